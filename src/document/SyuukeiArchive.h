@@ -1,0 +1,52 @@
+#pragma once
+// Field transfer in the archive's direction, shared by the totals records (one field list serves both
+// storing and loading, so the two directions cannot drift apart).
+#include <array>
+#include <cstddef>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/Archive.h"
+#include "platform/DateTime.h"
+
+namespace syuukei {
+
+/// One field, written or read as the archive's direction says.
+template <class T>
+void Xfer(CArchive& ar, T& value) {
+  if (ar.IsStoring())
+    ar << value;
+  else
+    ar >> value;
+}
+
+/// A span: int32 status, then the double of days; on loading a status or value no program writes is a
+/// damaged archive, like a date's.
+inline void Xfer(CArchive& ar, COleDateTimeSpan& span) {
+  if (ar.IsStoring()) {
+    ar << static_cast<std::int32_t>(span.m_status) << span.m_span;
+    return;
+  }
+  std::int32_t status = 0;
+  double days = 0.0;
+  ar >> status;
+  if (status < COleDateTimeSpan::valid || status > COleDateTimeSpan::null)
+    throw ArchiveException("bad span status");
+  ar >> days;
+  if (!std::isfinite(days)) throw ArchiveException("bad span value");
+  span.m_span = days;
+  span.m_status = static_cast<COleDateTimeSpan::DateTimeSpanStatus>(status);
+}
+
+template <class T, std::size_t N>
+void Xfer(CArchive& ar, std::array<T, N>& values) {
+  for (T& v : values) Xfer(ar, v);
+}
+
+/// The version word of a record: written as 1, read and ignored.
+inline void XferVersion(CArchive& ar) {
+  WORD version = 1;
+  Xfer(ar, version);
+}
+
+}  // namespace syuukei

@@ -1,0 +1,250 @@
+#include "myweb/CMyWebGroupFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "platform/Seams.h"
+
+TAV_IMPLEMENT_SERIAL(CMyWebGroupFile, 1)
+
+namespace {
+
+const char kFolderCreateText[] = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCMyWebGroupFile::ReadPath(void)";
+const char kFolderAccessText[] = "作業ﾃﾞｨﾚｸﾄﾘへの移動に失敗しました。\nCMyWebGroupFile::";
+const char kSaveFailedText[] = "ファイルの保存に失敗しました。 ";
+const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
+
+// Only the home-page records may appear in a site-structure file.
+const ClassRegistry& MyWebRegistry() {
+  static const ClassRegistry registry = [] {
+    ClassRegistry r;
+    RegisterMyWebClasses(r);
+    return r;
+  }();
+  return registry;
+}
+
+// The two working files, by CMyWebGroupFile::WorkingFile, and the texts by which their failures are told.
+struct WorkingFileTexts {
+  const char* name;
+  const char* saveWord;
+  const char* saveMethod;
+};
+const WorkingFileTexts kWorkingFiles[2] = {
+    {CMyWebGroupFile::kExtractedFileName, "MyWebGroupFile", "SaveMyWebGroupFile(void)"},
+    {CMyWebGroupFile::kTransferFileName, "MyWebGroupFileDefTmp", "SaveMyWebGroupFileDefInDoc(void)"},
+};
+const char kLoadMethod[] = "LoadSyuukeiData1File(void)";  // both loads have always named this one
+
+std::string WithoutTrailingSlash(const std::string& folder) {
+  std::string path = folder;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+CMyWebGroupFile::CMyWebGroupFile() { ReadPath(); }
+
+void CMyWebGroupFile::ReadPath() {
+  platform::Profile& profile = platform::Profile::Get();
+  m_strTitle = profile.GetString("init", "title", "NoName");
+  m_strDataPath = profile.GetDataFolder();
+  // Only the last level is made: a missing parent is reported, not created.
+  if (::mkdir(WithoutTrailingSlash(m_strDataPath).c_str(), 0777) == 0) return;
+  const int err = errno;
+  if (err == EEXIST || m_bFolderMessageShown) return;
+  m_bFolderMessageShown = true;  // one report per instance, not one per save or load
+  platform::MessageBox(std::string(kFolderCreateText) + (err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"));
+}
+
+void CMyWebGroupFile::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteObjectList(m_MyWebGroupDataList);
+    ar << static_cast<WORD>(1);
+    ar << m_nSelectGroupIndex;
+    for (int v : m_nYobi) ar << v;
+    ar << m_strHomePageTitle << m_strTopPageFileName;
+    return;
+  }
+  auto groups = ar.ReadObjectList<CMyWebGroupData>();
+  WORD version = 0;
+  int selectGroupIndex = 0;
+  std::array<int, 3> yobi{};
+  std::string homePageTitle, topPageFileName;
+  ar >> version >> selectGroupIndex;
+  for (int& v : yobi) ar >> v;
+  ar >> homePageTitle >> topPageFileName;
+  m_MyWebGroupDataList = std::move(groups);
+  m_nSelectGroupIndex = selectGroupIndex;
+  m_nYobi = yobi;
+  m_strHomePageTitle = std::move(homePageTitle);
+  m_strTopPageFileName = std::move(topPageFileName);
+}
+
+std::string CMyWebGroupFile::FilePath(std::string_view fileName) const {
+  return m_strDataPath + platform::SafeFileName(m_strTitle + std::string(fileName));
+}
+
+bool CMyWebGroupFile::FolderUsable() const {
+  std::error_code ec;
+  const std::string folder = WithoutTrailingSlash(m_strDataPath);
+  return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), X_OK) == 0;
+}
+
+bool CMyWebGroupFile::SaveMyWebGroupFile() { return Save(extractedFile); }
+bool CMyWebGroupFile::SaveMyWebGroupFileDefInDoc() { return Save(transferFile); }
+bool CMyWebGroupFile::LoadMyWebGroupFile() { return Load(extractedFile); }
+bool CMyWebGroupFile::LoadMyWebGroupFileDefInDoc() { return Load(transferFile); }
+
+bool CMyWebGroupFile::Save(WorkingFile file) {
+  const WorkingFileTexts& texts = kWorkingFiles[file];
+  Renumber();
+  ReadPath();  // the callers write the profile title first, so the name follows the document
+  if (!FolderUsable()) {
+    platform::MessageBox(std::string(kFolderAccessText) + texts.saveMethod);
+    return false;
+  }
+  m_strFileName = texts.name;
+  const std::string path = FilePath(texts.name);
+  FileState& state = m_fileState[file];
+  // A file this instance could not read, or never got to read, keeps what it holds.
+  if (state == FileState::failed || (state == FileState::noFolder && platform::FileExists(path))) {
+    if (!m_refusalShown[file]) {
+      m_refusalShown[file] = true;
+      platform::MessageBox(std::string(texts.saveWord) + kSaveFailedText + "\n" + path +
+                           "\nは読み込めなかったため、上書きしません。");
+    }
+    return false;
+  }
+  CArchive ar;
+  Serialize(ar);
+  if (!platform::WriteFileAtomic(path, ar.Bytes())) {
+    platform::MessageBox(std::string(texts.saveWord) + kSaveFailedText);
+    platform::MessageBox(kCheckDestinationText);
+    return false;
+  }
+  state = FileState::clean;
+  return true;
+}
+
+bool CMyWebGroupFile::Load(WorkingFile file) {
+  const WorkingFileTexts& texts = kWorkingFiles[file];
+  FileState& state = m_fileState[file];
+  ReadPath();
+  if (!FolderUsable()) {
+    platform::MessageBox(std::string(kFolderAccessText) + kLoadMethod);
+    state = FileState::noFolder;
+    return false;
+  }
+  m_strFileName = texts.name;
+  const std::string path = FilePath(texts.name);
+  std::string bytes;
+  switch (platform::ReadWholeFile(path, bytes)) {
+    case platform::ReadResult::missing:
+      // A first use: the file is made at once with no groups and the texts as they stand.
+      DeleteAllGroups();
+      state = FileState::clean;
+      Save(file);
+      return true;
+    case platform::ReadResult::unreadable:
+      state = FileState::failed;
+      platform::MessageBox(path + "\nを読み込めませんでした。このファイルはそのまま残し、上書きしません。");
+      return false;
+    case platform::ReadResult::ok:
+      break;
+  }
+  try {
+    CArchive ar(bytes, MyWebRegistry());
+    Serialize(ar);
+  } catch (const ArchiveException&) {
+    state = FileState::failed;
+    platform::MessageBox(path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。");
+    return false;
+  }
+  state = FileState::clean;
+  return true;
+}
+
+void CMyWebGroupFile::Renumber() {
+  int groupNo = 1;
+  int pageNo = 1;
+  for (auto& group : m_MyWebGroupDataList) {
+    group->m_nGroupNo = groupNo;
+    int pageNoInGroup = 1;
+    for (auto& page : group->m_MyWebPageDataList) {
+      page->m_nGroupNo = groupNo;
+      page->m_nPageNo = pageNo++;
+      page->m_nPageNoInGroup = pageNoInGroup++;
+      page->m_strOyaGroupTitle = group->m_strGroupTitle;
+      page->m_strOyaGroupFileName = group->m_strGroupFileName;
+    }
+    // The running page number, not the group's own page count: the stored files have always held it.
+    group->m_nNextPageNo = pageNo;
+    group->m_nPageCountNo = pageNo;
+    ++groupNo;
+  }
+}
+
+MyWebFindPageResult CMyWebGroupFile::FindPage(std::string& strTitle, std::string& strFileName, int& nGroupNo,
+                                              int& nPageNo, int& nPageNoInGroup) const {
+  for (const auto& group : m_MyWebGroupDataList) {
+    for (const auto& page : group->m_MyWebPageDataList) {
+      MyWebFindPageResult result;
+      if (page->m_strPageTitle == strTitle) {
+        result = kMyWebPageFound;
+        if (page->m_strPageFileName != strFileName) {
+          strFileName = page->m_strPageFileName;
+          result = kMyWebPageFileNameTaken;
+        }
+      } else if (page->m_strPageFileName == strFileName) {
+        strTitle = page->m_strPageTitle;
+        result = kMyWebPageTitleTaken;
+      } else {
+        continue;
+      }
+      nPageNo = page->m_nPageNo;
+      nPageNoInGroup = page->m_nPageNoInGroup;
+      nGroupNo = page->m_nGroupNo;
+      return result;
+    }
+  }
+  nPageNo = -1;
+  nGroupNo = -1;
+  return kMyWebPageNotFound;
+}
+
+bool CMyWebGroupFile::IsGroupTitleUsed(std::string_view strTitle, const CMyWebGroupData* pExcept) const {
+  for (const auto& group : m_MyWebGroupDataList)
+    if (group.get() != pExcept && group->m_strGroupTitle == strTitle) return true;
+  return false;
+}
+
+bool CMyWebGroupFile::IsGroupFileNameUsed(std::string_view strFileName, const CMyWebGroupData* pExcept) const {
+  for (const auto& group : m_MyWebGroupDataList)
+    if (group.get() != pExcept && group->m_strGroupFileName == strFileName) return true;
+  return false;
+}
+
+bool CMyWebGroupFile::IsPageTitleUsed(std::string_view strTitle, const CMyWebPageData* pExcept) const {
+  for (const auto& group : m_MyWebGroupDataList)
+    if (group->IsPageTitleUsed(strTitle, pExcept)) return true;
+  return false;
+}
+
+bool CMyWebGroupFile::IsPageFileNameUsed(std::string_view strFileName, const CMyWebPageData* pExcept) const {
+  for (const auto& group : m_MyWebGroupDataList)
+    if (group->IsPageFileNameUsed(strFileName, pExcept)) return true;
+  return false;
+}
+
+void CMyWebGroupFile::AddGroup(std::unique_ptr<CMyWebGroupData> pGroup) {
+  pGroup->m_dtKousinNichiji = COleDateTime::GetCurrentTime();
+  m_MyWebGroupDataList.push_back(std::move(pGroup));
+}

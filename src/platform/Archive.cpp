@@ -1,0 +1,352 @@
+#include "platform/Archive.h"
+
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/Cp932.h"
+
+namespace {
+
+// Tags of the framework's object records.
+constexpr WORD kNullTag = 0x0000;
+constexpr WORD kNewClassTag = 0xFFFF;
+constexpr WORD kClassTag = 0x8000;
+constexpr WORD kBigObjectTag = 0x7FFF;
+constexpr DWORD kBigClassTag = 0x80000000;
+// The framework's own limit of the map; it also keeps class indexes clear of kBigClassTag.
+constexpr std::uint32_t kMaxMapCount = 0x3FFFFFFE;
+// The framework reads class names into a 64-character buffer.
+constexpr WORD kMaxClassNameLength = 63;
+
+// Byte order by shifts, so the files are the same on any host.
+template <class U>
+void ToLittleEndian(unsigned char* b, U v) {
+  for (std::size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+}
+
+template <class U>
+U FromLittleEndian(const unsigned char* b) {
+  U v = 0;
+  for (std::size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>(v | (static_cast<U>(b[i]) << (8 * i)));
+  return v;
+}
+
+}  // namespace
+
+// ---- class registry ----
+
+ClassRegistry& ClassRegistry::Global() {
+  static ClassRegistry registry;
+  return registry;
+}
+
+void ClassRegistry::Add(const ClassInfo& info) { m_byName.emplace(info.name, &info); }
+
+const ClassInfo* ClassRegistry::Find(std::string_view name) const {
+  auto it = m_byName.find(std::string(name));
+  return it == m_byName.end() ? nullptr : it->second;
+}
+
+// ---- construction and raw bytes ----
+
+CArchive::CArchive() : m_mode(store) {}
+
+CArchive::CArchive(std::string_view bytes, const ClassRegistry& registry)
+    : m_mode(load), m_in(bytes), m_registry(&registry) {
+  // Index 0 is the null object.
+  m_loadedClasses.push_back(nullptr);
+  m_loadedObjects.push_back(nullptr);
+}
+
+void CArchive::Fail(const std::string& why) {
+  m_failed = true;
+  throw ArchiveException(why);
+}
+
+void CArchive::Need(std::size_t n) const {
+  if (m_mode != load) throw std::logic_error("reading from a storing archive");
+  if (m_failed) throw ArchiveException("archive already failed to read");
+  if (n > Remaining()) throw ArchiveException("unexpected end of archive");
+}
+
+void CArchive::ReadRaw(void* dst, std::size_t n) {
+  Need(n);
+  if (n) std::memcpy(dst, m_in.data() + m_pos, n);
+  m_pos += n;
+}
+
+void CArchive::WriteRaw(const void* src, std::size_t n) {
+  if (m_mode != store) throw std::logic_error("writing to a loading archive");
+  m_out.append(static_cast<const char*>(src), n);
+}
+
+void CArchive::WriteBytes(std::string_view bytes) { WriteRaw(bytes.data(), bytes.size()); }
+
+std::string CArchive::ReadBytes(std::size_t n) {
+  Need(n);
+  std::string bytes(m_in.substr(m_pos, n));
+  m_pos += n;
+  return bytes;
+}
+
+// ---- primitives ----
+
+#define TAV_ARCHIVE_INTEGER(Type, Unsigned)                     \
+  CArchive& CArchive::operator<<(Type v) {                      \
+    unsigned char b[sizeof(Unsigned)];                          \
+    ToLittleEndian(b, static_cast<Unsigned>(v));                \
+    WriteRaw(b, sizeof b);                                      \
+    return *this;                                               \
+  }                                                             \
+  CArchive& CArchive::operator>>(Type& v) {                     \
+    unsigned char b[sizeof(Unsigned)];                          \
+    ReadRaw(b, sizeof b);                                       \
+    v = static_cast<Type>(FromLittleEndian<Unsigned>(b));       \
+    return *this;                                               \
+  }
+
+TAV_ARCHIVE_INTEGER(BYTE, std::uint8_t)
+TAV_ARCHIVE_INTEGER(WORD, std::uint16_t)
+TAV_ARCHIVE_INTEGER(std::int32_t, std::uint32_t)
+TAV_ARCHIVE_INTEGER(DWORD, std::uint32_t)
+#undef TAV_ARCHIVE_INTEGER
+
+CArchive& CArchive::operator<<(float v) {
+  std::uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  return *this << static_cast<DWORD>(bits);
+}
+
+CArchive& CArchive::operator>>(float& v) {
+  DWORD bits;
+  *this >> bits;
+  std::memcpy(&v, &bits, sizeof v);
+  return *this;
+}
+
+CArchive& CArchive::operator<<(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  unsigned char b[8];
+  ToLittleEndian(b, bits);
+  WriteRaw(b, sizeof b);
+  return *this;
+}
+
+CArchive& CArchive::operator>>(double& v) {
+  unsigned char b[8];
+  ReadRaw(b, sizeof b);
+  std::uint64_t bits = FromLittleEndian<std::uint64_t>(b);
+  std::memcpy(&v, &bits, sizeof v);
+  return *this;
+}
+
+CArchive& CArchive::operator<<(const COleDateTime& v) {
+  return *this << static_cast<std::int32_t>(v.GetStatus()) << v.GetValue();
+}
+
+CArchive& CArchive::operator>>(COleDateTime& v) {
+  std::int32_t status;
+  double value;
+  *this >> status;
+  if (status < COleDateTime::valid || status > COleDateTime::null) Fail("bad date status");
+  *this >> value;
+  // No program writes such a date, and the calendar could not convert it.
+  if (!std::isfinite(value)) Fail("bad date value");
+  v = COleDateTime(value, static_cast<COleDateTime::DateTimeStatus>(status));
+  return *this;
+}
+
+CArchive& CArchive::operator<<(const CRect& v) { return *this << v.left << v.top << v.right << v.bottom; }
+CArchive& CArchive::operator>>(CRect& v) { return *this >> v.left >> v.top >> v.right >> v.bottom; }
+CArchive& CArchive::operator<<(const CSize& v) { return *this << v.cx << v.cy; }
+CArchive& CArchive::operator>>(CSize& v) { return *this >> v.cx >> v.cy; }
+CArchive& CArchive::operator<<(const CPoint& v) { return *this << v.x << v.y; }
+CArchive& CArchive::operator>>(CPoint& v) { return *this >> v.x >> v.y; }
+
+COLORREF CArchive::ReadColor() {
+  DWORD c;
+  *this >> c;
+  return c;
+}
+
+// ---- strings ----
+
+void CArchive::WriteStringLength(std::size_t n) {
+  if (n < 0xFF) {
+    *this << static_cast<BYTE>(n);
+  } else if (n < 0xFFFE) {
+    *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(n);
+  } else if (n < 0xFFFFFFFF) {
+    *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(n);
+  } else {
+    throw ArchiveException("string too long to archive");
+  }
+}
+
+std::size_t CArchive::ReadStringLength(bool& wide) {
+  wide = false;
+  BYTE b;
+  WORD w;
+  *this >> b;
+  if (b < 0xFF) return b;
+  *this >> w;
+  if (w == 0xFFFE) {
+    // A UTF-16 string: its length starts over, counted in characters.
+    wide = true;
+    *this >> b;
+    if (b < 0xFF) return b;
+    *this >> w;
+  }
+  if (w < 0xFFFE) return w;
+  DWORD d;
+  *this >> d;
+  // 0xFFFFFFFF announces a 64-bit length, more than any archive here holds.
+  if (d == 0xFFFFFFFF) Fail("string length too large");
+  return d;
+}
+
+CArchive& CArchive::operator<<(std::string_view utf8) {
+  std::string bytes = cp932::FromUtf8(utf8);
+  WriteStringLength(bytes.size());
+  WriteRaw(bytes.data(), bytes.size());
+  return *this;
+}
+
+CArchive& CArchive::operator>>(std::string& utf8) {
+  bool wide;
+  std::size_t n = ReadStringLength(wide);
+  // Checked before anything is allocated for it.
+  if (n > (wide ? Remaining() / 2 : Remaining())) Fail("string longer than the archive");
+  std::string_view bytes = m_in.substr(m_pos, wide ? n * 2 : n);
+  m_pos += bytes.size();
+  utf8 = wide ? cp932::Utf16LeToUtf8(bytes) : cp932::ToUtf8(bytes);
+  return *this;
+}
+
+// ---- counts ----
+
+void CArchive::WriteCount(std::size_t n) {
+  if (n < 0xFFFF) {
+    *this << static_cast<WORD>(n);
+  } else if (n < 0xFFFFFFFF) {
+    *this << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(n);
+  } else {
+    throw ArchiveException("count too large to archive");
+  }
+}
+
+std::size_t CArchive::ReadCount(std::size_t minElementBytes) {
+  WORD w;
+  *this >> w;
+  std::size_t n = w;
+  if (w == 0xFFFF) {
+    DWORD d;
+    *this >> d;
+    n = d;
+  }
+  // Every element takes at least one byte, so a count is never taken on trust.
+  std::size_t per = minElementBytes ? minElementBytes : 1;
+  if (n > Remaining() / per) Fail("count larger than the archive can hold");
+  return n;
+}
+
+// ---- object records ----
+
+std::uint32_t CArchive::TakeIndex() {
+  if (m_nextIndex > kMaxMapCount) {
+    if (IsLoading()) Fail("too many objects in archive");
+    throw ArchiveException("too many objects to archive");
+  }
+  return m_nextIndex++;
+}
+
+void CArchive::WriteObject(const CObject* obj) {
+  if (!obj) {
+    *this << kNullTag;
+    return;
+  }
+  if (auto it = m_storedObjects.find(obj); it != m_storedObjects.end()) {
+    if (it->second < kBigObjectTag) {
+      *this << static_cast<WORD>(it->second);
+    } else {
+      *this << kBigObjectTag << static_cast<DWORD>(it->second);
+    }
+    return;
+  }
+  const ClassInfo& info = obj->GetClassInfo();
+  if (auto it = m_storedClasses.find(&info); it != m_storedClasses.end()) {
+    if (it->second < kBigObjectTag) {
+      *this << static_cast<WORD>(kClassTag | it->second);
+    } else {
+      *this << kBigObjectTag << static_cast<DWORD>(kBigClassTag | it->second);
+    }
+  } else {
+    std::size_t len = std::strlen(info.name);
+    if (len > kMaxClassNameLength) throw ArchiveException(std::string("class name too long: ") + info.name);
+    *this << kNewClassTag << info.schema << static_cast<WORD>(len);
+    WriteRaw(info.name, len);
+    m_storedClasses.emplace(&info, TakeIndex());
+  }
+  // Entered before its fields, so objects nested in it take later indexes.
+  m_storedObjects.emplace(obj, TakeIndex());
+  const_cast<CObject*>(obj)->Serialize(*this);
+}
+
+CArchive::ObjectRef CArchive::ReadObject() {
+  try {
+    return ReadObjectRecord();
+  } catch (...) {
+    // Objects made here and in the caller's lists are gone, but the map still names them.
+    m_failed = true;
+    throw;
+  }
+}
+
+CArchive::ObjectRef CArchive::ReadObjectRecord() {
+  WORD tag;
+  *this >> tag;
+  DWORD obTag;
+  if (tag == kBigObjectTag) {
+    *this >> obTag;
+  } else {
+    obTag = (static_cast<DWORD>(tag & kClassTag) << 16) | (tag & ~kClassTag);
+  }
+
+  const ClassInfo* info = nullptr;
+  if (tag == kNewClassTag) {
+    WORD schema, len;
+    *this >> schema >> len;
+    if (len > kMaxClassNameLength) Fail("class name too long");
+    std::string name = ReadBytes(len);
+    info = m_registry->Find(name);
+    if (!info) Fail("unknown class " + name);
+    if (info->schema != schema) Fail("unexpected schema of class " + name);
+    std::uint32_t index = TakeIndex();
+    m_loadedClasses.resize(index + 1, nullptr);
+    m_loadedObjects.resize(index + 1, nullptr);
+    m_loadedClasses[index] = info;
+  } else if (obTag & kBigClassTag) {
+    DWORD index = obTag & ~kBigClassTag;
+    if (index >= m_loadedClasses.size() || !m_loadedClasses[index]) Fail("bad class index in archive");
+    info = m_loadedClasses[index];
+  } else {
+    if (obTag == 0) return {};
+    if (obTag >= m_loadedObjects.size() || !m_loadedObjects[obTag]) Fail("bad object index in archive");
+    ObjectRef ref;
+    ref.ptr = m_loadedObjects[obTag];
+    return ref;
+  }
+
+  ObjectRef ref;
+  ref.owned = info->create();
+  ref.ptr = ref.owned.get();
+  std::uint32_t index = TakeIndex();
+  m_loadedClasses.resize(index + 1, nullptr);
+  m_loadedObjects.resize(index + 1, nullptr);
+  // Entered before its fields are read, as when it was written.
+  m_loadedObjects[index] = ref.ptr;
+  ref.owned->Serialize(*this);
+  return ref;
+}

@@ -1,0 +1,197 @@
+#pragma once
+// A byte-compatible reader and writer of the Windows framework's archive format: little-endian
+// primitives, length-prefixed code page 932 strings, dates, and class-tagged object records that
+// share one index map of classes and objects.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/DateTime.h"
+#include "platform/Types.h"
+
+/// The one exception for every archive that cannot be read: early end, unknown class, bad schema,
+/// impossible count or length. Callers turn it into the user's message.
+class ArchiveException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class CArchive;
+class CObject;
+
+/// Name, schema and factory of a class that archives create by name.
+struct ClassInfo {
+  const char* name;
+  WORD schema;
+  std::unique_ptr<CObject> (*create)();
+};
+
+/// Base of every record written as an object record.
+class CObject {
+ public:
+  virtual ~CObject() = default;
+  virtual const ClassInfo& GetClassInfo() const = 0;
+  virtual void Serialize(CArchive& ar) = 0;
+};
+
+/// The explicit table of classes that archives may create by name.
+class ClassRegistry {
+ public:
+  /// The process-wide registry that archives use unless given another.
+  static ClassRegistry& Global();
+  /// Adds a class; adding the same ClassInfo twice is harmless.
+  void Add(const ClassInfo& info);
+  /// The class registered under this name, or nullptr.
+  const ClassInfo* Find(std::string_view name) const;
+
+ private:
+  std::unordered_map<std::string, const ClassInfo*> m_byName;
+};
+
+class CArchive {
+ public:
+  enum Mode { store, load };
+
+  /// A storing archive that appends to its own buffer (see Bytes()).
+  CArchive();
+  /// A loading archive over bytes that the caller keeps alive for the archive's life.
+  explicit CArchive(std::string_view bytes, const ClassRegistry& registry = ClassRegistry::Global());
+
+  bool IsStoring() const { return m_mode == store; }
+  bool IsLoading() const { return m_mode == load; }
+
+  /// What a storing archive has written so far.
+  const std::string& Bytes() const { return m_out; }
+  /// How many bytes a loading archive has left.
+  std::size_t Remaining() const { return m_in.size() - m_pos; }
+
+  // Primitives, store.
+  CArchive& operator<<(BYTE v);
+  CArchive& operator<<(WORD v);
+  CArchive& operator<<(std::int32_t v);   // int, LONG, BOOL
+  CArchive& operator<<(DWORD v);
+  CArchive& operator<<(float v);
+  CArchive& operator<<(double v);
+  CArchive& operator<<(std::string_view utf8);  // archived string in code page 932
+  CArchive& operator<<(const std::string& utf8) { return *this << std::string_view(utf8); }
+  CArchive& operator<<(const char* utf8) { return *this << std::string_view(utf8); }
+  CArchive& operator<<(const COleDateTime& v);
+  CArchive& operator<<(const CRect& v);
+  CArchive& operator<<(const CSize& v);
+  CArchive& operator<<(const CPoint& v);
+
+  // Primitives, load. Each throws ArchiveException when the bytes run out.
+  CArchive& operator>>(BYTE& v);
+  CArchive& operator>>(WORD& v);
+  CArchive& operator>>(std::int32_t& v);
+  CArchive& operator>>(DWORD& v);
+  CArchive& operator>>(float& v);
+  CArchive& operator>>(double& v);
+  CArchive& operator>>(std::string& utf8);  // also reads the UTF-16 form
+  CArchive& operator>>(COleDateTime& v);
+  CArchive& operator>>(CRect& v);
+  CArchive& operator>>(CSize& v);
+  CArchive& operator>>(CPoint& v);
+
+  /// Colours are DWORD 0x00BBGGRR.
+  void WriteColor(COLORREF c) { *this << static_cast<DWORD>(c); }
+  COLORREF ReadColor();
+
+  /// A list count: WORD below 0xFFFF, else WORD 0xFFFF and a DWORD.
+  void WriteCount(std::size_t n);
+  /// Reads a count and refuses one larger than the bytes left could hold at minElementBytes each.
+  std::size_t ReadCount(std::size_t minElementBytes = 2);
+
+  /// Writes a null (nullptr), a back-reference to an object already written, or a new object record.
+  void WriteObject(const CObject* obj);
+
+  /// The result of reading one object record.
+  struct ObjectRef {
+    CObject* ptr = nullptr;            // null for a null record
+    std::unique_ptr<CObject> owned;    // set only when the record held a new object
+  };
+  /// Reads one object record. A back-reference gives the earlier object, not owned. After a failure
+  /// inside an object record, or malformed data anywhere, the archive refuses every further read (its
+  /// map may name objects freed by the failure).
+  ObjectRef ReadObject();
+
+  /// Reads a new object record of class T (or derived); null, back-references and other classes are
+  /// malformed here since the caller takes ownership.
+  template <class T>
+  std::unique_ptr<T> ReadOwnedObject() {
+    ObjectRef ref = ReadObject();
+    if (!ref.owned) Fail("object record is not a new object");
+    T* typed = dynamic_cast<T*>(ref.owned.get());
+    if (!typed) Fail(std::string("unexpected class ") + ref.owned->GetClassInfo().name);
+    ref.owned.release();
+    return std::unique_ptr<T>(typed);
+  }
+
+  /// Object list: count, then each element as an object record.
+  template <class T>
+  void WriteObjectList(const std::vector<std::unique_ptr<T>>& list) {
+    WriteCount(list.size());
+    for (const auto& p : list) WriteObject(p.get());
+  }
+  /// Reads an object list into a fresh vector; on failure nothing is kept (the exception propagates).
+  template <class T>
+  std::vector<std::unique_ptr<T>> ReadObjectList() {
+    std::size_t n = ReadCount(2);
+    std::vector<std::unique_ptr<T>> list;
+    list.reserve(n);
+    try {
+      for (std::size_t i = 0; i < n; ++i) list.push_back(ReadOwnedObject<T>());
+    } catch (...) {
+      m_failed = true;  // the elements read so far are freed with the list
+      throw;
+    }
+    return list;
+  }
+
+  /// Raw bytes (for reserved blocks kept as they are).
+  void WriteBytes(std::string_view bytes);
+  std::string ReadBytes(std::size_t n);
+
+ private:
+  void Need(std::size_t n) const;
+  void ReadRaw(void* dst, std::size_t n);
+  void WriteRaw(const void* src, std::size_t n);
+  /// Marks a loading archive as failed and throws ArchiveException.
+  [[noreturn]] void Fail(const std::string& why);
+  void WriteStringLength(std::size_t n);
+  std::size_t ReadStringLength(bool& wide);
+  std::uint32_t TakeIndex();
+  ObjectRef ReadObjectRecord();
+
+  Mode m_mode;
+  std::string m_out;
+  std::string_view m_in;
+  std::size_t m_pos = 0;
+  bool m_failed = false;
+  const ClassRegistry* m_registry = nullptr;
+  // One index counter shared by classes and objects, from 1 (0 is the null object).
+  std::uint32_t m_nextIndex = 1;
+  std::unordered_map<const CObject*, std::uint32_t> m_storedObjects;
+  std::unordered_map<const ClassInfo*, std::uint32_t> m_storedClasses;
+  std::vector<const ClassInfo*> m_loadedClasses;  // by index (objects leave nullptr)
+  std::vector<CObject*> m_loadedObjects;          // by index (classes leave nullptr)
+};
+
+/// Declares the class info members of a serialisable record inside its class body.
+#define TAV_DECLARE_SERIAL(cls)                                  \
+ public:                                                         \
+  static const ClassInfo& StaticClassInfo();                     \
+  const ClassInfo& GetClassInfo() const override { return StaticClassInfo(); }
+
+/// Defines them in the record's source file, with the schema written in files.
+#define TAV_IMPLEMENT_SERIAL(cls, schemaValue)                                      \
+  const ClassInfo& cls::StaticClassInfo() {                                         \
+    static const ClassInfo info{#cls, static_cast<WORD>(schemaValue),              \
+                                []() -> std::unique_ptr<CObject> { return std::make_unique<cls>(); }}; \
+    return info;                                                                    \
+  }

@@ -1,0 +1,272 @@
+#include "platform/Cp932.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdint>
+
+#include "platform/Seams.h"
+
+namespace cp932 {
+namespace {
+
+constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
+
+bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+
+bool IsAscii(std::string_view text) {
+  for (unsigned char c : text) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
+/// Length of the well-formed UTF-8 character at pos, or 0 when the byte there does not start one
+/// (overlong forms, surrogates, values above U+10FFFF and cut sequences are not well formed).
+std::size_t Utf8CharLength(std::string_view s, std::size_t pos) {
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char c = at(pos);
+  const std::size_t left = s.size() - pos;
+  const auto cont = [&](std::size_t i) { return (at(pos + i) & 0xC0) == 0x80; };
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return left >= 2 && cont(1) ? 2 : 0;
+  if (c >= 0xE0 && c <= 0xEF) {
+    if (left < 3 || !cont(1) || !cont(2)) return 0;
+    const unsigned char c1 = at(pos + 1);
+    if (c == 0xE0 && c1 < 0xA0) return 0;  // overlong
+    if (c == 0xED && c1 >= 0xA0) return 0;  // surrogate
+    return 3;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    if (left < 4 || !cont(1) || !cont(2) || !cont(3)) return 0;
+    const unsigned char c1 = at(pos + 1);
+    if (c == 0xF0 && c1 < 0x90) return 0;  // overlong
+    if (c == 0xF4 && c1 >= 0x90) return 0;  // above U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+/// One input unit: a well-formed character, or a single byte that is not one.
+std::size_t Utf8UnitLength(std::string_view s, std::size_t pos) {
+  const std::size_t n = Utf8CharLength(s, pos);
+  return n == 0 ? 1 : n;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+class Descriptor {
+ public:
+  Descriptor(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
+    if (m_cd == reinterpret_cast<iconv_t>(-1)) {
+      platform::FatalError(std::string("The text converter from ") + from + " to " + to +
+                           " is not available (glibc iconv).");
+    }
+  }
+  ~Descriptor() { iconv_close(m_cd); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  iconv_t get() const { return m_cd; }
+
+ private:
+  iconv_t m_cd;
+};
+
+// iconv descriptors keep state, so each thread gets its own pair, opened once.
+struct Descriptors {
+  Descriptor toCp932{"CP932", "UTF-8"};
+  Descriptor toUtf8{"UTF-8", "CP932"};
+};
+
+Descriptors& ThreadDescriptors() {
+  thread_local Descriptors descriptors;
+  return descriptors;
+}
+
+/// Converts as much of the input as iconv accepts, appending to out. Returns the bytes consumed;
+/// error is 0 when everything was converted, else iconv's errno at the stop.
+std::size_t ConvertRun(iconv_t cd, std::string_view in, std::string& out, int& error) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);
+  char* inPtr = const_cast<char*>(in.data());
+  std::size_t inLeft = in.size();
+  for (;;) {
+    const std::size_t old = out.size();
+    const std::size_t room = inLeft * 3 + 16;  // a code page 932 byte never needs more than 3 UTF-8 bytes
+    out.resize(old + room);
+    char* outPtr = out.data() + old;
+    std::size_t outLeft = room;
+    const std::size_t result = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    const int saved = errno;
+    out.resize(old + room - outLeft);
+    if (result != static_cast<std::size_t>(-1)) {
+      error = 0;
+      break;
+    }
+    if (saved != E2BIG) {
+      error = saved;
+      break;
+    }
+  }
+  return in.size() - inLeft;
+}
+
+/// Reads one character code of code page 932 bytes the way the C runtime's multibyte compare does:
+/// a lead byte with its trail as one code (lead << 8 | trail), any other byte as itself.
+unsigned NextCode(std::string_view s, std::size_t& pos, bool foldCase) {
+  const auto c = static_cast<unsigned char>(s[pos++]);
+  if (IsLeadByte(c) && pos < s.size()) {
+    return (static_cast<unsigned>(c) << 8) | static_cast<unsigned char>(s[pos++]);
+  }
+  if (foldCase && c >= 'A' && c <= 'Z') return c + ('a' - 'A');
+  return c;
+}
+
+int CompareBytes(std::string_view a, std::string_view b, bool foldCase) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    const unsigned ca = NextCode(a, i, foldCase);
+    const unsigned cb = NextCode(b, j, foldCase);
+    if (ca != cb) return ca < cb ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  return 0;
+}
+
+}  // namespace
+
+std::string FromUtf8(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  iconv_t cd = ThreadDescriptors().toCp932.get();
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    // A run of well-formed characters goes to iconv; only its unmappable characters are redone.
+    std::size_t end = i;
+    while (end < utf8.size()) {
+      const std::size_t n = Utf8CharLength(utf8, end);
+      if (n == 0) break;
+      end += n;
+    }
+    while (i < end) {
+      int error = 0;
+      i += ConvertRun(cd, utf8.substr(i, end - i), out, error);
+      if (error == 0) break;
+      out += '?';
+      i += Utf8UnitLength(utf8, i);
+    }
+    if (i < utf8.size()) {  // a byte that is not UTF-8
+      out += '?';
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string ToUtf8(std::string_view bytes) {
+  if (IsAscii(bytes)) return std::string(bytes);
+  iconv_t cd = ThreadDescriptors().toUtf8.get();
+  std::string out;
+  out.reserve(bytes.size() + bytes.size() / 2);
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    int error = 0;
+    i += ConvertRun(cd, bytes.substr(i), out, error);
+    if (error == 0) break;
+    out += kReplacementUtf8;
+    // An unknown code of a lead and a trail byte is one bad character; otherwise skip the one byte.
+    const bool pair = IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() &&
+                      IsTrailByte(static_cast<unsigned char>(bytes[i + 1]));
+    i += pair ? 2 : 1;
+  }
+  return out;
+}
+
+std::string Utf16LeToUtf8(std::string_view utf16le) {
+  std::string out;
+  out.reserve(utf16le.size());
+  const std::size_t units = utf16le.size() / 2;
+  const auto unit = [&](std::size_t k) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(utf16le[2 * k])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(utf16le[2 * k + 1])) << 8;
+  };
+  for (std::size_t k = 0; k < units; ++k) {
+    const std::uint32_t u = unit(k);
+    if (u >= 0xD800 && u <= 0xDBFF && k + 1 < units) {
+      const std::uint32_t low = unit(k + 1);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+        ++k;
+        continue;
+      }
+    }
+    if (u >= 0xD800 && u <= 0xDFFF) {
+      out += kReplacementUtf8;
+    } else {
+      AppendUtf8(out, u);
+    }
+  }
+  if (utf16le.size() % 2 != 0) out += kReplacementUtf8;
+  return out;
+}
+
+std::string Representable(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
+  return ToUtf8(FromUtf8(utf8));
+}
+
+std::size_t ByteLength(std::string_view utf8) {
+  if (IsAscii(utf8)) return utf8.size();
+  return FromUtf8(utf8).size();
+}
+
+std::string CutToBytes(std::string_view utf8, std::size_t maxBytes) {
+  if (IsAscii(utf8)) return std::string(utf8.substr(0, maxBytes));
+  const std::string bytes = FromUtf8(utf8);
+  if (bytes.size() <= maxBytes) return std::string(utf8);
+  // Every input unit became exactly one code page 932 character, so count the characters that fit
+  // and take as many units of the UTF-8 text.
+  std::size_t pos = 0;
+  std::size_t characters = 0;
+  for (;;) {
+    const bool pair = IsLeadByte(static_cast<unsigned char>(bytes[pos])) && pos + 1 < bytes.size();
+    const std::size_t width = pair ? 2 : 1;
+    if (pos + width > maxBytes) break;
+    pos += width;
+    ++characters;
+  }
+  std::size_t offset = 0;
+  for (std::size_t k = 0; k < characters; ++k) offset += Utf8UnitLength(utf8, offset);
+  return std::string(utf8.substr(0, offset));
+}
+
+int Compare(std::string_view utf8a, std::string_view utf8b) {
+  if (IsAscii(utf8a) && IsAscii(utf8b)) return CompareBytes(utf8a, utf8b, false);
+  return CompareBytes(FromUtf8(utf8a), FromUtf8(utf8b), false);
+}
+
+int CompareNoCase(std::string_view utf8a, std::string_view utf8b) {
+  if (IsAscii(utf8a) && IsAscii(utf8b)) return CompareBytes(utf8a, utf8b, true);
+  return CompareBytes(FromUtf8(utf8a), FromUtf8(utf8b), true);
+}
+
+}  // namespace cp932

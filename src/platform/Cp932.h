@@ -1,0 +1,32 @@
+#pragma once
+// The one boundary between in-memory UTF-8 and the code page 932 bytes of every file.
+#include <string>
+#include <string_view>
+
+namespace cp932 {
+
+/// UTF-8 to code page 932 bytes; a character the code page cannot hold becomes "?".
+std::string FromUtf8(std::string_view utf8);
+
+/// Code page 932 bytes to UTF-8; a byte sequence that is not valid becomes U+FFFD.
+std::string ToUtf8(std::string_view bytes);
+
+/// UTF-16LE code units (as read from an archive's wide string) to UTF-8; bad surrogates become U+FFFD.
+std::string Utf16LeToUtf8(std::string_view utf16le);
+
+/// UTF-8 with every character that code page 932 cannot hold replaced by "?" (what will be saved).
+std::string Representable(std::string_view utf8);
+
+/// How many code page 932 bytes the text takes.
+std::size_t ByteLength(std::string_view utf8);
+
+/// The longest head of the text that fits in maxBytes code page 932 bytes, cut at a character boundary.
+std::string CutToBytes(std::string_view utf8, std::size_t maxBytes);
+
+/// Byte order of the two texts in code page 932 (<0, 0, >0), as the record book sorts texts.
+int Compare(std::string_view utf8a, std::string_view utf8b);
+
+/// As Compare, but ASCII letters compare without case.
+int CompareNoCase(std::string_view utf8a, std::string_view utf8b);
+
+}  // namespace cp932

@@ -1,0 +1,204 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr int kMaxFolderLevels = 30;
+
+bool IsSeparator(char c) { return c == '/' || c == '\\'; }
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "/tmp";
+}
+
+// An XDG base folder: the variable when it holds an absolute path (relative ones are ignored, as the
+// XDG rules say), else the home folder followed by the fallback.
+std::string XdgFolder(const char* variable, const char* fallback) {
+  std::string base;
+  if (const char* value = std::getenv(variable); value && value[0] == '/') {
+    base = value;
+  } else {
+    base = HomeFolder() + fallback;
+  }
+  if (base.back() != '/') base += '/';
+  return base + "tavimor/";
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The permissions a newly created file gets from this process (0666 less the umask).
+mode_t NewFileMode() {
+  static const mode_t mode = [] {
+    mode_t mask = umask(022);
+    umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string GetProgramFolder() {
+  std::string folder = XdgFolder("XDG_DATA_HOME", "/.local/share");
+  CreateFolderLevels(folder);
+  return folder;
+}
+
+std::string GetConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", "/.config"); }
+
+int CreateFolderLevels(std::string_view path) {
+  if (path.empty()) return ENOENT;
+  // Each end of a component is one level to create; count them before touching the disk.
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    bool endsHere = path[i] != '/' && (i + 1 == path.size() || path[i + 1] == '/');
+    if (endsHere) ends.push_back(i + 1);
+  }
+  if (ends.size() > static_cast<std::size_t>(kMaxFolderLevels)) return ENAMETOOLONG;
+  for (std::size_t end : ends) {
+    std::string level(path.substr(0, end));
+    if (mkdir(level.c_str(), 0777) == 0) continue;
+    int error = errno;
+    if (IsDirectory(level)) continue;
+    return error == EEXIST ? ENOTDIR : error;
+  }
+  return 0;
+}
+
+std::string NormaliseFolder(std::string_view folder) {
+  std::string result;
+  result.reserve(folder.size() + 1);
+  for (char c : folder) {
+    // A run of separators is one (a stored Windows path may hold doubled backslashes).
+    if (IsSeparator(c)) {
+      if (result.empty() || result.back() != '/') result += '/';
+    } else {
+      result += c;
+    }
+  }
+  if (!result.empty() && result.back() != '/') result += '/';
+  return result;
+}
+
+std::string SafeFileName(std::string_view userText) {
+  std::string result;
+  result.reserve(userText.size());
+  for (std::size_t i = 0; i < userText.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(userText[i]);
+    bool c1Control = c == 0xC2 && i + 1 < userText.size() &&
+                     static_cast<unsigned char>(userText[i + 1]) >= 0x80 &&
+                     static_cast<unsigned char>(userText[i + 1]) <= 0x9F;
+    if (c1Control) {
+      result += '_';
+      ++i;
+    } else if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') {
+      result += '_';
+    } else {
+      result += static_cast<char>(c);
+    }
+  }
+  if (result.empty() || result == "." || result == "..")
+    result.assign(std::max<std::size_t>(1, result.size()), '_');
+  return result;
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? ReadResult::missing : ReadResult::unreadable;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    close(fd);
+    return ReadResult::unreadable;
+  }
+  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      close(fd);
+      bytes.clear();
+      return ReadResult::unreadable;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+  close(fd);
+  return ReadResult::ok;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
+  std::size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+  if (slash == path.size() - 1) {
+    errno = EISDIR;
+    return false;
+  }
+  // A fixed short name, so a long target name cannot make the temporary name too long.
+  std::string tempName = (slash == std::string::npos ? std::string() : folder) + ".tavimor-save-XXXXXX";
+  std::vector<char> temp(tempName.begin(), tempName.end());
+  temp.push_back('\0');
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+
+  struct stat old;
+  mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  int error = errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && rename(temp.data(), path.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  if (!ok) {
+    unlink(temp.data());
+    errno = error;
+    return false;
+  }
+  // Make the rename itself durable; a failure here no longer endangers either version.
+  if (int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return true;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+// Folders of the program, whole-file reads, and saving through a temporary file and rename.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// $XDG_DATA_HOME/tavimor/ (default ~/.local/share/tavimor/), created on first use; ends with "/".
+std::string GetProgramFolder();
+/// $XDG_CONFIG_HOME/tavimor/ (default ~/.config/tavimor/); ends with "/".
+std::string GetConfigFolder();
+
+/// Makes a folder and its parents level by level (at most 30 levels). Returns 0 on success or errno;
+/// a path of more levels makes nothing and gives ENAMETOOLONG.
+int CreateFolderLevels(std::string_view path);
+
+/// A path with "\" read as "/" and a trailing "/" added when missing (for folder settings).
+std::string NormaliseFolder(std::string_view folder);
+
+/// A file name from user text that cannot leave its folder: no "/", no "\", no control characters, not
+/// "." or ".."; empty input gives "_".
+std::string SafeFileName(std::string_view userText);
+
+enum class ReadResult { ok, missing, unreadable };
+/// Reads a whole file. Only a file that does not exist is "missing".
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes);
+
+/// Writes bytes to a temporary file in the same folder, flushes, then renames it over path. On failure
+/// the old file is untouched, the temporary file removed, and false is returned.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+/// True when path names an existing regular file (links followed).
+bool FileExists(const std::string& path);
+
+}  // namespace platform

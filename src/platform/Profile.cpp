@@ -1,0 +1,94 @@
+#include "platform/Profile.h"
+
+#include <wx/fileconf.h>
+
+#include "platform/Files.h"
+#include "platform/ProfileConfig.h"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<Profile> g_profile;
+wxFileConfig* g_config = nullptr;
+
+wxString KeyPath(std::string_view section, std::string_view key) {
+  std::string path = "/";
+  path.append(section).append("/").append(key);
+  return wxString::FromUTF8(path.data(), path.size());
+}
+
+}  // namespace
+
+struct Profile::Impl {
+  explicit Impl(const std::string& path)
+      // The path is absolute already; "relative" keeps wx from asking wxStandardPaths, which needs a wxApp.
+      : config(wxEmptyString, wxEmptyString, wxString::FromUTF8(path), wxEmptyString,
+               wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH, wxConvUTF8) {
+    // Values are taken as stored, like the registry's: "$HOME" in a folder stays as it is.
+    config.SetExpandEnvVars(false);
+    g_config = &config;
+  }
+  ~Impl() {
+    config.Flush();
+    g_config = nullptr;
+  }
+  wxFileConfig config;
+};
+
+Profile& Profile::Get() {
+  if (!g_profile) {
+    std::string folder = GetConfigFolder();
+    CreateFolderLevels(folder);
+    g_profile.reset(new Profile(folder + "tavimor.conf"));
+  }
+  return *g_profile;
+}
+
+void Profile::ResetForTest() { g_profile.reset(); }
+
+Profile::Profile(std::string path) : m_impl(std::make_unique<Impl>(path)), m_path(std::move(path)) {}
+
+Profile::~Profile() = default;
+
+std::string Profile::GetString(std::string_view section, std::string_view key, std::string_view def) const {
+  wxString value;
+  if (!m_impl->config.Read(KeyPath(section, key), &value)) return std::string(def);
+  return std::string(value.utf8_str());
+}
+
+void Profile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  // Each write reaches the disk at once, as a registry write does.
+  m_impl->config.Write(KeyPath(section, key), wxString::FromUTF8(value.data(), value.size()));
+  Flush();
+}
+
+int Profile::GetInt(std::string_view section, std::string_view key, int def) const {
+  long value = 0;
+  if (!m_impl->config.Read(KeyPath(section, key), &value)) return def;
+  return static_cast<int>(value);
+}
+
+void Profile::WriteInt(std::string_view section, std::string_view key, int value) {
+  m_impl->config.Write(KeyPath(section, key), static_cast<long>(value));
+  Flush();
+}
+
+void Profile::Flush() { m_impl->config.Flush(); }
+
+std::string Profile::GetDataFolder() const {
+  std::string stored = GetString("init", "datapath", "");
+  // An empty value would mean the process's current folder; a relative one is taken under the program
+  // folder, so the data never depends on where the program was started.
+  if (stored.empty()) return GetProgramFolder() + "data/";
+  std::string folder = NormaliseFolder(stored);
+  if (folder.front() != '/') folder = GetProgramFolder() + folder;
+  return folder;
+}
+
+wxFileConfig& ProfileConfig() {
+  Profile::Get();
+  return *g_config;
+}
+
+}  // namespace platform

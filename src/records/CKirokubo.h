@@ -1,0 +1,50 @@
+#pragma once
+// A record-book entry: the shop, the odometer reading, the time required, the log kind and the
+// distance unit; the base of every concrete entry.
+#include <string>
+
+#include "records/CLog.h"
+
+class CKirokubo : public CLog {
+  TAV_DECLARE_SERIAL(CKirokubo)
+
+ public:
+  CKirokubo() = default;
+
+  /// The CLog part, then the shop block, the odometer and the time required as days, hours, minutes.
+  void Serialize(CArchive& ar) override;
+
+  COleDateTimeSpan GetSyoyouJikan() override { return m_spanSyoyouJikan; }
+  WORD GetLogSyubetu() override { return m_wLogSyubetu; }
+  int GetOdometer() override { return m_nOdometer; }
+  /// Does nothing in every class.
+  virtual void SetKirokuboText(int nValue1, int nValue2, int nValue3, std::string strText) {}
+
+  /// The three ints that hold a time required in the file (seconds are dropped, see the .cpp).
+  struct SpanParts {
+    int days = 0;
+    int hours = 0;
+    int minutes = 0;
+  };
+  static SpanParts SplitSyoyouJikan(const COleDateTimeSpan& span);
+  static COleDateTimeSpan JoinSyoyouJikan(const SpanParts& parts);
+
+  std::string m_strShopJuusyo;
+  std::string m_strShopTel;
+  std::string m_strShopFax;
+  std::string m_strShopBrand;
+  int m_nShopSelf = 0;
+  std::string m_strShopYuubinBangou;
+  std::string m_strShopURL;
+  std::string m_strShopMail;
+  std::string m_strShopSyubetu;
+  std::string m_strShopBikou;
+  std::string m_strShopName;
+  COleDateTime m_dtShopTourokuNichiji;
+  std::string m_strOdometer;
+  WORD m_wLogSyubetu = 0;
+  int m_iShopYobi = 0;
+  int m_nOdometer = 0;
+  COleDateTimeSpan m_spanSyoyouJikan;
+  WORD m_wKyoriTanni = 0;
+};

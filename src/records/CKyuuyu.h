@@ -1,0 +1,216 @@
+#pragma once
+// A refuelling entry: what the user entered, the fuel-economy values the document's pass keeps in it,
+// and the engine-oil snapshots of this and the previous full tank.
+#include <string>
+
+#include "records/CKirokubo.h"
+
+class CKyuuyu : public CKirokubo {
+  TAV_DECLARE_SERIAL(CKyuuyu)
+
+ public:
+  CKyuuyu() = default;
+
+  /// The CKirokubo part, then every refuelling member in member order.
+  void Serialize(CArchive& ar) override;
+
+  std::string GetEventTitle() override { return m_strEventTitle; }
+  std::string GetAllMemoData() override;
+  std::string GetStrGaiyou() override;
+
+  // Each getter returns its member and each setter stores its argument, nothing else.
+  int GetMantan() override { return m_nMantan; }
+  int GetNenpiSansyutuJogai() override { return m_nNenpiSansyutuJogai; }
+  void SetNenpiSansyutuJogai(int n) override { m_nNenpiSansyutuJogai = n; }
+  void SetNenpiToukeiSansyutuJogai(int n) override { m_nNenpiToukeiSansyutuJogai = n; }
+  int GetSoukouKyoriMantanKyuuyuKukan() override { return m_nSoukouKyoriMantanKyuuyuKukan; }
+  void SetSoukouKyoriMantanKyuuyuKukan(int n) override { m_nSoukouKyoriMantanKyuuyuKukan = n; }
+  int GetSoukouKyoriZenkaiKyuuyu() override { return m_nSoukouKyoriZenkaiKyuuyu; }
+  void SetSoukouKyoriZenkaiKyuuyu(int n) override { m_nSoukouKyoriZenkaiKyuuyu = n; }
+  int GetSoukouKyoriRuikei() override { return m_nSoukouKyoriRuikei; }
+  void SetSoukouKyoriRuikei(int n) override { m_nSoukouKyoriRuikei = n; }
+  double GetKyuuyuRyouMantanKyuuyuKukan() override { return m_dKyuuyuRyouMantanKyuuyuKukan; }
+  void SetKyuuyuRyouMantanKyuuyuKukan(double d) override { m_dKyuuyuRyouMantanKyuuyuKukan = d; }
+  double GetKyuuyuRyouRuikei() override { return m_dKyuuyuRyouRuikei; }
+  void SetKyuuyuRyouRuikei(double d) override { m_dKyuuyuRyouRuikei = d; }
+  double GetKyuuyuRyou() override { return m_dKyuuyuRyou; }
+  double GetKyuuyuRyouKasan() override { return m_dKyuuyuRyouKasan; }
+  int GetNenryouhiMantanKyuuyuKukan() override { return m_nNenryouhiMantanKyuuyuKukan; }
+  void SetNenryouhiMantanKyuuyuKukan(int n) override { m_nNenryouhiMantanKyuuyuKukan = n; }
+  int GetNenryouhiRuikei() override { return m_nNenryouhiRuikei; }
+  void SetNenryouhiRuikei(int n) override { m_nNenryouhiRuikei = n; }
+  int GetNenryouGoukeiKingakuKonkai() override { return m_nNenryouGoukeiKingakuKonkai; }
+  int GetNenryouAndTenkazaiKingaku() override { return m_nNenryouAndTenkazaiKingaku; }
+  void SetNenpi1(double d) override { m_dNenpi1 = d; }
+  void SetNenpi2(double d) override { m_dNenpi2 = d; }
+  void SetNenpi4(double d) override { m_dNenpi4 = d; }
+  void SetNenpi5(double d) override { m_dNenpi5 = d; }
+  void SetNenpi3Zenkai(double d) override { m_dNenpi3Zenkai = d; }
+  void SetNenpi6Zenkai(double d) override { m_dNenpi6Zenkai = d; }
+  void SetNenpi7Zenkai(double d) override { m_dNenpi7Zenkai = d; }
+  void SetNenpi8Zenkai(double d) override { m_dNenpi8Zenkai = d; }
+  void SetNenpi3(double d) override { m_dNenpi3 = d; }
+  void SetNenpi6(double d) override { m_dNenpi6 = d; }
+  void SetNenpi7(double d) override { m_dNenpi7 = d; }
+  void SetNenpi8(double d) override { m_dNenpi8 = d; }
+  std::string GetNenryouSyurui() override { return m_strNenryouSyurui; }
+  std::string GetNenryouBrand() override { return m_strNenryouBrand; }
+  std::string GetNenryouTenkazaiName() override { return m_strNenryouTenkazaiName; }
+  double GetNenryouTankaHeikinZenkaiKukan() override { return m_dNenryouTankaHeikinZenkaiKukan; }
+  void SetNenryouTankaHeikinZenkaiKukan(double d) override { m_dNenryouTankaHeikinZenkaiKukan = d; }
+  double GetNenryouTankaHeikinKonkaiKukan() override { return m_dNenryouTankaHeikinKonkaiKukan; }
+  void SetNenryouTankaHeikinKonkaiKukan(double d) override { m_dNenryouTankaHeikinKonkaiKukan = d; }
+  std::string GetNenryouSyuruiZenkaiMantan() override { return m_strNenryouSyuruiZenkaiMantan; }
+  void SetNenryouSyuruiZenkaiMantan(const std::string& s) override { m_strNenryouSyuruiZenkaiMantan = s; }
+  std::string GetNenryouBrandZenkaiMantan() override { return m_strNenryouBrandZenkaiMantan; }
+  void SetNenryouBrandZenkaiMantan(const std::string& s) override { m_strNenryouBrandZenkaiMantan = s; }
+  std::string GetNenryouTenkazaiNameZenkaiMantan() override { return m_strNenryouTenkazaiNameZenkaiMantan; }
+  void SetNenryouTenkazaiNameZenkaiMantan(const std::string& s) override {
+    m_strNenryouTenkazaiNameZenkaiMantan = s;
+  }
+  std::string GetEngineOilBrand() override { return m_strEngineOilBrand; }
+  void SetEngineOilBrand(const std::string& s) override { m_strEngineOilBrand = s; }
+  std::string GetEngineOilGradeAPI() override { return m_strEngineOilGradeAPI; }
+  void SetEngineOilGradeAPI(const std::string& s) override { m_strEngineOilGradeAPI = s; }
+  std::string GetEngineOilGradeGF() override { return m_strEngineOilGradeGF; }
+  void SetEngineOilGradeGF(const std::string& s) override { m_strEngineOilGradeGF = s; }
+  std::string GetEngineOilGradeJASO() override { return m_strEngineOilGradeJASO; }
+  void SetEngineOilGradeJASO(const std::string& s) override { m_strEngineOilGradeJASO = s; }
+  std::string GetEngineOilHinmei() override { return m_strEngineOilHinmei; }
+  void SetEngineOilHinmei(const std::string& s) override { m_strEngineOilHinmei = s; }
+  std::string GetEngineOilNendo1() override { return m_strEngineOilNendo1; }
+  void SetEngineOilNendo1(const std::string& s) override { m_strEngineOilNendo1 = s; }
+  std::string GetEngineOilNendo2() override { return m_strEngineOilNendo2; }
+  void SetEngineOilNendo2(const std::string& s) override { m_strEngineOilNendo2 = s; }
+  std::string GetEngineOilTenkazaiName() override { return m_strEngineOilTenkazaiName; }
+  void SetEngineOilTenkazaiName(const std::string& s) override { m_strEngineOilTenkazaiName = s; }
+  int GetEngineOilTenkazaiUmu() override { return m_nEngineOilTenkazaiUmu; }
+  void SetEngineOilTenkazaiUmu(int n) override { m_nEngineOilTenkazaiUmu = n; }
+  float GetEngineOilRyou() override { return m_fEngineOilRyou; }
+  void SetEngineOilRyou(float f) override { m_fEngineOilRyou = f; }
+  std::string GetEngineOilBrandZenkaiMantan() override { return m_strEngineOilBrandZenkaiMantan; }
+  void SetEngineOilBrandZenkaiMantan(const std::string& s) override { m_strEngineOilBrandZenkaiMantan = s; }
+  std::string GetEngineOilGradeAPIZenkaiMantan() override { return m_strEngineOilGradeAPIZenkaiMantan; }
+  void SetEngineOilGradeAPIZenkaiMantan(const std::string& s) override {
+    m_strEngineOilGradeAPIZenkaiMantan = s;
+  }
+  std::string GetEngineOilGradeGFZenkaiMantan() override { return m_strEngineOilGradeGFZenkaiMantan; }
+  void SetEngineOilGradeGFZenkaiMantan(const std::string& s) override {
+    m_strEngineOilGradeGFZenkaiMantan = s;
+  }
+  std::string GetEngineOilGradeJASOZenkaiMantan() override { return m_strEngineOilGradeJASOZenkaiMantan; }
+  void SetEngineOilGradeJASOZenkaiMantan(const std::string& s) override {
+    m_strEngineOilGradeJASOZenkaiMantan = s;
+  }
+  std::string GetEngineOilHinmeiZenkaiMantan() override { return m_strEngineOilHinmeiZenkaiMantan; }
+  void SetEngineOilHinmeiZenkaiMantan(const std::string& s) override { m_strEngineOilHinmeiZenkaiMantan = s; }
+  std::string GetEngineOilNendo1ZenkaiMantan() override { return m_strEngineOilNendo1ZenkaiMantan; }
+  void SetEngineOilNendo1ZenkaiMantan(const std::string& s) override { m_strEngineOilNendo1ZenkaiMantan = s; }
+  std::string GetEngineOilNendo2ZenkaiMantan() override { return m_strEngineOilNendo2ZenkaiMantan; }
+  void SetEngineOilNendo2ZenkaiMantan(const std::string& s) override { m_strEngineOilNendo2ZenkaiMantan = s; }
+  std::string GetEngineOilTenkazaiNameZenkaiMantan() override {
+    return m_strEngineOilTenkazaiNameZenkaiMantan;
+  }
+  void SetEngineOilTenkazaiNameZenkaiMantan(const std::string& s) override {
+    m_strEngineOilTenkazaiNameZenkaiMantan = s;
+  }
+  int GetEngineOilTenkazaiUmuZenkaiMantan() override { return m_nEngineOilTenkazaiUmuZenkaiMantan; }
+  void SetEngineOilTenkazaiUmuZenkaiMantan(int n) override { m_nEngineOilTenkazaiUmuZenkaiMantan = n; }
+  float GetEngineOilRyouZenkaiMantan() override { return m_fEngineOilRyouZenkaiMantan; }
+  void SetEngineOilRyouZenkaiMantan(float f) override { m_fEngineOilRyouZenkaiMantan = f; }
+
+  int m_nMantan = 0;
+  int m_nKyuuyuYobi1 = 0;
+  int m_nKyuuyuYobi2 = 0;
+  int m_nNenpiSansyutuJogai = 0;
+  int m_nMantanKyuuyuKukanSoukouPattern = 0;
+  int m_nMantanKyuuyuKukanSoukouAcOffGentei = 0;
+  int m_nNenpiToukeiSansyutuJogai = 0;
+  int m_nSoukouKyoriMantanKyuuyuKukan = 0;
+  double m_dKyuuyuRyouMantanKyuuyuKukan = 0.0;
+  int m_nNenryouhiMantanKyuuyuKukan = 0;
+  int m_nSoukouKyoriRuikei = 0;
+  double m_dKyuuyuRyouRuikei = 0.0;
+  int m_nNenryouhiRuikei = 0;
+  double m_dNenryouTankaHeikinZenkaiKukan = 0.0;
+  double m_dNenryouTankaHeikinKonkaiKukan = 0.0;
+  int m_nSoukouKyoriZenkaiKyuuyu = 0;
+  double m_dKyuuyuRyou = 0.0;
+  int m_nNenryouGoukeiKingakuKonkai = 0;
+  int m_nNenryouTankaKonkai = 0;
+  int m_nNenryouSyouhizei = 0;
+  int m_nTenkazaiTanka = 0;
+  double m_dKyuuyuRyouKasan = 0.0;
+  int m_nTenkazaiSyouhizei = 0;
+  double m_dTenkazaiHonsuu = 0.0;
+  int m_nNenryouTenkazaiKingaku = 0;
+  int m_nNenryouAndTenkazaiKingaku = 0;
+  int m_nNenryouZeiMode = 0;
+  std::string m_strNenryouHinban;
+  int m_nNenryouKeihiKonkai = 0;
+  int m_nNenryouGoukeiKingakuKeihiKomiKonkai = 0;
+  int m_nTenkazaiZeiMode = 0;
+  std::string m_strTenkazaiHinban;
+  int m_nTenkazaiKeihi = 0;
+  int m_nTenkazaiGoukeiKingakuKeihiKomi = 0;
+  std::string m_strKyuuyuYobi1;
+  std::string m_strKyuuyuYobi2;
+  std::string m_strMantanKyuuyuKukanSoukouJoukyou;
+  std::string m_strBikouKyuuyu;
+  int m_nNenryouSyoukei = 0;
+  int m_nTenkazaiSyoukei = 0;
+  double m_dNenryouZeiritu = 0.0;
+  double m_dTenkazaiZeiritu = 0.0;
+  int m_nNenryouTenkazaiUmu = 0;
+  WORD m_wKyuuyuYobi = 0;
+  double m_dNenpi1 = 0.0;
+  double m_dNenpi2 = 0.0;
+  double m_dNenpi4 = 0.0;
+  double m_dNenpi5 = 0.0;
+  double m_dNenpi3Zenkai = 0.0;
+  double m_dNenpi6Zenkai = 0.0;
+  double m_dNenpi7Zenkai = 0.0;
+  double m_dNenpi8Zenkai = 0.0;
+  double m_dNenpi3 = 0.0;
+  double m_dNenpi6 = 0.0;
+  double m_dNenpi7 = 0.0;
+  double m_dNenpi8 = 0.0;
+  std::string m_strNenryouSyurui;
+  std::string m_strNenryouBrand;
+  std::string m_strNenryouTenkazaiName;
+  std::string m_strNenryouSyuruiZenkaiMantan;
+  std::string m_strNenryouBrandZenkaiMantan;
+  std::string m_strNenryouTenkazaiNameZenkaiMantan;
+  std::string m_strEngineOilBrand;
+  std::string m_strEngineOilGradeAPI;
+  std::string m_strEngineOilGradeGF;
+  std::string m_strEngineOilGradeJASO;
+  std::string m_strEngineOilHinmei;
+  std::string m_strEngineOilNendo1;
+  std::string m_strEngineOilNendo2;
+  std::string m_strEngineOilTenkazaiName;
+  int m_nEngineOilTenkazaiUmu = 0;
+  float m_fEngineOilRyou = 0.0f;
+  std::string m_strEngineOilBrandZenkaiMantan;
+  std::string m_strEngineOilGradeAPIZenkaiMantan;
+  std::string m_strEngineOilGradeGFZenkaiMantan;
+  std::string m_strEngineOilGradeJASOZenkaiMantan;
+  std::string m_strEngineOilHinmeiZenkaiMantan;
+  std::string m_strEngineOilNendo1ZenkaiMantan;
+  std::string m_strEngineOilNendo2ZenkaiMantan;
+  std::string m_strEngineOilTenkazaiNameZenkaiMantan;
+  int m_nEngineOilTenkazaiUmuZenkaiMantan = 0;
+  float m_fEngineOilRyouZenkaiMantan = 0.0f;
+  int m_nSelfKyuuyu = 0;
+  std::string m_strTenkazaiName;
+  std::string m_strTenkazaiBrand;
+  std::string m_strTenkazaiURL;
+  std::string m_strTenkazaiYobi;
+  int m_iTenkazaiYobi = 0;
+  COleDateTime m_dtTenkazaiTourokuNichiji;
+  double m_dNenpikeiNenpi = 0.0;
+  double m_dNenpikeiNenpiKanzan = 0.0;
+  int m_nNenpikeiNyuuryoku = 0;
+  std::string m_strNenpikeiTanni;
+  int m_nNenpikeiYuukou = 0;
+};

@@ -1,0 +1,286 @@
+#pragma once
+// The base of every log entry: the data all entries share and the one wide virtual interface through
+// which the document, the windows and the exports ask an entry for what differs by kind.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "myweb/CMyWebPageSectionData.h"
+#include "platform/Archive.h"
+#include "platform/DateTime.h"
+#include "platform/Types.h"
+#include "records/CGraphProt.h"
+#include "records/CMoneyLineData.h"
+
+class CLogData;
+class CSetteiAlarmData;
+class CNenpiSyuukeiJouken;
+class CGraphREF;
+class CGraph;
+class CGraphProtStyle;
+class CDC;
+
+class CLog : public CObject {
+  TAV_DECLARE_SERIAL(CLog)
+
+ public:
+  static constexpr int kMoneyLineMax = 50;
+  static constexpr int kGraphProtCount = 9;
+
+  CLog();
+  ~CLog() override;
+  CLog(const CLog&) = delete;
+  CLog& operator=(const CLog&) = delete;
+
+  /// The section list first, then the shared fields and the money lines in use.
+  void Serialize(CArchive& ar) override;
+
+  /// The element type, read by everyone who picks entries by kind.
+  WORD GetLogElementType() const { return m_wLogElementType; }
+
+  /// Money line 0..49; any other index is an internal error.
+  CMoneyLineData& GetMoneyLine(int index);
+  const CMoneyLineData& GetMoneyLine(int index) const;
+
+  // The page-section list window's state, kept in the first three reserved ints so that it travels
+  // in the file without changing the layout.
+  int GetMyWebSectionSel() const { return m_nYobi2[0]; }
+  void SetMyWebSectionSel(int n) { m_nYobi2[0] = n; }
+  int GetMyWebListTopIndex() const { return m_nYobi2[1]; }
+  void SetMyWebListTopIndex(int n) { m_nYobi2[1] = n; }
+  int GetMyWebListScrollX() const { return m_nYobi2[2]; }
+  void SetMyWebListScrollX(int n) { m_nYobi2[2] = n; }
+
+  // ---- number texts, usable on any entry ----
+  /// Two decimals without sign; 0.0 gives "--.--", a non-zero value that rounds to 0.00 gives "****".
+  static std::string FormatDouble2(double value);
+  /// As FormatDouble2, but 0.0 gives ".00".
+  static std::string FormatDouble2Always(double value);
+  static std::string IntToStr(int value);
+  static std::string LongToStr(long value);
+  /// The weather word of a driving entry's code 0..6; any other code is an internal error.
+  static std::string GetStrTenkou(int nTenkou);
+
+  // ---- the virtual interface; each default answers 0, 0.0, an empty text or now, or does nothing ----
+  virtual COleDateTimeSpan GetSyoyouJikan();
+  virtual std::string GetBikou1();
+  virtual std::string GetEventTitle();
+  virtual std::string GetAllMemoData();
+  virtual std::string GetStrMisettei();
+  virtual std::string GetStrAlarmJoutai();
+  virtual std::string GetStrAlarmJouken();
+  virtual std::string GetStrAlarmChuuihouSetteiHiduke();
+  virtual std::string GetStrAlarmKeihouSetteiHiduke(int nStyle);
+  virtual std::string GetStrAlarmChuuihouSetteiKyori();
+  virtual std::string GetStrAlarmKeihouSetteiKyori(int nStyle);
+  virtual std::string GetListData(int nSubItem);
+  virtual std::string GetListDataKirokuboIchiran(int nSubItem);
+  virtual std::string GetListDataKirokuboIchiran2(int nSubItem);
+  virtual void TextOutGraphLog(CDC* pDC, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
+                               std::string strKyoriTanni);
+  virtual std::string GetGraphProtCaption(CGraphREF* pGraphREF, CGraph* pGraph, std::string strKyoriTanni);
+  virtual COLORREF GetGraphProtColor(CGraphREF* pGraphREF, CGraph* pGraph);
+  virtual COLORREF GetGraphLogColor(CGraphREF* pGraphREF, CGraph* pGraph);
+  virtual void SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle);
+  virtual std::string GetGraphStringData(int nSubItem);
+  virtual COleDateTimeSpan GetGraphTimeData(int nSubItem);
+  virtual BOOL GetGraphBOOLData(int nSubItem);
+  virtual long GetGraphLongData(int nSubItem);
+  virtual double GetGraphDoubleData(int nSubItem);
+  virtual BOOL IsNenpiSansyutuTaisyou();
+  virtual BOOL IsNenpiToukeiSansyutuTaisyou();
+  virtual std::string GetXmlTeikiOil();
+  virtual std::string GetXmlLogIchiran();
+  virtual std::string GetXmlLog();
+  virtual std::string GetHtmlKeitai();
+  virtual std::string GetHtmlPc2();
+  virtual std::string GetHtmlPc2TableHeader();
+  /// One-line summary of the entry.
+  virtual std::string GetStrGaiyou();
+  virtual std::string GetListDataAlarm(int nSubItem);
+  virtual std::string GetListDataAlarmLogList(int nSubItem);
+  virtual std::string GetXmlAlarm();
+  virtual std::string GetHtmlKeitaiAlarm();
+  virtual std::string GetHtmlPc2Alarm();
+  virtual std::string GetHtmlKeitaiNenpi();
+  virtual std::string GetHtmlPc2Nenpi();
+  virtual WORD GetLogSyubetu();
+  virtual std::string GetStrKyoriTanni();
+
+  // Oil entry values.
+  virtual WORD GetOilSyurui();
+  virtual std::string GetBrand();
+  virtual std::string GetOilBikou1();
+  virtual std::string GetOilGradeAPI();
+  virtual std::string GetOilGradeGF();
+  virtual std::string GetOilGradeJASO();
+  virtual std::string GetHinmei();
+  virtual std::string GetOilNendo1();
+  virtual std::string GetOilNendo2();
+  virtual std::string GetOilTenkazaiName();
+  virtual int GetOilTenkazaiUmu();
+  virtual float GetOilRyou();
+
+  // Driving entry values.
+  virtual void SetNenryouTanka(int nTanka, double dHeikin);
+  virtual void SetNenpiData(double dNenpiHeikin, double dNenpiHeikinTougai, double dNenpiSaikou,
+                            double dNenpiSaiaku, double dNenpiKasou, double dNenpiKasouRituHeikinnenpi,
+                            double dNenpiKasouRituKounenpi, double dNenpiKasouRituTeinenpi,
+                            int nNenryouhiKintou, int nNenryouhiKasou);
+
+  virtual int GetTeikiSyubetu();
+  virtual int GetOdometer();
+  /// A new transfer record filled from the entry; the caller owns it. Null by default.
+  virtual CLogData* CreateLogData();
+  virtual void SetLogData(const CLogData* pLogData);
+  /// A maintenance-spot record made from a periodic entry; the caller owns it. Null by default.
+  virtual CSetteiAlarmData* CreateSetteiAlarmData();
+
+  // Alarm state of periodic entries.
+  virtual int GetAlarmKeihouFlg();
+  virtual int GetAlarmChuuihouFlg();
+  virtual int GetAlarmKeihouKakuninFlg();
+  virtual int GetAlarmChuuihouKakuninFlg();
+  virtual void SetAlarmKeihouFlg(int n);
+  virtual void SetAlarmChuuihouFlg(int n);
+  virtual void SetAlarmHatureiJouken(int n);
+  virtual void SetAlarmKeihouKakuninFlg(int n);
+  virtual void SetAlarmChuuihouKakuninFlg(int n);
+  virtual int GetAlarmSyubetu();
+  virtual COleDateTime GetAlarmKeihouSetteiHiduke();
+  virtual COleDateTime GetAlarmChuuihouSetteiHiduke();
+  virtual int GetAlarmKeihouSetteiKyori();
+  virtual int GetAlarmChuuihouSetteiKyori();
+
+  // Refuelling entry values (the fuel-economy pass and the totals).
+  virtual void SetNenpiSansyutuJogai(int n);
+  virtual void SetNenpiToukeiSansyutuJogai(int n);
+  virtual int GetMantan();
+  virtual int GetNenpiSansyutuJogai();
+  virtual BOOL IsMatchJouken(CNenpiSyuukeiJouken* pJouken);
+  virtual void SetSoukouKyoriMantanKyuuyuKukan(int n);
+  virtual void SetSoukouKyoriZenkaiKyuuyu(int n);
+  virtual void SetSoukouKyoriRuikei(int n);
+  virtual int GetSoukouKyoriMantanKyuuyuKukan();
+  virtual int GetSoukouKyoriZenkaiKyuuyu();
+  virtual int GetSoukouKyoriRuikei();
+  virtual void SetKyuuyuRyouMantanKyuuyuKukan(double d);
+  virtual void SetKyuuyuRyouRuikei(double d);
+  virtual double GetKyuuyuRyouMantanKyuuyuKukan();
+  virtual double GetKyuuyuRyou();
+  virtual double GetKyuuyuRyouRuikei();
+  virtual double GetKyuuyuRyouKasan();
+  virtual void SetNenryouhiMantanKyuuyuKukan(int n);
+  virtual void SetNenryouhiRuikei(int n);
+  virtual int GetNenryouhiMantanKyuuyuKukan();
+  virtual int GetNenryouGoukeiKingakuKonkai();
+  virtual int GetNenryouAndTenkazaiKingaku();
+  virtual int GetNenryouhiRuikei();
+  virtual void SetNenpi1(double d);
+  virtual void SetNenpi3Zenkai(double d);
+  virtual void SetNenpi2(double d);
+  virtual void SetNenpi5(double d);
+  virtual void SetNenpi4(double d);
+  virtual void SetNenpi6Zenkai(double d);
+  virtual void SetNenpi7Zenkai(double d);
+  virtual void SetNenpi8Zenkai(double d);
+  virtual void SetNenpi3(double d);
+  virtual void SetNenpi6(double d);
+  virtual void SetNenpi7(double d);
+  virtual void SetNenpi8(double d);
+  virtual std::string GetNenryouSyurui();
+  virtual std::string GetNenryouBrand();
+  virtual std::string GetNenryouTenkazaiName();
+  virtual double GetNenryouTankaHeikinZenkaiKukan();
+  virtual void SetNenryouTankaHeikinZenkaiKukan(double d);
+  virtual double GetNenryouTankaHeikinKonkaiKukan();
+  virtual void SetNenryouTankaHeikinKonkaiKukan(double d);
+  virtual std::string GetNenryouSyuruiZenkaiMantan();
+  virtual std::string GetNenryouBrandZenkaiMantan();
+  virtual std::string GetNenryouTenkazaiNameZenkaiMantan();
+  virtual void SetNenryouSyuruiZenkaiMantan(const std::string& s);
+  virtual void SetNenryouBrandZenkaiMantan(const std::string& s);
+  virtual void SetNenryouTenkazaiNameZenkaiMantan(const std::string& s);
+  // Engine-oil snapshot at this refuelling and at the previous full tank.
+  virtual std::string GetEngineOilBrand();
+  virtual std::string GetEngineOilGradeAPI();
+  virtual std::string GetEngineOilGradeGF();
+  virtual std::string GetEngineOilGradeJASO();
+  virtual std::string GetEngineOilHinmei();
+  virtual std::string GetEngineOilNendo1();
+  virtual std::string GetEngineOilNendo2();
+  virtual std::string GetEngineOilTenkazaiName();
+  virtual int GetEngineOilTenkazaiUmu();
+  virtual float GetEngineOilRyou();
+  virtual std::string GetEngineOilBrandZenkaiMantan();
+  virtual std::string GetEngineOilGradeAPIZenkaiMantan();
+  virtual std::string GetEngineOilGradeGFZenkaiMantan();
+  virtual std::string GetEngineOilGradeJASOZenkaiMantan();
+  virtual std::string GetEngineOilHinmeiZenkaiMantan();
+  virtual std::string GetEngineOilNendo1ZenkaiMantan();
+  virtual std::string GetEngineOilNendo2ZenkaiMantan();
+  virtual std::string GetEngineOilTenkazaiNameZenkaiMantan();
+  virtual int GetEngineOilTenkazaiUmuZenkaiMantan();
+  virtual float GetEngineOilRyouZenkaiMantan();
+  virtual void SetEngineOilBrand(const std::string& s);
+  virtual void SetEngineOilGradeAPI(const std::string& s);
+  virtual void SetEngineOilGradeGF(const std::string& s);
+  virtual void SetEngineOilGradeJASO(const std::string& s);
+  virtual void SetEngineOilHinmei(const std::string& s);
+  virtual void SetEngineOilNendo1(const std::string& s);
+  virtual void SetEngineOilNendo2(const std::string& s);
+  virtual void SetEngineOilTenkazaiName(const std::string& s);
+  virtual void SetEngineOilTenkazaiUmu(int n);
+  virtual void SetEngineOilRyou(float f);
+  virtual void SetEngineOilBrandZenkaiMantan(const std::string& s);
+  virtual void SetEngineOilGradeAPIZenkaiMantan(const std::string& s);
+  virtual void SetEngineOilGradeGFZenkaiMantan(const std::string& s);
+  virtual void SetEngineOilGradeJASOZenkaiMantan(const std::string& s);
+  virtual void SetEngineOilHinmeiZenkaiMantan(const std::string& s);
+  virtual void SetEngineOilNendo1ZenkaiMantan(const std::string& s);
+  virtual void SetEngineOilNendo2ZenkaiMantan(const std::string& s);
+  virtual void SetEngineOilTenkazaiNameZenkaiMantan(const std::string& s);
+  virtual void SetEngineOilTenkazaiUmuZenkaiMantan(int n);
+  virtual void SetEngineOilRyouZenkaiMantan(float f);
+
+  /// The work word of a maintenance entry.
+  virtual std::string GetStrSagyouSyubetu();
+  virtual void TextOutGraphLogOdometer(CDC* pDC, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
+                                       std::string strKyoriTanni);
+
+  // ---- members, in the record's order ----
+  std::array<std::unique_ptr<CGraphProt>, kGraphProtCount> m_pGraphProt;
+  int m_nGraphCurrentPageFlg = 0;  // not stored
+  int m_nGraphPage = 0;            // not stored
+  int m_nGraphPageIndex = 0;       // not stored
+  std::string m_strEventTitle;
+  COleDateTime m_dtEventDate;
+  WORD m_wLogElementType = 0;
+  WORD m_wLogElementMark = 0;
+  COleDateTime m_dtSakusei;
+  COleDateTime m_dtKoushin;
+  WORD m_wRansu1 = 0;
+  WORD m_wRansu2 = 0;
+  int m_nCount = 0;
+  int m_nCountALL = 0;
+  int m_nCountMostOld = 0;
+  int m_nCountALLMostOld = 0;
+  std::array<CMoneyLineData, kMoneyLineMax> m_aMoneyLineData;
+  int m_nMoneyLineCount = 0;
+  std::vector<std::unique_ptr<CMyWebPageSectionData>> m_MyWebPageSectionList;
+  int m_nYobi1 = 0;
+  int m_nGoukeiKingaku = 0;
+  std::array<std::string, 10> m_strYobi;
+  std::array<int, 4> m_nYobi2{};
+  // Screen rectangles of the graph texts (not stored).
+  CRect m_rectGraphLogDate;
+  CRect m_rectGraphLogOdometer;
+  CRect m_rectGraphLogGaiyou;
+  CRect m_rectGraphProtCaption;
+  std::array<std::string, 3> m_strGraphCaption;  // not stored
+
+ protected:
+  /// The free texts joined, between the first and second graph caption.
+  std::string WrapMemo(const std::string& joined) const;
+};

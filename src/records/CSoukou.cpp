@@ -1,0 +1,64 @@
+#include "records/CSoukou.h"
+
+#include <cstdint>
+
+TAV_IMPLEMENT_SERIAL(CSoukou, 1)
+
+void CSoukou::Serialize(CArchive& ar) {
+  CKirokubo::Serialize(ar);
+  if (ar.IsStoring()) {
+    // The time span keeps the low 32 bits of its seconds.
+    const auto seconds =
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(m_tsJitsuSoukouJikan.m_seconds));
+    ar << m_nSyukkoOdmeter << m_dtSoukouYobi << m_dtSyukkoNichiji << m_dtNyuukoNichiji << m_iTenkou
+       << m_strMokutekichi << m_strKeiro << m_nSoukouSpan << seconds << m_bJitsuSoukouJikan
+       << m_dSoukouHeikinSokudo << m_strSoukouJoukyouMemo << m_strSoukouMemo << m_nSoukouKounenpiKyori
+       << m_nSoukouHeikinKyori << m_nSoukouTeinenpiKyori << m_bSoukouPattern1 << m_bSoukouPattern2
+       << m_bSoukouPattern3 << m_dNenpiHeikin << m_dNenpiHeikinTougai << m_dNenpiSaikou << m_dNenpiSaiaku
+       << m_dNenpiKasou << m_dNenpiKasouRituHeikinnenpi << m_dNenpiKasouRituKounenpi
+       << m_dNenpiKasouRituTeinenpi << m_nNenryouhiKintou << m_nNenryouhiKasou << m_nNenryouTanka
+       << m_dNenryouTankaKonkaiHeikinSoukou << m_nSoukouYobiB[0] << m_nSoukouYobiC[0] << m_nSoukouYobiD
+       << m_nSoukouYobiD;
+  } else {
+    std::int32_t seconds = 0;
+    ar >> m_nSyukkoOdmeter >> m_dtSoukouYobi >> m_dtSyukkoNichiji >> m_dtNyuukoNichiji >> m_iTenkou;
+    // The weather word has no text for other codes; such a file is damaged.
+    if (m_iTenkou < 0 || m_iTenkou >= kTenkouCount) throw ArchiveException("weather code out of range");
+    ar >> m_strMokutekichi >> m_strKeiro >> m_nSoukouSpan >> seconds >> m_bJitsuSoukouJikan >>
+        m_dSoukouHeikinSokudo >> m_strSoukouJoukyouMemo >> m_strSoukouMemo >> m_nSoukouKounenpiKyori >>
+        m_nSoukouHeikinKyori >> m_nSoukouTeinenpiKyori >> m_bSoukouPattern1 >> m_bSoukouPattern2 >>
+        m_bSoukouPattern3 >> m_dNenpiHeikin >> m_dNenpiHeikinTougai >> m_dNenpiSaikou >> m_dNenpiSaiaku >>
+        m_dNenpiKasou >> m_dNenpiKasouRituHeikinnenpi >> m_dNenpiKasouRituKounenpi >>
+        m_dNenpiKasouRituTeinenpi >> m_nNenryouhiKintou >> m_nNenryouhiKasou >> m_nNenryouTanka >>
+        m_dNenryouTankaKonkaiHeikinSoukou >> m_nSoukouYobiB[0] >> m_nSoukouYobiC[0] >> m_nSoukouYobiD >>
+        m_nSoukouYobiD;
+    m_tsJitsuSoukouJikan = CTimeSpan(seconds);
+  }
+}
+
+std::string CSoukou::GetAllMemoData() {
+  return WrapMemo(m_strMokutekichi + m_strKeiro + m_strSoukouJoukyouMemo + m_strSoukouMemo);
+}
+
+std::string CSoukou::GetStrGaiyou() { return "走行　：" + m_strMokutekichi + m_strKeiro; }
+
+void CSoukou::SetNenryouTanka(int nTanka, double dHeikin) {
+  m_nNenryouTanka = nTanka;
+  m_dNenryouTankaKonkaiHeikinSoukou = dHeikin;
+}
+
+void CSoukou::SetNenpiData(double dNenpiHeikin, double dNenpiHeikinTougai, double dNenpiSaikou,
+                           double dNenpiSaiaku, double dNenpiKasou, double dNenpiKasouRituHeikinnenpi,
+                           double dNenpiKasouRituKounenpi, double dNenpiKasouRituTeinenpi,
+                           int nNenryouhiKintou, int nNenryouhiKasou) {
+  m_dNenpiHeikin = dNenpiHeikin;
+  m_dNenpiHeikinTougai = dNenpiHeikinTougai;
+  m_dNenpiSaikou = dNenpiSaikou;
+  m_dNenpiSaiaku = dNenpiSaiaku;
+  m_dNenpiKasou = dNenpiKasou;
+  m_dNenpiKasouRituHeikinnenpi = dNenpiKasouRituHeikinnenpi;
+  m_dNenpiKasouRituKounenpi = dNenpiKasouRituKounenpi;
+  m_dNenpiKasouRituTeinenpi = dNenpiKasouRituTeinenpi;
+  m_nNenryouhiKintou = nNenryouhiKintou;
+  m_nNenryouhiKasou = nNenryouhiKasou;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// A driving entry: the drive itself and the fuel-economy values the document works out for it.
+#include <array>
+#include <string>
+
+#include "records/CKirokubo.h"
+
+class CSoukou : public CKirokubo {
+  TAV_DECLARE_SERIAL(CSoukou)
+
+ public:
+  static constexpr int kSoukouYobiCount = 23;
+  static constexpr int kTenkouCount = 7;
+
+  CSoukou() = default;
+
+  /// The CKirokubo part, then the drive; of the reserved arrays only the first elements are stored.
+  void Serialize(CArchive& ar) override;
+
+  std::string GetEventTitle() override { return m_strEventTitle; }
+  std::string GetAllMemoData() override;
+  std::string GetStrGaiyou() override;
+  void SetNenryouTanka(int nTanka, double dHeikin) override;
+  void SetNenpiData(double dNenpiHeikin, double dNenpiHeikinTougai, double dNenpiSaikou, double dNenpiSaiaku,
+                    double dNenpiKasou, double dNenpiKasouRituHeikinnenpi, double dNenpiKasouRituKounenpi,
+                    double dNenpiKasouRituTeinenpi, int nNenryouhiKintou, int nNenryouhiKasou) override;
+
+  int m_nSoukouSpan = 0;
+  int m_nSyukkoOdmeter = 0;
+  COleDateTime m_dtSoukouYobi;
+  COleDateTime m_dtSyukkoNichiji;
+  COleDateTime m_dtNyuukoNichiji;
+  int m_iTenkou = 0;
+  std::string m_strMokutekichi;
+  std::string m_strKeiro;
+  CTimeSpan m_tsJitsuSoukouJikan;
+  BOOL m_bJitsuSoukouJikan = 0;
+  double m_dSoukouHeikinSokudo = 0.0;
+  std::string m_strSoukouJoukyouMemo;
+  std::string m_strSoukouMemo;
+  int m_nSoukouKounenpiKyori = 0;
+  int m_nSoukouHeikinKyori = 0;
+  int m_nSoukouTeinenpiKyori = 0;
+  BOOL m_bSoukouPattern1 = 0;
+  BOOL m_bSoukouPattern2 = 0;
+  BOOL m_bSoukouPattern3 = 0;
+  double m_dNenpiHeikin = 0.0;
+  double m_dNenpiHeikinTougai = 0.0;
+  double m_dNenpiSaikou = 0.0;
+  double m_dNenpiSaiaku = 0.0;
+  double m_dNenpiKasou = 0.0;
+  double m_dNenpiKasouRituHeikinnenpi = 0.0;
+  double m_dNenpiKasouRituKounenpi = 0.0;
+  double m_dNenpiKasouRituTeinenpi = 0.0;
+  int m_nNenryouhiKintou = 0;
+  int m_nNenryouhiKasou = 0;
+  int m_nNenryouTanka = 0;
+  double m_dNenryouTankaKonkaiHeikinSoukou = 0.0;
+  std::array<int, kSoukouYobiCount> m_nSoukouYobiA{};
+  std::array<int, kSoukouYobiCount> m_nSoukouYobiB{};
+  std::array<int, kSoukouYobiCount> m_nSoukouYobiC{};
+  int m_nSoukouYobiD = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+// An oil replacement or top-up entry.
+#include <string>
+
+#include "records/CTeiki.h"
+
+class CTeikiOil : public CTeiki {
+  TAV_DECLARE_SERIAL(CTeikiOil)
+
+ public:
+  static constexpr int kOilTypeCount = 15;
+
+  CTeikiOil() = default;
+
+  /// The CTeiki part, then the oil fields; the amount text is rebuilt from the amount after loading.
+  void Serialize(CArchive& ar) override;
+
+  std::string GetBikou1() override { return m_strOilBikou1; }
+  std::string GetEventTitle() override { return m_strEventTitle; }
+  std::string GetAllMemoData() override;
+  std::string GetStrGaiyou() override;
+  std::string GetStrSagyouSyubetu() override;
+
+  WORD GetOilSyurui() override { return m_wOilSyurui; }
+  std::string GetBrand() override { return m_strBrand; }
+  std::string GetOilBikou1() override { return m_strOilBikou1; }
+  std::string GetOilGradeAPI() override { return m_strOilGradeAPI; }
+  std::string GetOilGradeGF() override { return m_strOilGradeGF; }
+  std::string GetOilGradeJASO() override { return m_strOilGradeJASO; }
+  std::string GetHinmei() override { return m_strHinmei; }
+  std::string GetOilNendo1() override { return m_strOilNendo1; }
+  std::string GetOilNendo2() override { return m_strOilNendo2; }
+  std::string GetOilTenkazaiName() override { return m_strOilTenkazaiName; }
+  int GetOilTenkazaiUmu() override { return m_nOilTenkazaiUmu; }
+  /// The amount used, litres.
+  float GetOilRyou() override { return m_fOilShiyouryou; }
+
+  std::string m_strOilShiyouryou;  // derived from m_fOilShiyouryou; not stored
+  int m_nOkiniiriOil = 1;
+  float m_fOilShiyouryou = 4.0f;
+  int m_nKoukanHojuu = 0;
+  std::string m_strBrand;
+  std::string m_strOilBikou1;
+  std::string m_strOilGradeAPI;
+  std::string m_strOilGradeGF;
+  std::string m_strOilGradeJASO;
+  std::string m_strHinmei;
+  std::string m_strOilNendo1;
+  std::string m_strOilNendo2;
+  std::string m_strShiyouOil;
+  std::string m_strOilYobi1;
+  std::string m_strOilYobi2;
+  std::string m_strOilTenkazaiName;
+  int m_nOilTenkazaiUmu = 0;
+  float m_fOilTenkazaiRyou = 0.0f;
+  std::string m_strTenkazaiBrand;
+  std::string m_strTenkazaiName;
+  std::string m_strOilTenkazaiSonota;
+  int m_iTenkazaiYobi = 0;
+  std::string m_strTenkazaiURL;
+  std::string m_strTenkazaiYobi;
+  COleDateTime m_dtTenkazaiTourokuNichiji;
+  WORD m_wOilSyurui = 0;
+  WORD m_wOilRandomNo1 = 0;
+  WORD m_wOilRandomNo2 = 0;
+  COleDateTime m_dtOilTourokuNichiji;  // not stored
+};

@@ -1,0 +1,36 @@
+#pragma once
+// Every other periodic replacement or maintenance entry (water, air, rubber, bulbs, filters, other)
+// and the car-wash entry.
+#include <string>
+
+#include "records/CTeiki.h"
+
+class CTeikiSolid : public CTeiki {
+  TAV_DECLARE_SERIAL(CTeikiSolid)
+
+ public:
+  CTeikiSolid() = default;
+
+  /// The CTeiki part, then the solid fields, the quantity unit among them.
+  void Serialize(CArchive& ar) override;
+
+  std::string GetBikou1() override { return m_strBikou1; }
+  std::string GetEventTitle() override { return m_strEventTitle; }
+  std::string GetAllMemoData() override;
+  std::string GetStrGaiyou() override;
+  std::string GetStrSagyouSyubetu() override;
+
+  std::string m_strBikou1;
+  int m_nSolidYobi = 0;
+  float m_fShiyouryou = 0.0f;
+  std::string m_strShiyouryou;
+  std::string m_strBrand;
+  std::string m_strHinmei;
+  std::string m_strSolidMemo;
+  int m_nSagyouSyubetu = 0;
+  std::string m_strSagyouKiroku;
+  WORD m_wSolid1 = 0;
+  WORD m_wSolid2 = 0;
+  WORD m_wSolid3 = 0;
+  COleDateTime m_dtSolid;  // not stored
+};

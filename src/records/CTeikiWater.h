@@ -1,0 +1,20 @@
+#pragma once
+// An older periodic entry class, kept only so that files naming it can be read; nothing builds new ones.
+#include <string>
+
+#include "records/CTeiki.h"
+
+class CTeikiWater : public CTeiki {
+  TAV_DECLARE_SERIAL(CTeikiWater)
+
+ public:
+  CTeikiWater() = default;
+
+  // Only the CTeiki part is stored (CTeiki::Serialize); m_strBikou1 is not.
+  std::string GetBikou1() override { return m_strBikou1; }
+  std::string GetEventTitle() override;
+  std::string GetAllMemoData() override;
+  std::string GetStrMisettei() override;
+
+  std::string m_strBikou1;
+};

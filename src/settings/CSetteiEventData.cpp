@@ -1,0 +1,3 @@
+#include "settings/CSetteiEventData.h"
+
+TAV_IMPLEMENT_SERIAL(CSetteiEventData, 1)

@@ -1,0 +1,82 @@
+#include "shell/DesktopSeams.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include "platform/Seams.h"
+
+namespace {
+
+// The shell's codes for the failures the record book reports (its error texts are indexed by them).
+constexpr int kFileNotFound = 2;
+constexpr int kPathNotFound = 3;
+constexpr int kAccessDenied = 5;
+constexpr int kNoAssociation = 31;
+constexpr int kOpened = 33;
+
+wxString ToWx(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
+
+int ShowMessage(std::string_view text, int buttons, int icon) {
+  long style = wxCENTRE;
+  switch (buttons) {
+    case platform::MB_OKCANCEL: style |= wxOK | wxCANCEL; break;
+    case platform::MB_YESNO: style |= wxYES_NO; break;
+    case platform::MB_YESNOCANCEL: style |= wxYES_NO | wxCANCEL; break;
+    default: style |= wxOK; break;
+  }
+  switch (icon) {
+    case platform::MB_ICONERROR: style |= wxICON_ERROR; break;
+    case platform::MB_ICONQUESTION: style |= wxICON_QUESTION; break;
+    case platform::MB_ICONWARNING: style |= wxICON_WARNING; break;
+    case platform::MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
+    default: break;
+  }
+  wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+  switch (wxMessageBox(ToWx(text), wxS("Tavimor"), style, parent)) {
+    case wxYES: return platform::IDYES;
+    case wxNO: return platform::IDNO;
+    case wxCANCEL: return platform::IDCANCEL;
+    default: return platform::IDOK;
+  }
+}
+
+bool IsAddress(std::string_view target) {
+  for (std::string_view scheme : {"http://", "https://", "ftp://", "file://", "mailto:"}) {
+    if (target.substr(0, scheme.size()) == scheme) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int OpenOnDesktop(std::string_view target) {
+  if (IsAddress(target)) return wxLaunchDefaultBrowser(ToWx(target)) ? kOpened : kNoAssociation;
+  std::string path(target);
+  struct stat st;
+  if (path.empty() || stat(path.c_str(), &st) != 0) {
+    if (errno == EACCES) return kAccessDenied;
+    std::string folder = path.substr(0, path.find_last_of('/') + 1);
+    bool folderExists = folder.empty() || (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+    return folderExists ? kFileNotFound : kPathNotFound;
+  }
+  if (access(path.c_str(), R_OK) != 0) return kAccessDenied;
+  return wxLaunchDefaultApplication(ToWx(target)) ? kOpened : kNoAssociation;
+}
+
+void InstallDesktopSeams() {
+  platform::SetMessageHandler(ShowMessage);
+  platform::SetFatalHandler([](std::string_view text) {
+    ShowMessage(text, platform::MB_OK, platform::MB_ICONERROR);
+    // The record book ends at once here; the profile is written on every change, so nothing is lost
+    // that a normal exit would have kept.
+    std::_Exit(EXIT_FAILURE);
+  });
+  platform::SetShellOpenHandler(OpenOnDesktop);
+}
