@@ -17,6 +17,9 @@ class CKirokubo : public CLog {
   COleDateTimeSpan GetSyoyouJikan() override { return m_spanSyoyouJikan; }
   WORD GetLogSyubetu() override { return m_wLogSyubetu; }
   int GetOdometer() override { return m_nOdometer; }
+  std::string GetListDataKirokuboIchiran(int nSubItem) override;
+  /// "Km" or "Mile" by m_wKyoriTanni.
+  std::string GetStrKyoriTanni() override;
   /// Does nothing in every class.
   virtual void SetKirokuboText(int nValue1, int nValue2, int nValue3, std::string strText) {}
 

@@ -10,13 +10,24 @@ class CKyuuyu : public CKirokubo {
 
  public:
   CKyuuyu() = default;
+  /// Built as by default, then filled from the record (SetLogData).
+  explicit CKyuuyu(const CLogData* pLogData);
 
   /// The CKirokubo part, then every refuelling member in member order.
   void Serialize(CArchive& ar) override;
 
+  /// A new record from every member except the engine-oil snapshots, which arrive empty.
+  std::unique_ptr<CLogData> CreateLogData() override;
+  /// Every refuelling member from the record, the snapshots included; the time required stays.
+  void SetLogData(const CLogData* pLogData) override;
+  /// Whether this refuelling belongs to the fuel-economy total of the condition (FALSE for null).
+  BOOL IsMatchJouken(CNenpiSyuukeiJouken* pJouken) override;
+
   std::string GetEventTitle() override { return m_strEventTitle; }
   std::string GetAllMemoData() override;
   std::string GetStrGaiyou() override;
+  std::string GetListData(int nSubItem) override;
+  std::string GetListDataKirokuboIchiran2(int nSubItem) override;
 
   // Each getter returns its member and each setter stores its argument, nothing else.
   int GetMantan() override { return m_nMantan; }

@@ -11,10 +11,10 @@
 #include "platform/DateTime.h"
 #include "platform/Types.h"
 #include "records/CGraphProt.h"
+#include "records/CLogData.h"
 #include "records/CMoneyLineData.h"
+#include "settings/CSetteiAlarmData.h"
 
-class CLogData;
-class CSetteiAlarmData;
 class CNenpiSyuukeiJouken;
 class CGraphREF;
 class CGraph;
@@ -131,11 +131,12 @@ class CLog : public CObject {
 
   virtual int GetTeikiSyubetu();
   virtual int GetOdometer();
-  /// A new transfer record filled from the entry; the caller owns it. Null by default.
-  virtual CLogData* CreateLogData();
+  /// A new transfer record filled from the entry. Null by default.
+  virtual std::unique_ptr<CLogData> CreateLogData();
+  /// Fills the entry from the record; does nothing by default or when given null.
   virtual void SetLogData(const CLogData* pLogData);
-  /// A maintenance-spot record made from a periodic entry; the caller owns it. Null by default.
-  virtual CSetteiAlarmData* CreateSetteiAlarmData();
+  /// A maintenance-spot record made from a periodic entry. Null by default.
+  virtual std::unique_ptr<CSetteiAlarmData> CreateSetteiAlarmData();
 
   // Alarm state of periodic entries.
   virtual int GetAlarmKeihouFlg();

@@ -66,9 +66,9 @@ void CLog::SetNenpiData(double dNenpiHeikin, double dNenpiHeikinTougai, double d
                         int nNenryouhiKasou) {}
 int CLog::GetTeikiSyubetu() { return 0; }
 int CLog::GetOdometer() { return 0; }
-CLogData* CLog::CreateLogData() { return nullptr; }
+std::unique_ptr<CLogData> CLog::CreateLogData() { return nullptr; }
 void CLog::SetLogData(const CLogData* pLogData) {}
-CSetteiAlarmData* CLog::CreateSetteiAlarmData() { return nullptr; }
+std::unique_ptr<CSetteiAlarmData> CLog::CreateSetteiAlarmData() { return nullptr; }
 int CLog::GetAlarmKeihouFlg() { return 0; }
 int CLog::GetAlarmChuuihouFlg() { return 0; }
 int CLog::GetAlarmKeihouKakuninFlg() { return 0; }

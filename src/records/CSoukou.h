@@ -13,13 +13,22 @@ class CSoukou : public CKirokubo {
   static constexpr int kTenkouCount = 7;
 
   CSoukou() = default;
+  /// Built as by default, then filled from the record (SetLogData).
+  explicit CSoukou(const CLogData* pLogData);
 
   /// The CKirokubo part, then the drive; of the reserved arrays only the first elements are stored.
   void Serialize(CArchive& ar) override;
 
+  /// A new record from every member.
+  std::unique_ptr<CLogData> CreateLogData() override;
+  /// Every driving member from the record; the time required stays.
+  void SetLogData(const CLogData* pLogData) override;
+
   std::string GetEventTitle() override { return m_strEventTitle; }
   std::string GetAllMemoData() override;
   std::string GetStrGaiyou() override;
+  std::string GetListData(int nSubItem) override;
+  std::string GetListDataKirokuboIchiran2(int nSubItem) override;
   void SetNenryouTanka(int nTanka, double dHeikin) override;
   void SetNenpiData(double dNenpiHeikin, double dNenpiHeikinTougai, double dNenpiSaikou, double dNenpiSaiaku,
                     double dNenpiKasou, double dNenpiKasouRituHeikinnenpi, double dNenpiKasouRituKounenpi,

@@ -1,5 +1,7 @@
 #include "records/CTeiki.h"
 
+#include <cmath>
+
 #include "platform/StringHelpers.h"
 #include "records/ConstStrings.h"
 
@@ -29,7 +31,11 @@ void CTeiki::Serialize(CArchive& ar) {
   }
 }
 
-std::string CTeiki::MakeAmountText(float amount) { return FormatDouble2Always(amount); }
+std::string CTeiki::MakeAmountText(float amount) {
+  const std::string text = FormatDouble2Always(amount);
+  // An amount that rounds to nothing still reads as ".00"; the lists' "****" marks a lost value.
+  return text == "****" && std::isfinite(amount) ? ".00" : text;
+}
 
 std::string CTeiki::GetStrTeikiSyumokuOf(int nTeikiSyubetu) {
   if (nTeikiSyubetu == kTeikiSyubetuSensya) return g_strSensya;

@@ -18,6 +18,8 @@ class CTeiki : public CKirokubo {
   void Serialize(CArchive& ar) override;
 
   int GetTeikiSyubetu() override { return m_iTeikiSyubetu; }
+  /// The spot this entry counts under: its alarm settings, category, name and unit.
+  std::unique_ptr<CSetteiAlarmData> CreateSetteiAlarmData() override;
   int GetAlarmKeihouFlg() override { return m_nAlarmKeihouFlg; }
   int GetAlarmChuuihouFlg() override { return m_nAlarmChuuihouFlg; }
   int GetAlarmKeihouKakuninFlg() override { return m_nAlarmKeihouKakuninFlg; }
@@ -32,6 +34,14 @@ class CTeiki : public CKirokubo {
   COleDateTime GetAlarmChuuihouSetteiHiduke() override { return m_dtAlarmChuuihouSetteiHiduke; }
   int GetAlarmKeihouSetteiKyori() override { return m_nAlarmKeihouSetteiKyori; }
   int GetAlarmChuuihouSetteiKyori() override { return m_nAlarmChuuihouSetteiKyori; }
+
+  // Alarm texts; a code outside its range is reported and answered with an error word.
+  std::string GetStrAlarmJoutai() override;
+  std::string GetStrAlarmJouken() override;
+  std::string GetStrAlarmChuuihouSetteiHiduke() override;
+  std::string GetStrAlarmKeihouSetteiHiduke(int nStyle) override;
+  std::string GetStrAlarmChuuihouSetteiKyori() override;
+  std::string GetStrAlarmKeihouSetteiKyori(int nStyle) override;
 
   /// An amount as text with two decimals, no sign, nothing before the point below 1 (0 -> ".00").
   static std::string MakeAmountText(float amount);

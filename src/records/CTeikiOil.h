@@ -11,15 +11,26 @@ class CTeikiOil : public CTeiki {
   static constexpr int kOilTypeCount = 15;
 
   CTeikiOil() = default;
+  /// Built as by default, then filled from the record (SetLogData).
+  explicit CTeikiOil(const CLogData* pLogData);
 
   /// The CTeiki part, then the oil fields; the amount text is rebuilt from the amount after loading.
   void Serialize(CArchive& ar) override;
+
+  /// A new record from every member the record has a field for.
+  std::unique_ptr<CLogData> CreateLogData() override;
+  /// The record's fields, but always mark 100, element type 2 and kind 200; the amount text follows.
+  void SetLogData(const CLogData* pLogData) override;
 
   std::string GetBikou1() override { return m_strOilBikou1; }
   std::string GetEventTitle() override { return m_strEventTitle; }
   std::string GetAllMemoData() override;
   std::string GetStrGaiyou() override;
   std::string GetStrSagyouSyubetu() override;
+  std::string GetListData(int nSubItem) override;
+  std::string GetListDataKirokuboIchiran2(int nSubItem) override;
+  std::string GetListDataAlarm(int nSubItem) override;
+  std::string GetListDataAlarmLogList(int nSubItem) override;
 
   WORD GetOilSyurui() override { return m_wOilSyurui; }
   std::string GetBrand() override { return m_strBrand; }

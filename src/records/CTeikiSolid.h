@@ -10,15 +10,26 @@ class CTeikiSolid : public CTeiki {
 
  public:
   CTeikiSolid() = default;
+  /// Built as by default, then filled from the record (SetLogData).
+  explicit CTeikiSolid(const CLogData* pLogData);
 
   /// The CTeiki part, then the solid fields, the quantity unit among them.
   void Serialize(CArchive& ar) override;
+
+  /// A new record from every member except m_strBikou1 and m_nSolidYobi, which have no field.
+  std::unique_ptr<CLogData> CreateLogData() override;
+  /// The record's fields with mark 100; the amount text follows. m_strBikou1 and m_nSolidYobi stay.
+  void SetLogData(const CLogData* pLogData) override;
 
   std::string GetBikou1() override { return m_strBikou1; }
   std::string GetEventTitle() override { return m_strEventTitle; }
   std::string GetAllMemoData() override;
   std::string GetStrGaiyou() override;
   std::string GetStrSagyouSyubetu() override;
+  std::string GetListData(int nSubItem) override;
+  std::string GetListDataKirokuboIchiran2(int nSubItem) override;
+  std::string GetListDataAlarm(int nSubItem) override;
+  std::string GetListDataAlarmLogList(int nSubItem) override;
 
   std::string m_strBikou1;
   int m_nSolidYobi = 0;

@@ -15,6 +15,10 @@ class CTeikiWater : public CTeiki {
   std::string GetEventTitle() override;
   std::string GetAllMemoData() override;
   std::string GetStrMisettei() override;
+  /// Columns 0..10 show m_strBikou1; higher columns are empty.
+  std::string GetListData(int nSubItem) override;
+  std::string GetListDataKirokuboIchiran2(int nSubItem) override;
+  std::string GetListDataAlarm(int nSubItem) override;
 
   std::string m_strBikou1;
 };

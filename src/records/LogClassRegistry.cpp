@@ -24,6 +24,7 @@ void RegisterLogClasses(ClassRegistry& registry) {
   registry.Add(CTeikiRubber::StaticClassInfo());
   registry.Add(CTeikiLight::StaticClassInfo());
   registry.Add(CCarData::StaticClassInfo());
+  registry.Add(CLogData::StaticClassInfo());
   // The section list is the first thing every entry stores.
   RegisterMyWebClasses(registry);
 }

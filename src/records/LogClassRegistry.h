@@ -3,5 +3,6 @@
 #include "platform/Archive.h"
 
 /// Registers CLog, CKirokubo, CTeiki, CTeikiOil, CTeikiSolid, CSoukou, CKyuuyu, the four older periodic
-/// classes, CCarData and the home-page records; adding twice is harmless. Call before reading a file.
+/// classes, CCarData, CLogData and the home-page records; adding twice is harmless. Call before reading
+/// a file.
 void RegisterLogClasses(ClassRegistry& registry);

@@ -58,9 +58,14 @@ bool IsAddress(std::string_view target) {
 
 int OpenOnDesktop(std::string_view target) {
   if (IsAddress(target)) return wxLaunchDefaultBrowser(ToWx(target)) ? kOpened : kNoAssociation;
+  // Addresses typed without a scheme, as the Windows shell accepted them.
+  if (target.substr(0, 4) == "www.") {
+    return wxLaunchDefaultBrowser(ToWx("http://" + std::string(target))) ? kOpened : kNoAssociation;
+  }
+  if (target.empty()) return kFileNotFound;
   std::string path(target);
   struct stat st;
-  if (path.empty() || stat(path.c_str(), &st) != 0) {
+  if (stat(path.c_str(), &st) != 0) {
     if (errno == EACCES) return kAccessDenied;
     std::string folder = path.substr(0, path.find_last_of('/') + 1);
     bool folderExists = folder.empty() || (stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));

@@ -1,0 +1,47 @@
+#pragma once
+// The grand total of the money lines under one condition (period and event title), per category slot.
+#include <array>
+#include <string>
+
+#include "platform/Archive.h"
+
+class CMoneySougouSyuukeiData : public CObject {
+  TAV_DECLARE_SERIAL(CMoneySougouSyuukeiData)
+
+ public:
+  /// The money category slots: 0 all categories, then the tab categories, then "その他の種目".
+  static constexpr int kSyumokuCount = 32;
+
+  /// See Init.
+  CMoneySougouSyuukeiData() = default;
+  CMoneySougouSyuukeiData(const CMoneySougouSyuukeiData&) = default;
+  CMoneySougouSyuukeiData& operator=(const CMoneySougouSyuukeiData&) = default;
+
+  /// Every field 0, 0.0 (valid) or empty, but m_nDataReserved1 1.
+  void Init() { *this = CMoneySougouSyuukeiData(); }
+  /// True when the row carries these four keys (texts compared byte for byte).
+  bool HasKeys(const std::string& strSyubetu, const std::string& strKikanName, const std::string& strEventTitle,
+               int nSyuukeiKind) const {
+    return m_nSyuukeiKind == nSyuukeiKind && m_strSyuukeiKikanName == strKikanName &&
+           m_strEventTitleJouken == strEventTitle && m_strSyuukeiSyubetu == strSyubetu;
+  }
+
+  /// WORD 1, the period, the reserved fields, the line count, the stamp, the keys, then 32 times the
+  /// amount and the category name. Loading changes nothing unless all was read.
+  void Serialize(CArchive& ar) override;
+
+  COleDateTime m_timeKikanKaishi;
+  COleDateTime m_timeKikanSyuuryou;
+  COleDateTime m_timeDataReserved1;
+  COleDateTime m_timeDataReserved2;
+  int m_nDataReserved1 = 1;
+  int m_nDataReserved2 = 0;
+  int m_nSyuukeiLineCount = 0;
+  COleDateTime m_timeSyuukei;  ///< when the last line was added
+  std::string m_strSyuukeiSyubetu;  ///< "イベントタイトル別"
+  std::string m_strSyuukeiKikanName;
+  std::string m_strEventTitleJouken;
+  int m_nSyuukeiKind = 0;  ///< 0 whole period, 1 year, 2 quarter, 3 month, 4 user period
+  std::array<int, kSyumokuCount> m_nSyumokuKingaku{};  ///< totals with expenses; slot 0 all lines
+  std::array<std::string, kSyumokuCount> m_strSyumokuName;  ///< the collection's slots when the row was made
+};

@@ -1,0 +1,50 @@
+#pragma once
+// One money line of one entry in the money totals: a copy of the line with the facts of the entry that
+// holds it (title, date, kind, stamps, counts, odometer, ordinals, summary).
+#include <string>
+
+#include "platform/Archive.h"
+#include "records/CMoneyLineData.h"
+
+class CMoneySyuukeiData : public CObject {
+  TAV_DECLARE_SERIAL(CMoneySyuukeiData)
+
+ public:
+  /// See Init.
+  CMoneySyuukeiData() = default;
+  CMoneySyuukeiData(const CMoneySyuukeiData&) = default;
+  CMoneySyuukeiData& operator=(const CMoneySyuukeiData&) = default;
+
+  /// Every field 0, 0.0 (valid) or empty, but m_nDataReserved1 1.
+  void Init() { *this = CMoneySyuukeiData(); }
+
+  /// WORD 1, the line's numbers, texts and payment date, the entry's facts, the reserved fields and the
+  /// totalled-at stamp (m_nDataReserved2 is not stored). Loading changes nothing unless all was read.
+  void Serialize(CArchive& ar) override;
+
+  COleDateTime m_timeDataReserved1;
+  COleDateTime m_timeDataReserved2;
+  int m_nDataReserved1 = 1;
+  int m_nDataReserved2 = 0;  ///< not stored
+  COleDateTime m_timeSyuukei;  ///< when the row was made
+  CMoneyLineData m_aMoneyLineData;
+  std::string m_strEventTitle;
+  COleDateTime m_timeHiduke;  ///< the entry's date
+  WORD m_wLogElementType = 0;
+  WORD m_wLogElementType2 = 0;  ///< the same value again
+  COleDateTime m_timeSakusei;
+  COleDateTime m_timeKousin;
+  WORD m_wYobi1 = 0;  ///< the entry's two spare words, as they are
+  WORD m_wYobi2 = 0;
+  int m_nCount = 0;  ///< among the entries of its kind, 0 = newest
+  int m_nCountALL = 0;
+  int m_nCountOldest = 0;  ///< among the entries of its kind, 0 = oldest
+  int m_nCountALLOldest = 0;
+  int m_nOdometer = 0;
+  int m_nLogJunban = 0;  ///< 1 for the oldest entry
+  int m_nLogAtoCount = 0;  ///< entries newer than this one
+  int m_nLineJunban = 0;  ///< 1 for the oldest entry's first line, over all entries
+  int m_nLineAtoCount = 0;  ///< lines after this one
+  std::string m_strGaiyou;
+  int m_nDataReserved3 = 0;
+};

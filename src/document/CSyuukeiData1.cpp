@@ -1,0 +1,81 @@
+#include "document/CSyuukeiData1.h"
+
+#include "document/SyuukeiArchive.h"
+#include "platform/Archive.h"
+#include "platform/Seams.h"
+
+namespace {
+const SyuukeiFileTexts kTexts{"CSyuukeiData1", "SaveSyuukeiData1File(void)", "LoadSyuukeiData1File(void)",
+                              "SyuukeiData1"};
+}  // namespace
+
+CSyuukeiData1::CSyuukeiData1(BOOL bNenpiSyuukeiSyousai) : m_file(kTexts) {
+  ReadPath();
+  SetSyuukeiSyousai(bNenpiSyuukeiSyousai);
+}
+
+void CSyuukeiData1::ReadPath() { m_strDataPath = m_file.ReadPath(); }
+
+void CSyuukeiData1::SetSyuukeiSyousai(BOOL bNenpiSyuukeiSyousai) {
+  if (bNenpiSyuukeiSyousai != 0 && bNenpiSyuukeiSyousai != 1)
+    platform::FatalError("Bad bNenpiSyuukeiSyousai :CSyuukeiData1::CSyuukeiData1( BOOL bNenpiSyuukeiSyousai )");
+  // The flag goes with the name, so that what is written says which totals the file holds.
+  m_bNenpiSyuukeiSyousai = bNenpiSyuukeiSyousai;
+  m_strFileName = bNenpiSyuukeiSyousai ? kFileNameSyousai : kFileName;
+}
+
+bool CSyuukeiData1::SaveSyuukeiData1File(std::string_view strTitle) {
+  ReadPath();
+  m_strTitle = strTitle;
+  if (!m_file.Save(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); })) return false;
+  m_bSaved = 1;
+  return true;
+}
+
+bool CSyuukeiData1::LoadSyuukeiData1File(BOOL bNenpiSyuukeiSyousai, std::string_view strTitle) {
+  SetSyuukeiSyousai(bNenpiSyuukeiSyousai);
+  ReadPath();
+  m_strTitle = strTitle;
+  switch (m_file.Load(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); })) {
+    case SyuukeiFile::LoadResult::missing:
+      RemoveAllNenpiSyuukeiData();
+      SaveSyuukeiData1File(strTitle);
+      return true;
+    case SyuukeiFile::LoadResult::failed:
+      return false;
+    case SyuukeiFile::LoadResult::loaded:
+      break;
+  }
+  m_bSaved = 0;
+  return true;
+}
+
+CNenpiSyuukeiData* CSyuukeiData1::AddSyuukeiRecord(std::unique_ptr<CNenpiSyuukeiData> pData) {
+  pData->m_timeSakusei = COleDateTime::GetCurrentTime();
+  m_NenpiSyuukeiDataList.push_back(std::move(pData));
+  return m_NenpiSyuukeiDataList.back().get();
+}
+
+void CSyuukeiData1::Serialize(CArchive& ar) {
+  using syuukei::Xfer;
+  if (ar.IsStoring()) {
+    ar.WriteObjectList(m_NenpiSyuukeiDataList);
+    syuukei::XferVersion(ar);
+    Xfer(ar, m_bNenpiSyuukeiSyousai);
+    Xfer(ar, m_nSyuukeiData1Reserved);
+    SerializeShiteiKikan(ar);
+    return;
+  }
+  auto rows = ar.ReadObjectList<CNenpiSyuukeiData>();
+  int bSyousai = 0;
+  int nReserved = 0;
+  ShiteiKikanSlots slots;
+  syuukei::XferVersion(ar);
+  Xfer(ar, bSyousai);
+  Xfer(ar, nReserved);
+  slots.SerializeShiteiKikan(ar);
+  m_NenpiSyuukeiDataList = std::move(rows);
+  m_bNenpiSyuukeiSyousai = bSyousai;
+  m_nSyuukeiData1Reserved = nReserved;
+  static_cast<ShiteiKikanSlots&>(*this) = slots;
+}

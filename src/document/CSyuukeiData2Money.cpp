@@ -1,0 +1,132 @@
+#include "document/CSyuukeiData2Money.h"
+
+#include "document/SyuukeiArchive.h"
+#include "platform/Archive.h"
+#include "platform/Seams.h"
+#include "records/ConstStrings.h"
+#include "settings/CSetteiMoneySyumokuFile.h"
+
+namespace {
+const SyuukeiFileTexts kTexts{"CSyuukeiData2Money", "SaveSyuukeiData2File(void)", "LoadSyuukeiData2File(void)",
+                              "SyuukeiData2"};
+const char kIchiran[] = "一覧";
+constexpr int kTabSyumokuMax = 30;
+}  // namespace
+
+CSyuukeiData2Money::CSyuukeiData2Money(BOOL bMoneySyuukeiSyousai) : m_file(kTexts) {
+  ReadPath();
+  SetSyuukeiSyousai(bMoneySyuukeiSyousai);
+  InitMoneySyumoku();
+}
+
+void CSyuukeiData2Money::ReadPath() { m_strDataPath = m_file.ReadPath(); }
+
+void CSyuukeiData2Money::SetSyuukeiSyousai(BOOL bMoneySyuukeiSyousai) {
+  if (bMoneySyuukeiSyousai != 0 && bMoneySyuukeiSyousai != 1)
+    platform::FatalError("Bad bMoneySyuukeiSyousai :CSyuukeiData2Money::CSyuukeiData2Money( BOOL bMoneySyuukeiSyousai )");
+  m_bMoneySyuukeiSyousai = bMoneySyuukeiSyousai;
+  m_strFileName = bMoneySyuukeiSyousai ? kFileNameSyousai : kFileName;
+}
+
+void CSyuukeiData2Money::InitMoneySyumoku() {
+  m_strSyumokuName.fill(std::string());
+  m_strSyumokuName[0] = kIchiran;
+  CSetteiMoneySyumokuFile store;
+  int k = 1;
+  for (const auto& syumoku : store.m_SetteiMoneySyumokuTabDataList) {
+    if (k > kTabSyumokuMax) {
+      platform::MessageBox(
+          "CSyuukeiData2Money::InitMoneySyumoku() nCountSyumokuが配列数を超えています。開発者へ連絡してください。");
+      continue;
+    }
+    m_strSyumokuName[k++] = syumoku->m_strSyumokuName;
+  }
+  m_strSyumokuName[k] = g_strMoneySyumokuSonota;
+  m_nCountSyumoku = k;
+}
+
+int CSyuukeiData2Money::GetMoneySyumokuIndex(const std::string& strSyumoku) const {
+  // Only the tab categories have a column of their own: an empty category would otherwise meet an
+  // unused slot, and "一覧" the all-categories slot, so that the line counted twice there.
+  for (int k = 1; k < m_nCountSyumoku; ++k)
+    if (m_strSyumokuName[k] == strSyumoku) return k;
+  return m_nCountSyumoku;
+}
+
+CMoneySougouSyuukeiData* CSyuukeiData2Money::GetMoneySougouSyuukeiData(const std::string& strSyubetu,
+                                                                       const std::string& strKikanName,
+                                                                       const std::string& strEventTitle,
+                                                                       int nSyuukeiKind) {
+  for (const auto& row : m_MoneySougouSyuukeiDataList)
+    if (row->HasKeys(strSyubetu, strKikanName, strEventTitle, nSyuukeiKind)) return row.get();
+  auto row = std::make_unique<CMoneySougouSyuukeiData>();
+  row->m_strSyuukeiSyubetu = strSyubetu;
+  row->m_strSyuukeiKikanName = strKikanName;
+  row->m_strEventTitleJouken = strEventTitle;
+  row->m_nSyuukeiKind = nSyuukeiKind;
+  row->m_strSyumokuName = m_strSyumokuName;
+  m_MoneySougouSyuukeiDataList.push_back(std::move(row));
+  return m_MoneySougouSyuukeiDataList.back().get();
+}
+
+bool CSyuukeiData2Money::SaveSyuukeiData2File(std::string_view strTitle) {
+  ReadPath();
+  m_strTitle = strTitle;
+  return m_file.Save(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); });
+}
+
+bool CSyuukeiData2Money::LoadSyuukeiData2File(BOOL bMoneySyuukeiSyousai, std::string_view strTitle) {
+  SetSyuukeiSyousai(bMoneySyuukeiSyousai);
+  ReadPath();
+  m_strTitle = strTitle;
+  switch (m_file.Load(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); })) {
+    case SyuukeiFile::LoadResult::missing:
+      SaveSyuukeiData2File(strTitle);
+      return true;
+    case SyuukeiFile::LoadResult::failed:
+      return false;
+    case SyuukeiFile::LoadResult::loaded:
+      break;
+  }
+  return true;
+}
+
+void CSyuukeiData2Money::Serialize(CArchive& ar) {
+  using syuukei::Xfer;
+  if (ar.IsStoring()) {
+    ar.WriteObjectList(m_MoneySyuukeiDataList);
+    ar.WriteObjectList(m_MoneySougouSyuukeiDataList);
+    syuukei::XferVersion(ar);
+    Xfer(ar, m_bMoneySyuukeiSyousai);
+    Xfer(ar, m_dtOldestLog);
+    Xfer(ar, m_dtNewestLog);
+    SerializeShiteiKikan(ar);
+    Xfer(ar, m_strSyumokuName);
+    Xfer(ar, m_nCountSyumoku);
+    return;
+  }
+  auto lines = ar.ReadObjectList<CMoneySyuukeiData>();
+  auto sougou = ar.ReadObjectList<CMoneySougouSyuukeiData>();
+  int bSyousai = 0;
+  COleDateTime oldest, newest;
+  ShiteiKikanSlots slots;
+  std::array<std::string, kSyumokuCount> names;
+  int nCountSyumoku = 0;
+  syuukei::XferVersion(ar);
+  Xfer(ar, bSyousai);
+  Xfer(ar, oldest);
+  Xfer(ar, newest);
+  slots.SerializeShiteiKikan(ar);
+  Xfer(ar, names);
+  Xfer(ar, nCountSyumoku);
+  // The category slot is an index into the slots; no program writes one outside them.
+  if (nCountSyumoku < 1 || nCountSyumoku >= kSyumokuCount) throw ArchiveException("bad money category count");
+  m_MoneySyuukeiDataList = std::move(lines);
+  m_MoneySougouSyuukeiDataList = std::move(sougou);
+  m_bMoneySyuukeiSyousai = bSyousai;
+  m_dtOldestLog = oldest;
+  m_dtNewestLog = newest;
+  static_cast<ShiteiKikanSlots&>(*this) = slots;
+  m_strSyumokuName = names;
+  m_nCountSyumoku = nCountSyumoku;
+}

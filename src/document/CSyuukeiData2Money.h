@@ -1,0 +1,84 @@
+#pragma once
+// The money totals of one car: one row per money line, the grand-total rows, the ten user period slots,
+// the money category slots and the dates of the oldest and newest entry; stored inside the .car file
+// and in the data folder as "<title>SyuukeiData2.dat" ("<title>SyuukeiData2Syousai.dat" for the
+// detailed variant, which the system never builds).
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/CMoneySougouSyuukeiData.h"
+#include "document/CMoneySyuukeiData.h"
+#include "document/ShiteiKikanSlots.h"
+#include "document/SyuukeiFile.h"
+#include "platform/Types.h"
+
+class CArchive;
+
+class CSyuukeiData2Money : public ShiteiKikanSlots {
+ public:
+  static constexpr const char* kFileName = "SyuukeiData2.dat";
+  static constexpr const char* kFileNameSyousai = "SyuukeiData2Syousai.dat";
+  static constexpr int kSyumokuCount = CMoneySougouSyuukeiData::kSyumokuCount;
+
+  /// Empty lists, default slots, both entry dates 0.0, the data folder (made when missing), the
+  /// detailed flag (0 or 1, else an internal error) with its file name, and the category slots filled
+  /// from the money-category store.
+  explicit CSyuukeiData2Money(BOOL bMoneySyuukeiSyousai);
+  CSyuukeiData2Money(const CSyuukeiData2Money&) = delete;
+  CSyuukeiData2Money& operator=(const CSyuukeiData2Money&) = delete;
+
+  /// The data folder from the profile, made when missing (the title is the caller's, not the profile's).
+  void ReadPath();
+
+  /// Slot 0 "一覧", then the tab categories of "MoneySyumokuData.dat" in their order (at most 30; each
+  /// one more is told and left out), then "その他の種目", whose slot becomes m_nCountSyumoku.
+  void InitMoneySyumoku();
+  /// The slot of a tab category; any other category, the empty one and "一覧" included, gives the
+  /// "その他の種目" slot.
+  int GetMoneySyumokuIndex(const std::string& strSyumoku) const;
+
+  /// The first grand-total row with these four keys, else a new one with the keys and a copy of the
+  /// category slots, appended.
+  CMoneySougouSyuukeiData* GetMoneySougouSyuukeiData(const std::string& strSyubetu, const std::string& strKikanName,
+                                                     const std::string& strEventTitle, int nSyuukeiKind);
+  /// Destroys every line row.
+  void RemoveAllMoneySyuukeiData() { m_MoneySyuukeiDataList.clear(); }
+  /// Destroys every grand-total row.
+  void RemoveAllMoneySougouSyuukeiData() { m_MoneySougouSyuukeiDataList.clear(); }
+
+  /// Writes the collection to the file of strTitle. False after the messages (old file kept).
+  bool SaveSyuukeiData2File(std::string_view strTitle);
+  /// Sets the flag and file name, then reads the file of strTitle. A missing file is written at once
+  /// from the collection as it is; a damaged or unreadable one is told, changes nothing and is never
+  /// written over by this collection. False after a failure message.
+  bool LoadSyuukeiData2File(BOOL bMoneySyuukeiSyousai, std::string_view strTitle);
+
+  /// The totals file of strTitle with the present flag and data folder.
+  std::string FilePath(std::string_view strTitle) const {
+    return SyuukeiFile::FilePath(m_strDataPath, strTitle, m_strFileName);
+  }
+
+  /// The line rows and the grand-total rows (class-tagged), WORD 1, the detailed flag, the oldest and
+  /// newest entry dates, the ten slots, the 32 category names and m_nCountSyumoku. Loading changes
+  /// nothing unless all was read; a category count outside the slots is a damaged archive.
+  void Serialize(CArchive& ar);
+
+  std::vector<std::unique_ptr<CMoneySyuukeiData>> m_MoneySyuukeiDataList;
+  std::vector<std::unique_ptr<CMoneySougouSyuukeiData>> m_MoneySougouSyuukeiDataList;
+  std::string m_strFileName;
+  std::string m_strDataPath;  ///< ends with "/"
+  int m_bMoneySyuukeiSyousai = 0;
+  std::array<std::string, kSyumokuCount> m_strSyumokuName;
+  int m_nCountSyumoku = 0;  ///< the slot of "その他の種目"
+  std::string m_strTitle;  ///< of the last save or load
+  COleDateTime m_dtOldestLog;
+  COleDateTime m_dtNewestLog;
+
+ private:
+  void SetSyuukeiSyousai(BOOL bMoneySyuukeiSyousai);
+
+  SyuukeiFile m_file;
+};

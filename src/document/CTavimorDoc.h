@@ -1,0 +1,211 @@
+#pragma once
+// One car's record book: its entries in date order, the working transfer record, the car's master
+// data, the browse settings, the three totals collections, the site structure, the seven graph settings
+// and the window state that travels in the .car file. Everything the windowing framework does for the
+// document goes through its DocHost.
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/DocStoredValues.h"
+#include "platform/Archive.h"
+#include "platform/DateTime.h"
+#include "platform/Types.h"
+
+class CDataByLogType1;
+class CGraph;
+class CGraphProtStyle;
+class CGraphREF;
+class CLog;
+class CLogData;
+class CMyWebGroupFile;
+class CNenpiSyuukeiJouken;
+class CSetteiCarData;
+class CSyuukeiData1;
+class CSyuukeiData2Money;
+class CSyukeiData3Soukou;
+class DocHost;
+struct EditKyuuyuValues;
+struct EditSoukouValues;
+struct EditTeikiPages;
+
+/// A .car file whose version word is newer than this program writes.
+class CarFileVersionException : public ArchiveException {
+ public:
+  using ArchiveException::ArchiveException;
+};
+
+class CTavimorDoc : public DocStoredValues {
+ public:
+  static constexpr int kTabSlotCount = DocStoredValues::kTabSlots;
+  static constexpr int kGraphTypeCount = 7;
+  static constexpr int kListTabCount = 7;
+  static constexpr WORD kFileVersion = 1;
+  /// A list position: an index into m_LogList; npos is the null position (the end of the list).
+  using LogPos = std::size_t;
+  static constexpr LogPos npos = static_cast<LogPos>(-1);
+
+  /// A new, empty record book with every default; reads the profile and makes the data folder.
+  explicit CTavimorDoc(DocHost& host);
+  ~CTavimorDoc();
+  CTavimorDoc(const CTavimorDoc&) = delete;
+  CTavimorDoc& operator=(const CTavimorDoc&) = delete;
+
+  // ---- lifecycle (CTavimorDocLifecycle.cpp) ----
+  /// Reads the profile section "init" into the folder members and makes the data folder.
+  void RegRead();
+  /// Names and saves the new file, then asks for the car's basic data. TRUE.
+  BOOL OnNewDocument();
+  /// Reads the file; a refused file changes nothing in this document and writes nothing anywhere.
+  BOOL OnOpenDocument(const std::string& strPathName);
+  /// Writes the file through a temporary file; a failure keeps the old file and tells the user.
+  BOOL OnSaveDocument(const std::string& strPathName);
+  /// The framework's save command: saves under the path name, asking for one when there is none.
+  BOOL DoFileSave();
+  /// Whether a closing document may go: unmodified, saved, or the user's answer to the question.
+  BOOL SaveModified();
+  /// Writes m_strTitle to the profile value "init"/"title".
+  void WriteTitleToProfile();
+  /// The file's base name without folder and extension.
+  static std::string TitleFromPath(const std::string& strPathName);
+
+  void SetModifiedFlag(BOOL bModified = TRUE);
+  BOOL IsModified() const { return m_bModified; }
+  const std::string& GetPathName() const { return m_strPathName; }
+  void UpdateAllViews();
+
+  void SetTopItemAlarmList(int nTabNumber, int nTopItemAlarmList);
+  void SetTopItemLogList(int nTabNumber, int nTopItemLogList);
+  void SetScrollPosXAlarmList(int nTabNumber, int nScrollPosXAlarmList);
+  void SetScrollPosXLogList(int nTabNumber, int nScrollPosXLogList);
+  /// Selects the settings of graph type 0 to 6; any other value is an internal error.
+  void SetGraphREFCurrent(int nGraphType);
+  /// The same calendar day at 00:00:00; an invalid date gives an invalid date.
+  static COleDateTime GetDateOnly(const COleDateTime& dt);
+  /// The same day, hour and minute with seconds 0; an invalid date gives an invalid date.
+  static COleDateTime GetDateHourMinute(const COleDateTime& dt);
+  /// Whether the entry belongs to the list tab m_wTabCurFocus; null gives FALSE.
+  BOOL DispOrNot(CLog* pLog);
+  void OnViewListWindow();
+  void OnViewGraphWindow();
+
+  // ---- the car basic data of a new file (CTavimorDocCarData.cpp) ----
+  /// Runs the car basic-data dialog; a new file's data cannot be left unconfirmed.
+  void OnToolCarData1();
+  /// Puts a copy of this car's data into the car list file.
+  void UpdateCarList();
+  /// Rebuilds m_strCarDescription from maker, car name and model year.
+  void MakeCarDescription();
+
+  // ---- the file (CTavimorDocSerialize.cpp) ----
+  /// Writes or reads the whole .car file; reading ends with the after-load steps.
+  void Serialize(CArchive& ar);
+  /// The classes a .car file may hold: the entries, their page sections and the totals rows.
+  static const ClassRegistry& FileClassRegistry();
+
+  // ---- the log list (CTavimorDocLogList.cpp) ----
+  /// A new, unlisted entry built from the record by its element type; null for an unknown type.
+  CLog* CreateLog(CLogData* pLogData);
+  /// The position of the first entry dated later than the working record, or npos.
+  LogPos FindLogInsertPos() const;
+  /// Inserts before the position (npos appends) and marks the document changed.
+  void InsertLogBefore(LogPos aLogListPos, std::unique_ptr<CLog> pLog);
+  /// The first random tag: seeded with the seconds since 1970.
+  static WORD MakeFirstRandomNumber();
+  /// The second random tag: seeded with the minute of the local time.
+  static int MakeRandomNumber();
+  /// Asks, then deletes the entry at the position.
+  void DeleteLog(LogPos aLogListPos);
+  /// A new maintenance entry of the type m_wLogElementTypeCurrent.
+  void EditLog();
+  /// A new entry (TRUE) or a change of the entry at the position, by its element type.
+  void EditLog2(BOOL bShinki, LogPos aLogListPos);
+  /// Rebuilds "MyEvent.dat" from the entries.
+  void AddEventTitle();
+
+  // ---- the editing paths (CTavimorDocEdit*.cpp) ----
+  void EditKyuuyu(BOOL bShinki, LogPos aLogListPos);
+  void EditSoukou(BOOL bShinki, LogPos aLogListPos);
+  void EditTeiki(BOOL bShinki, LogPos aLogListPos);
+  void OnLogNewKyuuyu() { EditKyuuyu(TRUE, npos); }
+  void OnLogNewSoukou() { EditSoukou(TRUE, npos); }
+  void OnLogNewTeiki();
+  /// An on-board meter reading in the car's meter unit as Km/L; 0.0 when none was entered.
+  double ConvertNenpiUnit(double dNenpi, BOOL bValid) const;
+
+  // ---- recalculation (CTavimorDocRecalc.cpp) ----
+  /// STUB until the calculations work lands: renumbering, event titles, alarms, fuel economy.
+  void RecalculateLogs();
+  /// STUB until the calculations work lands: the three totals and the status texts.
+  void RecalculateSyuukei();
+  /// The fuel-economy accumulators to 0.
+  void ClearNenpiTotal();
+
+  // ---- members not kept in DocStoredValues ----
+  std::vector<std::unique_ptr<CLog>> m_LogList;
+  std::vector<std::unique_ptr<CNenpiSyuukeiJouken>> m_NenpiSyuukeiJoukenList;
+  std::unique_ptr<CMyWebGroupFile> m_pMyWebGroupFile;
+  std::unique_ptr<CLogData> m_pLogData;
+  std::string m_strDataPath;
+  std::unique_ptr<CDataByLogType1> m_pDataByLogType1;
+  std::unique_ptr<CSetteiCarData> m_pSetteiCarData;
+  std::unique_ptr<CSyuukeiData1> m_pSyuukeiData1;
+  std::unique_ptr<CSyuukeiData2Money> m_pSyuukeiData2Money;
+  std::unique_ptr<CSyukeiData3Soukou> m_pSyukeiData3Soukou;
+  std::string m_strBrowseDataFolder;
+  std::string m_strWebDataFolder;
+  std::string m_strBrowsePcDataFolder;
+  std::string m_strBrowsePc2DataFolder;
+  std::string m_strBrowseImodeDataFolder;
+  std::string m_strBrowseKeitaiDataFolder;
+  std::string m_strBrowseWeb1DataFolder;
+  std::string m_strBrowseJskyDataFolder;
+  std::string m_strBrowseAuDataFolder;
+  std::string m_strBrowseCeDataFolder;
+  std::string m_strBrowseEbookDataFolder;
+  std::string m_strMyWebDataFolder;
+  std::string m_strProgramFolder;
+  int m_bShinkiFile = 0;
+  std::string m_strTitle;
+  CGraphREF* m_pGraphREFCurrent = nullptr;
+  std::array<std::unique_ptr<CGraphREF>, kGraphTypeCount> m_pGraphREF;
+  /// The graph engine's layout object and series styles; the windowing side attaches them (not stored).
+  std::shared_ptr<CGraph> m_pGraph;
+  std::shared_ptr<CGraphProtStyle> m_pGraphProtStyle;
+  int m_nWindowTypeCurrent = 0;
+  CLog* m_pLogSelectAfterRecalc = nullptr;
+
+ private:
+  /// The stored objects of a new document (entries and totals rows none).
+  void CreateStoredObjects();
+  /// Takes every stored value and object of a document that has read a whole file.
+  void AdoptContents(CTavimorDoc& loaded);
+  /// Reads the version word, the values and the objects (no after-load step).
+  void ReadBody(CArchive& ar);
+  void SerializeValues(CArchive& ar);
+  void SerializeObjects(CArchive& ar);
+  void AfterLoad();
+  /// Takes the entry at the position out of the list (the caller owns it).
+  std::unique_ptr<CLog> TakeLog(LogPos aLogListPos);
+  /// Mark modified, totals dirty, recalculate entries and totals (views are the caller's).
+  void ChangeSequence(CLog* pLogSelect);
+  /// The working record becomes the new-entry record or the record of the entry at the position;
+  /// false (after a message) for an entry of a class that has no record.
+  bool PrepareLogData(BOOL bShinki, LogPos aLogListPos);
+  /// The new entry's two random tags into the working record.
+  void DrawRandomTags();
+  /// Makes the entry (new) or writes the record into the listed one and re-inserts it by date.
+  void StoreLogData(BOOL bShinki, LogPos aLogListPos);
+  void FillKyuuyuValues(EditKyuuyuValues& v, BOOL bShinki) const;
+  void TakeKyuuyuValues(const EditKyuuyuValues& v);
+  void FillSoukouValues(EditSoukouValues& v, BOOL bShinki) const;
+  void TakeSoukouValues(const EditSoukouValues& v);
+  void FillTeikiPages(EditTeikiPages& pages, BOOL bShinki) const;
+  void TakeTeikiPages(const EditTeikiPages& pages);
+
+  DocHost& m_host;
+  BOOL m_bModified = FALSE;
+  std::string m_strPathName;
+};

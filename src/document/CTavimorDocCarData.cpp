@@ -1,0 +1,57 @@
+// The car's basic data: the required first input of a new file, the car list and the description.
+#include "document/CTavimorDoc.h"
+#include "document/DocEditorValues.h"
+#include "document/DocHost.h"
+#include "platform/Seams.h"
+#include "settings/CSetteiCarData.h"
+#include "settings/CSetteiCarFile.h"
+
+namespace {
+
+const char kNoFileNameText[] =
+    "carﾌｧｲﾙ名が不定です。名前を付けて保存してください。\n\n保存後はこの項目の操作ができるようになります。"
+    "\n\nﾒﾆｭｰ[ﾌｧｲﾙ]-[名前を付けて保存]で保存できます。";
+const char kRequiredFieldsText[] =
+    "※印の付いた項目は必須項目です。入力してください。\n\n注意　※印の付いた項目は初回設定後は変更できませんので"
+    "間違いの無いように入力してください。\n\n[ ＯＫ ] を押すと入力ダイアログが表示されます。[ キャンセル ] "
+    "を押すとアプリケーションを終了します。";
+
+}  // namespace
+
+void CTavimorDoc::OnToolCarData1() {
+  for (;;) {
+    m_pSetteiCarData->m_strCarFileName = m_strPathName;
+    if (m_strPathName.empty()) {
+      platform::MessageBox(kNoFileNameText, platform::MB_OK, platform::MB_ICONERROR);
+      return;
+    }
+    CarData1DialogValues values;
+    values.m_bShinki = m_bShinkiFile;
+    values.m_aCarData.Copy(m_pSetteiCarData.get());
+    if (m_host.RunCarData1Dialog(values)) {
+      SetModifiedFlag(TRUE);
+      m_bShinkiFile = 0;
+      m_pSetteiCarData->Copy(&values.m_aCarData);
+      UpdateCarList();
+      MakeCarDescription();
+      return;
+    }
+    if (m_bShinkiFile != 1) return;
+    // The program is not ended from in here: the host ends it once this command has returned.
+    if (platform::MessageBox(kRequiredFieldsText, platform::MB_OKCANCEL) != platform::IDOK) {
+      m_host.QueueApplicationExit();
+      return;
+    }
+  }
+}
+
+void CTavimorDoc::UpdateCarList() {
+  // The store keeps a copy of its own; the document's record stays the document's.
+  CSetteiCarFile carFile;
+  carFile.ReplaceOrAddCar(m_pSetteiCarData.get());
+}
+
+void CTavimorDoc::MakeCarDescription() {
+  m_strCarDescription = m_pSetteiCarData->m_strMakerName + " " + m_pSetteiCarData->m_strSyameiTuusyou;
+  if (!m_pSetteiCarData->m_strNenshiki.empty()) m_strCarDescription += " " + m_pSetteiCarData->m_strNenshiki + "年ﾓﾃﾞﾙ";
+}

@@ -1,0 +1,285 @@
+// Construction, the profile, new / open / save / close, and the small services of the document.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "document/CSyukeiData3Soukou.h"
+#include "document/CSyuukeiData1.h"
+#include "document/CSyuukeiData2Money.h"
+#include "document/CTavimorDoc.h"
+#include "document/DocHost.h"
+#include "export/CDataByLogType1.h"
+#include "graph/CGraphREF.h"
+#include "myweb/CMyWebGroupFile.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "platform/Seams.h"
+#include "records/CLog.h"
+#include "records/CLogData.h"
+#include "records/ConstStrings.h"
+#include "settings/CSetteiCarData.h"
+#include "settings/CSetteiDefFile.h"
+
+namespace {
+
+const char kNewFileText[] =
+    "Tavimorをご使用いただきありがとうございます。\n\n新規ファイルを作成します。ファイル名をつけて一旦保存してください。"
+    "\n\nこのあと「名前を付けて保存」ダイアログが表示されます。";
+const char kCarDataFirstText[] = "車両の基本データを入力してください。\n\n次に開くﾀﾞｲｱﾛｸﾞで入力できます。";
+const char kNewerVersionText[] = "このﾌｧｲﾙはﾊﾞｰｼﾞｮﾝが新しいものです。最新のTavimorをお使いください。";
+const char kDamagedText[] = "\nは壊れているか途中で切れているため開けませんでした。ファイルはそのまま残します。";
+const char kUnreadableText[] = "\nを開けませんでした。";
+const char kSaveFailedText[] = "carファイルの保存に失敗しました。 ";
+const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
+const char kFolderCreateText[] = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCTavimorDoc::RegRead()";
+
+// A folder setting as this platform reads it ("\" as "/", ending with "/"); an empty one stays empty.
+std::string FolderSetting(const char* key, const char* def) {
+  const std::string value = platform::Profile::Get().GetString("init", key, def);
+  return value.empty() ? value : platform::NormaliseFolder(value);
+}
+
+std::string WithoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// A file that exists but may not be written is kept, as opening it for writing would have failed.
+bool IsWritableTarget(const std::string& path) {
+  return !platform::FileExists(path) || ::access(path.c_str(), W_OK) == 0;
+}
+
+void CheckTab(int nTabNumber, const char* text) {
+  if (nTabNumber < 0 || nTabNumber >= CTavimorDoc::kTabSlotCount) platform::FatalError(text);
+}
+
+}  // namespace
+
+CTavimorDoc::CTavimorDoc(DocHost& host) : m_host(host) {
+  RegRead();
+  m_pLogData = std::make_unique<CLogData>();
+  m_pLogData->Init();
+  CreateStoredObjects();
+  ClearNenpiTotal();
+  SetGraphREFCurrent(0);
+}
+
+CTavimorDoc::~CTavimorDoc() = default;
+
+void CTavimorDoc::CreateStoredObjects() {
+  m_pSyuukeiData1 = std::make_unique<CSyuukeiData1>(0);
+  m_pSyuukeiData2Money = std::make_unique<CSyuukeiData2Money>(0);
+  m_pSyukeiData3Soukou = std::make_unique<CSyukeiData3Soukou>(0);
+  m_pMyWebGroupFile = std::make_unique<CMyWebGroupFile>();
+  m_pDataByLogType1 = std::make_unique<CDataByLogType1>();
+  m_pSetteiCarData = std::make_unique<CSetteiCarData>();
+  m_pSetteiCarData->m_strCarFileName = m_strPathName;
+  for (int i = 0; i < kGraphTypeCount; ++i) m_pGraphREF[static_cast<std::size_t>(i)] = std::make_unique<CGraphREF>(i);
+}
+
+void CTavimorDoc::RegRead() {
+  platform::Profile& profile = platform::Profile::Get();
+  m_strDataPath = profile.GetDataFolder();
+  m_strBrowsePcDataFolder = FolderSetting("browsepcdatafolder", g_strBrowseFolderName[0]);
+  m_strBrowsePc2DataFolder = FolderSetting("browsepc2datafolder", g_strBrowseFolderName[1]);
+  m_strBrowseImodeDataFolder = FolderSetting("browseimodedatafolder", "i-mode\\");
+  m_strBrowseKeitaiDataFolder = FolderSetting("browsekeitaidatafolder", g_strBrowseFolderName[2]);
+  m_strBrowseJskyDataFolder = FolderSetting("browsejskydatafolder", "jsky\\");
+  m_strBrowseAuDataFolder = FolderSetting("browseaudatafolder", "au\\");
+  m_strBrowseCeDataFolder = FolderSetting("browsecedatafolder", "ce\\");
+  m_strBrowseEbookDataFolder = FolderSetting("browseebookdatafolder", "ebook\\");
+  m_strBrowseWeb1DataFolder = FolderSetting("browseweb1datafolder", g_strBrowseFolderName[3]);
+  m_strMyWebDataFolder = FolderSetting("mywebdatafolder", g_strMyWebFolder);
+  m_strBrowseDataFolder = FolderSetting("browsedatafolder", "browsedata\\");
+  m_strWebDataFolder = FolderSetting("webdatafolder", "");
+  m_strProgramFolder = platform::GetProgramFolder();
+  // One level only, as before: a missing parent is reported and construction goes on.
+  if (::mkdir(WithoutTrailingSlash(m_strDataPath).c_str(), 0777) == 0) return;
+  const int err = errno;
+  if (err == EEXIST) return;
+  platform::MessageBox(std::string(kFolderCreateText) + (err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"));
+}
+
+std::string CTavimorDoc::TitleFromPath(const std::string& strPathName) {
+  // Only "/" separates folders here; a "\" is part of the name (made safe wherever it names a file).
+  const std::size_t slash = strPathName.rfind('/');
+  std::string name = slash == std::string::npos ? strPathName : strPathName.substr(slash + 1);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.erase(dot);
+  return name;
+}
+
+void CTavimorDoc::WriteTitleToProfile() {
+  platform::Profile::Get().WriteString("init", "title", m_strTitle);
+  platform::Profile::Get().Flush();
+}
+
+void CTavimorDoc::SetModifiedFlag(BOOL bModified) {
+  const BOOL b = bModified ? TRUE : FALSE;
+  if (b == m_bModified) return;
+  m_bModified = b;
+  m_host.ModifiedChanged(b != FALSE);
+}
+
+void CTavimorDoc::UpdateAllViews() { m_host.UpdateAllViews(); }
+
+BOOL CTavimorDoc::OnNewDocument() {
+  m_bShinkiFile = 1;
+  platform::MessageBox(kNewFileText);
+  // The file must have a name before anything else: the save-as dialog comes back until it has one.
+  while (m_strPathName.empty()) {
+    const std::string path = m_host.AskSaveFileName(m_strTitle);
+    if (!path.empty()) OnSaveDocument(path);
+    m_pSetteiCarData->m_strCarFileName = m_strPathName;
+  }
+  platform::MessageBox(kCarDataFirstText);
+  OnToolCarData1();
+  return TRUE;
+}
+
+BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
+  const std::string strOldTitle = m_strTitle;
+  m_strTitle = TitleFromPath(strPathName);
+  std::string bytes;
+  if (platform::ReadWholeFile(strPathName, bytes) != platform::ReadResult::ok) {
+    platform::MessageBox(strPathName + kUnreadableText);
+    m_strTitle = strOldTitle;
+    return FALSE;
+  }
+  // The file is read into a document of its own, so that a refused file leaves this one as it was.
+  CTavimorDoc loaded(m_host);
+  try {
+    CArchive ar(bytes, FileClassRegistry());
+    loaded.ReadBody(ar);
+  } catch (const CarFileVersionException&) {
+    platform::MessageBox(kNewerVersionText);
+    m_strTitle = strOldTitle;
+    return FALSE;
+  } catch (const ArchiveException&) {
+    platform::MessageBox(strPathName + kDamagedText);
+    m_strTitle = strOldTitle;
+    return FALSE;
+  }
+  AdoptContents(loaded);
+  AfterLoad();
+  m_strPathName = strPathName;
+  SetModifiedFlag(FALSE);
+  m_host.PathNameChanged(m_strPathName, m_strTitle);
+  WriteTitleToProfile();
+  return TRUE;
+}
+
+BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
+  const std::string strOldTitle = m_strTitle;
+  const std::string strOldProfileTitle = platform::Profile::Get().GetString("init", "title", "NoName");
+  m_strTitle = TitleFromPath(strPathName);
+  WriteTitleToProfile();
+  CArchive ar;
+  Serialize(ar);
+  if (!IsWritableTarget(strPathName) || !platform::WriteFileAtomic(strPathName, ar.Bytes())) {
+    platform::MessageBox(std::string(kSaveFailedText) + "\n" + strPathName + "\n" + kCheckDestinationText);
+    // Nothing was saved, so nothing is named after the new path.
+    m_strTitle = strOldTitle;
+    platform::Profile::Get().WriteString("init", "title", strOldProfileTitle);
+    platform::Profile::Get().Flush();
+    return FALSE;
+  }
+  m_strPathName = strPathName;
+  SetModifiedFlag(FALSE);
+  m_host.PathNameChanged(m_strPathName, m_strTitle);
+  return TRUE;
+}
+
+BOOL CTavimorDoc::DoFileSave() {
+  if (!m_strPathName.empty()) return OnSaveDocument(m_strPathName);
+  const std::string path = m_host.AskSaveFileName(m_strTitle);
+  return path.empty() ? FALSE : OnSaveDocument(path);
+}
+
+BOOL CTavimorDoc::SaveModified() {
+  if (!m_bModified) return TRUE;
+  int iAutoSaveOnClose = 0;
+  {
+    CSetteiDefFile defFile;
+    iAutoSaveOnClose = defFile.m_pSetteiDefData->m_iAutoSaveOnClose;
+  }
+  if (iAutoSaveOnClose != 0) return DoFileSave();
+  switch (m_host.AskSaveChanges(m_strTitle)) {
+    case platform::IDYES: return DoFileSave();
+    case platform::IDNO: return TRUE;
+    default: return FALSE;
+  }
+}
+
+void CTavimorDoc::SetTopItemAlarmList(int nTabNumber, int nTopItemAlarmList) {
+  CheckTab(nTabNumber,
+           "CTavimorDoc::SetTopItemAlarmList( int nTabNumber , int nTopItemAlarmList) "
+           "nTabNumber:配列値を超えています。開発者に連絡してください。");
+  m_nTopItemAlarmList[static_cast<std::size_t>(nTabNumber)] = nTopItemAlarmList;
+}
+
+void CTavimorDoc::SetTopItemLogList(int nTabNumber, int nTopItemLogList) {
+  CheckTab(nTabNumber,
+           "CTavimorDoc::SetTopItemLogList( int nTabNumber , int nTopItemLogList) "
+           "nTabNumber:配列値を超えています。開発者に連絡してください。");
+  m_nTopItemLogList[static_cast<std::size_t>(nTabNumber)] = nTopItemLogList;
+  m_wTabCurFocus = static_cast<WORD>(nTabNumber);
+}
+
+void CTavimorDoc::SetScrollPosXAlarmList(int nTabNumber, int nScrollPosXAlarmList) {
+  CheckTab(nTabNumber,
+           "CTavimorDoc::SetScrollPosXAlarmList( int nTabNumber , int nScrollPosXAlarmList) "
+           "nTabNumber:配列値を超えています。開発者に連絡してください。");
+  m_nScrollPosXAlarmList[static_cast<std::size_t>(nTabNumber)] = nScrollPosXAlarmList;
+}
+
+void CTavimorDoc::SetScrollPosXLogList(int nTabNumber, int nScrollPosXLogList) {
+  CheckTab(nTabNumber,
+           "CTavimorDoc::SetScrollPosXLogList( int nTabNumber , int nScrollPosXLogList) "
+           "nTabNumber:配列値を超えています。開発者に連絡してください。");
+  m_nScrollPosXLogList[static_cast<std::size_t>(nTabNumber)] = nScrollPosXLogList;
+}
+
+void CTavimorDoc::SetGraphREFCurrent(int nGraphType) {
+  if (nGraphType < 0 || nGraphType >= kGraphTypeCount)
+    platform::FatalError("Bad  code m_nGraphTypeCurrent : CTavimorDoc::SetGraphREFCurrent(void)");
+  m_nGraphTypeCurrent = nGraphType;
+  m_pGraphREFCurrent = m_pGraphREF[static_cast<std::size_t>(nGraphType)].get();
+}
+
+COleDateTime CTavimorDoc::GetDateOnly(const COleDateTime& dt) {
+  if (dt.GetStatus() != COleDateTime::valid) return COleDateTime(-1, -1, -1, 0, 0, 0);
+  return COleDateTime(dt.GetYear(), dt.GetMonth(), dt.GetDay(), 0, 0, 0);
+}
+
+COleDateTime CTavimorDoc::GetDateHourMinute(const COleDateTime& dt) {
+  if (dt.GetStatus() != COleDateTime::valid) return COleDateTime(-1, -1, -1, 0, 0, 0);
+  return COleDateTime(dt.GetYear(), dt.GetMonth(), dt.GetDay(), dt.GetHour(), dt.GetMinute(), 0);
+}
+
+BOOL CTavimorDoc::DispOrNot(CLog* pLog) {
+  if (!pLog) return FALSE;
+  const WORD s = pLog->GetLogSyubetu();
+  const WORD e = pLog->GetLogElementType();
+  switch (m_wTabCurFocus) {
+    case 0: return TRUE;
+    case 1: return s == 204;
+    case 2: return s == 202;
+    case 3: return e == 50;
+    case 4: return e == 2;
+    case 5: return e >= 3 && e <= 8;
+    case 6: return pLog->m_nCount == 0 && pLog->GetAlarmSyubetu() != 3 && (s == 200 || e == 50);
+    default: platform::FatalError("Bad  code wTabCurFocus :CTavimorView::DispOrNot(CLog* pLog) ");
+  }
+}
+
+void CTavimorDoc::OnViewListWindow() {
+  m_nWindowTypeCurrent = 0;
+  m_host.ShowDocumentWindow(0);
+}
+
+void CTavimorDoc::OnViewGraphWindow() {
+  m_nWindowTypeCurrent = 1;
+  m_host.ShowDocumentWindow(1);
+}

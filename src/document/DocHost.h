@@ -1,0 +1,51 @@
+#pragma once
+// What the car document asks of the windowing side: the framework's document state, its views and
+// windows, and the modal editors. The wxWidgets document owns a CTavimorDoc and implements this
+// interface; tests drive the document with a recording host that answers the editors itself.
+#include <string>
+
+struct EditKyuuyuValues;
+struct EditSoukouValues;
+struct EditTeikiPages;
+struct CarData1DialogValues;
+
+class DocHost {
+ public:
+  virtual ~DocHost() = default;
+
+  /// The document's modified flag changed (the document keeps the flag itself).
+  virtual void ModifiedChanged(bool bModified) = 0;
+  /// The document got a path name and title (after a successful open or save).
+  virtual void PathNameChanged(const std::string& strPathName, const std::string& strTitle) = 0;
+  /// Redraw every view of the document (no sender, no hint).
+  virtual void UpdateAllViews() = 0;
+  /// Switch the document's list window, when it has one, to list tab nTab (0 to 6).
+  virtual void SelectListTab(int nTab) = 0;
+  /// Lay the graph out again for the current graph settings (the graph window's engine).
+  virtual void LayoutGraph() = 0;
+  /// Activate the document's list window (0) or graph window (1), making it when there is none.
+  virtual void ShowDocumentWindow(int nWindowType) = 0;
+
+  /// The refuelling editor, run modally on the values; true when it ends with OK.
+  virtual bool RunKyuuyuEditor(EditKyuuyuValues& values) = 0;
+  /// The driving editor; true when it ends with OK.
+  virtual bool RunSoukouEditor(EditSoukouValues& values) = 0;
+  /// The maintenance wizard over all of its pages; true when it ends with its finish button.
+  virtual bool RunTeikiWizard(EditTeikiPages& pages) = 0;
+  /// The car basic-data dialog; true when it ends with OK.
+  virtual bool RunCarData1Dialog(CarData1DialogValues& values) = 0;
+
+  /// The save-as file dialog; the chosen path, or empty when the user cancels.
+  virtual std::string AskSaveFileName(const std::string& strSuggestedTitle) = 0;
+  /// The framework's close question for a modified document: platform::IDYES (save), IDNO (discard)
+  /// or IDCANCEL (keep the document open).
+  virtual int AskSaveChanges(const std::string& strTitle) = 0;
+
+  /// The wait cursor around long work; calls come in pairs.
+  virtual void BeginWaitCursor() = 0;
+  virtual void EndWaitCursor() = 0;
+
+  /// The user chose to end the program from inside a document operation. The host ends it only after
+  /// that operation has returned (for example on the next turn of the event loop), never from here.
+  virtual void QueueApplicationExit() = 0;
+};

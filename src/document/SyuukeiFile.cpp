@@ -1,0 +1,125 @@
+#include "document/SyuukeiFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "document/SyuukeiClassRegistry.h"
+#include "platform/Archive.h"
+#include "platform/Files.h"
+#include "platform/Profile.h"
+#include "platform/Seams.h"
+
+namespace {
+
+const char kFolderCreateText[] = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\n";
+const char kFolderAccessText[] = "作業ﾃﾞｨﾚｸﾄﾘへの移動に失敗しました。\n";
+const char kSaveFailedText[] = "ファイルの保存に失敗しました。 ";
+const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
+
+std::string WithoutTrailingSlash(const std::string& folder) {
+  std::string path = folder;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+bool FolderUsable(const std::string& dataPath) {
+  std::error_code ec;
+  const std::string folder = WithoutTrailingSlash(dataPath);
+  return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), X_OK) == 0;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+std::string SyuukeiFile::ReadPath() {
+  std::string dataPath = platform::Profile::Get().GetDataFolder();
+  // Only the last level is made: a missing parent is reported, not created.
+  if (::mkdir(WithoutTrailingSlash(dataPath).c_str(), 0777) == 0) return dataPath;
+  const int err = errno;
+  if (err == EEXIST || m_bFolderMessageShown) return dataPath;
+  m_bFolderMessageShown = true;  // one report per collection, not one per save
+  platform::MessageBox(std::string(kFolderCreateText) + m_texts.className + "::ReadPath(void)" +
+                       (err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"));
+  return dataPath;
+}
+
+std::string SyuukeiFile::FilePath(const std::string& dataPath, std::string_view title, std::string_view fileName) {
+  return dataPath + platform::SafeFileName(std::string(title) + std::string(fileName));
+}
+
+void SyuukeiFile::Refuse(const std::string& path, Refusal refusal) {
+  m_strRefusedPath = path;
+  m_refusal = refusal;
+  m_bRefusalShown = false;  // each failed file is told once
+}
+
+std::string SyuukeiFile::FolderAccessText(const char* method) const {
+  return std::string(kFolderAccessText) + m_texts.className + "::" + method;
+}
+
+bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, const SerializeFn& serialize) {
+  if (!FolderUsable(dataPath)) {
+    platform::MessageBox(FolderAccessText(m_texts.saveMethod));
+    return false;
+  }
+  // A file this collection could not read, or never got to read, keeps what it holds.
+  const bool refused = path == m_strRefusedPath &&
+                       (m_refusal == Refusal::notRead || (m_refusal == Refusal::noFolder && platform::FileExists(path)));
+  if (refused) {
+    if (!m_bRefusalShown) {
+      m_bRefusalShown = true;
+      platform::MessageBox(std::string(m_texts.saveWord) + kSaveFailedText + "\n" + path +
+                           "\nは読み込めなかったため、上書きしません。");
+    }
+    return false;
+  }
+  CArchive ar;
+  serialize(ar);
+  // A rename would replace a read-only file, which opening it for writing could not.
+  if (IsReadOnlyFile(path) || !platform::WriteFileAtomic(path, ar.Bytes())) {
+    platform::MessageBox(std::string(m_texts.saveWord) + kSaveFailedText);
+    platform::MessageBox(kCheckDestinationText);
+    return false;
+  }
+  if (path == m_strRefusedPath) m_refusal = Refusal::none;
+  return true;
+}
+
+SyuukeiFile::LoadResult SyuukeiFile::Load(const std::string& dataPath, const std::string& path,
+                                          const SerializeFn& serialize) {
+  if (!FolderUsable(dataPath)) {
+    platform::MessageBox(FolderAccessText(m_texts.loadMethod));
+    Refuse(path, Refusal::noFolder);
+    return LoadResult::failed;
+  }
+  std::string bytes;
+  switch (platform::ReadWholeFile(path, bytes)) {
+    case platform::ReadResult::missing:
+      if (path == m_strRefusedPath) m_refusal = Refusal::none;
+      return LoadResult::missing;
+    case platform::ReadResult::unreadable:
+      Refuse(path, Refusal::notRead);
+      platform::MessageBox(path + "\nを読み込めませんでした。このファイルはそのまま残し、上書きしません。");
+      return LoadResult::failed;
+    case platform::ReadResult::ok:
+      break;
+  }
+  try {
+    CArchive ar(bytes, SyuukeiFileRegistry());
+    serialize(ar);
+  } catch (const ArchiveException&) {
+    Refuse(path, Refusal::notRead);
+    platform::MessageBox(path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。");
+    return LoadResult::failed;
+  }
+  if (path == m_strRefusedPath) m_refusal = Refusal::none;
+  return LoadResult::loaded;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A private XDG tree, recorded message boxes, a fixed clock and a recording host for document tests.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "DocTestHost.h"
+#include "document/CTavimorDoc.h"
+#include "platform/Profile.h"
+#include "support/TestEnv.h"
+
+/// Equal bytes, or a failure naming the first differing offset with a few bytes around it.
+inline ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  auto window = [at](const std::string& s) {
+    std::string hex;
+    for (std::size_t i = at; i < s.size() && i < at + 16; ++i) {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%02X ", static_cast<unsigned char>(s[i]));
+      hex += buf;
+    }
+    return hex;
+  };
+  return ::testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
+                                       << ", first difference at " << at << ": " << window(actual) << "| "
+                                       << window(expected);
+}
+
+class DocTest : public ::testing::Test {
+ protected:
+  /// A path in the test's own folder (outside the data folder).
+  std::string Path(const std::string& name) const { return home.Root() + name; }
+  std::string DataFile(const std::string& name) const { return home.DataFolder() + name; }
+  bool DataFileExists(const std::string& name) const { return std::filesystem::exists(DataFile(name)); }
+  std::unique_ptr<CTavimorDoc> NewDoc() { return std::make_unique<CTavimorDoc>(host); }
+  std::string ProfileTitle() const { return platform::Profile::Get().GetString("init", "title", "(none)"); }
+  /// Saves the document and returns the file's bytes.
+  std::string SaveBytes(CTavimorDoc& doc, const std::string& name) {
+    EXPECT_TRUE(doc.OnSaveDocument(Path(name)));
+    return testenv::ReadFile(Path(name));
+  }
+
+  testenv::TempHome home;
+  testenv::MessageRecorder messages;
+  testenv::FixedClock clock{COleDateTime(2005, 3, 4, 17, 45, 12)};
+  doctest_host::RecordingHost host;
+};

@@ -1,0 +1,92 @@
+#pragma once
+// A DocHost that records what the document asks of the windowing side and answers the editors and
+// file dialogs with prepared values.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "document/DocEditorValues.h"
+#include "document/DocHost.h"
+#include "document/EditTeikiPages.h"
+#include "platform/Seams.h"
+
+namespace doctest_host {
+
+class RecordingHost : public DocHost {
+ public:
+  void ModifiedChanged(bool bModified) override { Log(bModified ? "modified" : "clean"); }
+  void PathNameChanged(const std::string& path, const std::string& title) override {
+    Log("path:" + path + "|" + title);
+  }
+  void UpdateAllViews() override {
+    ++updateCount;
+    Log("update");
+  }
+  void SelectListTab(int nTab) override { Log("tab:" + std::to_string(nTab)); }
+  void LayoutGraph() override { Log("layout"); }
+  void ShowDocumentWindow(int nWindowType) override { Log("window:" + std::to_string(nWindowType)); }
+
+  bool RunKyuuyuEditor(EditKyuuyuValues& values) override {
+    Log("kyuuyu-editor");
+    kyuuyuIn = values;
+    return kyuuyuEditor ? kyuuyuEditor(values) : false;
+  }
+  bool RunSoukouEditor(EditSoukouValues& values) override {
+    Log("soukou-editor");
+    soukouIn = values;
+    return soukouEditor ? soukouEditor(values) : false;
+  }
+  bool RunTeikiWizard(EditTeikiPages& pages) override {
+    Log("teiki-wizard");
+    teikiIn = pages;
+    return teikiWizard ? teikiWizard(pages) : false;
+  }
+  bool RunCarData1Dialog(CarData1DialogValues& values) override {
+    Log("cardata1");
+    carShinkiIn.push_back(values.m_bShinki);
+    return carDataDialog ? carDataDialog(values) : false;
+  }
+
+  std::string AskSaveFileName(const std::string&) override {
+    Log("ask-save-name");
+    if (saveNames.empty()) return "";
+    std::string name = saveNames.front();
+    saveNames.pop_front();
+    return name;
+  }
+  int AskSaveChanges(const std::string&) override {
+    Log("ask-save-changes");
+    return saveChangesAnswer;
+  }
+  void BeginWaitCursor() override { ++waitDepth; }
+  void EndWaitCursor() override { --waitDepth; }
+  void QueueApplicationExit() override { Log("exit-queued"); }
+
+  /// True when a call with this text was recorded.
+  bool Called(const std::string& what) const {
+    for (const std::string& c : calls)
+      if (c == what) return true;
+    return false;
+  }
+
+  std::vector<std::string> calls;
+  int updateCount = 0;
+  int waitDepth = 0;
+  std::function<bool(EditKyuuyuValues&)> kyuuyuEditor;
+  std::function<bool(EditSoukouValues&)> soukouEditor;
+  std::function<bool(EditTeikiPages&)> teikiWizard;
+  std::function<bool(CarData1DialogValues&)> carDataDialog;
+  std::deque<std::string> saveNames;
+  int saveChangesAnswer = platform::IDNO;
+  // What the editors were given.
+  EditKyuuyuValues kyuuyuIn;
+  EditSoukouValues soukouIn;
+  EditTeikiPages teikiIn;
+  std::vector<int> carShinkiIn;
+
+ private:
+  void Log(std::string what) { calls.push_back(std::move(what)); }
+};
+
+}  // namespace doctest_host
