@@ -143,6 +143,12 @@ class CTavimorDoc : public DocStoredValues {
   /// The fuel-economy accumulators to 0.
   void ClearNenpiTotal();
 
+  // ---- numbering, event titles, alarms, fuel economy, driving values ----
+
+  // ---- totals periods and fuel-economy totals ----
+
+  // ---- money and driving totals, status texts ----
+
   // ---- members not kept in DocStoredValues ----
   std::vector<std::unique_ptr<CLog>> m_LogList;
   std::vector<std::unique_ptr<CNenpiSyuukeiJouken>> m_NenpiSyuukeiJoukenList;
