@@ -26,6 +26,7 @@ class QuietHost : public DocHost {
   void PathNameChanged(const std::string&, const std::string&) override {}
   void UpdateAllViews() override {}
   void SelectListTab(int) override {}
+  void InvalidateListScrollState() override {}
   void LayoutGraph() override {}
   void ShowDocumentWindow(int) override {}
   bool RunKyuuyuEditor(EditKyuuyuValues&) override { return false; }

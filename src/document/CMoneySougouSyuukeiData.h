@@ -26,6 +26,10 @@ class CMoneySougouSyuukeiData : public CObject {
            m_strEventTitleJouken == strEventTitle && m_strSyuukeiSyubetu == strSyubetu;
   }
 
+  /// The text of list column 0 to 35 (period, title, start, end, the 32 amounts); a column beyond them
+  /// is told and reads "エラー".
+  std::string GetListData(int nSubItem) const;
+
   /// WORD 1, the period, the reserved fields, the line count, the stamp, the keys, then 32 times the
   /// amount and the category name. Loading changes nothing unless all was read.
   void Serialize(CArchive& ar) override;

@@ -18,6 +18,9 @@ class CMoneySyuukeiData : public CObject {
   /// Every field 0, 0.0 (valid) or empty, but m_nDataReserved1 1.
   void Init() { *this = CMoneySyuukeiData(); }
 
+  /// The text of list column 0 to 19; any other column is an internal error.
+  std::string GetListData(int nSubItem) const;
+
   /// WORD 1, the line's numbers, texts and payment date, the entry's facts, the reserved fields and the
   /// totalled-at stamp (m_nDataReserved2 is not stored). Loading changes nothing unless all was read.
   void Serialize(CArchive& ar) override;

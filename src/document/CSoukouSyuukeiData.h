@@ -6,6 +6,9 @@
 
 #include "platform/Archive.h"
 
+/// A time out as whole hours and minutes ("27時間05分"); empty for a valid span of 0.
+std::string SyoyouJikanText(const COleDateTimeSpan& span);
+
 class CSoukouSyuukeiData : public CObject {
   TAV_DECLARE_SERIAL(CSoukouSyuukeiData)
 
@@ -26,6 +29,9 @@ class CSoukouSyuukeiData : public CObject {
     return m_nSyuukeiKind == nSyuukeiKind && m_strSyuukeiKikanName == strKikanName &&
            m_strEventTitleJouken == strEventTitle && m_strSyuukeiSyubetu == strSyubetu;
   }
+
+  /// The text of list column 0 to 33; any other column is an internal error.
+  std::string GetListData(int nSubItem) const;
 
   /// WORD 1 and every field in order. Loading changes nothing unless all was read.
   void Serialize(CArchive& ar) override;

@@ -44,6 +44,9 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
   /// category slots, appended.
   CMoneySougouSyuukeiData* GetMoneySougouSyuukeiData(const std::string& strSyubetu, const std::string& strKikanName,
                                                      const std::string& strEventTitle, int nSyuukeiKind);
+  /// Refills the category slots and rebuilds the grand-total rows from the line rows: one row per
+  /// period and event-title condition that a line meets, in the order of the condition series.
+  void CalMoneySyuukeiData();
   /// Destroys every line row.
   void RemoveAllMoneySyuukeiData() { m_MoneySyuukeiDataList.clear(); }
   /// Destroys every grand-total row.

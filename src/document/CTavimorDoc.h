@@ -136,18 +136,79 @@ class CTavimorDoc : public DocStoredValues {
   double ConvertNenpiUnit(double dNenpi, BOOL bValid) const;
 
   // ---- recalculation (CTavimorDocRecalc.cpp) ----
-  /// STUB until the calculations work lands: renumbering, event titles, alarms, fuel economy.
+  /// Renumbering, event titles, alarms, fuel economy and the driving values, in that order.
   void RecalculateLogs();
-  /// STUB until the calculations work lands: the three totals and the status texts.
+  /// The fuel-economy, money and driving totals with their files, then the status texts.
   void RecalculateSyuukei();
   /// The fuel-economy accumulators to 0.
   void ClearNenpiTotal();
 
   // ---- numbering, event titles, alarms, fuel economy, driving values ----
+  /// Count and CountALL from the newest entry; a maintenance spot met for the first time is added to
+  /// "AlarmData.dat".
+  void CheckLogMostNewItem2();
+  /// CountOldest and CountALLOldest from the oldest entry; stores the list row of m_pLogSelectAfterRecalc.
+  void CheckLogMostOldItem2();
+  /// Rewrites "MyEvent2.dat": the distinct event titles in the order of first use from the oldest entry.
+  void RebuildEventTitleList();
+  /// m_strListEventTitle: the distinct event titles in the order of first use from the newest entry.
+  void MakeEventTitleList();
+  /// Raises the warning or caution of the newest entry of each spot as of timeStandard; counts them.
+  void CheckAlarm(const COleDateTime& timeStandard);
+  /// Toggles the acknowledgement of the entry's raised warning, else of its raised caution.
+  void SetAlarmKakuninzumi(LogPos aLogListPos);
+  /// The fuel economy of every full-tank section with the document's sums, best and worst.
+  void CheckLogNenpi(const COleDateTime& timeStandard);
+  /// The overall averages in Km-based units from the sums of the statistics sections.
+  void ResetNenpiTotal();
+  /// Clears the section distance and fuel, the twelve figures and the previous tank's values of one
+  /// refuelling entry.
+  void ClearLogNenpiValues(CLog* pLog);
+  /// The driving entries' economies, pattern rates and fuel costs.
+  void SetLogCalcValues(const COleDateTime& timeStandard);
 
   // ---- totals periods and fuel-economy totals ----
+  /// Told by the detailed fuel-economy rebuild after each of its stages (the list window's progress).
+  class NenpiSyuukeiProgress {
+   public:
+    virtual ~NenpiSyuukeiProgress() = default;
+    virtual void Step() = 0;
+  };
+  /// Deletes every fuel-economy totals row.
+  void ClearNenpiSyuukeiList();
+  /// The standard conditions: all event titles, then each title of "MyEvent2.dat" from the last to the
+  /// first. The totals collection then holds standard totals.
+  void MakeNenpiSyuukeiJoukenList();
+  /// The detailed conditions: every combination of event title, driving pattern, air conditioner, fuel
+  /// kind, fuel brand (favourite filling stations), fuel additive, engine oil and engine-oil additive.
+  /// The totals collection then holds detailed totals.
+  void MakeNenpiSyuukeiJoukenListSyousai();
+  /// The rows of the whole period, every year, quarter and month and the used user periods over the
+  /// present conditions; sets m_dtOldestLog and m_dtNewestLog. Nothing without entries.
+  void CalSyuukeiDataNenpi();
+  /// The detailed totals on behalf of the list window: rows of the detailed conditions over the periods
+  /// up to today, written to the detailed totals file; clears m_bSyuukeiDataDirty.
+  void RebuildNenpiSyuukeiSyousai(NenpiSyuukeiProgress* pProgress = nullptr);
+  /// Writes the fuel-economy totals file of the kind the collection holds, named by this document's
+  /// own title. False after the collection's failure messages.
+  bool SaveSyuukeiData1File();
+  /// The title the totals files of this document are named by ("NoName" while it has none).
+  std::string GetSyuukeiFileTitle() const;
 
   // ---- money and driving totals, status texts ----
+  /// Rebuilds the money line rows and grand totals from the entries and writes their file (every
+  /// caller passes FALSE; the detailed variant is never built). An empty book gets empty totals.
+  void CalSyuukeiDataManey(BOOL bMoneySyuukeiSyousai);
+  /// One line row per money line of every entry, in entry then line order, then the grand totals.
+  void CalMoneySyuukei();
+  /// Rebuilds the driving totals rows from the driving entries and writes their file (FALSE as above).
+  void CalSyuukeiDataSoukou(BOOL bSoukouSyuukeiSyousai);
+  /// One walk over the driving entries into the rows of every period and event-title condition.
+  void CalSoukouSyuukeiByPeriod();
+  /// The whole-period figures and the three status-bar texts from the current totals.
+  void SetSyuuukeiDataForIndicators();
+  /// An economy figure with two decimals: 0 gives "--.--", one that rounds to 0.00 gives "****".
+  static std::string FormatNenpiValue(double dValue);
 
   // ---- members not kept in DocStoredValues ----
   std::vector<std::unique_ptr<CLog>> m_LogList;

@@ -1,7 +1,24 @@
-// What follows every change of the entries, and the recalculation that the calculations work fills in.
+// What follows every change of the entries: the recalculation of the entries, the totals, and the
+// values that the driving entries take from the fuel-economy sections.
+#include <cmath>
+#include <limits>
+
 #include "document/CTavimorDoc.h"
 #include "document/DocHost.h"
 #include "document/DocWaitCursor.h"
+#include "platform/Seams.h"
+#include "records/CKyuuyu.h"
+#include "records/CSoukou.h"
+
+namespace {
+
+/// Whole yen of a fuel cost, the fraction dropped; 0 when the value is no number an int can hold.
+int WholeYen(double yen) {
+  if (!std::isfinite(yen) || yen >= 2147483648.0 || yen <= -2147483649.0) return 0;
+  return static_cast<int>(yen);
+}
+
+}  // namespace
 
 void CTavimorDoc::ChangeSequence(CLog* pLogSelect) {
   SetModifiedFlag(TRUE);
@@ -12,13 +29,29 @@ void CTavimorDoc::ChangeSequence(CLog* pLogSelect) {
   RecalculateSyuukei();
 }
 
-// STUB, filled by the calculations work: renumbering, the event-title history, the alarm pass, the
-// fuel-economy pass and the driving values. Until then the entries keep the values they hold.
-void CTavimorDoc::RecalculateLogs() {}
+void CTavimorDoc::RecalculateLogs() {
+  DocWaitCursor wait(m_host);
+  CheckLogMostNewItem2();
+  CheckLogMostOldItem2();
+  RebuildEventTitleList();
+  // Each dated pass takes today anew.
+  CheckAlarm(platform::Now());
+  CheckLogNenpi(platform::Now());
+  SetLogCalcValues(platform::Now());
+}
 
-// STUB, filled by the calculations work: the fuel-economy, money and driving totals with their files
-// and the status texts. Until then the totals keep what they hold and no totals file is written.
-void CTavimorDoc::RecalculateSyuukei() {}
+void CTavimorDoc::RecalculateSyuukei() {
+  DocWaitCursor wait(m_host);
+  // Always the standard fuel-economy conditions; the detailed totals are built for the list window.
+  // An empty book runs every step too, so that totals, files and status texts show no entries.
+  ClearNenpiSyuukeiList();
+  MakeNenpiSyuukeiJoukenList();
+  CalSyuukeiDataNenpi();
+  SaveSyuukeiData1File();
+  CalSyuukeiDataManey(FALSE);
+  CalSyuukeiDataSoukou(FALSE);
+  SetSyuuukeiDataForIndicators();
+}
 
 void CTavimorDoc::ClearNenpiTotal() {
   m_dNenpiTotalSaikouNenpi = 0.0;
@@ -33,4 +66,35 @@ void CTavimorDoc::ClearNenpiTotal() {
   m_nNenpiTotalNenryouhi = 0;
   m_dNenpiTotalNenpiKingaku = 0.0;
   m_dNenpiTotalReserved = 0.0;
+}
+
+void CTavimorDoc::SetLogCalcValues(const COleDateTime& timeStandard) {
+  const double dHeikin = m_dNenpiTotalNenpi;
+  const double dSaikou = m_dNenpiTotalSaikouNenpi;
+  const double dSaitei = m_dNenpiTotalSaiteiNenpi;
+  // The real economy of a drive is that of the full-tank section it lies in: the Km/L of the nearest
+  // later full tank whose economy is worked out. A partial fill or an excluded full tank closes no
+  // such section (its 0.0 would make the cost infinite), so it does not change the value.
+  double dJitsu = 0.0;
+  for (auto it = m_LogList.rbegin(); it != m_LogList.rend(); ++it) {
+    CLog& log = **it;
+    const WORD type = log.GetLogElementType();
+    if (type == 1) {
+      if (auto* k = dynamic_cast<CKyuuyu*>(&log); k && k->m_nMantan == 1 && k->m_nNenpiSansyutuJogai == 0)
+        dJitsu = k->m_dNenpi1;
+      continue;
+    }
+    auto* s = type == 0 ? dynamic_cast<CSoukou*>(&log) : nullptr;
+    if (!s) continue;
+    const double L = s->m_nSoukouSpan;
+    const double q = L == 0.0 ? 0.0 : 1.0 / L;
+    const double ra = q * s->m_nSoukouHeikinKyori;
+    const double rh = q * s->m_nSoukouKounenpiKyori;
+    const double rl = q * s->m_nSoukouTeinenpiKyori;
+    const double dKasou = ra * dHeikin + rh * dSaikou + rl * dSaitei;
+    const double p = s->m_dNenryouTankaKonkaiHeikinSoukou;
+    const int nJitsu = (L == 0.0 || dJitsu == 0.0) ? 0 : WholeYen(L / dJitsu * p);
+    const int nKasou = (L == 0.0 || dKasou == 0.0) ? 0 : WholeYen(L / dKasou * p);
+    s->SetNenpiData(dHeikin, dJitsu, dSaikou, dSaitei, dKasou, ra, rh, rl, nJitsu, nKasou);
+  }
 }

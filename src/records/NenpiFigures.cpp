@@ -29,6 +29,12 @@ int ValuedAtPreviousPrice(double dTankaHeikinZenkai, double dKyuuyuRyou) {
   return static_cast<int>(product);
 }
 
+/// Whole yen per whole km of a km car: the integer quotient, the fraction dropped; 0 for no distance.
+double WholeYenPerKm(int yen, int km) {
+  if (km == 0) return 0.0;
+  return static_cast<double>(static_cast<long long>(yen) / km);
+}
+
 }  // namespace
 
 NenpiFigures CalcNenpiFigures(const NenpiKukan& kukan) {
@@ -51,13 +57,14 @@ NenpiFigures CalcNenpiFigures(const NenpiKukan& kukan) {
   f.m_dNenpi5 = Quotient(100.0 * litres, mi);
   f.m_dNenpi3Zenkai = Quotient(km100, yen);
   f.m_dNenpi6Zenkai = Quotient(mi100, yen);
-  f.m_dNenpi7Zenkai = Quotient(yen, km);
+  f.m_dNenpi7Zenkai = mile ? Quotient(yen, km) : WholeYenPerKm(kukan.nNenryouhi, kukan.nSoukouKyori);
   f.m_dNenpi8Zenkai = Quotient(yen, mi);
 
-  const double valued = ValuedAtPreviousPrice(kukan.dTankaHeikinZenkai, litres);
+  const int valuedYen = ValuedAtPreviousPrice(kukan.dTankaHeikinZenkai, litres);
+  const double valued = valuedYen;
   f.m_dNenpi3 = Quotient(km100, valued);
   f.m_dNenpi6 = Quotient(mi100, valued);
-  f.m_dNenpi7 = Quotient(valued, km);
+  f.m_dNenpi7 = mile ? Quotient(valued, km) : WholeYenPerKm(valuedYen, kukan.nSoukouKyori);
   f.m_dNenpi8 = Quotient(valued, mi);
   return f;
 }

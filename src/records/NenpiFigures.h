@@ -22,11 +22,11 @@ struct NenpiFigures {
   double m_dNenpi5 = 0.0;        ///< L/100Mile
   double m_dNenpi3Zenkai = 0.0;  ///< Km/100円
   double m_dNenpi6Zenkai = 0.0;  ///< Mile/100円
-  double m_dNenpi7Zenkai = 0.0;  ///< 円/Km
+  double m_dNenpi7Zenkai = 0.0;  ///< 円/Km (a km car's is whole yen: the fraction is dropped)
   double m_dNenpi8Zenkai = 0.0;  ///< 円/Mile
   double m_dNenpi3 = 0.0;        ///< Km/100円 at the previous price
   double m_dNenpi6 = 0.0;        ///< Mile/100円 at the previous price
-  double m_dNenpi7 = 0.0;        ///< 円/Km at the previous price
+  double m_dNenpi7 = 0.0;        ///< 円/Km at the previous price (whole yen for a km car)
   double m_dNenpi8 = 0.0;        ///< 円/Mile at the previous price
 };
 

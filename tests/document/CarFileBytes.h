@@ -36,7 +36,20 @@ struct HandDoc {
   std::string row62FirstText;  // code page 932 bytes
   std::string reserved63First;  // code page 932 bytes
   int reserved65 = 0;
+  // The three status texts (code page 932 bytes); empty in a new document until its first recalculation.
+  std::string kingakuText;
+  std::string nenpiText;
+  std::string soukouText;
 };
+
+/// The status texts of a record book without entries, as every recalculation of one writes them.
+inline HandDoc EmptyBookTexts(HandDoc d = {}) {
+  d.kingakuText = "\x8d\x87\x8c\x76\x8b\xe0\x8a\x7a : 0 \x89\x7e";  // 合計金額 : 0 円
+  // 燃費:平均--.--Km/L 悪--.--Km/L 好--.--Km/L
+  d.nenpiText = "\x94\x52\x94\xef:\x95\xbd\x8b\xcf--.--Km/L \x88\xab--.--Km/L \x8d\x44--.--Km/L";
+  d.soukouText = "\x95\xbd\x8b\xcf\x91\x96\x8d\x73\x8b\x97\x97\xa3 : 0Km";  // 平均走行距離 : 0Km
+  return d;
+}
 
 inline void Rect(Bytes& b, const std::array<int, 4>& r) {
   for (int v : r) b.i32(v);
@@ -92,7 +105,7 @@ inline void DefaultOptionBlock(Bytes& b) {
 inline void Rows57To65(Bytes& b, const HandDoc& d = {}) {
   for (int i = 0; i < 4; ++i) b.f64(0.0);
   b.i32(0).i32(0).i32(0).f64(0.0).i32(0);
-  for (int i = 0; i < 7; ++i) b.str("");
+  b.str("").str("").str("").str(d.kingakuText).str("").str(d.nenpiText).str(d.soukouText);
   for (int v : d.reserved58) b.i32(v);
   b.str(d.carDescription);
   b.i32(d.reserved60);

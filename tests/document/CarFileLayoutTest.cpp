@@ -69,9 +69,10 @@ TEST_F(DocTest, NewDocumentReadBackHasEveryDefault) {
   EXPECT_EQ(doc->m_aDocOptionBlock.Int(13), 0);
   EXPECT_EQ(doc->m_pGraphREFCurrent, doc->m_pGraphREF[0].get());
   EXPECT_FALSE(doc->IsModified());
-  // Every value, the ones not named above included, writes back as the rows built by hand.
+  // Every value, the ones not named above included, writes back as the rows built by hand; the open's
+  // recalculation has written the status texts of a book without entries.
   const std::string again = SaveBytes(*doc, "again.car");
-  const std::string rows = carfile::DocumentRows();
+  const std::string rows = carfile::DocumentRows(carfile::EmptyBookTexts());
   EXPECT_TRUE(SameBytes(again.substr(0, rows.size()), rows));
 }
 
@@ -97,7 +98,7 @@ TEST_F(DocTest, OptionBlockIsWrittenInItsFileOrderWithoutInt4) {
 
 TEST_F(DocTest, ReservedValuesOfAFileAreWrittenBackUnchanged) {
   const std::string newFile = SaveBytes(*NewDoc(), "new.car");
-  carfile::HandDoc d;
+  carfile::HandDoc d = carfile::EmptyBookTexts();  // what the open's recalculation writes back anyway
   d.reserved21 = {7, 8, 9};
   d.reserved24 = {-1, 2, 3, 4};
   d.reserved29 = {5, 6};

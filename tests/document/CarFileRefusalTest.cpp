@@ -9,6 +9,8 @@
 #include "DocFixture.h"
 #include "document/CNenpiSyuukeiData.h"
 #include "document/CSyuukeiData1.h"
+#include "document/CSyukeiData3Soukou.h"
+#include "document/CSyuukeiData2Money.h"
 #include "graph/CGraphREF.h"
 #include "myweb/CMyWebPageSectionData.h"
 #include "records/CSoukou.h"
@@ -49,7 +51,9 @@ class RefusalTest : public DocTest {
     entry->m_strEventTitle = "通勤";
     entry->m_MyWebPageSectionList.push_back(std::make_unique<CMyWebPageSectionData>());
     doc->m_LogList.push_back(std::move(entry));
-    doc->m_pSyuukeiData1->AddSyuukeiRecord(std::make_unique<CNenpiSyuukeiData>());
+    // Recalculated as after an edit, so that opening the file and saving it again gives the same bytes.
+    doc->RecalculateLogs();
+    doc->RecalculateSyuukei();
     return SaveBytes(*doc, "small.car");
   }
 
@@ -163,6 +167,6 @@ TEST_F(RefusalTest, RefusedFileLeavesAnOpenDocumentAsItWas) {
   EXPECT_EQ(doc->m_strTitle, "small");
   ASSERT_EQ(doc->m_LogList.size(), 1u);
   EXPECT_EQ(doc->m_LogList[0]->m_strEventTitle, "通勤");
-  EXPECT_EQ(doc->m_pSyuukeiData1->m_NenpiSyuukeiDataList.size(), 1u);
+  EXPECT_FALSE(doc->m_pSyukeiData3Soukou->m_SoukouSyuukeiDataList.empty());
   EXPECT_TRUE(SameBytes(SaveBytes(*doc, "small-again.car"), small));
 }

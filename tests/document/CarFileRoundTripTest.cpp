@@ -7,6 +7,8 @@
 #include "PopulatedDoc.h"
 #include "document/CNenpiSyuukeiData.h"
 #include "document/CSyuukeiData1.h"
+#include "document/CSyukeiData3Soukou.h"
+#include "document/CSyuukeiData2Money.h"
 #include "myweb/CMyWebPageSectionData.h"
 #include "records/CSoukou.h"
 
@@ -20,6 +22,9 @@ using populated::FillEverything;
 TEST_F(DocTest, DocumentOfEveryKindReadsBackAndWritesTheSameBytes) {
   auto doc = NewDoc();
   FillEverything(*doc);
+  // Recalculated as after an edit: the open recalculates too, and must find nothing to change.
+  doc->RecalculateLogs();
+  doc->RecalculateSyuukei();
   const std::string first = SaveBytes(*doc, "full.car");
 
   auto back = NewDoc();
@@ -33,8 +38,9 @@ TEST_F(DocTest, DocumentOfEveryKindReadsBackAndWritesTheSameBytes) {
     EXPECT_EQ(back->m_LogList[i]->m_nMoneyLineCount, 2);
   }
   EXPECT_EQ(back->m_pSetteiCarData->m_strSyameiTuusyou, "テスト号");
-  EXPECT_EQ(back->m_pSyuukeiData1->m_NenpiSyuukeiDataList.size(), 1u);
-  EXPECT_EQ(back->m_pSyuukeiData1->m_bNenpiSyuukeiSyousai, 1);  // from the collection's own part
+  EXPECT_EQ(back->m_pSyuukeiData1->m_NenpiSyuukeiDataList.size(), doc->m_pSyuukeiData1->m_NenpiSyuukeiDataList.size());
+  EXPECT_FALSE(back->m_pSyuukeiData2Money->m_MoneySyuukeiDataList.empty());
+  EXPECT_FALSE(back->m_pSyukeiData3Soukou->m_SoukouSyuukeiDataList.empty());
   EXPECT_EQ(back->m_pMyWebGroupFile->m_MyWebGroupDataList.size(), 1u);
   EXPECT_EQ(back->m_pGraphREFCurrent, back->m_pGraphREF[2].get());
   EXPECT_EQ(back->m_pGraphREF[6]->m_nBairituYoko, 16);

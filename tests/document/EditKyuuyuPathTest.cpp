@@ -127,7 +127,10 @@ TEST_F(EditKyuuyuTest, ConfirmedNewEntryHasOneFuelMoneyLineAndGoesInByDate) {
 
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(doc->m_bSyuukeiDataDirty, 1);
-  EXPECT_EQ(doc->m_pLogSelectAfterRecalc, &e);
+  // The numbering stored the new entry's row on the current tab (the first of two) and let it go.
+  EXPECT_EQ(doc->m_pLogSelectAfterRecalc, nullptr);
+  EXPECT_EQ(doc->m_nTopItemLogList[0], 1);
+  EXPECT_TRUE(host.Called("scroll-invalid"));
   EXPECT_EQ(host.calls.back(), "update");
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string SeedFolder() { return std::string(TAVIMOR_TEST_DATA_DIR) + "/../../fuzz/corpus/car/"; }
+std::string SeedFolder() { return std::string(TAVIMOR_SOURCE_DIR) + "/fuzz/corpus/car/"; }
 
 }  // namespace
 

@@ -125,7 +125,7 @@ TEST_F(LogListTest, DeletingTheOnlyEntryLeavesAnEmptyModifiedList) {
   EXPECT_TRUE(doc->m_LogList.empty());
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(doc->m_bSyuukeiDataDirty, 1);
-  EXPECT_EQ(host.updateCount, 1);
+  EXPECT_EQ(host.updateCount, 3);  // the alarm pass, the fuel-economy pass, then the change sequence
   EXPECT_EQ(host.waitDepth, 0);
 }
 

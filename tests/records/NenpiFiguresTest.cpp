@@ -29,12 +29,12 @@ TEST(NenpiFigures, KmCar) {
   EXPECT_NEAR(f.m_dNenpi5, 12.874155, kTol);
   EXPECT_NEAR(f.m_dNenpi3Zenkai, 8.331945, kTol);
   EXPECT_NEAR(f.m_dNenpi6Zenkai, 5.177470, kTol);
-  EXPECT_DOUBLE_EQ(f.m_dNenpi7Zenkai, 12.002);  // a real quotient, not 12
+  EXPECT_DOUBLE_EQ(f.m_dNenpi7Zenkai, 12.0);  // 6001 / 500 in whole yen, not 12.002
   EXPECT_NEAR(f.m_dNenpi8Zenkai, 19.314451, kTol);
   // The interval's 40 litres at the previous 140 yen: 5600 yen.
   EXPECT_NEAR(f.m_dNenpi3, 8.928571, kTol);
   EXPECT_NEAR(f.m_dNenpi6, 5.548214, kTol);
-  EXPECT_DOUBLE_EQ(f.m_dNenpi7, 11.2);
+  EXPECT_DOUBLE_EQ(f.m_dNenpi7, 11.0);  // 5600 / 500 in whole yen
   EXPECT_NEAR(f.m_dNenpi8, 18.023817, kTol);
 }
 
@@ -53,12 +53,27 @@ TEST(NenpiFigures, MileCar) {
   EXPECT_DOUBLE_EQ(f.m_dNenpi8, 15.0);
 }
 
+TEST(NenpiFigures, KmCarYenPerKmIsTheIntegerQuotientAlsoAtThePreviousPrice) {
+  // 400 km, 40 litres, 5000 yen; the previous 120.5 yen per litre values the litres at 4820 yen.
+  const NenpiFigures f = CalcNenpiFigures(Kukan(400, 40.0, 5000, 120.5, 0));
+  EXPECT_DOUBLE_EQ(f.m_dNenpi1, 10.0);
+  EXPECT_DOUBLE_EQ(f.m_dNenpi2, 10.0);
+  EXPECT_NEAR(f.m_dNenpi4, 6.214, kTol);
+  EXPECT_NEAR(f.m_dNenpi5, 16.092694, kTol);
+  EXPECT_DOUBLE_EQ(f.m_dNenpi3Zenkai, 8.0);
+  EXPECT_NEAR(f.m_dNenpi6Zenkai, 4.9712, kTol);
+  EXPECT_DOUBLE_EQ(f.m_dNenpi7Zenkai, 12.0);  // 12.5 with the fraction dropped
+  EXPECT_NEAR(f.m_dNenpi8Zenkai, 20.115867, kTol);
+  EXPECT_NEAR(f.m_dNenpi3, 8.298755, kTol);
+  EXPECT_DOUBLE_EQ(f.m_dNenpi7, 12.0);  // 4820 / 400 = 12.05 with the fraction dropped
+  EXPECT_NEAR(f.m_dNenpi8, 4820.0 / (400 * 0.6214), kTol);
+}
+
 TEST(NenpiFigures, PreviousPriceValueIsCutToWholeYen) {
   // 40 litres x 139.9999975 = 5599.9999: 5599 yen, not 5600.
   const NenpiFigures f = CalcNenpiFigures(Kukan(500, 40.0, 6001, 139.9999975, 0));
-  EXPECT_DOUBLE_EQ(f.m_dNenpi7, 5599.0 / 500.0);
   EXPECT_DOUBLE_EQ(f.m_dNenpi3, 50000.0 / 5599.0);
-  EXPECT_DOUBLE_EQ(f.m_dNenpi7Zenkai, 12.002);
+  EXPECT_DOUBLE_EQ(f.m_dNenpi8, 5599.0 / (500 * 0.6214));
 }
 
 TEST(NenpiFigures, NoPreviousPriceLeavesTheFourPlainMoneyFiguresZero) {

@@ -1,0 +1,200 @@
+// Open, one edit and save of generated record books of 1,000, 10,000 and 20,000 entries, through the
+// document's real paths: the open reads the .car file and recalculates the entries and all totals; the
+// edit adds one refuelling entry through the refuelling path and runs the whole change sequence; the save
+// writes the file. Runs in a private XDG home, since the document writes its totals into the data folder.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "document/CTavimorDoc.h"
+#include "document/DocEditorValues.h"
+#include "document/DocHost.h"
+#include "platform/Profile.h"
+#include "platform/Seams.h"
+#include "records/CLog.h"
+#include "support/RecordBookGenerator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers the refuelling editor with a full tank further on than every entry; everything else is quiet.
+class BenchHost : public DocHost {
+ public:
+  void ModifiedChanged(bool) override {}
+  void PathNameChanged(const std::string&, const std::string&) override {}
+  void UpdateAllViews() override {}
+  void SelectListTab(int) override {}
+  void InvalidateListScrollState() override {}
+  void LayoutGraph() override {}
+  void ShowDocumentWindow(int) override {}
+  bool RunKyuuyuEditor(EditKyuuyuValues& v) override {
+    v.m_strEventTitle = "給油";
+    v.m_nOdometer = nOdometer;
+    v.m_bMantan = 1;
+    v.m_strNenryouSyurui = "レギュラー";
+    v.m_nNenryouTanka = 168;
+    v.m_dKyuuyuRyou = 35.5;
+    v.m_nNenryouKingaku = 5964;
+    v.m_nSyoukei = 5964;
+    v.m_nGoukeiKingaku = 5964;
+    v.m_nNenryouKingakuKeihiKomi = 5964;
+    v.m_nZeiModeNenryou = 2;
+    v.m_strShopName = "駅前SS";
+    return true;
+  }
+  bool RunSoukouEditor(EditSoukouValues&) override { return false; }
+  bool RunTeikiWizard(EditTeikiPages&) override { return false; }
+  bool RunCarData1Dialog(CarData1DialogValues&) override { return false; }
+  std::string AskSaveFileName(const std::string&) override { return ""; }
+  int AskSaveChanges(const std::string&) override { return platform::IDNO; }
+  void BeginWaitCursor() override {}
+  void EndWaitCursor() override {}
+  void QueueApplicationExit() override {}
+
+  int nOdometer = 0;
+};
+
+BenchHost g_host;
+std::string g_root;  // the private XDG home, ending with "/"
+int g_nMessages = 0;
+
+// Each book is generated and saved once, the first time a benchmark asks for it.
+const std::string& BookPath(int nEntries) {
+  static std::map<int, std::string> paths;
+  auto it = paths.find(nEntries);
+  if (it != paths.end()) return it->second;
+  const std::string path = g_root + "book-" + std::to_string(nEntries) + ".car";
+  recordbook::GeneratorOptions options;
+  options.nEntries = nEntries;
+  CTavimorDoc doc(g_host);
+  if (!recordbook::RecordBookGenerator(options).WriteCarFile(doc, path))
+    throw std::runtime_error("cannot write " + path);
+  return paths.emplace(nEntries, path).first->second;
+}
+
+std::unique_ptr<CTavimorDoc> OpenBook(int nEntries) {
+  auto doc = std::make_unique<CTavimorDoc>(g_host);
+  if (!doc->OnOpenDocument(BookPath(nEntries))) return nullptr;
+  return doc;
+}
+
+int LargestOdometer(CTavimorDoc& doc) {
+  int n = 0;
+  for (const auto& pLog : doc.m_LogList) n = std::max(n, pLog->GetOdometer());
+  return n;
+}
+
+void BM_Open(benchmark::State& state) {
+  const int nEntries = static_cast<int>(state.range(0));
+  BookPath(nEntries);
+  for (auto _ : state) {
+    auto doc = std::make_unique<CTavimorDoc>(g_host);
+    if (!doc->OnOpenDocument(BookPath(nEntries))) {
+      state.SkipWithError("the book did not open");
+      break;
+    }
+    state.PauseTiming();
+    doc.reset();  // closing is not part of the open
+    state.ResumeTiming();
+  }
+}
+
+void BM_Edit(benchmark::State& state) {
+  auto doc = OpenBook(static_cast<int>(state.range(0)));
+  if (!doc) {
+    state.SkipWithError("the book did not open");
+    return;
+  }
+  g_host.nOdometer = LargestOdometer(*doc) + 420;
+  for (auto _ : state) {
+    doc->OnLogNewKyuuyu();
+    state.PauseTiming();
+    // The new entry is today's, the newest: take it out again. The next edit recalculates everything.
+    if (doc->m_LogList.empty() || doc->m_LogList.back()->GetOdometer() != g_host.nOdometer) {
+      state.SkipWithError("the new entry is not the newest");
+      break;
+    }
+    doc->m_LogList.pop_back();
+    state.ResumeTiming();
+  }
+}
+
+void BM_Recalculate(benchmark::State& state) {
+  auto doc = OpenBook(static_cast<int>(state.range(0)));
+  if (!doc) {
+    state.SkipWithError("the book did not open");
+    return;
+  }
+  for (auto _ : state) {
+    doc->RecalculateLogs();
+    doc->RecalculateSyuukei();
+  }
+}
+
+void BM_Save(benchmark::State& state) {
+  auto doc = OpenBook(static_cast<int>(state.range(0)));
+  if (!doc) {
+    state.SkipWithError("the book did not open");
+    return;
+  }
+  const std::string path = g_root + "saved-" + std::to_string(state.range(0)) + ".car";
+  for (auto _ : state)
+    if (!doc->OnSaveDocument(path)) {
+      state.SkipWithError("the book was not saved");
+      break;
+    }
+}
+
+#define BOOK_SIZES Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BM_Open)->BOOK_SIZES;
+BENCHMARK(BM_Edit)->BOOK_SIZES;
+BENCHMARK(BM_Recalculate)->BOOK_SIZES;
+BENCHMARK(BM_Save)->BOOK_SIZES;
+
+// A private XDG home for the run, removed afterwards.
+class BenchHome {
+ public:
+  BenchHome() {
+    std::string templ = (fs::temp_directory_path() / "tavimor-bench-XXXXXX").string();
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
+    g_root = std::string(buf.data()) + "/";
+    setenv("XDG_CONFIG_HOME", (g_root + "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (g_root + "data").c_str(), 1);
+    platform::Profile::ResetForTest();
+  }
+  ~BenchHome() {
+    std::error_code ec;
+    fs::remove_all(g_root, ec);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  BenchHome home;
+  platform::SetFatalHandler([](std::string_view text) {
+    std::fprintf(stderr, "[fatal] %.*s\n", static_cast<int>(text.size()), text.data());
+    std::abort();
+  });
+  // A message during a run means the book or the code is wrong: show the first few, count them all.
+  platform::SetMessageHandler([](std::string_view text, int, int) {
+    if (++g_nMessages <= 5) std::fprintf(stderr, "[message box] %.*s\n", static_cast<int>(text.size()), text.data());
+    return static_cast<int>(platform::IDOK);
+  });
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_nMessages > 0) std::fprintf(stderr, "%d message boxes during the run\n", g_nMessages);
+  return g_nMessages > 0 ? 2 : 0;
+}

@@ -1,0 +1,93 @@
+// The grand totals of the money lines: one walk over the line rows drops each line into the bucket of
+// every period and event-title condition it meets (found by lookup), then the rows are made from the
+// buckets in the order of the condition series, exactly as walking every condition in turn makes them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "document/CSyuukeiData2Money.h"
+#include "document/SyuukeiBuckets.h"
+#include "document/SyuukeiKikan.h"
+
+namespace {
+
+const char kSyubetu[] = "イベントタイトル別";
+
+struct MoneyBucket {
+  int nLineCount = 0;
+  std::array<std::int64_t, CSyuukeiData2Money::kSyumokuCount> nKingaku{};
+};
+
+// Sums wrap as the stored 32-bit amounts do.
+int AddWrapped(int a, std::int64_t b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint64_t>(b)); }
+
+void ResetSougouRow(CMoneySougouSyuukeiData& row) {
+  // The category names are overwritten by every new row; keeping them keeps their storage.
+  auto names = std::move(row.m_strSyumokuName);
+  row = CMoneySougouSyuukeiData();
+  row.m_strSyumokuName = std::move(names);
+}
+
+bool SameDate(const COleDateTime& a, const COleDateTime& b) { return a.m_dt == b.m_dt && a.m_status == b.m_status; }
+
+}  // namespace
+
+void CSyuukeiData2Money::CalMoneySyuukeiData() {
+  InitMoneySyumoku();
+  const COleDateTime now = COleDateTime::GetCurrentTime();
+  const auto kikan = syuukei::MakeSyuukeiKikanList(syuukei::SyuukeiSyurui::money, m_dtOldestLog, m_dtNewestLog,
+                                                   m_dtNewestLog, *this);
+  std::vector<std::string> titles{syuukei::kAllEventTitles};
+  for (std::string& title : syuukei::LoadSyuukeiEventTitles()) titles.push_back(std::move(title));
+  const syuukei::SyuukeiKikanFinder kikanFinder(syuukei::SyuukeiSyurui::money, kikan);
+  const syuukei::SyuukeiTitleFinder titleFinder(titles);
+
+  // The slot of each category, the first slot of a name winning as in GetMoneySyumokuIndex.
+  std::unordered_map<std::string, int> slotOf;
+  for (int k = 1; k < m_nCountSyumoku; ++k) slotOf.try_emplace(m_strSyumokuName[static_cast<std::size_t>(k)], k);
+
+  syuukei::BucketTable<MoneyBucket> buckets(titles.size(), kikan.size());
+  std::vector<int> periods;
+  std::vector<int> titleHits;
+  const CMoneySyuukeiData* previous = nullptr;
+  for (const auto& pRow : m_MoneySyuukeiDataList) {
+    const CMoneySyuukeiData& line = *pRow;
+    // The lines of one entry share its date and title: look them up once per entry.
+    if (!previous || !SameDate(previous->m_timeHiduke, line.m_timeHiduke) ||
+        previous->m_strEventTitle != line.m_strEventTitle) {
+      kikanFinder.Find(line.m_timeHiduke, periods);
+      titleFinder.Find(line.m_strEventTitle, titleHits);
+    }
+    previous = &line;
+    const auto found = slotOf.find(line.m_aMoneyLineData.m_strSyumoku);
+    const int k = found == slotOf.end() ? m_nCountSyumoku : found->second;
+    const int nKingaku = line.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi;
+    for (int t : titleHits) {
+      for (int p : periods) {
+        MoneyBucket& b = buckets.At(t, p);
+        ++b.nLineCount;
+        b.nKingaku[static_cast<std::size_t>(k)] += nKingaku;
+        b.nKingaku[0] += nKingaku;
+      }
+    }
+  }
+
+  syuukei::RowsByKeys<CMoneySougouSyuukeiData> rows(m_MoneySougouSyuukeiDataList, ResetSougouRow);
+  for (std::size_t t = 0; t < titles.size(); ++t) {
+    for (std::size_t p = 0; p < kikan.size(); ++p) {
+      const MoneyBucket* b = buckets.Find(static_cast<int>(t), static_cast<int>(p));
+      if (!b) continue;
+      bool isNew = false;
+      CMoneySougouSyuukeiData& row = rows.Get(kSyubetu, kikan[p].strKikanName, titles[t], kikan[p].nSyuukeiKind, isNew);
+      if (isNew) row.m_strSyumokuName = m_strSyumokuName;
+      row.m_nSyuukeiLineCount += b->nLineCount;
+      for (std::size_t s = 0; s < b->nKingaku.size(); ++s)
+        row.m_nSyumokuKingaku[s] = AddWrapped(row.m_nSyumokuKingaku[s], b->nKingaku[s]);
+      row.m_timeKikanKaishi = kikan[p].timeKaishi;
+      row.m_timeKikanSyuuryou = kikan[p].timeSyuuryou;
+      row.m_timeSyuukei = now;
+    }
+  }
+}

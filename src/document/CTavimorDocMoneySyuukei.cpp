@@ -1,0 +1,92 @@
+// The money totals of the document: one line row per money line of every entry, then the grand totals
+// by period, event title and category, written to the document's own totals file.
+#include <cstddef>
+
+#include "document/CSyuukeiData2Money.h"
+#include "document/CTavimorDoc.h"
+#include "records/CLog.h"
+
+namespace {
+
+// Fills a line row in place, so that a rebuild reuses the rows and their texts' storage.
+void FillLineRow(CMoneySyuukeiData& row, CLog& log, const std::string& strEventTitle, const std::string& strGaiyou,
+                 int nLine, const COleDateTime& now) {
+  row.m_timeDataReserved1 = COleDateTime();
+  row.m_timeDataReserved2 = COleDateTime();
+  row.m_nDataReserved1 = 1;
+  row.m_nDataReserved2 = 0;
+  row.m_nDataReserved3 = 0;
+  row.m_timeSyuukei = now;
+  row.m_aMoneyLineData = log.GetMoneyLine(nLine);
+  row.m_strEventTitle = strEventTitle;
+  row.m_timeHiduke = log.m_dtEventDate;
+  row.m_wLogElementType = log.GetLogElementType();
+  row.m_wLogElementType2 = log.GetLogElementType();
+  row.m_timeSakusei = log.m_dtSakusei;
+  row.m_timeKousin = log.m_dtKoushin;
+  row.m_wYobi1 = log.m_wRansu1;
+  row.m_wYobi2 = log.m_wRansu2;
+  row.m_nCount = log.m_nCount;
+  row.m_nCountALL = log.m_nCountALL;
+  row.m_nCountOldest = log.m_nCountMostOld;
+  row.m_nCountALLOldest = log.m_nCountALLMostOld;
+  row.m_nOdometer = log.GetOdometer();
+  row.m_strGaiyou = strGaiyou;
+}
+
+}  // namespace
+
+void CTavimorDoc::CalSyuukeiDataManey(BOOL /*bMoneySyuukeiSyousai*/) {
+  CSyuukeiData2Money& money = *m_pSyuukeiData2Money;
+  if (m_LogList.empty()) {
+    // An emptied record book shows empty totals, not the sums of the entries it held last.
+    m_dtOldestLog = COleDateTime::EmptyDate();
+    m_dtNewestLog = COleDateTime::EmptyDate();
+    money.m_dtOldestLog = COleDateTime();
+    money.m_dtNewestLog = COleDateTime();
+  } else {
+    m_dtOldestLog = m_LogList.front()->m_dtEventDate;
+    m_dtNewestLog = m_LogList.back()->m_dtEventDate;
+    money.m_dtOldestLog = m_dtOldestLog;
+    money.m_dtNewestLog = m_dtNewestLog;
+  }
+  CalMoneySyuukei();
+  // Named by this document's title, not by whichever car the profile names at the moment.
+  money.SaveSyuukeiData2File(GetSyuukeiFileTitle());
+}
+
+void CTavimorDoc::CalMoneySyuukei() {
+  auto& rows = m_pSyuukeiData2Money->m_MoneySyuukeiDataList;
+  const int nLogCount = static_cast<int>(m_LogList.size());
+  int nLineCount = 0;
+  for (const auto& pLog : m_LogList)
+    if (pLog->m_nMoneyLineCount > 0) nLineCount += pLog->m_nMoneyLineCount;
+
+  // The rows of the last build are filled again in place; only a longer list makes new ones.
+  rows.resize(static_cast<std::size_t>(nLineCount));
+  for (auto& row : rows)
+    if (!row) row = std::make_unique<CMoneySyuukeiData>();
+
+  const COleDateTime now = COleDateTime::GetCurrentTime();
+  std::string strEventTitle;
+  std::string strGaiyou;
+  int nLogJunban = 0;
+  int nLineJunban = 0;
+  for (const auto& pLog : m_LogList) {
+    ++nLogJunban;
+    const int nLines = pLog->m_nMoneyLineCount;
+    if (nLines <= 0) continue;
+    strEventTitle = pLog->GetEventTitle();
+    strGaiyou = pLog->GetStrGaiyou();
+    for (int i = 0; i < nLines; ++i) {
+      ++nLineJunban;
+      CMoneySyuukeiData& row = *rows[static_cast<std::size_t>(nLineJunban - 1)];
+      FillLineRow(row, *pLog, strEventTitle, strGaiyou, i, now);
+      row.m_nLogJunban = nLogJunban;
+      row.m_nLogAtoCount = nLogCount - nLogJunban;
+      row.m_nLineJunban = nLineJunban;
+      row.m_nLineAtoCount = nLineCount - nLineJunban;
+    }
+  }
+  m_pSyuukeiData2Money->CalMoneySyuukeiData();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The periods that all three totals (fuel economy, money, driving) are computed for, in this order:
+// the whole period, every calendar year from the oldest to the newest entry, the four quarters and the
+// twelve months of every year (dates in the year 400, which stands for "any year"), then the used user
+// slots 0 to 4. Each totals kind has its own period texts and kind numbers; MakeSyuukeiKikanList gives
+// them exactly. The money and driving totals run the series once for "全イベント対象" and then once per
+// title of the event-title history (LoadSyuukeiEventTitles); the fuel totals pair it with conditions.
+//
+// How a totals pass uses it, in one walk over the entries instead of one walk per period:
+//   auto kikan = syuukei::MakeSyuukeiKikanList(syuukei::SyuukeiSyurui::money, oldest, newest, end, slots);
+//   syuukei::SyuukeiKikanFinder finder(syuukei::SyuukeiSyurui::money, kikan);
+//   syuukei::SyuukeiTitleFinder titles(syuukei::LoadSyuukeiEventTitles());
+//   std::vector<int> p, t;                       // reused: no allocation per entry
+//   for each entry: finder.Find(date, p); titles.Find(title, t);
+//                   add it to the bucket of every (t[i], p[j]);
+//   rows: for each title, for each period, in list order, the buckets that something entered.
+// Every period includes its whole last day (an entry at 18:00 on the last day of a year counts).
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/DateTime.h"
+
+class ShiteiKikanSlots;
+
+namespace syuukei {
+
+/// Which totals a period list is for: their texts, kind numbers and period test differ.
+enum class SyuukeiSyurui { nenpi, money, soukou };
+
+/// The five groups of the series, in series order.
+enum class KikanGroup { zenkikan, nen, ki, tsuki, shitei };
+
+struct SyuukeiKikan {
+  KikanGroup group = KikanGroup::zenkikan;
+  int nSyuukeiKind = 0;          ///< the kind number the row of this totals kind carries
+  std::string strKikanName;      ///< the period text of the row
+  COleDateTime timeKaishi;       ///< start, as the row records it
+  COleDateTime timeSyuuryou;     ///< end, as the row records it (a last day at 00:00:00)
+  COleDateTime timeSyuuryouMatch;  ///< the last instant that belongs to the period
+  int nSlot = -1;                ///< user slot 0 to 4, else -1
+};
+
+/// The series of one totals kind. wholeEnd is the whole period's end (the newest entry for money, the
+/// current time for fuel and driving). No yearly periods when oldest or newest is not a valid date.
+std::vector<SyuukeiKikan> MakeSyuukeiKikanList(SyuukeiSyurui syurui, const COleDateTime& oldest,
+                                               const COleDateTime& newest, const COleDateTime& wholeEnd,
+                                               const ShiteiKikanSlots& slots);
+
+/// The last millisecond of dt's calendar day; a date that is not valid is returned as it is.
+COleDateTime EndOfDay(const COleDateTime& dt);
+
+/// The period test of the money and driving totals: a start in the year 400 compares month and day only;
+/// otherwise start <= date <= the end of end's day. Dates that are not valid fail, two null dates are
+/// equal.
+bool IsInSyuukeiKikan(const COleDateTime& date, const COleDateTime& start, const COleDateTime& end);
+
+/// The period step of a fuel-economy condition (the refuelling's condition match) with an inclusive
+/// end: a start in the year 400 compares months only (a range may run over the year end); otherwise a
+/// comparison with a date that is not valid is false, so such a date is not excluded.
+bool IsInNenpiKikan(const COleDateTime& date, const COleDateTime& start, const COleDateTime& endMatch);
+
+/// Finds the periods of a list that hold a date by its year and month, then confirms each with the
+/// totals kind's own test, so the answers are those of testing every period.
+class SyuukeiKikanFinder {
+ public:
+  SyuukeiKikanFinder(SyuukeiSyurui syurui, const std::vector<SyuukeiKikan>& kikan);
+  /// The indices (ascending) of the periods holding date; out is cleared first. For money and driving
+  /// the whole period holds every date.
+  void Find(const COleDateTime& date, std::vector<int>& out) const;
+  /// Whether period k holds date (the test Find confirms with).
+  bool Contains(std::size_t k, const COleDateTime& date) const;
+
+ private:
+  SyuukeiSyurui m_syurui;
+  const std::vector<SyuukeiKikan>& m_kikan;
+  int m_nFirstYear = 0;      ///< year of the first yearly period
+  int m_nYearBegin = 0, m_nYearEnd = 0;  ///< index range of the yearly periods
+  int m_nKiBegin = -1;       ///< index of the first quarter, -1 when absent
+  int m_nTsukiBegin = -1;    ///< index of the first month
+  std::vector<int> m_nShitei;  ///< indices of the user periods
+};
+
+/// The text of a title condition that takes every title.
+extern const char* const kAllEventTitles;  // "全イベント対象"
+
+/// The titles of the event-title history "MyEvent2.dat" in the store's order, read afresh.
+std::vector<std::string> LoadSyuukeiEventTitles();
+
+/// Finds the title conditions that an entry's title meets: those reading "全イベント対象" and those
+/// equal to it byte for byte. Built once per pass; lookups allocate nothing.
+class SyuukeiTitleFinder {
+ public:
+  explicit SyuukeiTitleFinder(const std::vector<std::string>& titles);
+  /// The indices (ascending) of the titles the entry's title meets; out is cleared first.
+  void Find(const std::string& strTitle, std::vector<int>& out) const;
+
+ private:
+  std::vector<int> m_all;
+  std::unordered_map<std::string, std::vector<int>> m_byTitle;
+};
+
+}  // namespace syuukei
