@@ -33,6 +33,8 @@ class QuietHost : public DocHost {
   bool RunSoukouEditor(EditSoukouValues&) override { return false; }
   bool RunTeikiWizard(EditTeikiPages&) override { return false; }
   bool RunCarData1Dialog(CarData1DialogValues&) override { return false; }
+  bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) override { return false; }
+  void RunToolOptionMoneyDialog() override {}
   std::string AskSaveFileName(const std::string&) override { return ""; }
   int AskSaveChanges(const std::string&) override { return platform::IDNO; }
   void BeginWaitCursor() override {}

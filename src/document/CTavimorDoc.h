@@ -195,6 +195,13 @@ class CTavimorDoc : public DocStoredValues {
   /// The title the totals files of this document are named by ("NoName" while it has none).
   std::string GetSyuukeiFileTitle() const;
 
+  // ---- the totals settings commands (CTavimorDocToolOption.cpp) ----
+  /// The totals-period settings: the detailed fuel-economy flag and the five editable period slots of
+  /// each totals collection; on OK the whole recalculation with the new periods.
+  void OnToolOptionSyuukei();
+  /// The money-category settings; whatever the dialog ends with, the money totals follow the categories.
+  void OnToolOptionMoney();
+
   // ---- money and driving totals, status texts ----
   /// Rebuilds the money line rows and grand totals from the entries and writes their file (every
   /// caller passes FALSE; the detailed variant is never built). An empty book gets empty totals.

@@ -117,3 +117,17 @@ struct CarData1DialogValues {
   int m_bShinki = 0;  ///< the document's m_bShinkiFile: the starred fields must be filled
   CSetteiCarData m_aCarData;
 };
+
+/// The totals-period settings dialog: the detailed fuel-economy totals flag and, for each of its tabs
+/// (0 fuel economy, 1 money, 2 driving), the five period slots the user can edit. The dialog hands back
+/// dates with real years.
+struct ToolOptionSyuukeiValues {
+  struct Kikan {
+    std::string m_strName;
+    COleDateTime m_timeKaishi;
+    COleDateTime m_timeSyuuryou;
+    int m_bYuukou = 0;
+  };
+  int m_bNenpiSyuukeiSyousai = 0;
+  std::array<std::array<Kikan, 5>, 3> m_aTab;
+};

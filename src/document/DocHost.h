@@ -8,6 +8,7 @@ struct EditKyuuyuValues;
 struct EditSoukouValues;
 struct EditTeikiPages;
 struct CarData1DialogValues;
+struct ToolOptionSyuukeiValues;
 
 class DocHost {
  public:
@@ -37,6 +38,11 @@ class DocHost {
   virtual bool RunTeikiWizard(EditTeikiPages& pages) = 0;
   /// The car basic-data dialog; true when it ends with OK.
   virtual bool RunCarData1Dialog(CarData1DialogValues& values) = 0;
+  /// The totals-period settings dialog; true when it ends with OK.
+  virtual bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) = 0;
+  /// The money-category settings dialog in its settings mode; it saves the category file itself and its
+  /// result is not used.
+  virtual void RunToolOptionMoneyDialog() = 0;
 
   /// The save-as file dialog; the chosen path, or empty when the user cancels.
   virtual std::string AskSaveFileName(const std::string& strSuggestedTitle) = 0;

@@ -49,6 +49,16 @@ class RecordingHost : public DocHost {
     return carDataDialog ? carDataDialog(values) : false;
   }
 
+  bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) override {
+    Log("option-syuukei");
+    optionSyuukeiIn = values;
+    return optionSyuukeiDialog ? optionSyuukeiDialog(values) : false;
+  }
+  void RunToolOptionMoneyDialog() override {
+    Log("option-money");
+    if (optionMoneyDialog) optionMoneyDialog();
+  }
+
   std::string AskSaveFileName(const std::string&) override {
     Log("ask-save-name");
     if (saveNames.empty()) return "";
@@ -78,6 +88,8 @@ class RecordingHost : public DocHost {
   std::function<bool(EditSoukouValues&)> soukouEditor;
   std::function<bool(EditTeikiPages&)> teikiWizard;
   std::function<bool(CarData1DialogValues&)> carDataDialog;
+  std::function<bool(ToolOptionSyuukeiValues&)> optionSyuukeiDialog;
+  std::function<void()> optionMoneyDialog;
   std::deque<std::string> saveNames;
   int saveChangesAnswer = platform::IDNO;
   // What the editors were given.
@@ -85,6 +97,7 @@ class RecordingHost : public DocHost {
   EditSoukouValues soukouIn;
   EditTeikiPages teikiIn;
   std::vector<int> carShinkiIn;
+  ToolOptionSyuukeiValues optionSyuukeiIn;
 
  private:
   void Log(std::string what) { calls.push_back(std::move(what)); }
