@@ -83,8 +83,9 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
   }
   CArchive ar;
   serialize(ar);
-  // A rename would replace a read-only file, which opening it for writing could not.
-  if (IsReadOnlyFile(path) || !platform::WriteFileAtomic(path, ar.Bytes())) {
+  // A rename would replace a read-only file, which opening it for writing could not. Every
+  // recalculation writes the totals anew from the entries, so they need not wait for the disk.
+  if (IsReadOnlyFile(path) || !platform::WriteFileAtomic(path, ar.Bytes(), platform::Durability::rebuildable)) {
     platform::MessageBox(std::string(m_texts.saveWord) + kSaveFailedText);
     platform::MessageBox(kCheckDestinationText);
     return false;

@@ -126,7 +126,19 @@ bool IsInNenpiKikan(const COleDateTime& date, const COleDateTime& start, const C
 
 SyuukeiKikanFinder::SyuukeiKikanFinder(SyuukeiSyurui syurui, const std::vector<SyuukeiKikan>& kikan)
     : m_syurui(syurui), m_kikan(kikan) {
+  m_bounds.resize(kikan.size());
   for (std::size_t k = 0; k < kikan.size(); ++k) {
+    const SyuukeiKikan& p = kikan[k];
+    Bounds& b = m_bounds[k];
+    b.bYearAny = IsYearAny(p.timeKaishi);
+    b.bMonthDay = p.group == KikanGroup::ki || p.group == KikanGroup::tsuki;
+    if (b.bYearAny) {
+      b.nKaishiMonth = p.timeKaishi.GetMonth();
+      b.nSyuuryouMonth = p.timeSyuuryouMatch.GetMonth();
+      b.nKaishiMD = b.nKaishiMonth * 100 + p.timeKaishi.GetDay();
+      b.nSyuuryouMD = p.timeSyuuryou.GetMonth() * 100 + p.timeSyuuryou.GetDay();
+    }
+    b.timeLast = EndOfDay(p.timeSyuuryou);
     const int i = static_cast<int>(k);
     switch (kikan[k].group) {
       case KikanGroup::zenkikan: break;
@@ -148,7 +160,25 @@ SyuukeiKikanFinder::SyuukeiKikanFinder(SyuukeiSyurui syurui, const std::vector<S
   }
 }
 
+bool SyuukeiKikanFinder::ContainsValid(std::size_t k, const COleDateTime& date, int month, int day) const {
+  const SyuukeiKikan& p = m_kikan[k];
+  const Bounds& b = m_bounds[k];
+  if (m_syurui == SyuukeiSyurui::nenpi) {
+    if (!b.bYearAny) return !(date < p.timeKaishi) && !(date > p.timeSyuuryouMatch);
+    if (b.nKaishiMonth > b.nSyuuryouMonth && b.nSyuuryouMonth >= 1) return month >= b.nKaishiMonth || month <= b.nSyuuryouMonth;
+    return month >= b.nKaishiMonth && month <= b.nSyuuryouMonth;
+  }
+  if (p.group == KikanGroup::zenkikan) return true;
+  if (b.bMonthDay && b.bYearAny) {
+    const int md = month * 100 + day;
+    return md >= b.nKaishiMD && md <= b.nSyuuryouMD;
+  }
+  if (b.bYearAny) return IsInSyuukeiKikan(date, p.timeKaishi, p.timeSyuuryou);
+  return (date > p.timeKaishi || date == p.timeKaishi) && (date < b.timeLast || date == b.timeLast);
+}
+
 bool SyuukeiKikanFinder::Contains(std::size_t k, const COleDateTime& date) const {
+  if (date.GetStatus() == COleDateTime::valid) return ContainsValid(k, date, date.GetMonth(), date.GetDay());
   const SyuukeiKikan& p = m_kikan[k];
   if (m_syurui == SyuukeiSyurui::nenpi) return IsInNenpiKikan(date, p.timeKaishi, p.timeSyuuryouMatch);
   // The money and driving totals take every entry into the whole period, whatever its date.
@@ -164,15 +194,17 @@ void SyuukeiKikanFinder::Find(const COleDateTime& date, std::vector<int>& out) c
       if (Contains(k, date)) out.push_back(static_cast<int>(k));
     return;
   }
+  const int month = date.GetMonth();
+  const int day = date.GetDay();
   auto test = [&](int k) {
-    if (k >= 0 && static_cast<std::size_t>(k) < m_kikan.size() && Contains(static_cast<std::size_t>(k), date))
+    if (k >= 0 && static_cast<std::size_t>(k) < m_kikan.size() &&
+        ContainsValid(static_cast<std::size_t>(k), date, month, day))
       out.push_back(k);
   };
   if (!m_kikan.empty()) test(0);
   // The year read from the date is rounded to the second, the test to the millisecond: look either side.
   const int y = m_nYearBegin + (date.GetYear() - m_nFirstYear);
   for (int k = std::max(y - 1, m_nYearBegin); k <= std::min(y + 1, m_nYearEnd - 1); ++k) test(k);
-  const int month = date.GetMonth();
   if (m_nKiBegin >= 0) test(m_nKiBegin + (month - 1) / 3);
   if (m_nTsukiBegin >= 0) test(m_nTsukiBegin + month - 1);
   for (int k : m_nShitei) test(k);

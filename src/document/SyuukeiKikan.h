@@ -73,8 +73,20 @@ class SyuukeiKikanFinder {
   bool Contains(std::size_t k, const COleDateTime& date) const;
 
  private:
+  // What the period tests need of each period, worked out once: a pass asks millions of times.
+  struct Bounds {
+    bool bYearAny = false;   ///< the start lies in the year 400
+    bool bMonthDay = false;  ///< a quarter or month: compare month and day only
+    int nKaishiMonth = 0, nSyuuryouMonth = 0;
+    int nKaishiMD = 0, nSyuuryouMD = 0;  ///< month * 100 + day
+    COleDateTime timeLast;   ///< the last instant of the end's day
+  };
+  /// Contains for a valid date whose month and day the caller has read.
+  bool ContainsValid(std::size_t k, const COleDateTime& date, int month, int day) const;
+
   SyuukeiSyurui m_syurui;
   const std::vector<SyuukeiKikan>& m_kikan;
+  std::vector<Bounds> m_bounds;
   int m_nFirstYear = 0;      ///< year of the first yearly period
   int m_nYearBegin = 0, m_nYearEnd = 0;  ///< index range of the yearly periods
   int m_nKiBegin = -1;       ///< index of the first quarter, -1 when absent

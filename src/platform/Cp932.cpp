@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Seams.h"
 
@@ -151,51 +152,121 @@ int CompareBytes(std::string_view a, std::string_view b, bool foldCase) {
   return 0;
 }
 
+// Each character is converted by iconv once and remembered: the files hold the same few thousand
+// characters over and over, and a table lookup is far cheaper than a call into iconv.
+constexpr std::uint16_t kUnmappable = 0;       // no code page 932 code (U+0000 never gets here)
+constexpr std::uint16_t kNotLookedUp = 0xFFFF;  // 0xFF is no lead byte, so no code is 0xFFFF
+constexpr std::uint32_t kNoCodePoint = 0xFFFFFFFF;
+constexpr std::uint32_t kCodePointNotLookedUp = 0xFFFFFFFE;
+
+std::uint32_t DecodeUtf8(std::string_view ch) {
+  const auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(ch[k])); };
+  switch (ch.size()) {
+    case 2: return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
+    case 3: return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
+    default: return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
+  }
+}
+
+/// The code page 932 code of a character outside ASCII: one byte, or lead << 8 | trail.
+std::uint16_t CodeOf(std::uint32_t cp) {
+  if (cp > 0xFFFF) return kUnmappable;  // code page 932 holds nothing beyond the basic plane
+  thread_local std::vector<std::uint16_t> table(0x10000, kNotLookedUp);
+  std::uint16_t& code = table[cp];
+  if (code == kNotLookedUp) {
+    std::string utf8;
+    AppendUtf8(utf8, cp);
+    std::string out;
+    int error = 0;
+    ConvertRun(ThreadDescriptors().toCp932.get(), utf8, out, error);
+    if (error != 0 || out.empty() || out.size() > 2) {
+      code = kUnmappable;
+    } else {
+      const auto first = static_cast<unsigned char>(out[0]);
+      code = out.size() == 1 ? first : static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(out[1]));
+    }
+  }
+  return code;
+}
+
+/// The character of a code page 932 code (a byte from 0x80, or lead << 8 | next byte).
+std::uint32_t CodePointOf(unsigned code) {
+  thread_local std::vector<std::uint32_t> table(0x10000, kCodePointNotLookedUp);
+  std::uint32_t& cp = table[code];
+  if (cp == kCodePointNotLookedUp) {
+    std::string bytes;
+    if (code > 0xFF) bytes += static_cast<char>(code >> 8);
+    bytes += static_cast<char>(code & 0xFF);
+    std::string out;
+    int error = 0;
+    ConvertRun(ThreadDescriptors().toUtf8.get(), bytes, out, error);
+    const std::size_t n = out.empty() ? 0 : Utf8CharLength(out, 0);
+    if (error != 0 || n == 0 || n != out.size()) {
+      cp = kNoCodePoint;
+    } else {
+      cp = n == 1 ? static_cast<unsigned char>(out[0]) : DecodeUtf8(out);
+    }
+  }
+  return cp;
+}
+
 }  // namespace
 
 std::string FromUtf8(std::string_view utf8) {
   if (IsAscii(utf8)) return std::string(utf8);
-  iconv_t cd = ThreadDescriptors().toCp932.get();
   std::string out;
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
-    // A run of well-formed characters goes to iconv; only its unmappable characters are redone.
-    std::size_t end = i;
-    while (end < utf8.size()) {
-      const std::size_t n = Utf8CharLength(utf8, end);
-      if (n == 0) break;
-      end += n;
+    const auto c = static_cast<unsigned char>(utf8[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
     }
-    while (i < end) {
-      int error = 0;
-      i += ConvertRun(cd, utf8.substr(i, end - i), out, error);
-      if (error == 0) break;
-      out += '?';
-      i += Utf8UnitLength(utf8, i);
-    }
-    if (i < utf8.size()) {  // a byte that is not UTF-8
+    const std::size_t n = Utf8CharLength(utf8, i);
+    if (n == 0) {  // a byte that is not UTF-8
       out += '?';
       ++i;
+      continue;
     }
+    const std::uint16_t code = CodeOf(DecodeUtf8(utf8.substr(i, n)));
+    if (code == kUnmappable) {
+      out += '?';
+    } else if (code > 0xFF) {
+      out += static_cast<char>(code >> 8);
+      out += static_cast<char>(code & 0xFF);
+    } else {
+      out += static_cast<char>(code);
+    }
+    i += n;
   }
   return out;
 }
 
 std::string ToUtf8(std::string_view bytes) {
   if (IsAscii(bytes)) return std::string(bytes);
-  iconv_t cd = ThreadDescriptors().toUtf8.get();
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 2);
   std::size_t i = 0;
   while (i < bytes.size()) {
-    int error = 0;
-    i += ConvertRun(cd, bytes.substr(i), out, error);
-    if (error == 0) break;
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    const bool lead = IsLeadByte(c) && i + 1 < bytes.size();
+    const unsigned code = lead ? (static_cast<unsigned>(c) << 8 | static_cast<unsigned char>(bytes[i + 1])) : c;
+    const std::uint32_t cp = CodePointOf(code);
+    if (cp != kNoCodePoint) {
+      AppendUtf8(out, cp);
+      i += lead ? 2 : 1;
+      continue;
+    }
     out += kReplacementUtf8;
     // An unknown code of a lead and a trail byte is one bad character; otherwise skip the one byte.
-    const bool pair = IsLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size() &&
-                      IsTrailByte(static_cast<unsigned char>(bytes[i + 1]));
+    const bool pair = lead && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]));
     i += pair ? 2 : 1;
   }
   return out;

@@ -157,7 +157,8 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
   return ReadResult::ok;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, Durability durability) {
+  const bool durable = durability == Durability::durable;
   std::size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
   if (slash == path.size() - 1) {
@@ -173,7 +174,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
 
   struct stat old;
   mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
   int error = errno;
   if (close(fd) != 0 && ok) {
     ok = false;
@@ -189,7 +190,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
     return false;
   }
   // Make the rename itself durable; a failure here no longer endangers either version.
-  if (int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+  if (int dir = durable ? open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1; dir >= 0) {
     fsync(dir);
     close(dir);
   }

@@ -25,9 +25,15 @@ enum class ReadResult { ok, missing, unreadable };
 /// Reads a whole file. Only a file that does not exist is "missing".
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes);
 
-/// Writes bytes to a temporary file in the same folder, flushes, then renames it over path. On failure
-/// the old file is untouched, the temporary file removed, and false is returned.
-bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+/// How far a written file must survive a crash of the machine.
+enum class Durability {
+  durable,      ///< flushed to the disk before and after it replaces the old file
+  rebuildable,  ///< only replaced whole (files the program writes anew from other data on every change)
+};
+
+/// Writes bytes to a temporary file in the same folder, then renames it over path (flushing first for a
+/// durable file). On failure the old file is untouched, the temporary file removed, and false is returned.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, Durability durability = Durability::durable);
 
 /// True when path names an existing regular file (links followed).
 bool FileExists(const std::string& path);

@@ -1,6 +1,9 @@
 #include "platform/Cp932.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <cstdint>
 
 #include <string>
 #include <thread>
@@ -212,3 +215,52 @@ TEST(Cp932, ThreadsConvertAtTheSameTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// glibc's own conversion of a whole text, stopping at the first character it cannot take.
+std::string IconvWhole(const char* to, const char* from, const std::string& in, bool& ok) {
+  iconv_t cd = iconv_open(to, from);
+  std::string out(in.size() * 4 + 16, '\0');
+  char* inPtr = const_cast<char*>(in.data());
+  std::size_t inLeft = in.size();
+  char* outPtr = out.data();
+  std::size_t outLeft = out.size();
+  ok = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+}  // namespace
+
+// The converter remembers each character's code; whatever it remembered must be what iconv says.
+TEST(Cp932, EveryCharacterOfTheBasicPlaneConvertsAsIconvConvertsIt) {
+  for (std::uint32_t cp = 0x80; cp <= 0xFFFF; ++cp) {
+    if (cp >= 0xD800 && cp <= 0xDFFF) continue;
+    std::string utf8;
+    if (cp < 0x800) {
+      utf8 = {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F))};
+    } else {
+      utf8 = {static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+              static_cast<char>(0x80 | (cp & 0x3F))};
+    }
+    bool ok = false;
+    const std::string expected = IconvWhole("CP932", "UTF-8", utf8, ok);
+    ASSERT_EQ(cp932::FromUtf8(utf8), ok ? expected : "?") << std::hex << cp;
+    ASSERT_EQ(cp932::FromUtf8("a" + utf8 + utf8), "a" + (ok ? expected + expected : "??")) << std::hex << cp;
+  }
+}
+
+TEST(Cp932, EveryCodeDecodesAsIconvDecodesIt) {
+  for (unsigned code = 0x80; code <= 0xFFFF; ++code) {
+    std::string bytes;
+    if (code > 0xFF) bytes += static_cast<char>(code >> 8);
+    bytes += static_cast<char>(code & 0xFF);
+    bool ok = false;
+    const std::string expected = IconvWhole("UTF-8", "CP932", bytes, ok);
+    if (ok) {
+      ASSERT_EQ(cp932::ToUtf8(bytes), expected) << std::hex << code;
+    }
+  }
+}

@@ -225,23 +225,29 @@ TEST(WriteFileAtomic, ReadOnlyFolderKeepsTheOldFile) {
 // A write that fails half way (here: past the file-size limit, which binds root too) must leave the old
 // file whole and remove the temporary one.
 TEST(WriteFileAtomic, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
-  testenv::TempHome home;
-  std::string folder = home.Root() + "w/";
-  testenv::WriteFile(folder + "MyEvent.dat", "old contents");
-  rlimit oldLimit{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-  rlimit small = oldLimit;
-  small.rlim_cur = 4096;
-  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool written = platform::WriteFileAtomic(folder + "MyEvent.dat", std::string(10000, 'n'));
-  int error = errno;
-  setrlimit(RLIMIT_FSIZE, &oldLimit);
-  std::signal(SIGXFSZ, oldHandler);
-  EXPECT_FALSE(written);
-  EXPECT_EQ(error, EFBIG) << "the cause stays in errno";
-  EXPECT_EQ(testenv::ReadFile(folder + "MyEvent.dat"), "old contents");
-  EXPECT_EQ(Listing(folder), std::vector<std::string>({"MyEvent.dat"}));
+  for (platform::Durability durability : {platform::Durability::durable, platform::Durability::rebuildable}) {
+    SCOPED_TRACE(static_cast<int>(durability));
+    testenv::TempHome home;
+    std::string folder = home.Root() + "w/";
+    testenv::WriteFile(folder + "MyEvent.dat", "old contents");
+    rlimit oldLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit small = oldLimit;
+    small.rlim_cur = 4096;
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool written = platform::WriteFileAtomic(folder + "MyEvent.dat", std::string(10000, 'n'), durability);
+    int error = errno;
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, EFBIG) << "the cause stays in errno";
+    EXPECT_EQ(testenv::ReadFile(folder + "MyEvent.dat"), "old contents");
+    EXPECT_EQ(Listing(folder), std::vector<std::string>({"MyEvent.dat"}));
+    // The same file written whole replaces the old one.
+    EXPECT_TRUE(platform::WriteFileAtomic(folder + "MyEvent.dat", "new contents", durability));
+    EXPECT_EQ(testenv::ReadFile(folder + "MyEvent.dat"), "new contents");
+  }
 }
 
 }  // namespace
