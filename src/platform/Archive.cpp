@@ -208,9 +208,9 @@ std::size_t CArchive::ReadStringLength(bool& wide) {
 }
 
 CArchive& CArchive::operator<<(std::string_view utf8) {
-  std::string bytes = cp932::FromUtf8(utf8);
-  WriteStringLength(bytes.size());
-  WriteRaw(bytes.data(), bytes.size());
+  cp932::FromUtf8(utf8, m_scratch);
+  WriteStringLength(m_scratch.size());
+  WriteRaw(m_scratch.data(), m_scratch.size());
   return *this;
 }
 
@@ -221,7 +221,10 @@ CArchive& CArchive::operator>>(std::string& utf8) {
   if (n > (wide ? Remaining() / 2 : Remaining())) Fail("string longer than the archive");
   std::string_view bytes = m_in.substr(m_pos, wide ? n * 2 : n);
   m_pos += bytes.size();
-  utf8 = wide ? cp932::Utf16LeToUtf8(bytes) : cp932::ToUtf8(bytes);
+  if (wide)
+    utf8 = cp932::Utf16LeToUtf8(bytes);
+  else
+    cp932::ToUtf8(bytes, utf8);
   return *this;
 }
 

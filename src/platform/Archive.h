@@ -170,6 +170,7 @@ class CArchive {
 
   Mode m_mode;
   std::string m_out;
+  std::string m_scratch;  ///< the code page bytes of the string being written
   std::string_view m_in;
   std::size_t m_pos = 0;
   bool m_failed = false;

@@ -213,8 +213,17 @@ std::uint32_t CodePointOf(unsigned code) {
 }  // namespace
 
 std::string FromUtf8(std::string_view utf8) {
-  if (IsAscii(utf8)) return std::string(utf8);
   std::string out;
+  FromUtf8(utf8, out);
+  return out;
+}
+
+void FromUtf8(std::string_view utf8, std::string& out) {
+  out.clear();
+  if (IsAscii(utf8)) {
+    out.assign(utf8);
+    return;
+  }
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
@@ -241,12 +250,20 @@ std::string FromUtf8(std::string_view utf8) {
     }
     i += n;
   }
-  return out;
 }
 
 std::string ToUtf8(std::string_view bytes) {
-  if (IsAscii(bytes)) return std::string(bytes);
   std::string out;
+  ToUtf8(bytes, out);
+  return out;
+}
+
+void ToUtf8(std::string_view bytes, std::string& out) {
+  out.clear();
+  if (IsAscii(bytes)) {
+    out.assign(bytes);
+    return;
+  }
   out.reserve(bytes.size() + bytes.size() / 2);
   std::size_t i = 0;
   while (i < bytes.size()) {
@@ -269,7 +286,6 @@ std::string ToUtf8(std::string_view bytes) {
     const bool pair = lead && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]));
     i += pair ? 2 : 1;
   }
-  return out;
 }
 
 std::string Utf16LeToUtf8(std::string_view utf16le) {

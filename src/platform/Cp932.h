@@ -11,6 +11,11 @@ std::string FromUtf8(std::string_view utf8);
 /// Code page 932 bytes to UTF-8; a byte sequence that is not valid becomes U+FFFD.
 std::string ToUtf8(std::string_view bytes);
 
+/// The same two conversions into out (replacing what it held), so a caller converting many texts can
+/// keep one buffer.
+void FromUtf8(std::string_view utf8, std::string& out);
+void ToUtf8(std::string_view bytes, std::string& out);
+
 /// UTF-16LE code units (as read from an archive's wide string) to UTF-8; bad surrogates become U+FFFD.
 std::string Utf16LeToUtf8(std::string_view utf16le);
 
