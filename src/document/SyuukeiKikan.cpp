@@ -43,6 +43,8 @@ constexpr std::array<const char*, 12> kTsukiSuffix = {"　１月", "　２月", 
 // Last day of each month in the year 400, a leap year.
 constexpr std::array<int, 12> kLastDay = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+bool IsYearAny(const COleDateTime& dt) { return dt.GetStatus() == COleDateTime::valid && dt.GetYear() == kYearAny; }
+
 SyuukeiKikan Make(KikanGroup group, int kind, std::string name, const COleDateTime& start,
                   const COleDateTime& end) {
   SyuukeiKikan k;
@@ -51,12 +53,13 @@ SyuukeiKikan Make(KikanGroup group, int kind, std::string name, const COleDateTi
   k.strKikanName = std::move(name);
   k.timeKaishi = start;
   k.timeSyuuryou = end;
-  // Years and user periods are named by their last day, so all of that day belongs to them.
-  k.timeSyuuryouMatch = (group == KikanGroup::nen || group == KikanGroup::shitei) ? EndOfDay(end) : end;
+  // Years and user periods are named by their last day, so all of that day belongs to them. A period
+  // of every year (start in the year 400) compares months only: its end must keep its own month, which
+  // the last millisecond of a month's last day would round into the next.
+  k.timeSyuuryouMatch =
+      (group == KikanGroup::nen || group == KikanGroup::shitei) && !IsYearAny(start) ? EndOfDay(end) : end;
   return k;
 }
-
-bool IsYearAny(const COleDateTime& dt) { return dt.GetStatus() == COleDateTime::valid && dt.GetYear() == kYearAny; }
 
 }  // namespace
 
