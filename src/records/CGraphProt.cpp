@@ -1,6 +1,6 @@
 #include "records/CGraphProt.h"
 
-CGraphProt::CGraphProt() : m_pProt(std::make_unique<CProt>()) {}
+CGraphProt::CGraphProt() = default;
 
 void CGraphProt::InitProtData() {
   *m_pProt = CProt();

@@ -20,7 +20,7 @@ class CGraphProt {
   /// too), colours and values 0, texts empty. Runs before every drawing of a graph page.
   void InitProtData();
 
-  std::unique_ptr<CProt> m_pProt;  ///< never null
+  CProt* const m_pProt = &m_aProt;  ///< never null: the point lives inside the plot object
   CPoint m_ptProt;
   CPoint m_ptBase;  ///< foot of a bar
   CPoint m_ptPrev;  ///< last point of the same series on the page, (0, 0) for none
@@ -49,4 +49,7 @@ class CGraphProt {
   int m_nLabelLines = 1;
   int m_nLabelWidth = 0;
   int m_nProtSize = 0;
+
+ private:
+  CProt m_aProt;
 };

@@ -8,8 +8,8 @@
 
 TAV_IMPLEMENT_SERIAL(CLog, 1)
 
-CLog::CLog() {
-  for (auto& prot : m_pGraphProt) prot = std::make_unique<CGraphProt>();
+CLog::CLog() : m_aGraphProt(new CGraphProt[kGraphProtCount]) {
+  for (std::size_t i = 0; i < m_pGraphProt.size(); ++i) m_pGraphProt[i] = &m_aGraphProt[i];
 }
 
 CLog::~CLog() = default;

@@ -251,7 +251,12 @@ class CLog : public CObject {
                                        std::string strKyoriTanni);
 
   // ---- members, in the record's order ----
-  std::array<std::unique_ptr<CGraphProt>, kGraphProtCount> m_pGraphProt;
+ private:
+  // The nine plot objects in one allocation: a record book holds thousands of entries.
+  std::unique_ptr<CGraphProt[]> m_aGraphProt;
+
+ public:
+  std::array<CGraphProt*, kGraphProtCount> m_pGraphProt{};  ///< each owned by the entry, never null
   int m_nGraphCurrentPageFlg = 0;  // not stored
   int m_nGraphPage = 0;            // not stored
   int m_nGraphPageIndex = 0;       // not stored

@@ -128,19 +128,19 @@ TEST(CGraphProtTest, NewPlotIsEmptyWithOneLabelLineAndItsOwnPoint) {
   ExpectPointCleared(*g.m_pProt);
 
   CGraphProt other;
-  EXPECT_NE(other.m_pProt.get(), g.m_pProt.get());
+  EXPECT_NE(other.m_pProt, g.m_pProt);
 }
 
 TEST(CGraphProtTest, InitProtDataClearsPlotAndPointAndLabelLines) {
   CGraphProt g;
   FillEverything(g);
-  const CProt* point = g.m_pProt.get();
+  const CProt* point = g.m_pProt;
 
   g.InitProtData();
 
   ExpectPlotCleared(g);
   EXPECT_EQ(g.m_nLabelLines, 0);
-  ASSERT_EQ(g.m_pProt.get(), point);  // the graph window may hold this pointer
+  ASSERT_EQ(g.m_pProt, point);  // the graph window may hold this pointer
   ExpectPointCleared(*g.m_pProt);
 }
 

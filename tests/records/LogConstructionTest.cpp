@@ -22,7 +22,7 @@ TEST(LogConstruction, EveryEntryOwnsNineDistinctPlotObjects) {
   std::set<const CGraphProt*> seen;
   for (const auto& prot : entry.m_pGraphProt) {
     ASSERT_NE(prot, nullptr);
-    seen.insert(prot.get());
+    seen.insert(prot);
   }
   EXPECT_EQ(seen.size(), 9u);
 }
