@@ -15,6 +15,7 @@
 #include "document/SyuukeiKikan.h"
 #include "platform/Seams.h"
 #include "records/CLog.h"
+#include "records/CSoukou.h"
 #include "settings/CSetteiCarData.h"
 
 namespace {
@@ -130,6 +131,25 @@ void AddBucket(CSoukouSyuukeiData& r, const SoukouBucket& b, const syuukei::Syuu
 
 void ResetSoukouRow(CSoukouSyuukeiData& row) { row = CSoukouSyuukeiData(); }
 
+// The drive as the entry keeps it (its graph values 1 to 5, 7 and 8, time 0, flag 0 and double 0), read
+// from its members as the fuel-economy totals read theirs. An entry of type 0 that is no driving entry
+// counts with nothing.
+void ReadSoukouValues(CLog& log, SoukouValues& v) {
+  v = SoukouValues{};
+  v.dtHiduke = log.m_dtEventDate;
+  const auto* s = dynamic_cast<const CSoukou*>(&log);
+  if (!s) return;
+  v.nKyori = s->m_nSoukouSpan;
+  v.nPatternKyori = {s->m_nSoukouHeikinKyori, s->m_nSoukouKounenpiKyori, s->m_nSoukouTeinenpiKyori};
+  v.nTenki = s->m_iTenkou;
+  v.nNenryouhi = {s->m_nNenryouhiKintou, s->m_nNenryouhiKasou};
+  // Return minus departure; dates that are not valid give no time rather than a span that is not valid.
+  const COleDateTimeSpan jikan = s->m_dtNyuukoNichiji - s->m_dtSyukkoNichiji;
+  v.dJikan = jikan.GetStatus() == COleDateTimeSpan::valid ? jikan.GetTotalDays() : 0.0;
+  v.bSokudo = s->m_bJitsuSoukouJikan == 1;
+  v.dSokudo = v.bSokudo ? s->m_dSoukouHeikinSokudo : 0.0;
+}
+
 }  // namespace
 
 void CTavimorDoc::CalSyuukeiDataSoukou(BOOL /*bSoukouSyuukeiSyousai*/) {
@@ -170,14 +190,7 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
   for (const auto& pLog : m_LogList) {
     if (pLog->GetLogElementType() != 0) continue;
     CLog& log = *pLog;
-    v.dtHiduke = log.m_dtEventDate;
-    v.nKyori = static_cast<int>(log.GetGraphLongData(1));
-    for (int i = 0; i < 3; ++i) v.nPatternKyori[static_cast<std::size_t>(i)] = static_cast<int>(log.GetGraphLongData(2 + i));
-    v.nTenki = static_cast<int>(log.GetGraphLongData(5));
-    v.nNenryouhi = {static_cast<int>(log.GetGraphLongData(7)), static_cast<int>(log.GetGraphLongData(8))};
-    v.dJikan = log.GetGraphTimeData(0).GetTotalDays();
-    v.bSokudo = log.GetGraphBOOLData(0) == 1;
-    v.dSokudo = v.bSokudo ? log.GetGraphDoubleData(0) : 0.0;
+    ReadSoukouValues(log, v);
     // The bands are always in km, whatever unit the distances are kept in.
     int nBandKyori = 0;
     if (wKyoriTanni == 0) {
