@@ -15,7 +15,7 @@
 
 #include "document/CTavimorDoc.h"
 #include "document/DocEditorValues.h"
-#include "document/DocHost.h"
+#include "support/QuietDocHost.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 #include "records/CLog.h"
@@ -26,15 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Answers the refuelling editor with a full tank further on than every entry; everything else is quiet.
-class BenchHost : public DocHost {
+class BenchHost : public QuietDocHost {
  public:
-  void ModifiedChanged(bool) override {}
-  void PathNameChanged(const std::string&, const std::string&) override {}
-  void UpdateAllViews() override {}
-  void SelectListTab(int) override {}
-  void InvalidateListScrollState() override {}
-  void LayoutGraph() override {}
-  void ShowDocumentWindow(int) override {}
   bool RunKyuuyuEditor(EditKyuuyuValues& v) override {
     v.m_strEventTitle = "給油";
     v.m_nOdometer = nOdometer;
@@ -50,16 +43,6 @@ class BenchHost : public DocHost {
     v.m_strShopName = "駅前SS";
     return true;
   }
-  bool RunSoukouEditor(EditSoukouValues&) override { return false; }
-  bool RunTeikiWizard(EditTeikiPages&) override { return false; }
-  bool RunCarData1Dialog(CarData1DialogValues&) override { return false; }
-  bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) override { return false; }
-  void RunToolOptionMoneyDialog() override {}
-  std::string AskSaveFileName(const std::string&) override { return ""; }
-  int AskSaveChanges(const std::string&) override { return platform::IDNO; }
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void QueueApplicationExit() override {}
 
   int nOdometer = 0;
 };

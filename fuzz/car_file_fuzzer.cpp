@@ -12,35 +12,13 @@
 
 #include "document/CTavimorDoc.h"
 #include "document/DocEditorValues.h"
-#include "document/DocHost.h"
 #include "document/EditTeikiPages.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
+#include "support/QuietDocHost.h"
 
 namespace {
 
-// The windowing side answers nothing: every editor and dialog is cancelled.
-class QuietHost : public DocHost {
- public:
-  void ModifiedChanged(bool) override {}
-  void PathNameChanged(const std::string&, const std::string&) override {}
-  void UpdateAllViews() override {}
-  void SelectListTab(int) override {}
-  void InvalidateListScrollState() override {}
-  void LayoutGraph() override {}
-  void ShowDocumentWindow(int) override {}
-  bool RunKyuuyuEditor(EditKyuuyuValues&) override { return false; }
-  bool RunSoukouEditor(EditSoukouValues&) override { return false; }
-  bool RunTeikiWizard(EditTeikiPages&) override { return false; }
-  bool RunCarData1Dialog(CarData1DialogValues&) override { return false; }
-  bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) override { return false; }
-  void RunToolOptionMoneyDialog() override {}
-  std::string AskSaveFileName(const std::string&) override { return ""; }
-  int AskSaveChanges(const std::string&) override { return platform::IDNO; }
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
-  void QueueApplicationExit() override {}
-};
 
 // A temporary home for the profile, the data folder and the input file, made once per process.
 struct FuzzHome {
@@ -72,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // One document serves every input: an open either replaces all it holds from the file or, refused,
   // changes nothing, so no input sees what an earlier one left.
-  static QuietHost host;
+  static QuietDocHost host;
   static CTavimorDoc doc(host);
   doc.OnOpenDocument(home.input);
   return 0;

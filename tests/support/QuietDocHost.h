@@ -1,0 +1,29 @@
+#pragma once
+// A windowing side that shows nothing and cancels every editor and dialog: for the benchmark and the
+// fuzz target, which drive the document without a user. Override what a run needs answered.
+#include <string>
+
+#include "document/DocHost.h"
+#include "platform/Seams.h"
+
+class QuietDocHost : public DocHost {
+ public:
+  void ModifiedChanged(bool) override {}
+  void PathNameChanged(const std::string&, const std::string&) override {}
+  void UpdateAllViews() override {}
+  void SelectListTab(int) override {}
+  void InvalidateListScrollState() override {}
+  void LayoutGraph() override {}
+  void ShowDocumentWindow(int) override {}
+  bool RunKyuuyuEditor(EditKyuuyuValues&) override { return false; }
+  bool RunSoukouEditor(EditSoukouValues&) override { return false; }
+  bool RunTeikiWizard(EditTeikiPages&) override { return false; }
+  bool RunCarData1Dialog(CarData1DialogValues&) override { return false; }
+  bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) override { return false; }
+  void RunToolOptionMoneyDialog() override {}
+  std::string AskSaveFileName(const std::string&) override { return ""; }
+  int AskSaveChanges(const std::string&) override { return platform::IDNO; }
+  void BeginWaitCursor() override {}
+  void EndWaitCursor() override {}
+  void QueueApplicationExit() override {}
+};
