@@ -1,8 +1,10 @@
 #include "platform/Files.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,41 @@ std::vector<std::string> Listing(const std::string& folder) {
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// Root passes every permission check, so a check of permissions runs as an unprivileged user: as root,
+// in a forked child that drops to uid and gid 65534 first. The check's answer (0 to 123) is the child's
+// exit status.
+constexpr uid_t kUnprivileged = 65534;
+constexpr int kCannotDrop = 125;   // the child could not give up root
+constexpr int kUnreachable = 124;  // the child cannot even reach the path: the check would prove nothing
+
+/// Hands path to the unprivileged user (as root), so that only its mode bits decide, and lets that user
+/// through the test's own folder.
+void GiveToUnprivileged(const std::string& root, const std::string& path) {
+  if (geteuid() != 0) return;
+  ASSERT_EQ(chmod(root.c_str(), 0711), 0);
+  ASSERT_EQ(chown(path.c_str(), kUnprivileged, kUnprivileged), 0) << path;
+}
+
+int RunUnprivileged(const std::string& mustReach, const std::function<int()>& check) {
+  auto run = [&] {
+    struct stat st {};
+    return stat(mustReach.c_str(), &st) == 0 ? check() : kUnreachable;
+  };
+  if (geteuid() != 0) return run();
+  const pid_t pid = fork();
+  if (pid < 0) return kCannotDrop;
+  if (pid == 0) {
+    // setuid(0) succeeding afterwards would mean root was kept.
+    if (setgroups(0, nullptr) != 0 || setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0 ||
+        setuid(0) == 0)
+      _exit(kCannotDrop);
+    _exit(run());
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
 }
 
 struct NameCase {
@@ -172,12 +210,17 @@ TEST(ReadWholeFile, OnlyAnAbsentFileIsMissing) {
 }
 
 TEST(ReadWholeFile, AFileWithoutReadPermissionIsUnreadable) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
   testenv::TempHome home;
-  testenv::WriteFile(home.Root() + "secret.dat", "x");
-  fs::permissions(home.Root() + "secret.dat", fs::perms::none);
-  std::string read;
-  EXPECT_EQ(platform::ReadWholeFile(home.Root() + "secret.dat", read), platform::ReadResult::unreadable);
+  const std::string path = home.Root() + "secret.dat";
+  testenv::WriteFile(path, "x");
+  GiveToUnprivileged(home.Root(), path);
+  fs::permissions(path, fs::perms::none);
+  const int result = RunUnprivileged(path, [&] {
+    std::string read;
+    return static_cast<int>(platform::ReadWholeFile(path, read));
+  });
+  if (result == kCannotDrop) GTEST_SKIP() << "running as root and cannot drop to uid 65534";
+  EXPECT_EQ(result, static_cast<int>(platform::ReadResult::unreadable));
 }
 
 TEST(FileExists, OnlyForRegularFiles) {
@@ -212,12 +255,17 @@ TEST(WriteFileAtomic, FailsWhenTheParentIsAFile) {
 }
 
 TEST(WriteFileAtomic, ReadOnlyFolderKeepsTheOldFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   testenv::TempHome home;
   std::string folder = home.Root() + "ro/";
   testenv::WriteFile(folder + "AlarmData.dat", "old");
+  GiveToUnprivileged(home.Root(), folder);
+  GiveToUnprivileged(home.Root(), folder + "AlarmData.dat");
   fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(platform::WriteFileAtomic(folder + "AlarmData.dat", "new"));
+  const int written = RunUnprivileged(folder + "AlarmData.dat", [&] {
+    return platform::WriteFileAtomic(folder + "AlarmData.dat", "new") ? 1 : 0;
+  });
+  if (written == kCannotDrop) GTEST_SKIP() << "running as root and cannot drop to uid 65534";
+  EXPECT_EQ(written, 0);
   EXPECT_EQ(testenv::ReadFile(folder + "AlarmData.dat"), "old");
   EXPECT_EQ(Listing(folder), std::vector<std::string>({"AlarmData.dat"}));
 }

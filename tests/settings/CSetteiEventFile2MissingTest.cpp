@@ -1,0 +1,37 @@
+// The event-title history when "MyEvent2.dat" does not exist yet.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "settings/CSetteiEventFile2ForOnlyEventTitle.h"
+#include "support/TestEnv.h"
+
+using testenv::Bytes;
+
+TEST(CSetteiEventFile2ForOnlyEventTitle, MissingFileIsWrittenEmptyOnlyWhenLoaded) {
+  testenv::TempHome home;
+  testenv::MessageRecorder rec;
+  const std::string path = home.DataFolder() + "MyEvent2.dat";
+  CSetteiEventFile2ForOnlyEventTitle store;
+  EXPECT_FALSE(std::filesystem::exists(path));  // the constructor does not load
+
+  EXPECT_TRUE(store.LoadSetteiFile());
+  EXPECT_TRUE(store.m_SetteiEventDataList.empty());
+  EXPECT_TRUE(rec.texts.empty());
+  EXPECT_EQ(testenv::ReadFile(path), Bytes().u16(1).i32(0).data());  // version 1, no titles
+}
+
+TEST(CSetteiEventFile2ForOnlyEventTitle, StoreThatFoundNoFileSavesItsTitles) {
+  testenv::TempHome home;
+  testenv::MessageRecorder rec;
+  {
+    CSetteiEventFile2ForOnlyEventTitle store;
+    ASSERT_TRUE(store.LoadSetteiFile());
+    store.AddTitle("洗車");
+    EXPECT_TRUE(store.SaveSetteiFile());
+  }
+  // One title event: reading 0, the title, the empty date 100-01-01 (day -657434).
+  EXPECT_EQ(testenv::ReadFile(home.DataFolder() + "MyEvent2.dat"),
+            Bytes().u16(1).i32(1).i32(0).str("\x90\xf4\x8e\xd4").date(-657434.0).data());
+  EXPECT_TRUE(rec.texts.empty());
+}
