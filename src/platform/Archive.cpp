@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -18,17 +19,37 @@ constexpr DWORD kBigClassTag = 0x80000000;
 constexpr std::uint32_t kMaxMapCount = 0x3FFFFFFE;
 // The framework reads class names into a 64-character buffer.
 constexpr WORD kMaxClassNameLength = 63;
+// Texts kept converted: short ones only (the repeated names, not the memos), and a bounded number of
+// them, so that a file of distinct texts costs no more than the plain conversion.
+constexpr std::size_t kMaxConvertedTextBytes = 64;
+constexpr std::size_t kMaxConvertedTexts = 8192;
 
-// Byte order by shifts, so the files are the same on any host.
+bool IsAsciiText(std::string_view bytes) {
+  for (unsigned char c : bytes) {
+    if (c >= 0x80) return false;
+  }
+  return true;
+}
+
+// Little-endian bytes, so the files are the same on any host. A little-endian host copies them as they
+// are: every field of every record passes here, and the compiler keeps the shift loop a loop.
 template <class U>
 void ToLittleEndian(unsigned char* b, U v) {
-  for (std::size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(b, &v, sizeof v);
+  } else {
+    for (std::size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+  }
 }
 
 template <class U>
 U FromLittleEndian(const unsigned char* b) {
   U v = 0;
-  for (std::size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>(v | (static_cast<U>(b[i]) << (8 * i)));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&v, b, sizeof v);
+  } else {
+    for (std::size_t i = 0; i < sizeof(U); ++i) v = static_cast<U>(v | (static_cast<U>(b[i]) << (8 * i)));
+  }
   return v;
 }
 
@@ -65,9 +86,15 @@ void CArchive::Fail(const std::string& why) {
 }
 
 void CArchive::Need(std::size_t n) const {
+  // The common case in one test, so that it stays inline in every read.
+  if (m_mode == load && !m_failed && n <= Remaining()) [[likely]] return;
+  RefuseRead();
+}
+
+void CArchive::RefuseRead() const {
   if (m_mode != load) throw std::logic_error("reading from a storing archive");
   if (m_failed) throw ArchiveException("archive already failed to read");
-  if (n > Remaining()) throw ArchiveException("unexpected end of archive");
+  throw ArchiveException("unexpected end of archive");
 }
 
 void CArchive::ReadRaw(void* dst, std::size_t n) {
@@ -224,8 +251,21 @@ CArchive& CArchive::operator>>(std::string& utf8) {
   if (wide)
     utf8 = cp932::Utf16LeToUtf8(bytes);
   else
-    cp932::ToUtf8(bytes, utf8);
+    ConvertText(bytes, utf8);
   return *this;
+}
+
+void CArchive::ConvertText(std::string_view bytes, std::string& utf8) {
+  if (bytes.size() > kMaxConvertedTextBytes || IsAsciiText(bytes)) {
+    cp932::ToUtf8(bytes, utf8);
+    return;
+  }
+  if (auto it = m_convertedTexts.find(bytes); it != m_convertedTexts.end()) {
+    utf8 = it->second;
+    return;
+  }
+  cp932::ToUtf8(bytes, utf8);
+  if (m_convertedTexts.size() < kMaxConvertedTexts) m_convertedTexts.emplace(bytes, utf8);
 }
 
 // ---- counts ----

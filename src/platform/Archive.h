@@ -159,12 +159,16 @@ class CArchive {
 
  private:
   void Need(std::size_t n) const;
+  /// Throws what Need found wrong.
+  [[noreturn]] void RefuseRead() const;
   void ReadRaw(void* dst, std::size_t n);
   void WriteRaw(const void* src, std::size_t n);
   /// Marks a loading archive as failed and throws ArchiveException.
   [[noreturn]] void Fail(const std::string& why);
   void WriteStringLength(std::size_t n);
   std::size_t ReadStringLength(bool& wide);
+  /// Code page bytes of the archive to UTF-8, each distinct short text converted once.
+  void ConvertText(std::string_view bytes, std::string& utf8);
   std::uint32_t TakeIndex();
   ObjectRef ReadObjectRecord();
 
@@ -181,6 +185,9 @@ class CArchive {
   std::unordered_map<const ClassInfo*, std::uint32_t> m_storedClasses;
   std::vector<const ClassInfo*> m_loadedClasses;  // by index (objects leave nullptr)
   std::vector<CObject*> m_loadedObjects;          // by index (classes leave nullptr)
+  // The UTF-8 of the non-ASCII texts read so far, by their bytes (views into the archive's bytes). A
+  // record book repeats a few thousand texts (categories, shops, brands, titles) in every entry.
+  std::unordered_map<std::string_view, std::string> m_convertedTexts;
 };
 
 /// Declares the class info members of a serialisable record inside its class body.

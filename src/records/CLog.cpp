@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
 
 TAV_IMPLEMENT_SERIAL(CLog, 1)
 
-CLog::CLog() : m_aGraphProt(new CGraphProt[kGraphProtCount]) {
+CLog::CLog() {
   for (std::size_t i = 0; i < m_pGraphProt.size(); ++i) m_pGraphProt[i] = &m_aGraphProt[i];
 }
 
@@ -24,7 +25,8 @@ void CLog::Serialize(CArchive& ar) {
     const int count = std::clamp(m_nMoneyLineCount, 0, kMoneyLineMax);
     ar << m_nCount << m_nCountALL << m_nCountMostOld << m_nCountALLMostOld << count << m_nYobi1;
     for (int n : m_nYobi2) ar << n;
-    for (int i = 0; i < count; ++i) m_aMoneyLineData[i].Serialize(ar);
+    // Read-only access: writing out an unused line must not make the entry keep it.
+    for (int i = 0; i < count; ++i) std::as_const(m_aMoneyLineData)[i].Write(ar);
   } else {
     auto sections = ar.ReadObjectList<CMyWebPageSectionData>();
     for (auto& section : sections) m_MyWebPageSectionList.push_back(std::move(section));
@@ -39,6 +41,7 @@ void CLog::Serialize(CArchive& ar) {
     m_nMoneyLineCount = count;
     ar >> m_nYobi1;
     for (int& n : m_nYobi2) ar >> n;
+    m_aMoneyLineData.KeepFirst(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) m_aMoneyLineData[i].Serialize(ar);
   }
 }
@@ -49,7 +52,8 @@ CMoneyLineData& CLog::GetMoneyLine(int index) {
 }
 
 const CMoneyLineData& CLog::GetMoneyLine(int index) const {
-  return const_cast<CLog*>(this)->GetMoneyLine(index);
+  if (index < 0 || index >= kMoneyLineMax) platform::FatalError("Bad index:CLog::GetMoneyLine(int index)");
+  return m_aMoneyLineData[index];
 }
 
 std::string CLog::FormatDouble2(double value) { return ::FormatDouble2(value); }

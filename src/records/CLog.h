@@ -13,6 +13,7 @@
 #include "records/CGraphProt.h"
 #include "records/CLogData.h"
 #include "records/CMoneyLineData.h"
+#include "records/MoneyLineArray.h"
 #include "settings/CSetteiAlarmData.h"
 
 class CNenpiSyuukeiJouken;
@@ -26,6 +27,7 @@ class CLog : public CObject {
 
  public:
   static constexpr int kMoneyLineMax = 50;
+  static_assert(MoneyLineArray::kSize == kMoneyLineMax);
   static constexpr int kGraphProtCount = 9;
 
   CLog();
@@ -252,8 +254,9 @@ class CLog : public CObject {
 
   // ---- members, in the record's order ----
  private:
-  // The nine plot objects in one allocation: a record book holds thousands of entries.
-  std::unique_ptr<CGraphProt[]> m_aGraphProt;
+  // The nine plot objects inside the entry, with no allocation of their own: a record book holds
+  // thousands of entries.
+  std::array<CGraphProt, kGraphProtCount> m_aGraphProt;
 
  public:
   std::array<CGraphProt*, kGraphProtCount> m_pGraphProt{};  ///< each owned by the entry, never null
@@ -272,7 +275,7 @@ class CLog : public CObject {
   int m_nCountALL = 0;
   int m_nCountMostOld = 0;
   int m_nCountALLMostOld = 0;
-  std::array<CMoneyLineData, kMoneyLineMax> m_aMoneyLineData;
+  MoneyLineArray m_aMoneyLineData;  ///< all 50 lines; only those ever written take memory
   int m_nMoneyLineCount = 0;
   std::vector<std::unique_ptr<CMyWebPageSectionData>> m_MyWebPageSectionList;
   int m_nYobi1 = 0;

@@ -13,6 +13,8 @@ class CMoneyLineData {
 
   /// The line's bytes inside an entry: the five texts sit between the totals and the expenses.
   void Serialize(CArchive& ar);
+  /// The storing half of Serialize, for a line that is only read (an entry's unused line).
+  void Write(CArchive& ar) const;
 
   double m_dSuuryou = 0.0;
   double m_dZeiritu = 0.0;

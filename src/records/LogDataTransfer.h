@@ -13,6 +13,7 @@ struct ToRecord {
   void operator()(const V& entry, V& record) const {
     record = entry;
   }
+  void operator()(const MoneyLineArray& entry, MoneyLineArray::Lines& record) const { entry.CopyTo(record); }
 };
 
 /// Copies a record field into its entry member.
@@ -21,6 +22,7 @@ struct ToEntry {
   void operator()(V& entry, const V& record) const {
     entry = record;
   }
+  void operator()(MoneyLineArray& entry, const MoneyLineArray::Lines& record) const { entry.Assign(record); }
 };
 
 /// What every entry carries: identity, time stamps, tags, odometer, kind, unit, counts, total, shop and

@@ -176,6 +176,40 @@ TEST(ArchiveTest, JapaneseStringIsCodePage932InTheFile) {
   EXPECT_EQ(got, "あ車");
 }
 
+TEST(ArchiveTest, RepeatedTextsReadAsTheyDidTheFirstTime) {
+  // The reader converts each distinct short text once; every repeat must still give its own text:
+  // more distinct texts than it keeps, a long one, ASCII, and bytes that are no character (U+FFFD).
+  std::vector<std::string> texts;
+  for (int i = 0; i < 9000; ++i) texts.push_back("値" + std::to_string(i));
+  std::string longText;
+  for (int i = 0; i < 40; ++i) longText += "車";  // 80 bytes in the file
+  texts.push_back(longText);
+  texts.push_back("plain");
+  texts.push_back("");
+  Bytes bytes;
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& t : texts) {
+      CArchive out;
+      out << t;
+      bytes.raw(out.Bytes());
+    }
+    bytes.str("\x82").str("\x82\xA0");
+  }
+  CArchive in(bytes.data(), Registry());
+  std::string got;  // one buffer for all, as the entries' fields are filled
+  for (int round = 0; round < 2; ++round) {
+    for (const std::string& t : texts) {
+      in >> got;
+      ASSERT_EQ(got, t) << "round " << round;
+    }
+    in >> got;
+    EXPECT_EQ(got, "\xEF\xBF\xBD");
+    in >> got;
+    EXPECT_EQ(got, "あ");
+  }
+  EXPECT_EQ(in.Remaining(), 0u);
+}
+
 TEST(ArchiveTest, Utf16StringsAreReadAsUtf8) {
   const struct { std::string bytes; std::string text; } cases[] = {
       {"\xFF\xFE\xFF\x02\x41\x00\x42\x30"s, "Aあ"},

@@ -81,6 +81,18 @@ bool Same(const std::array<CMoneyLineData, N>& a, const std::array<CMoneyLineDat
   }
   return true;
 }
+/// An entry's lines: the same values as a record's, all fifty kept.
+inline void Put(MoneyLineArray& lines, int seed) {
+  MoneyLineArray::Lines all;
+  Put(all, seed);
+  lines.Assign(all);
+}
+inline bool Same(const MoneyLineArray& a, const MoneyLineArray& b) {
+  for (std::size_t i = 0; i < MoneyLineArray::kSize; ++i) {
+    if (!Same(a[i], b[i])) return false;
+  }
+  return true;
+}
 
 template <class V>
 V Seeded(int seed) {
@@ -123,12 +135,13 @@ struct Link {
   std::function<bool(const E&, int)> entryHas;
 };
 
-template <class E, class V, class Owner>
-Link<E> MakeLink(const char* field, V CLogData::*rec, V Owner::*member) {
+/// The member's type may differ from the field's (the money lines), the seeded values may not.
+template <class E, class V, class M, class Owner>
+Link<E> MakeLink(const char* field, V CLogData::*rec, M Owner::*member) {
   return {field, [rec](CLogData& r, int seed) { Put(r.*rec, seed); },
           [member](E& e, int seed) { Put(e.*member, seed); },
           [rec](const CLogData& r, int seed) { return Same(r.*rec, Seeded<V>(seed)); },
-          [member](const E& e, int seed) { return Same(e.*member, Seeded<V>(seed)); }};
+          [member](const E& e, int seed) { return Same(e.*member, Seeded<M>(seed)); }};
 }
 
 /// Each link's record field gets the seed of its place in the list.
