@@ -1,13 +1,17 @@
 #include "document/CMoneySougouSyuukeiData.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "document/SyuukeiArchive.h"
 
 TAV_IMPLEMENT_SERIAL(CMoneySougouSyuukeiData, 1)
 
-void CMoneySougouSyuukeiData::Serialize(CArchive& ar) {
+namespace {
+
+// The stored fields in file order, for both directions.
+void XferFields(CArchive& ar, CMoneySougouSyuukeiData& r) {
   using syuukei::Xfer;
-  CMoneySougouSyuukeiData read;
-  CMoneySougouSyuukeiData& r = ar.IsStoring() ? *this : read;
   syuukei::XferVersion(ar);
   Xfer(ar, r.m_timeKikanKaishi);
   Xfer(ar, r.m_timeKikanSyuuryou);
@@ -21,9 +25,21 @@ void CMoneySougouSyuukeiData::Serialize(CArchive& ar) {
   Xfer(ar, r.m_strSyuukeiKikanName);
   Xfer(ar, r.m_strEventTitleJouken);
   Xfer(ar, r.m_nSyuukeiKind);
-  for (int k = 0; k < kSyumokuCount; ++k) {
+  for (std::size_t k = 0; k < r.m_nSyumokuKingaku.size(); ++k) {
     Xfer(ar, r.m_nSyumokuKingaku[k]);
     Xfer(ar, r.m_strSyumokuName[k]);
   }
-  if (ar.IsLoading()) *this = read;
+}
+
+}  // namespace
+
+void CMoneySougouSyuukeiData::Serialize(CArchive& ar) {
+  // Storing writes straight from this row, without a spare row of 32 texts.
+  if (ar.IsStoring()) {
+    XferFields(ar, *this);
+    return;
+  }
+  CMoneySougouSyuukeiData read;
+  XferFields(ar, read);
+  *this = std::move(read);
 }

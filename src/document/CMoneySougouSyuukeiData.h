@@ -16,6 +16,8 @@ class CMoneySougouSyuukeiData : public CObject {
   CMoneySougouSyuukeiData() = default;
   CMoneySougouSyuukeiData(const CMoneySougouSyuukeiData&) = default;
   CMoneySougouSyuukeiData& operator=(const CMoneySougouSyuukeiData&) = default;
+  CMoneySougouSyuukeiData(CMoneySougouSyuukeiData&&) = default;
+  CMoneySougouSyuukeiData& operator=(CMoneySougouSyuukeiData&&) = default;
 
   /// Every field 0, 0.0 (valid) or empty, but m_nDataReserved1 1.
   void Init() { *this = CMoneySougouSyuukeiData(); }

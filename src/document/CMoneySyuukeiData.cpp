@@ -1,13 +1,16 @@
 #include "document/CMoneySyuukeiData.h"
 
+#include <utility>
+
 #include "document/SyuukeiArchive.h"
 
 TAV_IMPLEMENT_SERIAL(CMoneySyuukeiData, 1)
 
-void CMoneySyuukeiData::Serialize(CArchive& ar) {
+namespace {
+
+// The stored fields in file order, for both directions.
+void XferFields(CArchive& ar, CMoneySyuukeiData& r) {
   using syuukei::Xfer;
-  CMoneySyuukeiData read;
-  CMoneySyuukeiData& r = ar.IsStoring() ? *this : read;
   CMoneyLineData& line = r.m_aMoneyLineData;
   syuukei::XferVersion(ar);
   // The line's fields in this row's own order, not the entry's.
@@ -49,8 +52,19 @@ void CMoneySyuukeiData::Serialize(CArchive& ar) {
   Xfer(ar, r.m_nDataReserved1);
   Xfer(ar, r.m_timeSyuukei);
   Xfer(ar, r.m_nDataReserved3);
-  if (ar.IsLoading()) {
-    read.m_nDataReserved2 = 0;
-    *this = read;
+}
+
+}  // namespace
+
+void CMoneySyuukeiData::Serialize(CArchive& ar) {
+  // Storing writes straight from this row: the list holds thousands of rows, written on every
+  // recalculation.
+  if (ar.IsStoring()) {
+    XferFields(ar, *this);
+    return;
   }
+  CMoneySyuukeiData read;
+  XferFields(ar, read);
+  read.m_nDataReserved2 = 0;
+  *this = std::move(read);
 }

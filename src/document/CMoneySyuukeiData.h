@@ -14,6 +14,8 @@ class CMoneySyuukeiData : public CObject {
   CMoneySyuukeiData() = default;
   CMoneySyuukeiData(const CMoneySyuukeiData&) = default;
   CMoneySyuukeiData& operator=(const CMoneySyuukeiData&) = default;
+  CMoneySyuukeiData(CMoneySyuukeiData&&) = default;
+  CMoneySyuukeiData& operator=(CMoneySyuukeiData&&) = default;
 
   /// Every field 0, 0.0 (valid) or empty, but m_nDataReserved1 1.
   void Init() { *this = CMoneySyuukeiData(); }

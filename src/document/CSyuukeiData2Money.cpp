@@ -1,5 +1,7 @@
 #include "document/CSyuukeiData2Money.h"
 
+#include <utility>
+
 #include "document/SyuukeiArchive.h"
 #include "platform/Archive.h"
 #include "platform/Seams.h"
@@ -127,6 +129,6 @@ void CSyuukeiData2Money::Serialize(CArchive& ar) {
   m_dtOldestLog = oldest;
   m_dtNewestLog = newest;
   static_cast<ShiteiKikanSlots&>(*this) = slots;
-  m_strSyumokuName = names;
+  m_strSyumokuName = std::move(names);
   m_nCountSyumoku = nCountSyumoku;
 }

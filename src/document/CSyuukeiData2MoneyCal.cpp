@@ -23,11 +23,20 @@ struct MoneyBucket {
 // Sums wrap as the stored 32-bit amounts do.
 int AddWrapped(int a, std::int64_t b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint64_t>(b)); }
 
+// A new row's values for a row of the last build (perhaps one read from a file). Its texts are left as
+// they are: the keys and the category names of every new row are given at once, and keeping them keeps
+// their storage (assigning a whole new row costs more than the totals it holds).
 void ResetSougouRow(CMoneySougouSyuukeiData& row) {
-  // The category names are overwritten by every new row; keeping them keeps their storage.
-  auto names = std::move(row.m_strSyumokuName);
-  row = CMoneySougouSyuukeiData();
-  row.m_strSyumokuName = std::move(names);
+  row.m_timeKikanKaishi = COleDateTime();
+  row.m_timeKikanSyuuryou = COleDateTime();
+  row.m_timeDataReserved1 = COleDateTime();
+  row.m_timeDataReserved2 = COleDateTime();
+  row.m_nDataReserved1 = 1;
+  row.m_nDataReserved2 = 0;
+  row.m_nSyuukeiLineCount = 0;
+  row.m_timeSyuukei = COleDateTime();
+  row.m_nSyuukeiKind = 0;
+  row.m_nSyumokuKingaku.fill(0);
 }
 
 bool SameDate(const COleDateTime& a, const COleDateTime& b) { return a.m_dt == b.m_dt && a.m_status == b.m_status; }
@@ -54,12 +63,10 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
   const CMoneySyuukeiData* previous = nullptr;
   for (const auto& pRow : m_MoneySyuukeiDataList) {
     const CMoneySyuukeiData& line = *pRow;
-    // The lines of one entry share its date and title: look them up once per entry.
-    if (!previous || !SameDate(previous->m_timeHiduke, line.m_timeHiduke) ||
-        previous->m_strEventTitle != line.m_strEventTitle) {
-      kikanFinder.Find(line.m_timeHiduke, periods);
-      titleFinder.Find(line.m_strEventTitle, titleHits);
-    }
+    // The lines of one entry share its date and title, and entries of one day often their title:
+    // each is looked up only when it changes.
+    if (!previous || !SameDate(previous->m_timeHiduke, line.m_timeHiduke)) kikanFinder.Find(line.m_timeHiduke, periods);
+    if (!previous || previous->m_strEventTitle != line.m_strEventTitle) titleFinder.Find(line.m_strEventTitle, titleHits);
     previous = &line;
     const auto found = slotOf.find(line.m_aMoneyLineData.m_strSyumoku);
     const int k = found == slotOf.end() ? m_nCountSyumoku : found->second;

@@ -1,6 +1,7 @@
 // The money totals of the document: one line row per money line of every entry, then the grand totals
 // by period, event title and category, written to the document's own totals file.
 #include <cstddef>
+#include <utility>
 
 #include "document/CSyuukeiData2Money.h"
 #include "document/CTavimorDoc.h"
@@ -17,7 +18,8 @@ void FillLineRow(CMoneySyuukeiData& row, CLog& log, const std::string& strEventT
   row.m_nDataReserved2 = 0;
   row.m_nDataReserved3 = 0;
   row.m_timeSyuukei = now;
-  row.m_aMoneyLineData = log.GetMoneyLine(nLine);
+  // Read through the const entry: the lines are only read here, never kept for writing.
+  row.m_aMoneyLineData = std::as_const(log).GetMoneyLine(nLine);
   row.m_strEventTitle = strEventTitle;
   row.m_timeHiduke = log.m_dtEventDate;
   row.m_wLogElementType = log.GetLogElementType();

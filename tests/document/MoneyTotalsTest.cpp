@@ -2,6 +2,7 @@
 // category, their order and texts, and the file named by the document's own title.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,47 @@ TEST_F(MoneyTotalsTest, RebuildingGivesTheSameTotalsAndFollowsChangedEntries) {
   EXPECT_EQ(FindRow(doc->m_pSyuukeiData2Money->m_MoneySougouSyuukeiDataList, "全期間", "車検整備"), nullptr);
   EXPECT_EQ(Row("全期間", "通勤").m_nSyumokuKingaku[0], 1000);
   EXPECT_EQ(Row("全期間", "通勤").m_strSyumokuName[kSonota], "その他の種目");
+}
+
+TEST_F(MoneyTotalsTest, GrandTotalRowsOfAnEarlierBuildLeaveNothingInTheNewRows) {
+  // Rows as a file may hold them: every field set, more rows than the book makes.
+  auto& grand = doc->m_pSyuukeiData2Money->m_MoneySougouSyuukeiDataList;
+  for (int i = 0; i < 20; ++i) {
+    auto row = std::make_unique<CMoneySougouSyuukeiData>();
+    row->m_timeKikanKaishi = row->m_timeKikanSyuuryou = COleDateTime(1999, 1, 2, 3, 4, 5);
+    row->m_timeDataReserved1 = row->m_timeDataReserved2 = row->m_timeSyuukei = COleDateTime(1999, 1, 2, 3, 4, 5);
+    row->m_nDataReserved1 = 7;
+    row->m_nDataReserved2 = 8;
+    row->m_nSyuukeiLineCount = 9;
+    row->m_strSyuukeiSyubetu = row->m_strSyuukeiKikanName = row->m_strEventTitleJouken = "古い行の長いテキストです";
+    row->m_nSyuukeiKind = 3;
+    row->m_nSyumokuKingaku.fill(100);
+    row->m_strSyumokuName.fill("古い種目名の長いテキストです");
+    grand.push_back(std::move(row));
+  }
+  FillBook();
+  doc->CalSyuukeiDataManey(FALSE);
+
+  ASSERT_EQ(grand.size(), 11u);  // the first test's series without its user periods
+  for (const auto& row : grand) {
+    SCOPED_TRACE(row->m_strSyuukeiKikanName + " / " + row->m_strEventTitleJouken);
+    EXPECT_EQ(row->m_timeDataReserved1, COleDateTime());
+    EXPECT_EQ(row->m_timeDataReserved2, COleDateTime());
+    EXPECT_EQ(row->m_nDataReserved1, 1);
+    EXPECT_EQ(row->m_nDataReserved2, 0);
+    EXPECT_EQ(row->m_timeSyuukei, COleDateTime(2005, 3, 4, 17, 45, 12));
+    EXPECT_EQ(row->m_strSyuukeiSyubetu, "イベントタイトル別");
+    EXPECT_EQ(row->m_strSyumokuName, doc->m_pSyuukeiData2Money->m_strSyumokuName);
+    EXPECT_EQ(row->m_nSyumokuKingaku[kSonota + 1], 0);
+  }
+  // 1000 + 2000 + 500 + 300 + 200 over five lines, none of the old 9 lines or 100s.
+  const CMoneySougouSyuukeiData& whole = Row("全期間", kAll);
+  EXPECT_EQ(whole.m_nSyuukeiLineCount, 5);
+  EXPECT_EQ(whole.m_nSyumokuKingaku[0], 4000);
+  EXPECT_EQ(whole.m_nSyumokuKingaku[1], 3000);
+  EXPECT_EQ(whole.m_nSyuukeiKind, 0);
+  EXPECT_EQ(whole.m_timeKikanKaishi, COleDateTime(2005, 11, 20, 10, 0, 0));
+  EXPECT_EQ(Row("月別　３月", "車検整備").m_nSyuukeiKind, 3);
 }
 
 TEST_F(MoneyTotalsTest, EmptiedBookHasNoRowsInMemoryOrInItsFile) {
