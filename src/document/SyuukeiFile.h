@@ -2,6 +2,7 @@
 // What the three totals collections share about their files in the data folder: finding and making the
 // folder, writing through a temporary file, reading, and refusing to write over a file that could not
 // be read. The messages name the collection through its texts.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -47,4 +48,5 @@ class SyuukeiFile {
   Refusal m_refusal = Refusal::none;
   bool m_bFolderMessageShown = false;
   bool m_bRefusalShown = false;
+  std::size_t m_nLastSize = 0;  ///< bytes of the last file written
 };

@@ -176,7 +176,11 @@ bool SyuukeiKikanFinder::ContainsValid(std::size_t k, const COleDateTime& date, 
     const int md = month * 100 + day;
     return md >= b.nKaishiMD && md <= b.nSyuuryouMD;
   }
-  if (b.bYearAny) return IsInSyuukeiKikan(date, p.timeKaishi, p.timeSyuuryou);
+  if (b.bYearAny) {
+    // The same month and day in the year 400 (a date that is not valid matches nothing).
+    const COleDateTime d(kYearAny, month, day, 0, 0, 0);
+    return (d > p.timeKaishi || d == p.timeKaishi) && (d < b.timeLast || d == b.timeLast);
+  }
   return (date > p.timeKaishi || date == p.timeKaishi) && (date < b.timeLast || date == b.timeLast);
 }
 

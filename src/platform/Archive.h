@@ -71,6 +71,9 @@ class CArchive {
   std::size_t Remaining() const { return m_in.size() - m_pos; }
 
   // Primitives, store.
+  /// A storing archive makes room for n bytes at once (a caller that knows about how much it writes).
+  void Reserve(std::size_t n) { m_out.reserve(n); }
+
   CArchive& operator<<(BYTE v);
   CArchive& operator<<(WORD v);
   CArchive& operator<<(std::int32_t v);   // int, LONG, BOOL

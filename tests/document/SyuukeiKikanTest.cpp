@@ -180,6 +180,10 @@ TEST_F(SyuukeiKikanTest, FinderAnswersAsTestingEveryPeriod) {
   slots.m_bShiteiKikanYuukou[4] = 1;
   slots.m_timeShiteiKikanKaishi[4] = D(400, 11, 1);
   slots.m_timeShiteiKikanSyuuryou[4] = D(400, 2, 28);
+  // And one of every year within a year, which the money and driving totals match by month and day.
+  slots.m_bShiteiKikanYuukou[3] = 1;
+  slots.m_timeShiteiKikanKaishi[3] = D(400, 3, 15);
+  slots.m_timeShiteiKikanSyuuryou[3] = D(400, 9, 10);
   std::mt19937 rng(7);
   std::vector<COleDateTime> dates;
   for (int i = 0; i < 3000; ++i) {
@@ -193,6 +197,10 @@ TEST_F(SyuukeiKikanTest, FinderAnswersAsTestingEveryPeriod) {
   }
   dates.push_back(D(2005, 5, 10, 23, 59, 59));
   dates.push_back(D(2006, 8, 31, 12));
+  dates.push_back(D(2006, 3, 15));
+  dates.push_back(D(2006, 3, 14, 23, 59, 59));
+  dates.push_back(D(2006, 9, 10, 23, 59, 59));
+  dates.push_back(D(2006, 9, 11));
   COleDateTime invalid;
   invalid.SetStatus(COleDateTime::invalid);
   dates.push_back(invalid);
