@@ -1,6 +1,7 @@
 // The alarm pass: which newest entry of a maintenance spot has its warning or caution raised today, by
 // the largest odometer reading of the record book and by date, and the counters of the alarm list.
 #include <algorithm>
+#include <vector>
 
 #include "document/CTavimorDoc.h"
 #include "platform/Seams.h"
@@ -63,29 +64,30 @@ void RaiseAlarm(CLog& log, int nOdometer, const COleDateTime& today) {
 }  // namespace
 
 void CTavimorDoc::CheckAlarm(const COleDateTime& timeStandard) {
-  // The car's present reading is the largest of the book, not the newest entry's.
+  // The car's present reading is the largest of the book, not the newest entry's. Only the newest
+  // entry of each kind and spot (numbered 0) can raise anything: they are gathered in the same walk, so
+  // the raising and the counting need not walk the whole book again.
   int nOdometer = 0;
+  std::vector<CLog*> newest;  // from the newest entry of the book to the oldest
   for (auto it = m_LogList.rbegin(); it != m_LogList.rend(); ++it) {
     CLog& log = **it;
     log.SetAlarmKeihouFlg(0);
     log.SetAlarmChuuihouFlg(0);
     log.SetAlarmHatureiJouken(kNone);
     nOdometer = std::max(nOdometer, log.GetOdometer());
+    if (log.m_nCount == 0) newest.push_back(&log);
   }
-  for (auto it = m_LogList.rbegin(); it != m_LogList.rend(); ++it)
-    if ((*it)->m_nCount == 0) RaiseAlarm(**it, nOdometer, timeStandard);
+  for (CLog* log : newest) RaiseAlarm(*log, nOdometer, timeStandard);
 
   m_nKeihouKakuninzumiCount = 0;
   m_nKeihouCount = 0;
   m_nChuuihouKakuninzumiCount = 0;
   m_nChuuihouCount = 0;
-  for (auto it = m_LogList.rbegin(); it != m_LogList.rend(); ++it) {
-    CLog& log = **it;
-    if (log.m_nCount != 0) continue;
-    if (log.GetAlarmKeihouFlg() == 1) {
-      ++(log.GetAlarmKeihouKakuninFlg() == 1 ? m_nKeihouKakuninzumiCount : m_nKeihouCount);
-    } else if (log.GetAlarmChuuihouFlg() == 1) {
-      ++(log.GetAlarmChuuihouKakuninFlg() == 1 ? m_nChuuihouKakuninzumiCount : m_nChuuihouCount);
+  for (CLog* log : newest) {
+    if (log->GetAlarmKeihouFlg() == 1) {
+      ++(log->GetAlarmKeihouKakuninFlg() == 1 ? m_nKeihouKakuninzumiCount : m_nKeihouCount);
+    } else if (log->GetAlarmChuuihouFlg() == 1) {
+      ++(log->GetAlarmChuuihouKakuninFlg() == 1 ? m_nChuuihouKakuninzumiCount : m_nChuuihouCount);
     }
   }
   UpdateAllViews();

@@ -103,6 +103,7 @@ void CTavimorDoc::EditLog2(BOOL bShinki, LogPos aLogListPos) {
 
 void CTavimorDoc::AddEventTitle() {
   CSetteiEventFile eventFile;  // not loaded: the file is rebuilt from the entries alone
+  eventFile.Reserve(m_LogList.size());
   for (const auto& pLog : m_LogList) eventFile.AddIfMissing(pLog->GetEventTitle(), pLog->m_dtEventDate, pLog->GetOdometer());
   eventFile.SaveSetteiFile();
 }

@@ -1,8 +1,11 @@
 // The numbering of the entries from the newest and from the oldest (per kind and overall) and the two
 // lists of distinct event titles.
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "document/CTavimorDoc.h"
 #include "document/DocHost.h"
@@ -45,12 +48,30 @@ class SpotCounter {
   std::unordered_map<std::string_view, CSetteiAlarmData*> m_index;
 };
 
+// Whether an entry is a periodic one, remembered per class for one pass: a dynamic_cast that fails
+// compares the class names level by level, and a pass asks it of every entry. A class seen anew is
+// asked the plain way; the entries of a known periodic class are periodic, so the cast is static.
+class TeikiTest {
+ public:
+  CTeiki* Cast(CLog& log) {
+    const std::type_info* type = &typeid(log);
+    for (const auto& [known, isTeiki] : m_known)
+      if (known == type) return isTeiki ? static_cast<CTeiki*>(&log) : nullptr;
+    CTeiki* teiki = dynamic_cast<CTeiki*>(&log);
+    m_known.emplace_back(type, teiki != nullptr);
+    return teiki;
+  }
+
+ private:
+  std::vector<std::pair<const std::type_info*, bool>> m_known;
+};
+
 // The per-kind counters of a numbering pass: periodic entries by spot, driving and refuelling entries
 // by element type. False for an entry of no known kind.
 class KindCounter {
  public:
   bool Next(CLog& log, int& count) {
-    if (auto* teiki = dynamic_cast<CTeiki*>(&log)) {
+    if (auto* teiki = m_teiki.Cast(log)) {
       count = m_spots.Next(*teiki);
       return true;
     }
@@ -62,6 +83,7 @@ class KindCounter {
   }
 
  private:
+  TeikiTest m_teiki;
   SpotCounter m_spots;
   int m_nSoukou = 0;
   int m_nKyuuyu = 0;

@@ -1,5 +1,7 @@
 #include "platform/DateTime.h"
 
+#include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -34,39 +36,110 @@ double FromTimeline(double t) {
   return whole + (whole - t);
 }
 
+// std::round as the comparisons need it. On the baseline x86-64 target std::round is a library call,
+// and every date comparison makes two; this gives the same value inline for every finite value with a
+// fraction (|x| < 2^52) and defers to the library beyond.
+double RoundHalfAwayFromZero(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0)) return std::round(x);
+  const double whole = static_cast<double>(static_cast<long long>(x));  // toward zero, exact here
+  const double fraction = x - whole;                                    // exact as well
+  if (fraction >= 0.5) return whole + 1.0;
+  if (fraction <= -0.5) return whole - 1.0;
+  return whole == 0.0 ? std::copysign(0.0, x) : whole;
+}
+
 // Milliseconds on the timeline (as a double, so NaN and huge values stay harmless), the key compared
 // so that values differing only by rounding noise of their encoding are one moment.
-double CompareKey(double dt) { return std::round(ToTimeline(dt) * kSecondsPerDay * 1000.0); }
+double CompareKey(double dt) { return RoundHalfAwayFromZero(ToTimeline(dt) * kSecondsPerDay * 1000.0); }
 
 struct Parts {
-  int year, month, day, hour, minute, second, dayOfWeek, dayOfYear;
+  long long dayCount;  ///< days from 1899-12-30
+  int year, month, day, hour, minute, second;
 };
 
-// The parts of a valid date in range, rounded to the nearest second on the timeline.
+// The date in seconds on the timeline plus one half, whose floor is the date to the nearest second.
+double HalfSecondsAhead(const COleDateTime& date) { return ToTimeline(date.GetValue()) * kSecondsPerDay + 0.5; }
+
+// Whether the floor of v lies in 100-01-01 .. 9999-12-31. The bounds are whole numbers, so testing v
+// itself tests its floor (NaN fails).
+bool InSecondRange(double v) {
+  return v >= static_cast<double>(kFirstSecond) && v < static_cast<double>(kLastSecond) + 1.0;
+}
+
+// Whether Split gives parts, without working them out.
+bool Splits(const COleDateTime& date) {
+  return date.GetStatus() == COleDateTime::valid && InSecondRange(HalfSecondsAhead(date));
+}
+
+// The parts of a valid date in range, rounded to the nearest second on the timeline. The weekday and
+// the day of the year are left to the few callers that ask (DayOfWeek, DayOfYear): the year, month and
+// day getters are called in the inner loops of the totals.
 std::optional<Parts> Split(const COleDateTime& date) {
   if (date.GetStatus() != COleDateTime::valid) return std::nullopt;
-  double rounded = std::floor(ToTimeline(date.GetValue()) * kSecondsPerDay + 0.5);
-  if (!(rounded >= static_cast<double>(kFirstSecond) && rounded <= static_cast<double>(kLastSecond)))
-    return std::nullopt;
-  long long secs = static_cast<long long>(rounded);
+  const double v = HalfSecondsAhead(date);
+  if (!InSecondRange(v)) return std::nullopt;
+  // floor(v), inline rather than by a library call.
+  long long secs = static_cast<long long>(v);  // toward zero
+  if (static_cast<double>(secs) > v) --secs;
   long long dayCount = secs / 86400;
   long long secOfDay = secs % 86400;
   if (secOfDay < 0) {
     secOfDay += 86400;
     --dayCount;
   }
-  sys_days day = kOleEpoch + days{dayCount};
-  year_month_day ymd{day};
+  year_month_day ymd{kOleEpoch + days{dayCount}};
   Parts p{};
+  p.dayCount = dayCount;
   p.year = static_cast<int>(ymd.year());
   p.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
   p.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
   p.hour = static_cast<int>(secOfDay / 3600);
   p.minute = static_cast<int>(secOfDay / 60 % 60);
   p.second = static_cast<int>(secOfDay % 60);
-  p.dayOfWeek = static_cast<int>(weekday{day}.c_encoding()) + 1;
-  p.dayOfYear = static_cast<int>((day - sys_days{ymd.year() / January / 1}).count()) + 1;
   return p;
+}
+
+// The splits of the last few dates asked about on this thread. Callers ask for the year, month and day
+// of one date in a row, and the period tests of the totals ask about the same period bounds for every
+// entry; a split is a pure function of the value, so a memo of it can never go stale.
+class SplitMemo {
+ public:
+  std::optional<Parts> Get(const COleDateTime& date) {
+    const auto bits = std::bit_cast<std::uint64_t>(date.GetValue());
+    Slot& slot = m_slots[(bits ^ (bits >> 32) ^ (bits >> 17)) % kSlots];
+    if (!slot.filled || slot.bits != bits) {
+      slot.parts = Split(date);
+      slot.bits = bits;
+      slot.filled = true;
+    }
+    return slot.parts;
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 8;
+  struct Slot {
+    bool filled = false;
+    std::uint64_t bits = 0;
+    std::optional<Parts> parts;
+  };
+  std::array<Slot, kSlots> m_slots{};
+};
+
+/// Split of a date through this thread's memo; only valid dates are remembered (the others split to
+/// nothing at once).
+std::optional<Parts> SplitRemembered(const COleDateTime& date) {
+  if (date.GetStatus() != COleDateTime::valid) return std::nullopt;
+  thread_local SplitMemo memo;
+  return memo.Get(date);
+}
+
+/// 1 = Sunday .. 7 = Saturday.
+int DayOfWeek(const Parts& p) { return static_cast<int>(weekday{kOleEpoch + days{p.dayCount}}.c_encoding()) + 1; }
+
+/// 1 = January 1st.
+int DayOfYear(const Parts& p) {
+  const sys_days newYear{year{p.year} / January / 1};
+  return static_cast<int>((kOleEpoch + days{p.dayCount} - newYear).count()) + 1;
 }
 
 void AppendNumber(std::string& out, long long value, int width, bool noPadding) {
@@ -124,14 +197,19 @@ int COleDateTime::SetDateTime(int y, int mo, int d, int h, int mi, int s) {
   return valid;
 }
 
-int COleDateTime::GetYear() const { auto p = Split(*this); return p ? p->year : -1; }
-int COleDateTime::GetMonth() const { auto p = Split(*this); return p ? p->month : -1; }
-int COleDateTime::GetDay() const { auto p = Split(*this); return p ? p->day : -1; }
-int COleDateTime::GetHour() const { auto p = Split(*this); return p ? p->hour : -1; }
-int COleDateTime::GetMinute() const { auto p = Split(*this); return p ? p->minute : -1; }
-int COleDateTime::GetSecond() const { auto p = Split(*this); return p ? p->second : -1; }
-int COleDateTime::GetDayOfWeek() const { auto p = Split(*this); return p ? p->dayOfWeek : -1; }
-int COleDateTime::GetDayOfYear() const { auto p = Split(*this); return p ? p->dayOfYear : -1; }
+int COleDateTime::GetYear() const { const auto p = SplitRemembered(*this); return p ? p->year : -1; }
+int COleDateTime::GetMonth() const { const auto p = SplitRemembered(*this); return p ? p->month : -1; }
+int COleDateTime::GetDay() const { const auto p = SplitRemembered(*this); return p ? p->day : -1; }
+int COleDateTime::GetHour() const { const auto p = SplitRemembered(*this); return p ? p->hour : -1; }
+int COleDateTime::GetMinute() const { const auto p = SplitRemembered(*this); return p ? p->minute : -1; }
+int COleDateTime::GetSecond() const { const auto p = SplitRemembered(*this); return p ? p->second : -1; }
+int COleDateTime::GetDayOfWeek() const { const auto p = SplitRemembered(*this); return p ? DayOfWeek(*p) : -1; }
+int COleDateTime::GetDayOfYear() const { const auto p = SplitRemembered(*this); return p ? DayOfYear(*p) : -1; }
+
+COleDateTime::DateParts COleDateTime::GetDateParts() const {
+  const auto p = SplitRemembered(*this);
+  return p ? DateParts{p->year, p->month, p->day} : DateParts{};
+}
 
 std::string COleDateTime::Format(std::string_view format) const {
   if (m_status == null) return {};
@@ -156,8 +234,8 @@ std::string COleDateTime::Format(std::string_view format) const {
       case 'H': AppendNumber(out, p->hour, 2, noPadding); break;
       case 'M': AppendNumber(out, p->minute, 2, noPadding); break;
       case 'S': AppendNumber(out, p->second, 2, noPadding); break;
-      case 'j': AppendNumber(out, p->dayOfYear, 3, noPadding); break;
-      case 'a': out += kWeekdays[p->dayOfWeek - 1]; break;
+      case 'j': AppendNumber(out, DayOfYear(*p), 3, noPadding); break;
+      case 'a': out += kWeekdays[DayOfWeek(*p) - 1]; break;
       case 'b': out += kMonths[p->month - 1]; break;
       case 'p': out += p->hour < 12 ? "AM" : "PM"; break;
       case '%': out += '%'; break;
@@ -190,7 +268,7 @@ COleDateTime COleDateTime::operator+(const COleDateTimeSpan& span) const {
     result.m_status = invalid;
   } else {
     result.m_dt = FromTimeline(ToTimeline(m_dt) + span.GetTotalDays());
-    if (!Split(result)) result.m_status = invalid;
+    if (!Splits(result)) result.m_status = invalid;
   }
   return result;
 }

@@ -42,6 +42,13 @@ class COleDateTime {
   int GetDayOfWeek() const;  ///< 1 = Sunday .. 7 = Saturday
   int GetDayOfYear() const;  ///< 1 = January 1st
 
+  /// The calendar day of the date.
+  struct DateParts {
+    int year = -1, month = -1, day = -1;
+  };
+  /// GetYear, GetMonth and GetDay from one split of the date (all -1 when not valid).
+  DateParts GetDateParts() const;
+
   /// strftime-style: %Y %m %d %H %M %S %a (fixed English weekday "Sun".."Sat"), %y %b %j %p %%, and
   /// "#" after "%" drops leading zeros ("%#m" gives 3); other characters are copied. An invalid date
   /// (or one outside 100-01-01..9999-12-31) gives "Invalid DateTime", a null one an empty text.

@@ -1,5 +1,7 @@
 #include "settings/CSetteiEventFile.h"
 
+#include <functional>
+
 namespace {
 const SetteiStoreTexts kEventTexts{"CSetteiEventFile", "CTavimorDoc::RegRead()", "CTavimorDoc::RegRead()",
                                    "okiniiriEvent"};
@@ -58,31 +60,60 @@ CSetteiEventData* CSetteiEventFile::FindOutOfOrderEvent(const COleDateTime& dt, 
   return nullptr;
 }
 
-std::string CSetteiEventFile::Key(const std::string& strTitle, const COleDateTime& dt, int iOdometer) {
+std::size_t CSetteiEventFile::KeyHash(const std::string& strTitle, const COleDateTime::DateParts& day, int iOdometer) {
+  // A few mixed integers rather than a composed text: a rebuild hashes one key per entry.
+  std::size_t h = std::hash<std::string>{}(strTitle);
+  for (int part : {iOdometer, day.year, day.month, day.day})
+    h = (h ^ static_cast<std::size_t>(static_cast<unsigned>(part))) * 0x100000001b3ULL;
+  return h;
+}
+
+std::size_t CSetteiEventFile::FindKey(const std::string& strTitle, const COleDateTime::DateParts& day, int iOdometer,
+                                      std::size_t hash) const {
   // A date that is not valid gives -1 for each part, so two such dates match.
-  return std::to_string(iOdometer) + '/' + std::to_string(dt.GetYear()) + '/' + std::to_string(dt.GetMonth()) +
-         '/' + std::to_string(dt.GetDay()) + '/' + strTitle;
+  return m_index.Find(hash, [&](std::size_t pos) {
+    const CSetteiEventData& ev = *m_SetteiEventDataList[pos];
+    if (ev.m_iOdometer != iOdometer || ev.m_strEventTitle != strTitle) return false;
+    const COleDateTime::DateParts evDay = ev.m_dtEventDate.GetDateParts();
+    return evDay.year == day.year && evDay.month == day.month && evDay.day == day.day;
+  });
 }
 
 void CSetteiEventFile::SyncIndex() const {
   if (m_indexedCount == m_SetteiEventDataList.size()) return;
-  m_index.clear();
-  for (const auto& ev : m_SetteiEventDataList) m_index.insert(Key(ev->m_strEventTitle, ev->m_dtEventDate, ev->m_iOdometer));
+  m_index.Clear();
+  m_index.Reserve(m_SetteiEventDataList.size());
+  for (const auto& ev : m_SetteiEventDataList)
+    m_index.Append(KeyHash(ev->m_strEventTitle, ev->m_dtEventDate.GetDateParts(), ev->m_iOdometer));
   m_indexedCount = m_SetteiEventDataList.size();
 }
 
 bool CSetteiEventFile::Exists(const std::string& strTitle, const COleDateTime& dt, int iOdometer) const {
   SyncIndex();
-  return m_index.count(Key(strTitle, dt, iOdometer)) != 0;
+  const COleDateTime::DateParts day = dt.GetDateParts();
+  return FindKey(strTitle, day, iOdometer, KeyHash(strTitle, day, iOdometer)) != EventPositionIndex::npos;
 }
 
 void CSetteiEventFile::AddIfMissing(const std::string& strTitle, const COleDateTime& dt, int iOdometer) {
-  if (Exists(strTitle, dt, iOdometer)) return;
+  AddIfMissing(std::string(strTitle), dt, iOdometer);
+}
+
+void CSetteiEventFile::AddIfMissing(std::string&& strTitle, const COleDateTime& dt, int iOdometer) {
+  SyncIndex();
+  const COleDateTime::DateParts day = dt.GetDateParts();
+  const std::size_t hash = KeyHash(strTitle, day, iOdometer);
+  if (FindKey(strTitle, day, iOdometer, hash) != EventPositionIndex::npos) return;
   auto ev = std::make_unique<CSetteiEventData>();
-  ev->m_strEventTitle = strTitle;
+  ev->m_strEventTitle = std::move(strTitle);
   ev->m_dtEventDate = dt;
   ev->m_iOdometer = iOdometer;
   m_SetteiEventDataList.push_back(std::move(ev));
-  m_index.insert(Key(strTitle, dt, iOdometer));
+  m_index.Append(hash);
   m_indexedCount = m_SetteiEventDataList.size();
+}
+
+void CSetteiEventFile::Reserve(std::size_t nEvents) {
+  SyncIndex();
+  m_SetteiEventDataList.reserve(nEvents);
+  m_index.Reserve(nEvents);
 }

@@ -2,10 +2,10 @@
 // The dated events of the last document saved, "MyEvent.dat". Not loaded by the constructor.
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "settings/CSetteiEventData.h"
+#include "settings/CSetteiEventFileIndex.h"
 #include "settings/SetteiFileBase.h"
 
 class CSetteiEventFile : public CSetteiFileBase {
@@ -28,16 +28,24 @@ class CSetteiEventFile : public CSetteiFileBase {
   bool Exists(const std::string& strTitle, const COleDateTime& dt, int iOdometer) const;
   /// Appends the event unless Exists finds it; not saved.
   void AddIfMissing(const std::string& strTitle, const COleDateTime& dt, int iOdometer);
+  /// The same, taking the title over.
+  void AddIfMissing(std::string&& strTitle, const COleDateTime& dt, int iOdometer);
+  /// Room for this many events, so that a rebuild does not grow the list and its index step by step.
+  void Reserve(std::size_t nEvents);
 
   std::vector<std::unique_ptr<CSetteiEventData>> m_SetteiEventDataList;
 
  private:
-  static std::string Key(const std::string& strTitle, const COleDateTime& dt, int iOdometer);
+  /// The hash of what Exists compares: the reading, the calendar day and the title.
+  static std::size_t KeyHash(const std::string& strTitle, const COleDateTime::DateParts& day, int iOdometer);
+  /// The position of an event with this reading, day and title; EventPositionIndex::npos when none.
+  std::size_t FindKey(const std::string& strTitle, const COleDateTime::DateParts& day, int iOdometer,
+                      std::size_t hash) const;
   void SyncIndex() const;
 
   CSetteiEventData m_blankEvent;
-  // Keys of the listed events, so that rebuilding from many entries stays linear; rebuilt whenever the
-  // list size no longer matches.
-  mutable std::unordered_set<std::string> m_index;
+  // The positions of the listed events by KeyHash, so that rebuilding from many entries stays linear
+  // without a copy of each title; rebuilt whenever the list size no longer matches.
+  mutable EventPositionIndex m_index;
   mutable std::size_t m_indexedCount = 0;
 };

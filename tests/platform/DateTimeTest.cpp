@@ -152,6 +152,47 @@ TEST(DateTime, DayOfWeekAndDayOfYear) {
   }
 }
 
+TEST(DateTime, PartsOfManyDatesAskedInTurnStayTheirOwn) {
+  // Many dates asked part by part in turn, as the period tests of the totals ask them: each answers
+  // with its own parts, whichever dates were asked in between.
+  std::vector<Moment> moments;
+  for (int i = 0; i < 40; ++i) moments.push_back({1850 + 7 * i, 1 + i % 12, 1 + i % 28, i % 24, i, 59 - i});
+  std::vector<COleDateTime> dates;
+  for (const Moment& m : moments) dates.emplace_back(m.year, m.month, m.day, m.hour, m.minute, m.second);
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t i = 0; i < dates.size(); ++i) EXPECT_EQ(dates[i].GetYear(), moments[i].year) << i;
+    for (std::size_t i = 0; i < dates.size(); ++i) EXPECT_EQ(dates[i].GetMonth(), moments[i].month) << i;
+    for (std::size_t i = dates.size(); i-- > 0;) EXPECT_EQ(dates[i].GetDay(), moments[i].day) << i;
+    for (std::size_t i = 0; i < dates.size(); ++i) EXPECT_EQ(dates[i].GetSecond(), moments[i].second) << i;
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+      const COleDateTime::DateParts p = dates[i].GetDateParts();
+      EXPECT_EQ(p.year, moments[i].year) << i;
+      EXPECT_EQ(p.month, moments[i].month) << i;
+      EXPECT_EQ(p.day, moments[i].day) << i;
+    }
+  }
+}
+
+TEST(DateTime, PartsOfOneValueFollowTheStatusOfTheDate) {
+  // 36526.5 is 2000-01-01 12:00; the same value is no date at all while its status says so.
+  COleDateTime d(36526.5);
+  EXPECT_EQ(d.GetYear(), 2000);
+  for (auto status : {COleDateTime::invalid, COleDateTime::null}) {
+    d.SetStatus(status);
+    EXPECT_EQ(d.GetYear(), -1);
+    EXPECT_EQ(d.GetHour(), -1);
+    const COleDateTime::DateParts p = d.GetDateParts();
+    EXPECT_EQ(p.year, -1);
+    EXPECT_EQ(p.month, -1);
+    EXPECT_EQ(p.day, -1);
+  }
+  d.SetStatus(COleDateTime::valid);
+  EXPECT_EQ(d.GetDay(), 1);
+  EXPECT_EQ(d.GetHour(), 12);
+  // Out of range: no parts either way.
+  EXPECT_EQ(COleDateTime(2958466.0).GetDateParts().year, -1);
+}
+
 // ---- comparison ----
 
 TEST(DateTime, ComparisonFollowsTheTimelineAcrossTheNegativeEncoding) {
