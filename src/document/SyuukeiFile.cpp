@@ -82,10 +82,10 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
     return false;
   }
   CArchive ar;
-  // A rebuild writes about what the last save wrote: room for it at once instead of growing by doubling.
-  ar.Reserve(m_nLastSize + m_nLastSize / 8);
+  // Every recalculation writes the file anew at about the size of the last one: the last save's memory
+  // serves again, already grown and paged in.
+  ar.UseBuffer(std::move(m_buffer));
   serialize(ar);
-  m_nLastSize = ar.Bytes().size();
   // A rename would replace a read-only file, which opening it for writing could not. Every
   // recalculation writes the totals anew from the entries, so they need not wait for the disk.
   if (IsReadOnlyFile(path) || !platform::WriteFileAtomic(path, ar.Bytes(), platform::Durability::rebuildable)) {
@@ -93,6 +93,7 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
     platform::MessageBox(kCheckDestinationText);
     return false;
   }
+  m_buffer = ar.TakeBytes();
   if (path == m_strRefusedPath) m_refusal = Refusal::none;
   return true;
 }

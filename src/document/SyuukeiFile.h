@@ -48,5 +48,5 @@ class SyuukeiFile {
   Refusal m_refusal = Refusal::none;
   bool m_bFolderMessageShown = false;
   bool m_bRefusalShown = false;
-  std::size_t m_nLastSize = 0;  ///< bytes of the last file written
+  std::string m_buffer;  ///< the memory of the last file written, for the next save
 };

@@ -103,10 +103,7 @@ void CArchive::ReadRaw(void* dst, std::size_t n) {
   m_pos += n;
 }
 
-void CArchive::WriteRaw(const void* src, std::size_t n) {
-  if (m_mode != store) throw std::logic_error("writing to a loading archive");
-  m_out.append(static_cast<const char*>(src), n);
-}
+void CArchive::RefuseWrite() { throw std::logic_error("writing to a loading archive"); }
 
 void CArchive::WriteBytes(std::string_view bytes) { WriteRaw(bytes.data(), bytes.size()); }
 

@@ -73,6 +73,14 @@ class CArchive {
   // Primitives, store.
   /// A storing archive makes room for n bytes at once (a caller that knows about how much it writes).
   void Reserve(std::size_t n) { m_out.reserve(n); }
+  /// A storing archive writes into this buffer's memory (emptied first), which TakeBytes hands back: a
+  /// caller that saves again and again keeps one buffer instead of getting fresh pages each time.
+  void UseBuffer(std::string&& buffer) {
+    m_out = std::move(buffer);
+    m_out.clear();
+  }
+  /// What a storing archive wrote, moved out; the archive is empty afterwards.
+  std::string TakeBytes() { return std::move(m_out); }
 
   CArchive& operator<<(BYTE v);
   CArchive& operator<<(WORD v);
@@ -165,7 +173,12 @@ class CArchive {
   /// Throws what Need found wrong.
   [[noreturn]] void RefuseRead() const;
   void ReadRaw(void* dst, std::size_t n);
-  void WriteRaw(const void* src, std::size_t n);
+  void WriteRaw(const void* src, std::size_t n) {
+    // Inline: every field of every record passes here.
+    if (m_mode != store) [[unlikely]] RefuseWrite();
+    m_out.append(static_cast<const char*>(src), n);
+  }
+  [[noreturn]] static void RefuseWrite();
   /// Marks a loading archive as failed and throws ArchiveException.
   [[noreturn]] void Fail(const std::string& why);
   void WriteStringLength(std::size_t n);

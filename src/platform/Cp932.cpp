@@ -73,6 +73,26 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
   }
 }
 
+/// Writes the UTF-8 form of a character at p (at most four bytes); returns the end.
+char* PutUtf8(char* p, std::uint32_t cp) {
+  if (cp >= 0x10000) {
+    *p++ = static_cast<char>(0xF0 | (cp >> 18));
+    *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x80) {
+    *p++ = static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    *p++ = static_cast<char>(0xC0 | (cp >> 6));
+    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    *p++ = static_cast<char>(0xE0 | (cp >> 12));
+    *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return p;
+}
+
 class Descriptor {
  public:
   Descriptor(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
@@ -224,32 +244,35 @@ void FromUtf8(std::string_view utf8, std::string& out) {
     out.assign(utf8);
     return;
   }
-  out.reserve(utf8.size());
+  // No character takes more code page bytes than UTF-8 bytes, so the text is written in place.
+  out.resize(utf8.size());
+  char* p = out.data();
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto c = static_cast<unsigned char>(utf8[i]);
     if (c < 0x80) {
-      out += static_cast<char>(c);
+      *p++ = static_cast<char>(c);
       ++i;
       continue;
     }
     const std::size_t n = Utf8CharLength(utf8, i);
     if (n == 0) {  // a byte that is not UTF-8
-      out += '?';
+      *p++ = '?';
       ++i;
       continue;
     }
     const std::uint16_t code = CodeOf(DecodeUtf8(utf8.substr(i, n)));
     if (code == kUnmappable) {
-      out += '?';
+      *p++ = '?';
     } else if (code > 0xFF) {
-      out += static_cast<char>(code >> 8);
-      out += static_cast<char>(code & 0xFF);
+      *p++ = static_cast<char>(code >> 8);
+      *p++ = static_cast<char>(code & 0xFF);
     } else {
-      out += static_cast<char>(code);
+      *p++ = static_cast<char>(code);
     }
     i += n;
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::string ToUtf8(std::string_view bytes) {
@@ -264,12 +287,14 @@ void ToUtf8(std::string_view bytes, std::string& out) {
     out.assign(bytes);
     return;
   }
-  out.reserve(bytes.size() + bytes.size() / 2);
+  // A code page byte never becomes more than four UTF-8 bytes (U+FFFD takes three).
+  out.resize(bytes.size() * 4);
+  char* p = out.data();
   std::size_t i = 0;
   while (i < bytes.size()) {
     const auto c = static_cast<unsigned char>(bytes[i]);
     if (c < 0x80) {
-      out += static_cast<char>(c);
+      *p++ = static_cast<char>(c);
       ++i;
       continue;
     }
@@ -277,15 +302,16 @@ void ToUtf8(std::string_view bytes, std::string& out) {
     const unsigned code = lead ? (static_cast<unsigned>(c) << 8 | static_cast<unsigned char>(bytes[i + 1])) : c;
     const std::uint32_t cp = CodePointOf(code);
     if (cp != kNoCodePoint) {
-      AppendUtf8(out, cp);
+      p = PutUtf8(p, cp);
       i += lead ? 2 : 1;
       continue;
     }
-    out += kReplacementUtf8;
+    p = PutUtf8(p, 0xFFFD);
     // An unknown code of a lead and a trail byte is one bad character; otherwise skip the one byte.
     const bool pair = lead && IsTrailByte(static_cast<unsigned char>(bytes[i + 1]));
     i += pair ? 2 : 1;
   }
+  out.resize(static_cast<std::size_t>(p - out.data()));
 }
 
 std::string Utf16LeToUtf8(std::string_view utf16le) {
