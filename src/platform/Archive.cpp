@@ -1,5 +1,6 @@
 #include "platform/Archive.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -101,6 +102,11 @@ void CArchive::ReadRaw(void* dst, std::size_t n) {
   Need(n);
   if (n) std::memcpy(dst, m_in.data() + m_pos, n);
   m_pos += n;
+}
+
+void CArchive::MakeRoom(std::size_t n) {
+  // At least doubled, so that a file written field by field grows a logarithmic number of times.
+  m_out.resize(std::max({m_written + n, 2 * m_out.size(), std::size_t{256}}));
 }
 
 void CArchive::RefuseWrite() { throw std::logic_error("writing to a loading archive"); }
@@ -232,10 +238,18 @@ std::size_t CArchive::ReadStringLength(bool& wide) {
 }
 
 CArchive& CArchive::operator<<(std::string_view utf8) {
-  cp932::FromUtf8(utf8, m_scratch);
-  WriteStringLength(m_scratch.size());
-  WriteRaw(m_scratch.data(), m_scratch.size());
+  const std::string_view bytes = CodePageText(utf8);
+  WriteStringLength(bytes.size());
+  WriteRaw(bytes.data(), bytes.size());
   return *this;
+}
+
+std::string_view CArchive::CodePageText(std::string_view utf8) {
+  // Converting is cheaper than looking a text up in a memo of them (measured), so every text is
+  // converted; ASCII needs not even that copy.
+  if (IsAsciiText(utf8)) return utf8;
+  cp932::FromUtf8(utf8, m_scratch);
+  return m_scratch;
 }
 
 CArchive& CArchive::operator>>(std::string& utf8) {
@@ -307,11 +321,11 @@ void CArchive::WriteObject(const CObject* obj) {
     *this << kNullTag;
     return;
   }
-  if (auto it = m_storedObjects.find(obj); it != m_storedObjects.end()) {
-    if (it->second < kBigObjectTag) {
-      *this << static_cast<WORD>(it->second);
+  if (const std::uint32_t stored = m_storedObjects.Find(obj); stored != 0) {
+    if (stored < kBigObjectTag) {
+      *this << static_cast<WORD>(stored);
     } else {
-      *this << kBigObjectTag << static_cast<DWORD>(it->second);
+      *this << kBigObjectTag << static_cast<DWORD>(stored);
     }
     return;
   }
@@ -330,7 +344,7 @@ void CArchive::WriteObject(const CObject* obj) {
     m_storedClasses.emplace(&info, TakeIndex());
   }
   // Entered before its fields, so objects nested in it take later indexes.
-  m_storedObjects.emplace(obj, TakeIndex());
+  m_storedObjects.Add(obj, TakeIndex());
   const_cast<CObject*>(obj)->Serialize(*this);
 }
 

@@ -4,6 +4,7 @@
 // share one index map of classes and objects.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/DateTime.h"
+#include "platform/StoredObjectIndex.h"
 #include "platform/Types.h"
 
 /// The one exception for every archive that cannot be read: early end, unknown class, bad schema,
@@ -66,21 +68,28 @@ class CArchive {
   bool IsLoading() const { return m_mode == load; }
 
   /// What a storing archive has written so far.
-  const std::string& Bytes() const { return m_out; }
+  const std::string& Bytes() const {
+    m_out.resize(m_written);
+    return m_out;
+  }
   /// How many bytes a loading archive has left.
   std::size_t Remaining() const { return m_in.size() - m_pos; }
 
   // Primitives, store.
   /// A storing archive makes room for n bytes at once (a caller that knows about how much it writes).
   void Reserve(std::size_t n) { m_out.reserve(n); }
-  /// A storing archive writes into this buffer's memory (emptied first), which TakeBytes hands back: a
-  /// caller that saves again and again keeps one buffer instead of getting fresh pages each time.
+  /// A storing archive writes into this buffer's memory (its bytes written over), which TakeBytes hands
+  /// back: a caller that saves again and again keeps one buffer instead of getting fresh pages each time.
   void UseBuffer(std::string&& buffer) {
     m_out = std::move(buffer);
-    m_out.clear();
+    m_written = 0;
   }
   /// What a storing archive wrote, moved out; the archive is empty afterwards.
-  std::string TakeBytes() { return std::move(m_out); }
+  std::string TakeBytes() {
+    m_out.resize(m_written);
+    m_written = 0;
+    return std::move(m_out);
+  }
 
   CArchive& operator<<(BYTE v);
   CArchive& operator<<(WORD v);
@@ -147,6 +156,7 @@ class CArchive {
   template <class T>
   void WriteObjectList(const std::vector<std::unique_ptr<T>>& list) {
     WriteCount(list.size());
+    m_storedObjects.Reserve(m_nextIndex + list.size());  // no regrowth halfway through a long list
     for (const auto& p : list) WriteObject(p.get());
   }
   /// Reads an object list into a fresh vector; on failure nothing is kept (the exception propagates).
@@ -174,10 +184,14 @@ class CArchive {
   [[noreturn]] void RefuseRead() const;
   void ReadRaw(void* dst, std::size_t n);
   void WriteRaw(const void* src, std::size_t n) {
-    // Inline: every field of every record passes here.
+    // Inline, and a plain copy into room made beforehand: every field of every record passes here.
     if (m_mode != store) [[unlikely]] RefuseWrite();
-    m_out.append(static_cast<const char*>(src), n);
+    if (m_out.size() - m_written < n) [[unlikely]] MakeRoom(n);
+    std::memcpy(m_out.data() + m_written, src, n);
+    m_written += n;
   }
+  /// Grows the buffer so that n more bytes fit after those written.
+  void MakeRoom(std::size_t n);
   [[noreturn]] static void RefuseWrite();
   /// Marks a loading archive as failed and throws ArchiveException.
   [[noreturn]] void Fail(const std::string& why);
@@ -185,11 +199,16 @@ class CArchive {
   std::size_t ReadStringLength(bool& wide);
   /// Code page bytes of the archive to UTF-8, each distinct short text converted once.
   void ConvertText(std::string_view bytes, std::string& utf8);
+  /// The code page bytes of a text to write (the text itself when it is ASCII).
+  std::string_view CodePageText(std::string_view utf8);
   std::uint32_t TakeIndex();
   ObjectRef ReadObjectRecord();
 
   Mode m_mode;
-  std::string m_out;
+  // The bytes written are the first m_written of m_out; the rest is room (or an earlier save's bytes
+  // about to be written over), trimmed off when the bytes are asked for.
+  mutable std::string m_out;
+  std::size_t m_written = 0;
   std::string m_scratch;  ///< the code page bytes of the string being written
   std::string_view m_in;
   std::size_t m_pos = 0;
@@ -197,7 +216,7 @@ class CArchive {
   const ClassRegistry* m_registry = nullptr;
   // One index counter shared by classes and objects, from 1 (0 is the null object).
   std::uint32_t m_nextIndex = 1;
-  std::unordered_map<const CObject*, std::uint32_t> m_storedObjects;
+  StoredObjectIndex<CObject> m_storedObjects;
   std::unordered_map<const ClassInfo*, std::uint32_t> m_storedClasses;
   std::vector<const ClassInfo*> m_loadedClasses;  // by index (objects leave nullptr)
   std::vector<CObject*> m_loadedObjects;          // by index (classes leave nullptr)

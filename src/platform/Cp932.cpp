@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/Seams.h"
@@ -188,25 +189,43 @@ std::uint32_t DecodeUtf8(std::string_view ch) {
   }
 }
 
-/// The code page 932 code of a character outside ASCII: one byte, or lead << 8 | trail.
-std::uint16_t CodeOf(std::uint32_t cp) {
-  if (cp > 0xFFFF) return kUnmappable;  // code page 932 holds nothing beyond the basic plane
+/// Asks iconv for the code page 932 code of one character of the basic plane.
+std::uint16_t LookUpCode(std::uint32_t cp) {
+  std::string utf8;
+  AppendUtf8(utf8, cp);
+  std::string out;
+  int error = 0;
+  ConvertRun(ThreadDescriptors().toCp932.get(), utf8, out, error);
+  if (error != 0 || out.empty() || out.size() > 2) return kUnmappable;
+  const auto first = static_cast<unsigned char>(out[0]);
+  return out.size() == 1 ? first : static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(out[1]));
+}
+
+/// The thread's table of codes by character of the basic plane, filled as characters are met. Callers
+/// take it once per text: a thread_local is reached through a call on every use.
+std::uint16_t* CodeTable() {
   thread_local std::vector<std::uint16_t> table(0x10000, kNotLookedUp);
+  return table.data();
+}
+
+/// The code page 932 code of a character outside ASCII: one byte, or lead << 8 | trail.
+std::uint16_t CodeOf(std::uint16_t* table, std::uint32_t cp) {
+  if (cp > 0xFFFF) return kUnmappable;  // code page 932 holds nothing beyond the basic plane
   std::uint16_t& code = table[cp];
-  if (code == kNotLookedUp) {
-    std::string utf8;
-    AppendUtf8(utf8, cp);
-    std::string out;
-    int error = 0;
-    ConvertRun(ThreadDescriptors().toCp932.get(), utf8, out, error);
-    if (error != 0 || out.empty() || out.size() > 2) {
-      code = kUnmappable;
-    } else {
-      const auto first = static_cast<unsigned char>(out[0]);
-      code = out.size() == 1 ? first : static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(out[1]));
-    }
-  }
+  if (code == kNotLookedUp) [[unlikely]] code = LookUpCode(cp);
   return code;
+}
+
+/// How many bytes from the start are ASCII, eight at a time: most texts are, or begin so.
+std::size_t AsciiPrefixLength(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & 0x8080808080808080ULL) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
 }
 
 /// The character of a code page 932 code (a byte from 0x80, or lead << 8 | next byte).
@@ -239,29 +258,44 @@ std::string FromUtf8(std::string_view utf8) {
 }
 
 void FromUtf8(std::string_view utf8, std::string& out) {
-  out.clear();
-  if (IsAscii(utf8)) {
+  const std::size_t ascii = AsciiPrefixLength(utf8);
+  if (ascii == utf8.size()) {
     out.assign(utf8);
     return;
   }
   // No character takes more code page bytes than UTF-8 bytes, so the text is written in place.
   out.resize(utf8.size());
-  char* p = out.data();
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
+  std::memcpy(out.data(), utf8.data(), ascii);
+  char* p = out.data() + ascii;
+  std::uint16_t* table = CodeTable();
+  const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
+  const std::size_t size = utf8.size();
+  std::size_t i = ascii;
+  while (i < size) {
+    const unsigned char c = in[i];
     if (c < 0x80) {
       *p++ = static_cast<char>(c);
       ++i;
       continue;
     }
-    const std::size_t n = Utf8CharLength(utf8, i);
-    if (n == 0) {  // a byte that is not UTF-8
-      *p++ = '?';
-      ++i;
-      continue;
+    std::uint32_t cp = 0;
+    std::size_t n = 0;
+    // Japanese text is three-byte characters of the basic plane: decoded here without the general
+    // checks (the range test below refuses the overlong forms and the surrogates as they do).
+    if ((c & 0xF0) == 0xE0 && i + 2 < size && (in[i + 1] & 0xC0) == 0x80 && (in[i + 2] & 0xC0) == 0x80) {
+      cp = (c & 0x0Fu) << 12 | (in[i + 1] & 0x3Fu) << 6 | (in[i + 2] & 0x3Fu);
+      if (cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF)) n = 3;
     }
-    const std::uint16_t code = CodeOf(DecodeUtf8(utf8.substr(i, n)));
+    if (n == 0) {
+      n = Utf8CharLength(utf8, i);
+      if (n == 0) {  // a byte that is not UTF-8
+        *p++ = '?';
+        ++i;
+        continue;
+      }
+      cp = DecodeUtf8(utf8.substr(i, n));
+    }
+    const std::uint16_t code = CodeOf(table, cp);
     if (code == kUnmappable) {
       *p++ = '?';
     } else if (code > 0xFF) {

@@ -422,6 +422,47 @@ TEST(ArchiveTest, LargeIndexesUseTheDwordForm) {
   }
 }
 
+// Every object of a long list is found again by its address: 3000 objects make the archive's table of
+// written objects grow several times while their neighbours' addresses lie close together.
+TEST(ArchiveTest, EveryObjectOfALongListIsReferredBackByItsIndex) {
+  Holder holder;
+  for (int v = 0; v < 3000; ++v) {
+    holder.children.push_back(std::make_unique<A>());
+    holder.children.back()->value = v;
+  }
+  CArchive out;
+  out.WriteObject(&holder);  // class Holder = 1, holder = 2, class A = 3, children = 4, 5, ...
+  Bytes expected;
+  NewClass(expected, 1, "Holder").u16(3000);
+  NewClass(expected, 1, "A").i32(0);
+  for (int v = 1; v < 3000; ++v) expected.u16(0x8003).i32(v);
+  expected.u16(0);  // no favourite
+  for (int v = 2999; v >= 0; --v) {
+    out.WriteObject(holder.children[static_cast<std::size_t>(v)].get());
+    expected.u16(static_cast<WORD>(4 + v));
+  }
+  EXPECT_EQ(Difference(out.Bytes(), expected), "");
+}
+
+// A storing archive writes over a reused buffer's old bytes: only what it wrote itself is handed out,
+// also when writing goes on after the bytes were asked for.
+TEST(ArchiveTest, AReusedBufferHoldsOnlyTheBytesWrittenSince) {
+  CArchive first;
+  first << std::string(300, 'x');
+  std::string buffer = first.TakeBytes();
+  ASSERT_EQ(buffer.size(), 303u);  // 0xFF, WORD 300, the text
+
+  CArchive out;
+  out.UseBuffer(std::move(buffer));
+  out << static_cast<WORD>(0x0201);
+  EXPECT_EQ(out.Bytes(), "\x01\x02"s);
+  out << "あ" << static_cast<BYTE>(7);
+  const std::string expected = "\x01\x02\x02\x82\xA0\x07"s;
+  EXPECT_EQ(out.Bytes(), expected);
+  EXPECT_EQ(out.TakeBytes(), expected);
+  EXPECT_EQ(out.Bytes(), "");
+}
+
 TEST(ArchiveTest, MalformedObjectRecordsAreRefused) {
   const std::string a = NewClass(1, "A").i32(0);  // class A = 1, object = 2
   auto readObject = [](CArchive& ar) { ar.ReadObject(); };
