@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "AppendEntry.h"
 #include "document/CSyukeiData3Soukou.h"
 #include "document/CSyuukeiData2Money.h"
 #include "document/CTavimorDoc.h"
@@ -28,15 +29,9 @@ inline void WriteEventTitles(const std::vector<std::string>& titles) {
 
 /// A maintenance entry appended to the book (the caller keeps the book in date order).
 inline CLog& AddTeiki(CTavimorDoc& doc, const COleDateTime& date, const std::string& title, int nOdometer = 0) {
-  auto e = std::make_unique<CTeikiSolid>();
-  e->m_wLogElementType = 3;
-  e->m_wLogSyubetu = 200;
-  e->m_dtEventDate = date;
-  e->m_strEventTitle = title;
-  e->m_nOdometer = nOdometer;
-  e->m_strHinmei = "部品";
-  doc.m_LogList.push_back(std::move(e));
-  return *doc.m_LogList.back();
+  CTeikiSolid& e = AppendEntry<CTeikiSolid>(doc, 3, 200, date, title, nOdometer);
+  e.m_strHinmei = "部品";
+  return e;
 }
 
 /// A money line with its category and its total with expenses.
@@ -51,17 +46,11 @@ inline CMoneyLineData& AddLine(CLog& log, const std::string& strSyumoku, int nKi
 /// A drive of nKyori leaving at date and back after the given hours and minutes.
 inline CSoukou& AddSoukou(CTavimorDoc& doc, const COleDateTime& date, const std::string& title, int nKyori,
                           int nHours = 1, int nMinutes = 0) {
-  auto e = std::make_unique<CSoukou>();
-  e->m_wLogElementType = 0;
-  e->m_wLogSyubetu = 204;
-  e->m_dtEventDate = date;
-  e->m_strEventTitle = title;
-  e->m_nSoukouSpan = nKyori;
-  e->m_dtSyukkoNichiji = date;
-  e->m_dtNyuukoNichiji = date + COleDateTimeSpan(0, nHours, nMinutes, 0);
-  auto& ref = *e;
-  doc.m_LogList.push_back(std::move(e));
-  return ref;
+  CSoukou& e = AppendEntry<CSoukou>(doc, 0, 204, date, title, 0);
+  e.m_nSoukouSpan = nKyori;
+  e.m_dtSyukkoNichiji = date;
+  e.m_dtNyuukoNichiji = date + COleDateTimeSpan(0, nHours, nMinutes, 0);
+  return e;
 }
 
 inline std::vector<RowKeys> KeysOf(const CSyuukeiData2Money& money) {
