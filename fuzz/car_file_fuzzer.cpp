@@ -11,14 +11,11 @@
 #include <string>
 
 #include "document/CTavimorDoc.h"
-#include "document/DocEditorValues.h"
-#include "document/EditTeikiPages.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 #include "support/QuietDocHost.h"
 
 namespace {
-
 
 // A temporary home for the profile, the data folder and the input file, made once per process.
 struct FuzzHome {

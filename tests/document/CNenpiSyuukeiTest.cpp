@@ -10,33 +10,13 @@
 #include "platform/Seams.h"
 #include "support/TestEnv.h"
 #include "SyuukeiBytes.h"
+#include "SyuukeiRecordTest.h"
 
 using namespace syuukeibytes;
 
 namespace {
 
-template <class T>
-std::string Store(T& record) {
-  CArchive ar;
-  record.Serialize(ar);
-  return ar.Bytes();
-}
-
-class NenpiSyuukeiTest : public ::testing::Test {
- protected:
-  NenpiSyuukeiTest() { RegisterSyuukeiClasses(m_registry); }
-
-  template <class T>
-  void Load(T& record, const std::string& bytes) {
-    CArchive ar(bytes, m_registry);
-    record.Serialize(ar);
-    EXPECT_EQ(ar.Remaining(), 0u);
-  }
-
-  testenv::TempHome m_home;
-  testenv::FixedClock m_clock{COleDateTime(2024, 3, 15, 10, 30, 0)};
-  ClassRegistry m_registry;
-};
+class NenpiSyuukeiTest : public SyuukeiRecordTest {};
 
 void ExpectFixtureJouken(const CNenpiSyuukeiJouken& c) {
   EXPECT_EQ(c.m_wJoukenReserved1, 7);

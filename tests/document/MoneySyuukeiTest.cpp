@@ -12,17 +12,11 @@
 #include "settings/CSetteiMoneySyumokuFile.h"
 #include "support/TestEnv.h"
 #include "SyuukeiBytes.h"
+#include "SyuukeiRecordTest.h"
 
 using namespace syuukeibytes;
 
 namespace {
-
-template <class T>
-std::string Store(T& record) {
-  CArchive ar;
-  record.Serialize(ar);
-  return ar.Bytes();
-}
 
 // Makes the tab categories of the money-category store C1, C2, ... up to count.
 void WriteTabCategories(int count) {
@@ -36,21 +30,7 @@ void WriteTabCategories(int count) {
   ASSERT_TRUE(store.SaveSetteiFile());
 }
 
-class MoneySyuukeiTest : public ::testing::Test {
- protected:
-  MoneySyuukeiTest() { RegisterSyuukeiClasses(m_registry); }
-
-  template <class T>
-  void Load(T& record, const std::string& bytes) {
-    CArchive ar(bytes, m_registry);
-    record.Serialize(ar);
-    EXPECT_EQ(ar.Remaining(), 0u);
-  }
-
-  testenv::TempHome m_home;
-  testenv::FixedClock m_clock{COleDateTime(2024, 3, 15, 10, 30, 0)};
-  ClassRegistry m_registry;
-};
+class MoneySyuukeiTest : public SyuukeiRecordTest {};
 
 }  // namespace
 

@@ -21,18 +21,12 @@
 #include "platform/Profile.h"
 #include "support/TestEnv.h"
 #include "SyuukeiBytes.h"
+#include "SyuukeiRecordTest.h"
 
 namespace fs = std::filesystem;
 using namespace syuukeibytes;
 
 namespace {
-
-template <class T>
-std::string Store(T& record) {
-  CArchive ar;
-  record.Serialize(ar);
-  return ar.Bytes();
-}
 
 // One totals collection seen through what the file rules need.
 struct Totals {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "document/CTavimorDoc.h"
 #include "records/CLogData.h"
 #include "records/ConstStrings.h"
 #include "support/RecordBookGenerator.h"
@@ -17,9 +18,9 @@ constexpr int kTankLitres = 60;
 const char* const kFuelShops[] = {"駅前SS", "バイパス北SS", "中央通りSS", "港SS", "高速道路SA", "空港通りSS"};
 const char* const kCarShops[] = {"ディーラー本店", "オートショップ南", "タイヤ専門店", "近所の整備工場", "自宅"};
 
-COleDateTime DateOnly(const COleDateTime& dt) { return COleDateTime(dt.GetYear(), dt.GetMonth(), dt.GetDay(), 0, 0, 0); }
-
-COleDateTime AddDays(const COleDateTime& dt, double days) { return DateOnly(COleDateTime(dt.GetValue() + days)); }
+COleDateTime AddDays(const COleDateTime& dt, double days) {
+  return CTavimorDoc::GetDateOnly(COleDateTime(dt.GetValue() + days));
+}
 
 // The consumption tax in percent at the time of the payment.
 double TaxRate(const COleDateTime& dt) {
@@ -45,7 +46,7 @@ void RecordBookGenerator::AddLine(CLogData& r, const std::string& syumoku, const
   line.m_nKeihi = Chance(0.05) ? Uniform(1, 20) * 10 : 0;
   line.m_nGoukeiKingakuKeihiKomi = line.m_nGoukeiKingaku + line.m_nKeihi;
   line.m_strTenmei = r.m_strShopName;
-  line.m_dtShiharaibi = DateOnly(dt);
+  line.m_dtShiharaibi = CTavimorDoc::GetDateOnly(dt);
   r.m_nGoukeiKingaku += line.m_nGoukeiKingaku;
 }
 
@@ -108,7 +109,7 @@ void RecordBookGenerator::MakeSoukou(CLogData& r, const COleDateTime& dt) {
   const COleDateTime departure = COleDateTime(arrival.GetValue() - outMinutes / 1440.0);
   r.m_dtNyuukoNichiji = COleDateTime(arrival.GetYear(), arrival.GetMonth(), arrival.GetDay(), arrival.GetHour(), arrival.GetMinute(), 0);
   r.m_dtSyukkoNichiji = COleDateTime(departure.GetYear(), departure.GetMonth(), departure.GetDay(), departure.GetHour(), departure.GetMinute(), 0);
-  r.m_dtSoukouYobi = DateOnly(r.m_dtSyukkoNichiji);
+  r.m_dtSoukouYobi = CTavimorDoc::GetDateOnly(r.m_dtSyukkoNichiji);
   r.m_bJitsuSoukouJikan = Chance(0.75) ? 1 : 0;
   if (r.m_bJitsuSoukouJikan) {
     r.m_tsJitsuSoukouJikan = CTimeSpan(static_cast<std::int64_t>(drivingMinutes) * 60);

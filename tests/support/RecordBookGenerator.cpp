@@ -21,8 +21,6 @@ namespace {
 // Entry mix in percent: driving, refuelling, oil, other maintenance, car wash.
 constexpr int kKindWeights[] = {45, 36, 5, 9, 5};
 
-COleDateTime DateOnly(const COleDateTime& dt) { return COleDateTime(dt.GetYear(), dt.GetMonth(), dt.GetDay(), 0, 0, 0); }
-
 }  // namespace
 
 const std::array<const char*, kEventTitleCount>& EventTitles() {
@@ -186,7 +184,7 @@ void RecordBookGenerator::Fill(CTavimorDoc& doc) {
   COleDateTime previous(start);
   for (int i = 0; i < m_options.nEntries; ++i) {
     const COleDateTime moment(start + (i + Uniform(0, 999) / 1000.0) * step);
-    COleDateTime dt = Chance(0.7) ? DateOnly(moment)
+    COleDateTime dt = Chance(0.7) ? CTavimorDoc::GetDateOnly(moment)
                                   : COleDateTime(moment.GetYear(), moment.GetMonth(), moment.GetDay(), moment.GetHour(),
                                                  moment.GetMinute(), 0);
     if (dt < previous) dt = previous;
