@@ -20,8 +20,6 @@ struct MoneyBucket {
   std::array<std::int64_t, CSyuukeiData2Money::kSyumokuCount> nKingaku{};
 };
 
-// Sums wrap as the stored 32-bit amounts do.
-int AddWrapped(int a, std::int64_t b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint64_t>(b)); }
 
 // A new row's values for a row of the last build (perhaps one read from a file). Its texts are left as
 // they are: the keys and the category names of every new row are given at once, and keeping them keeps
@@ -91,7 +89,7 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
       if (isNew) row.m_strSyumokuName = m_strSyumokuName;
       row.m_nSyuukeiLineCount += b->nLineCount;
       for (std::size_t s = 0; s < b->nKingaku.size(); ++s)
-        row.m_nSyumokuKingaku[s] = AddWrapped(row.m_nSyumokuKingaku[s], b->nKingaku[s]);
+        row.m_nSyumokuKingaku[s] = syuukei::AddWrapped(row.m_nSyumokuKingaku[s], b->nKingaku[s]);
       row.m_timeKikanKaishi = kikan[p].timeKaishi;
       row.m_timeKikanSyuuryou = kikan[p].timeSyuuryou;
       row.m_timeSyuukei = now;

@@ -6,6 +6,7 @@
 #include "document/EditorShopTransfer.h"
 #include "platform/Seams.h"
 #include "records/CLogData.h"
+#include "records/NenpiFigures.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/CSetteiDefFile.h"
 
@@ -209,7 +210,7 @@ double CTavimorDoc::ConvertNenpiUnit(double dNenpi, BOOL bValid) const {
   if (unit == "Km/L") return dNenpi;
   if (unit == "L/100Km") return 100.0 / dNenpi;
   // A mile is 1.6093 km, the factor the record book uses everywhere.
-  if (unit == "Mile/L") return dNenpi * 1.6093;
-  if (unit == "L/100Mile") return 160.93 / dNenpi;
+  if (unit == "Mile/L") return dNenpi * kKmPerMile;
+  if (unit == "L/100Mile") return kKmPer100Mile / dNenpi;
   return 0.0;
 }

@@ -25,9 +25,6 @@ const char kBadUnitCheckText[] =
 const char kBadUnitResetText[] =
     "void CTavimorDoc::ResetNenpiTotal() \n距離単位が不正です。開発者へ連絡してください。";
 
-constexpr double kKmPerMile = 1.6093;
-constexpr double kKmPer100Mile = 160.93;
-
 /// A sum of two stored ints, held within an int (a damaged file must not make it overflow).
 int SumInt(long long a, long long b) {
   const long long s = a + b;
@@ -232,22 +229,20 @@ void CTavimorDoc::CheckLogNenpi(const COleDateTime& timeStandard) {
 
 void CTavimorDoc::ResetNenpiTotal() {
   if (m_dNenpiTotalKyuuyuRyou == 0.0) return;
-  const double d = m_nNenpiTotalSoukouKyori;
-  const double f = m_dNenpiTotalKyuuyuRyou;
-  const double c = m_nNenpiTotalNenryouhi;
-  switch (m_pSetteiCarData->m_wKyoriTanni) {
-    case 0:
-      m_dNenpiTotalNenpi = d / f;
-      m_dNenpiTotalNenpiKingaku = Quotient(100.0 * d, c);
-      break;
-    case 1:
-      m_dNenpiTotalNenpi = kKmPerMile * d / f;
-      m_dNenpiTotalNenpiKingaku = Quotient(kKmPer100Mile * d, c);
-      break;
-    default:
-      platform::MessageBox(kBadUnitResetText);
-      break;
+  const WORD wKyoriTanni = m_pSetteiCarData->m_wKyoriTanni;
+  if (wKyoriTanni != 0 && wKyoriTanni != 1) {
+    platform::MessageBox(kBadUnitResetText);
+    return;
   }
+  // The whole statistics as one section: its Km/L and Km/100円, whatever the car's unit.
+  NenpiKukan total;
+  total.nSoukouKyori = m_nNenpiTotalSoukouKyori;
+  total.dKyuuyuRyou = m_dNenpiTotalKyuuyuRyou;
+  total.nNenryouhi = m_nNenpiTotalNenryouhi;
+  total.wKyoriTanni = wKyoriTanni;
+  const NenpiFigures f = CalcNenpiFigures(total);
+  m_dNenpiTotalNenpi = f.m_dNenpi1;
+  m_dNenpiTotalNenpiKingaku = f.m_dNenpi3Zenkai;
 }
 
 void CTavimorDoc::ClearLogNenpiValues(CLog* pLog) {

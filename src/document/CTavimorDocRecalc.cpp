@@ -9,16 +9,7 @@
 #include "platform/Seams.h"
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"
-
-namespace {
-
-/// Whole yen of a fuel cost, the fraction dropped; 0 when the value is no number an int can hold.
-int WholeYen(double yen) {
-  if (!std::isfinite(yen) || yen >= 2147483648.0 || yen <= -2147483649.0) return 0;
-  return static_cast<int>(yen);
-}
-
-}  // namespace
+#include "records/NenpiFigures.h"
 
 void CTavimorDoc::ChangeSequence(CLog* pLogSelect) {
   SetModifiedFlag(TRUE);

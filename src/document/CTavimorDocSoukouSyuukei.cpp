@@ -16,11 +16,11 @@
 #include "platform/Seams.h"
 #include "records/CLog.h"
 #include "records/CSoukou.h"
+#include "records/NenpiFigures.h"
 #include "settings/CSetteiCarData.h"
 
 namespace {
 
-constexpr double kMileToKm = 1.6093;
 constexpr double kSpanLimitDays = 3615897.0;
 constexpr int kKyoriBandLimitKm[] = {10, 50, 100, 500, 1000};
 constexpr int kTenkiCount = 6;  // the weather codes 1 to 6; 0 (unknown) counts nowhere
@@ -73,8 +73,6 @@ struct SoukouBucket {
   }
 };
 
-int AddWrapped(int a, std::int64_t b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint64_t>(b)); }
-
 COleDateTimeSpan LimitedSpan(double days) {
   COleDateTimeSpan span(days);
   span.SetStatus(days < -kSpanLimitDays || days > kSpanLimitDays ? COleDateTimeSpan::invalid : COleDateTimeSpan::valid);
@@ -102,7 +100,7 @@ void AddBucket(CSoukouSyuukeiData& r, const SoukouBucket& b, const syuukei::Syuu
   r.m_nSoukouKyoriMin = r.m_nSyuukeiLogCount == 0 ? b.nKyoriMin : std::min(r.m_nSoukouKyoriMin, b.nKyoriMin);
   r.m_nSoukouKyoriMax = std::max(r.m_nSoukouKyoriMax, b.nKyoriMax);
   r.m_nSyuukeiLogCount += b.nCount;
-  r.m_nSoukouKyoriGoukei = AddWrapped(r.m_nSoukouKyoriGoukei, b.nKyori);
+  r.m_nSoukouKyoriGoukei = syuukei::AddWrapped(r.m_nSoukouKyoriGoukei, b.nKyori);
   r.m_nSoukouKyoriHeikin = r.m_nSoukouKyoriGoukei / r.m_nSyuukeiLogCount;
   r.m_spanSyoyouJikanGoukei = LimitedSpan(r.m_spanSyoyouJikanGoukei.GetTotalDays() + b.dJikan);
   r.m_spanSyoyouJikanHeikin = LimitedSpan(r.m_spanSyoyouJikanGoukei.GetTotalDays() / r.m_nSyuukeiLogCount);
@@ -111,9 +109,9 @@ void AddBucket(CSoukouSyuukeiData& r, const SoukouBucket& b, const syuukei::Syuu
     r.m_nHeikinSokudoLogCount += b.nSokudoCount;
     r.m_dHeikinSokudoHeikin = r.m_dHeikinSokudoGoukei / r.m_nHeikinSokudoLogCount;
   }
-  r.m_nSoukouKyoriHeikinPattern = AddWrapped(r.m_nSoukouKyoriHeikinPattern, b.nPatternKyori[0]);
-  r.m_nSoukouKyoriKouNenpi = AddWrapped(r.m_nSoukouKyoriKouNenpi, b.nPatternKyori[1]);
-  r.m_nSoukouKyoriTeiNenpi = AddWrapped(r.m_nSoukouKyoriTeiNenpi, b.nPatternKyori[2]);
+  r.m_nSoukouKyoriHeikinPattern = syuukei::AddWrapped(r.m_nSoukouKyoriHeikinPattern, b.nPatternKyori[0]);
+  r.m_nSoukouKyoriKouNenpi = syuukei::AddWrapped(r.m_nSoukouKyoriKouNenpi, b.nPatternKyori[1]);
+  r.m_nSoukouKyoriTeiNenpi = syuukei::AddWrapped(r.m_nSoukouKyoriTeiNenpi, b.nPatternKyori[2]);
   r.m_nRituHeikinPattern = Ritu(r.m_nSoukouKyoriHeikinPattern, r.m_nSoukouKyoriGoukei);
   r.m_nRituKouNenpi = Ritu(r.m_nSoukouKyoriKouNenpi, r.m_nSoukouKyoriGoukei);
   r.m_nRituTeiNenpi = Ritu(r.m_nSoukouKyoriTeiNenpi, r.m_nSoukouKyoriGoukei);
@@ -123,8 +121,8 @@ void AddBucket(CSoukouSyuukeiData& r, const SoukouBucket& b, const syuukei::Syuu
   // The share of the drives on which some rain fell: 曇り:雨, 雨 and 晴れ:曇り:雨.
   const std::int64_t nAme = std::int64_t{r.m_nTenkiKumoriAme} + r.m_nTenkiAme + r.m_nTenkiHareKumoriAme;
   r.m_nAmeRitu = static_cast<int>(nAme * 100 / r.m_nSyuukeiLogCount);
-  r.m_nNenryouhiGoukei = AddWrapped(r.m_nNenryouhiGoukei, b.nNenryouhi[0]);
-  r.m_nNenryouhiGoukeiKasou = AddWrapped(r.m_nNenryouhiGoukeiKasou, b.nNenryouhi[1]);
+  r.m_nNenryouhiGoukei = syuukei::AddWrapped(r.m_nNenryouhiGoukei, b.nNenryouhi[0]);
+  r.m_nNenryouhiGoukeiKasou = syuukei::AddWrapped(r.m_nNenryouhiGoukeiKasou, b.nNenryouhi[1]);
   r.m_timeSyuukei = now;
   for (std::size_t i = 0; i < b.nBand.size(); ++i) r.m_nKyoriBandCount[i] += b.nBand[i];
 }
@@ -196,7 +194,7 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
     if (wKyoriTanni == 0) {
       nBandKyori = v.nKyori;
     } else if (wKyoriTanni == 1) {
-      nBandKyori = static_cast<int>(v.nKyori * kMileToKm);
+      nBandKyori = static_cast<int>(v.nKyori * kKmPerMile);
     } else if (!bTanniMessageShown) {
       bTanniMessageShown = true;  // once per pass, not once per entry and condition
       platform::MessageBox("CTavimorDoc::CheckLogSyuukeiDataSoukou m_wKyoriTanni エラー　開発者に連絡してください。");

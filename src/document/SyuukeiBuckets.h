@@ -3,12 +3,18 @@
 // condition and period, made when the first line or entry enters it, and the rows found by their keys
 // once the walk is done, in the order of the condition series.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace syuukei {
+
+/// a + b as an int sum wraps (two's complement), without the undefined overflow of int arithmetic.
+inline int AddWrapped(int a, std::int64_t b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint64_t>(b));
+}
 
 /// Buckets indexed by title condition and period; only the buckets something entered are made.
 template <class Bucket>

@@ -5,12 +5,6 @@
 
 namespace {
 
-constexpr double kMilePerKm = 0.6214;
-constexpr double kKmPerMile = 1.6093;
-// Used as written rather than as 100 times the factors, so that the last digits match.
-constexpr double kMilePer100Km = 62.14;
-constexpr double kKmPer100Mile = 160.93;
-
 /// a / b, or 0.0 when b is 0 or the quotient is not a finite number.
 double Quotient(double a, double b) {
   if (b == 0.0) return 0.0;
@@ -19,14 +13,9 @@ double Quotient(double a, double b) {
 }
 
 /// The litres valued at the previous average price, cut to whole yen toward zero (5599.9999 gives
-/// 5599); 0 when the product is not a number or does not fit an int, which have no int value.
+/// 5599).
 int ValuedAtPreviousPrice(double dTankaHeikinZenkai, double dKyuuyuRyou) {
-  const double product = std::trunc(dTankaHeikinZenkai * dKyuuyuRyou);
-  if (!std::isfinite(product) || product > std::numeric_limits<int>::max() ||
-      product < std::numeric_limits<int>::min()) {
-    return 0;
-  }
-  return static_cast<int>(product);
+  return WholeYen(dTankaHeikinZenkai * dKyuuyuRyou);
 }
 
 /// Whole yen per whole km of a km car: the integer quotient, the fraction dropped; 0 for no distance.
@@ -36,6 +25,11 @@ double WholeYenPerKm(int yen, int km) {
 }
 
 }  // namespace
+
+int WholeYen(double yen) {
+  if (!std::isfinite(yen) || yen >= 2147483648.0 || yen <= -2147483649.0) return 0;
+  return static_cast<int>(yen);
+}
 
 NenpiFigures CalcNenpiFigures(const NenpiKukan& kukan) {
   NenpiFigures f;

@@ -3,6 +3,16 @@
 // The document's fuel-economy pass stores them on the full-tank refuelling with the CLog::SetNenpi* setters.
 #include "platform/Types.h"
 
+/// The distance factors, each used with exactly these digits (they are not exact inverses of each other),
+/// and their products with 100 as written.
+inline constexpr double kMilePerKm = 0.6214;
+inline constexpr double kKmPerMile = 1.6093;
+inline constexpr double kMilePer100Km = 62.14;
+inline constexpr double kKmPer100Mile = 160.93;
+
+/// Yen with the fraction dropped; 0 when the value is no number an int can hold.
+int WholeYen(double yen);
+
 /// What one full-tank interval holds (the refuelling entry's interval values and the car's unit).
 struct NenpiKukan {
   int nSoukouKyori = 0;             ///< D: distance of the interval in the car's unit
