@@ -25,13 +25,6 @@ constexpr WORD kMaxClassNameLength = 63;
 constexpr std::size_t kMaxConvertedTextBytes = 64;
 constexpr std::size_t kMaxConvertedTexts = 8192;
 
-bool IsAsciiText(std::string_view bytes) {
-  for (unsigned char c : bytes) {
-    if (c >= 0x80) return false;
-  }
-  return true;
-}
-
 // Little-endian bytes, so the files are the same on any host. A little-endian host copies them as they
 // are: every field of every record passes here, and the compiler keeps the shift loop a loop.
 template <class U>
@@ -247,7 +240,7 @@ CArchive& CArchive::operator<<(std::string_view utf8) {
 std::string_view CArchive::CodePageText(std::string_view utf8) {
   // Converting is cheaper than looking a text up in a memo of them (measured), so every text is
   // converted; ASCII needs not even that copy.
-  if (IsAsciiText(utf8)) return utf8;
+  if (cp932::IsAscii(utf8)) return utf8;
   cp932::FromUtf8(utf8, m_scratch);
   return m_scratch;
 }
@@ -267,7 +260,7 @@ CArchive& CArchive::operator>>(std::string& utf8) {
 }
 
 void CArchive::ConvertText(std::string_view bytes, std::string& utf8) {
-  if (bytes.size() > kMaxConvertedTextBytes || IsAsciiText(bytes)) {
+  if (bytes.size() > kMaxConvertedTextBytes || cp932::IsAscii(bytes)) {
     cp932::ToUtf8(bytes, utf8);
     return;
   }

@@ -76,8 +76,6 @@ class CArchive {
   std::size_t Remaining() const { return m_in.size() - m_pos; }
 
   // Primitives, store.
-  /// A storing archive makes room for n bytes at once (a caller that knows about how much it writes).
-  void Reserve(std::size_t n) { m_out.reserve(n); }
   /// A storing archive writes into this buffer's memory (its bytes written over), which TakeBytes hands
   /// back: a caller that saves again and again keeps one buffer instead of getting fresh pages each time.
   void UseBuffer(std::string&& buffer) {

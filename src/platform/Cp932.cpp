@@ -17,11 +17,16 @@ constexpr std::string_view kReplacementUtf8 = "\xEF\xBF\xBD";  // U+FFFD
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
-bool IsAscii(std::string_view text) {
-  for (unsigned char c : text) {
-    if (c >= 0x80) return false;
+/// How many bytes from the start are ASCII, eight at a time: most texts are, or begin so.
+std::size_t AsciiPrefixLength(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    if (word & 0x8080808080808080ULL) break;
   }
-  return true;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
 }
 
 /// Length of the well-formed UTF-8 character at pos, or 0 when the byte there does not start one
@@ -56,24 +61,6 @@ std::size_t Utf8UnitLength(std::string_view s, std::size_t pos) {
   return n == 0 ? 1 : n;
 }
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
 /// Writes the UTF-8 form of a character at p (at most four bytes); returns the end.
 char* PutUtf8(char* p, std::uint32_t cp) {
   if (cp >= 0x10000) {
@@ -92,6 +79,11 @@ char* PutUtf8(char* p, std::uint32_t cp) {
     *p++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
   return p;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+  char bytes[4];
+  out.append(bytes, PutUtf8(bytes, cp));
 }
 
 class Descriptor {
@@ -216,17 +208,6 @@ std::uint16_t CodeOf(std::uint16_t* table, std::uint32_t cp) {
   return code;
 }
 
-/// How many bytes from the start are ASCII, eight at a time: most texts are, or begin so.
-std::size_t AsciiPrefixLength(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, sizeof word);
-    if (word & 0x8080808080808080ULL) break;
-  }
-  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
-  return i;
-}
 
 /// The character of a code page 932 code (a byte from 0x80, or lead << 8 | next byte).
 std::uint32_t CodePointOf(unsigned code) {
@@ -250,6 +231,8 @@ std::uint32_t CodePointOf(unsigned code) {
 }
 
 }  // namespace
+
+bool IsAscii(std::string_view text) { return AsciiPrefixLength(text) == text.size(); }
 
 std::string FromUtf8(std::string_view utf8) {
   std::string out;

@@ -5,6 +5,9 @@
 
 namespace cp932 {
 
+/// True when every byte is below 0x80: the text is the same in UTF-8 and in code page 932.
+bool IsAscii(std::string_view text);
+
 /// UTF-8 to code page 932 bytes; a character the code page cannot hold becomes "?".
 std::string FromUtf8(std::string_view utf8);
 

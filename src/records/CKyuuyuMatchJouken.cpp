@@ -1,5 +1,6 @@
 // Whether a refuelling belongs to one fuel-economy total.
 #include "document/CNenpiSyuukeiJouken.h"
+#include "document/SyuukeiKikan.h"
 #include "records/CKyuuyu.h"
 #include "records/ConstStrings.h"
 
@@ -13,21 +14,6 @@ const char* AnyFuelAdditive() { return g_strNenpiJoukenAll[5]; }
 const char* AnyFuelBrand() { return g_strNenpiJoukenAll[6]; }
 const char* AnyFuelType() { return g_strNenpiJoukenAll[7]; }
 
-/// A month-only period (its start in the year 400): the years are ignored. A period whose end month
-/// lies before its start month (November to February) runs over the year end.
-bool InMonthPeriod(const COleDateTime& date, const COleDateTime& start, const COleDateTime& end) {
-  const int month = date.GetMonth();  // -1 when not valid
-  const int first = start.GetMonth();
-  const int last = end.GetMonth();
-  if (first > last && last >= 1 && month >= 1) return month >= first || month <= last;
-  return month >= first && month <= last;
-}
-
-/// A full-date period; a comparison with a date that is not valid is false, so it excludes nothing.
-bool InDatePeriod(const COleDateTime& date, const COleDateTime& start, const COleDateTime& end) {
-  return !(date < start) && !(date > end);
-}
-
 }  // namespace
 
 BOOL CKyuuyu::IsMatchJouken(CNenpiSyuukeiJouken* pJouken) {
@@ -35,12 +21,7 @@ BOOL CKyuuyu::IsMatchJouken(CNenpiSyuukeiJouken* pJouken) {
   const CNenpiSyuukeiJouken& c = *pJouken;
   if (m_nNenpiToukeiSansyutuJogai == 1) return FALSE;
 
-  const COleDateTime& start = c.m_timeKikanKaishi;
-  const bool monthsOnly = start.GetStatus() == COleDateTime::valid && start.GetYear() == 400;
-  if (monthsOnly ? !InMonthPeriod(m_dtEventDate, start, c.m_timeKikanSyuuryou)
-                 : !InDatePeriod(m_dtEventDate, start, c.m_timeKikanSyuuryou)) {
-    return FALSE;
-  }
+  if (!syuukei::IsInNenpiKikan(m_dtEventDate, c.m_timeKikanKaishi, c.m_timeKikanSyuuryou)) return FALSE;
 
   if (c.m_nSoukouPaternGenteiSyuukei != 4 &&
       c.m_nSoukouPaternGenteiSyuukei != m_nMantanKyuuyuKukanSoukouPattern) {
