@@ -2,7 +2,6 @@
 // One plotted value of a log entry on the current graph page; every entry owns nine. It keeps the
 // value, its series look and its texts, and owns the drawable point the graph window draws.
 #include <array>
-#include <memory>
 #include <string>
 
 #include "platform/Types.h"
@@ -10,7 +9,7 @@
 
 class CGraphProt {
  public:
-  /// Nothing placed, no texts, every number 0 but one label line; creates its drawable point.
+  /// Nothing placed, no texts, every number 0 but one label line; its drawable point likewise.
   CGraphProt();
   // The graph window keeps pointers to the drawable point, so a plot object stays where it is made.
   CGraphProt(const CGraphProt&) = delete;

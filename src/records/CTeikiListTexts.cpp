@@ -5,11 +5,6 @@
 #include "records/CTeikiSolid.h"
 #include "records/LogListTextsCommon.h"
 
-namespace {
-constexpr const char* kBadIchiran2Column =
-    "Bad nSubItem code:CTeiki::GetListDataKirokuboIchiran2(int nSubItem)  ";
-}
-
 std::string CTeikiOil::GetListData(int nSubItem) {
   switch (nSubItem) {
     case 0: return logtexts::DateText(m_dtEventDate);
@@ -63,7 +58,7 @@ std::string CTeikiOil::GetListDataKirokuboIchiran2(int nSubItem) {
   switch (nSubItem) {
     case 1: return m_strOdometer;
     case 3: return GetStrGaiyou();
-    default: return logtexts::Ichiran2Cell(*this, nSubItem, kBadIchiran2Column);
+    default: return logtexts::Ichiran2Cell(*this, nSubItem, logtexts::kBadTeikiIchiran2Column);
   }
 }
 
@@ -71,7 +66,7 @@ std::string CTeikiSolid::GetListDataKirokuboIchiran2(int nSubItem) {
   switch (nSubItem) {
     case 1: return m_strOdometer;
     case 3: return GetStrGaiyou();
-    default: return logtexts::Ichiran2Cell(*this, nSubItem, kBadIchiran2Column);
+    default: return logtexts::Ichiran2Cell(*this, nSubItem, logtexts::kBadTeikiIchiran2Column);
   }
 }
 

@@ -11,8 +11,6 @@ namespace {
 
 constexpr int kLastOlderColumn = 10;
 constexpr const char* kUnfinished = "関数未完成";
-constexpr const char* kBadTeikiIchiran2Column =
-    "Bad nSubItem code:CTeiki::GetListDataKirokuboIchiran2(int nSubItem)  ";
 
 /// Columns 0..10 show the one text. The maintenance tabs that can hold such an entry ask for up to
 /// 17 columns, so a higher column is empty rather than the end of the program.
@@ -61,15 +59,15 @@ std::string CTeikiWater::GetListDataKirokuboIchiran2(int nSubItem) {
 }
 
 std::string CTeikiAir::GetListDataKirokuboIchiran2(int nSubItem) {
-  return OlderIchiran2Cell(*this, nSubItem, kBadTeikiIchiran2Column);
+  return OlderIchiran2Cell(*this, nSubItem, logtexts::kBadTeikiIchiran2Column);
 }
 
 std::string CTeikiRubber::GetListDataKirokuboIchiran2(int nSubItem) {
-  return OlderIchiran2Cell(*this, nSubItem, kBadTeikiIchiran2Column);
+  return OlderIchiran2Cell(*this, nSubItem, logtexts::kBadTeikiIchiran2Column);
 }
 
 std::string CTeikiLight::GetListDataKirokuboIchiran2(int nSubItem) {
-  return OlderIchiran2Cell(*this, nSubItem, kBadTeikiIchiran2Column);
+  return OlderIchiran2Cell(*this, nSubItem, logtexts::kBadTeikiIchiran2Column);
 }
 
 std::string CTeikiWater::GetListDataAlarm(int nSubItem) {

@@ -11,6 +11,10 @@ class CTeiki;
 
 namespace logtexts {
 
+/// The internal error of a periodic entry's list column beyond its table (every periodic class).
+inline constexpr const char* kBadTeikiIchiran2Column =
+    "Bad nSubItem code:CTeiki::GetListDataKirokuboIchiran2(int nSubItem)  ";
+
 /// A date as the list window shows it: "%Y 年 %m月 %d日(%a)".
 std::string DateText(const COleDateTime& date);
 /// A date and time: "%Y 年 %m月 %d日(%a) %H時%M分".
