@@ -48,16 +48,7 @@ bool CSyukeiData3Soukou::LoadSyukeiData3SoukouFile(BOOL bSoukouSyuukeiSyousai, s
   SetSyuukeiSyousai(bSoukouSyuukeiSyousai);
   ReadPath();
   m_strTitle = strTitle;
-  switch (m_file.Load(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); })) {
-    case SyuukeiFile::LoadResult::missing:
-      SaveSyukeiData3SoukouFile(strTitle);
-      return true;
-    case SyuukeiFile::LoadResult::failed:
-      return false;
-    case SyuukeiFile::LoadResult::loaded:
-      break;
-  }
-  return true;
+  return m_file.LoadOrWrite(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); });
 }
 
 void CSyukeiData3Soukou::Serialize(CArchive& ar) {

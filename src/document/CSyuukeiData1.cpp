@@ -27,27 +27,15 @@ void CSyuukeiData1::SetSyuukeiSyousai(BOOL bNenpiSyuukeiSyousai) {
 bool CSyuukeiData1::SaveSyuukeiData1File(std::string_view strTitle) {
   ReadPath();
   m_strTitle = strTitle;
-  if (!m_file.Save(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); })) return false;
-  m_bSaved = 1;
-  return true;
+  return m_file.Save(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); });
 }
 
 bool CSyuukeiData1::LoadSyuukeiData1File(BOOL bNenpiSyuukeiSyousai, std::string_view strTitle) {
   SetSyuukeiSyousai(bNenpiSyuukeiSyousai);
   ReadPath();
   m_strTitle = strTitle;
-  switch (m_file.Load(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); })) {
-    case SyuukeiFile::LoadResult::missing:
-      RemoveAllNenpiSyuukeiData();
-      SaveSyuukeiData1File(strTitle);
-      return true;
-    case SyuukeiFile::LoadResult::failed:
-      return false;
-    case SyuukeiFile::LoadResult::loaded:
-      break;
-  }
-  m_bSaved = 0;
-  return true;
+  return m_file.LoadOrWrite(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); },
+                            [this] { RemoveAllNenpiSyuukeiData(); });
 }
 
 CNenpiSyuukeiData* CSyuukeiData1::AddSyuukeiRecord(std::unique_ptr<CNenpiSyuukeiData> pData) {

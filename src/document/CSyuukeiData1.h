@@ -54,7 +54,6 @@ class CSyuukeiData1 : public ShiteiKikanSlots {
   void Serialize(CArchive& ar);
 
   std::vector<std::unique_ptr<CNenpiSyuukeiData>> m_NenpiSyuukeiDataList;
-  int m_bSaved = 0;  ///< 1 after a save, 0 after a load; not stored
   std::string m_strFileName;
   std::string m_strDataPath;  ///< ends with "/"
   int m_bNenpiSyuukeiSyousai = 0;

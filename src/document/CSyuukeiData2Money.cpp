@@ -81,16 +81,7 @@ bool CSyuukeiData2Money::LoadSyuukeiData2File(BOOL bMoneySyuukeiSyousai, std::st
   SetSyuukeiSyousai(bMoneySyuukeiSyousai);
   ReadPath();
   m_strTitle = strTitle;
-  switch (m_file.Load(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); })) {
-    case SyuukeiFile::LoadResult::missing:
-      SaveSyuukeiData2File(strTitle);
-      return true;
-    case SyuukeiFile::LoadResult::failed:
-      return false;
-    case SyuukeiFile::LoadResult::loaded:
-      break;
-  }
-  return true;
+  return m_file.LoadOrWrite(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); });
 }
 
 void CSyuukeiData2Money::Serialize(CArchive& ar) {

@@ -138,18 +138,14 @@ bool CTavimorDoc::PrepareLogData(BOOL bShinki, LogPos aLogListPos) {
 void CTavimorDoc::StoreLogData(BOOL bShinki, LogPos aLogListPos) {
   std::unique_ptr<CLog> pLog;
   if (bShinki) {
-    const LogPos pos = FindLogInsertPos();
     pLog.reset(CreateLog(m_pLogData.get()));
     if (!pLog) return;  // an unknown type: nothing placed, nothing recalculated
-    CLog* pPlaced = pLog.get();
-    InsertLogBefore(pos, std::move(pLog));
-    ChangeSequence(pPlaced);
-    return;
+  } else {
+    // The entry is taken out first, so that a moved entry goes after the others of its new date.
+    pLog = TakeLog(aLogListPos);
+    pLog->SetLogData(m_pLogData.get());
   }
-  // The entry is taken out first, so that a moved entry goes after the others of its new date.
-  pLog = TakeLog(aLogListPos);
   const LogPos pos = FindLogInsertPos();
-  pLog->SetLogData(m_pLogData.get());
   CLog* pPlaced = pLog.get();
   InsertLogBefore(pos, std::move(pLog));
   ChangeSequence(pPlaced);

@@ -98,6 +98,21 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
   return true;
 }
 
+bool SyuukeiFile::LoadOrWrite(const std::string& dataPath, const std::string& path, const SerializeFn& serialize,
+                              const std::function<void()>& beforeWrite) {
+  switch (Load(dataPath, path, serialize)) {
+    case LoadResult::loaded:
+      return true;
+    case LoadResult::failed:
+      return false;
+    case LoadResult::missing:
+      break;
+  }
+  if (beforeWrite) beforeWrite();
+  Save(dataPath, path, serialize);
+  return true;
+}
+
 SyuukeiFile::LoadResult SyuukeiFile::Load(const std::string& dataPath, const std::string& path,
                                           const SerializeFn& serialize) {
   if (!FolderUsable(dataPath)) {

@@ -20,8 +20,6 @@ struct SyuukeiFileTexts {
 class SyuukeiFile {
  public:
   using SerializeFn = std::function<void(CArchive&)>;
-  enum class LoadResult { loaded, missing, failed };
-
   explicit SyuukeiFile(const SyuukeiFileTexts& texts) : m_texts(texts) {}
 
   /// The data folder of the profile ("/" at the end), its last level made when missing; a failure is
@@ -33,12 +31,17 @@ class SyuukeiFile {
   /// Writes what serialize stores, through a temporary file. False after the messages: the folder is
   /// unusable, the file could not be read by this collection, or the write failed (old file kept).
   bool Save(const std::string& dataPath, const std::string& path, const SerializeFn& serialize);
+  /// Reads the file through serialize; a missing file is written at once with what the collection holds
+  /// (after beforeWrite, when given). False only when the read failed (see Load).
+  bool LoadOrWrite(const std::string& dataPath, const std::string& path, const SerializeFn& serialize,
+                   const std::function<void()>& beforeWrite = {});
+
+ private:
+  enum class LoadResult { loaded, missing, failed };
   /// Reads the file through serialize. Only a file that does not exist is missing; a damaged or
   /// unreadable file, or an unusable folder, is told and gives failed, and that file is not written
   /// over by this collection afterwards.
   LoadResult Load(const std::string& dataPath, const std::string& path, const SerializeFn& serialize);
-
- private:
   enum class Refusal { none, notRead, noFolder };
   void Refuse(const std::string& path, Refusal refusal);
   std::string FolderAccessText(const char* method) const;
