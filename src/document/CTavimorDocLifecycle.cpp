@@ -40,11 +40,6 @@ std::string FolderSetting(const char* key, const char* def) {
   return value.empty() ? value : platform::NormaliseFolder(value);
 }
 
-std::string WithoutTrailingSlash(std::string path) {
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
 // A file that exists but may not be written is kept, as opening it for writing would have failed.
 bool IsWritableTarget(const std::string& path) {
   return !platform::FileExists(path) || ::access(path.c_str(), W_OK) == 0;
@@ -95,9 +90,8 @@ void CTavimorDoc::RegRead() {
   m_strWebDataFolder = FolderSetting("webdatafolder", "");
   m_strProgramFolder = platform::GetProgramFolder();
   // One level only, as before: a missing parent is reported and construction goes on.
-  if (::mkdir(WithoutTrailingSlash(m_strDataPath).c_str(), 0777) == 0) return;
-  const int err = errno;
-  if (err == EEXIST) return;
+  const int err = platform::MakeLastFolderLevel(m_strDataPath);
+  if (err == 0) return;
   platform::MessageBox(std::string(kFolderCreateText) + (err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"));
 }
 

@@ -1,10 +1,6 @@
 #include "document/SyuukeiFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <filesystem>
 
 #include "document/SyuukeiClassRegistry.h"
 #include "platform/Archive.h"
@@ -19,32 +15,13 @@ const char kFolderAccessText[] = "作業ﾃﾞｨﾚｸﾄﾘへの移動に失�
 const char kSaveFailedText[] = "ファイルの保存に失敗しました。 ";
 const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
 
-std::string WithoutTrailingSlash(const std::string& folder) {
-  std::string path = folder;
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
-bool FolderUsable(const std::string& dataPath) {
-  std::error_code ec;
-  const std::string folder = WithoutTrailingSlash(dataPath);
-  return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), X_OK) == 0;
-}
-
-bool IsReadOnlyFile(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return false;
-  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
-
 }  // namespace
 
 std::string SyuukeiFile::ReadPath() {
   std::string dataPath = platform::Profile::Get().GetDataFolder();
   // Only the last level is made: a missing parent is reported, not created.
-  if (::mkdir(WithoutTrailingSlash(dataPath).c_str(), 0777) == 0) return dataPath;
-  const int err = errno;
-  if (err == EEXIST || m_bFolderMessageShown) return dataPath;
+  const int err = platform::MakeLastFolderLevel(dataPath);
+  if (err == 0 || m_bFolderMessageShown) return dataPath;
   m_bFolderMessageShown = true;  // one report per collection, not one per save
   platform::MessageBox(std::string(kFolderCreateText) + m_texts.className + "::ReadPath(void)" +
                        (err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"));
@@ -66,7 +43,7 @@ std::string SyuukeiFile::FolderAccessText(const char* method) const {
 }
 
 bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, const SerializeFn& serialize) {
-  if (!FolderUsable(dataPath)) {
+  if (!platform::IsUsableFolder(dataPath)) {
     platform::MessageBox(FolderAccessText(m_texts.saveMethod));
     return false;
   }
@@ -88,7 +65,7 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
   serialize(ar);
   // A rename would replace a read-only file, which opening it for writing could not. Every
   // recalculation writes the totals anew from the entries, so they need not wait for the disk.
-  if (IsReadOnlyFile(path) || !platform::WriteFileAtomic(path, ar.Bytes(), platform::Durability::rebuildable)) {
+  if (platform::IsReadOnlyFile(path) || !platform::WriteFileAtomic(path, ar.Bytes(), platform::Durability::rebuildable)) {
     platform::MessageBox(std::string(m_texts.saveWord) + kSaveFailedText);
     platform::MessageBox(kCheckDestinationText);
     return false;
@@ -115,7 +92,7 @@ bool SyuukeiFile::LoadOrWrite(const std::string& dataPath, const std::string& pa
 
 SyuukeiFile::LoadResult SyuukeiFile::Load(const std::string& dataPath, const std::string& path,
                                           const SerializeFn& serialize) {
-  if (!FolderUsable(dataPath)) {
+  if (!platform::IsUsableFolder(dataPath)) {
     platform::MessageBox(FolderAccessText(m_texts.loadMethod));
     Refuse(path, Refusal::noFolder);
     return LoadResult::failed;

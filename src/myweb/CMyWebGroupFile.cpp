@@ -1,11 +1,7 @@
 #include "myweb/CMyWebGroupFile.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
 
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -42,12 +38,6 @@ const WorkingFileTexts kWorkingFiles[2] = {
 };
 const char kLoadMethod[] = "LoadSyuukeiData1File(void)";  // both loads have always named this one
 
-std::string WithoutTrailingSlash(const std::string& folder) {
-  std::string path = folder;
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
 }  // namespace
 
 CMyWebGroupFile::CMyWebGroupFile() { ReadPath(); }
@@ -57,9 +47,8 @@ void CMyWebGroupFile::ReadPath() {
   m_strTitle = profile.GetString("init", "title", "NoName");
   m_strDataPath = profile.GetDataFolder();
   // Only the last level is made: a missing parent is reported, not created.
-  if (::mkdir(WithoutTrailingSlash(m_strDataPath).c_str(), 0777) == 0) return;
-  const int err = errno;
-  if (err == EEXIST || m_bFolderMessageShown) return;
+  const int err = platform::MakeLastFolderLevel(m_strDataPath);
+  if (err == 0 || m_bFolderMessageShown) return;
   m_bFolderMessageShown = true;  // one report per instance, not one per save or load
   platform::MessageBox(std::string(kFolderCreateText) + (err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"));
 }
@@ -92,11 +81,7 @@ std::string CMyWebGroupFile::FilePath(std::string_view fileName) const {
   return m_strDataPath + platform::SafeFileName(m_strTitle + std::string(fileName));
 }
 
-bool CMyWebGroupFile::FolderUsable() const {
-  std::error_code ec;
-  const std::string folder = WithoutTrailingSlash(m_strDataPath);
-  return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), X_OK) == 0;
-}
+bool CMyWebGroupFile::FolderUsable() const { return platform::IsUsableFolder(m_strDataPath); }
 
 bool CMyWebGroupFile::SaveMyWebGroupFile() { return Save(extractedFile); }
 bool CMyWebGroupFile::SaveMyWebGroupFileDefInDoc() { return Save(transferFile); }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 namespace platform {
@@ -195,6 +196,33 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, Durability
     close(dir);
   }
   return true;
+}
+
+namespace {
+
+std::string WithoutTrailingSlash(const std::string& folder) {
+  std::string path = folder;
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+}  // namespace
+
+int MakeLastFolderLevel(const std::string& folder) {
+  if (::mkdir(WithoutTrailingSlash(folder).c_str(), 0777) == 0) return 0;
+  return errno == EEXIST ? 0 : errno;
+}
+
+bool IsUsableFolder(const std::string& folder) {
+  std::error_code ec;
+  const std::string path = WithoutTrailingSlash(folder);
+  return std::filesystem::is_directory(path, ec) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool IsReadOnlyFile(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
 
 bool FileExists(const std::string& path) {

@@ -35,6 +35,16 @@ enum class Durability {
 /// durable file). On failure the old file is untouched, the temporary file removed, and false is returned.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, Durability durability = Durability::durable);
 
+/// Makes the last level of folder (a "/" at its end is allowed) with mode 0777 less the umask. 0 when it
+/// was made or already exists, else errno (ENOENT: a level above it is missing).
+int MakeLastFolderLevel(const std::string& folder);
+
+/// True when folder is an existing directory that may be entered.
+bool IsUsableFolder(const std::string& folder);
+
+/// True when path names an existing file that may not be written: no write bit, or no write access.
+bool IsReadOnlyFile(const std::string& path);
+
 /// True when path names an existing regular file (links followed).
 bool FileExists(const std::string& path);
 

@@ -1,10 +1,6 @@
 #include "settings/SetteiFileBase.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <filesystem>
 
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -17,18 +13,6 @@ const char kFolderAccessText[] = "作業ﾃﾞｨﾚｸﾄﾘへの移動に失�
 const char kSaveFailedText[] = "ファイルの保存に失敗しました。 ";
 const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
 
-std::string WithoutTrailingSlash(const std::string& folder) {
-  std::string path = folder;
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return path;
-}
-
-bool IsReadOnlyFile(const std::string& path) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return false;
-  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
-
 }  // namespace
 
 CSetteiFileBase::CSetteiFileBase(const SetteiStoreTexts& texts, std::string fileName)
@@ -39,9 +23,8 @@ CSetteiFileBase::CSetteiFileBase(const SetteiStoreTexts& texts, std::string file
 void CSetteiFileBase::RegRead() {
   m_strDataPath = platform::Profile::Get().GetDataFolder();
   // Only the last level is made, as before: a missing parent is reported, not created.
-  if (::mkdir(WithoutTrailingSlash(m_strDataPath).c_str(), 0777) == 0) return;
-  const int err = errno;
-  if (err == EEXIST || m_bFolderMessageShown) return;
+  const int err = platform::MakeLastFolderLevel(m_strDataPath);
+  if (err == 0 || m_bFolderMessageShown) return;
   m_bFolderMessageShown = true;  // one report per store, not one per save or load
   std::string text = kFolderCreateText;
   if (err == ENOENT)
@@ -51,11 +34,7 @@ void CSetteiFileBase::RegRead() {
   platform::MessageBox(text);
 }
 
-bool CSetteiFileBase::FolderUsable() const {
-  std::error_code ec;
-  const std::string folder = WithoutTrailingSlash(m_strDataPath);
-  return std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), X_OK) == 0;
-}
+bool CSetteiFileBase::FolderUsable() const { return platform::IsUsableFolder(m_strDataPath); }
 
 std::string CSetteiFileBase::FolderAccessText(const char* method) const {
   return std::string(kFolderAccessText) + (m_texts.folderTextNoBreak ? "" : "\n") + m_texts.className + method;
@@ -85,7 +64,7 @@ bool CSetteiFileBase::SaveSetteiFile() {
   Serialize(ar);
   m_nSerializeMode = 0;
   // A rename would replace a read-only file; it is kept, as opening it for writing would have failed.
-  if (IsReadOnlyFile(FilePath()) || !platform::WriteFileAtomic(FilePath(), ar.Bytes())) {
+  if (platform::IsReadOnlyFile(FilePath()) || !platform::WriteFileAtomic(FilePath(), ar.Bytes())) {
     platform::MessageBox(std::string(m_texts.saveWord) + kSaveFailedText);
     platform::MessageBox(kCheckDestinationText);
     return false;

@@ -299,3 +299,18 @@ TEST(WriteFileAtomic, FailedWriteKeepsTheOldFileAndRemovesTheTemporary) {
 }
 
 }  // namespace
+
+TEST(FolderLevels, OnlyTheLastLevelIsMadeAndAnExistingOneCounts) {
+  testenv::TempHome home;
+  EXPECT_EQ(platform::MakeLastFolderLevel(home.Root() + "data/"), 0);
+  EXPECT_TRUE(platform::IsUsableFolder(home.Root() + "data/"));
+  EXPECT_EQ(platform::MakeLastFolderLevel(home.Root() + "data"), 0);  // already there
+  EXPECT_EQ(platform::MakeLastFolderLevel(home.Root() + "missing/data/"), ENOENT);
+  EXPECT_FALSE(platform::IsUsableFolder(home.Root() + "missing/data/"));
+  testenv::WriteFile(home.Root() + "plain", "x");
+  EXPECT_FALSE(platform::IsUsableFolder(home.Root() + "plain"));
+  EXPECT_FALSE(platform::IsReadOnlyFile(home.Root() + "plain"));
+  EXPECT_FALSE(platform::IsReadOnlyFile(home.Root() + "absent"));
+  fs::permissions(home.Root() + "plain", fs::perms::owner_read);
+  EXPECT_TRUE(platform::IsReadOnlyFile(home.Root() + "plain"));  // no write bit, even for root
+}
