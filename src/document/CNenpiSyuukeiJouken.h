@@ -5,8 +5,19 @@
 
 #include "platform/DateTime.h"
 #include "platform/Types.h"
+#include "records/ConstStrings.h"
 
 class CArchive;
+
+/// The texts of a condition field that take any value.
+namespace nenpijouken {
+inline const char* AnyEventTitle() { return g_strNenpiJoukenAll[0]; }
+inline const char* AnyOilName() { return g_strNenpiJoukenAll[1]; }
+inline const char* AnyEngineOilAdditive() { return g_strNenpiJoukenAll[4]; }
+inline const char* AnyFuelAdditive() { return g_strNenpiJoukenAll[5]; }
+inline const char* AnyFuelBrand() { return g_strNenpiJoukenAll[6]; }
+inline const char* AnyFuelKind() { return g_strNenpiJoukenAll[7]; }
+}  // namespace nenpijouken
 
 class CNenpiSyuukeiJouken {
  public:

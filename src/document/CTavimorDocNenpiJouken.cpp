@@ -13,11 +13,11 @@
 
 namespace {
 
-const char* AnyOilName() { return g_strNenpiJoukenAll[1]; }
-const char* AnyEngineOilAdditive() { return g_strNenpiJoukenAll[4]; }
-const char* AnyFuelAdditive() { return g_strNenpiJoukenAll[5]; }
-const char* AnyFuelBrand() { return g_strNenpiJoukenAll[6]; }
-const char* AnyFuelKind() { return g_strNenpiJoukenAll[7]; }
+using nenpijouken::AnyEngineOilAdditive;
+using nenpijouken::AnyFuelAdditive;
+using nenpijouken::AnyFuelBrand;
+using nenpijouken::AnyFuelKind;
+using nenpijouken::AnyOilName;
 
 constexpr std::array<int, 5> kPatterns = {4, 3, 2, 1, 0};
 constexpr std::array<int, 3> kAirCon = {2, 1, 0};

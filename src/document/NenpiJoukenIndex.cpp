@@ -30,12 +30,12 @@ const std::string& TextOf(const CNenpiSyuukeiJouken& c, int level) {
 
 const char* AnyTextOf(int level) {
   switch (level) {
-    case kTitle: return g_strNenpiJoukenAll[0];
-    case kOil: return g_strNenpiJoukenAll[1];
-    case kOilAdditive: return g_strNenpiJoukenAll[4];
-    case kFuelKind: return g_strNenpiJoukenAll[7];
-    case kFuelBrand: return g_strNenpiJoukenAll[6];
-    default: return g_strNenpiJoukenAll[5];
+    case kTitle: return nenpijouken::AnyEventTitle();
+    case kOil: return nenpijouken::AnyOilName();
+    case kOilAdditive: return nenpijouken::AnyEngineOilAdditive();
+    case kFuelKind: return nenpijouken::AnyFuelKind();
+    case kFuelBrand: return nenpijouken::AnyFuelBrand();
+    default: return nenpijouken::AnyFuelAdditive();
   }
 }
 

@@ -7,12 +7,10 @@
 namespace {
 
 // The texts of a condition field that stand for any value.
-const char* AnyEvent() { return g_strNenpiJoukenAll[0]; }
-const char* AnyOilName() { return g_strNenpiJoukenAll[1]; }
-const char* AnyEngineOilAdditive() { return g_strNenpiJoukenAll[4]; }
-const char* AnyFuelAdditive() { return g_strNenpiJoukenAll[5]; }
-const char* AnyFuelBrand() { return g_strNenpiJoukenAll[6]; }
-const char* AnyFuelType() { return g_strNenpiJoukenAll[7]; }
+using nenpijouken::AnyEngineOilAdditive;
+using nenpijouken::AnyFuelAdditive;
+using nenpijouken::AnyFuelBrand;
+using nenpijouken::AnyOilName;
 
 }  // namespace
 
@@ -32,7 +30,7 @@ BOOL CKyuuyu::IsMatchJouken(CNenpiSyuukeiJouken* pJouken) {
     return FALSE;
   }
 
-  if (c.m_strEventTitleJouken != AnyEvent() && m_strEventTitle != c.m_strEventTitleJouken) return FALSE;
+  if (c.m_strEventTitleJouken != nenpijouken::AnyEventTitle() && m_strEventTitle != c.m_strEventTitleJouken) return FALSE;
   // The oil and its additive count only when the same one ran through the whole interval.
   if (c.m_strOilNameJouken != AnyOilName() && (m_strEngineOilHinmei != m_strEngineOilHinmeiZenkaiMantan ||
                                                m_strEngineOilHinmeiZenkaiMantan != c.m_strOilNameJouken)) {
@@ -44,7 +42,7 @@ BOOL CKyuuyu::IsMatchJouken(CNenpiSyuukeiJouken* pJouken) {
     return FALSE;
   }
   // The fuel burnt in the interval is the one put in at the previous full tank.
-  if (c.m_strNenryouSyuruiJouken != AnyFuelType() &&
+  if (c.m_strNenryouSyuruiJouken != nenpijouken::AnyFuelKind() &&
       m_strNenryouSyuruiZenkaiMantan != c.m_strNenryouSyuruiJouken) {
     return FALSE;
   }
