@@ -99,6 +99,12 @@ class CTavimorDoc : public DocStoredValues {
   /// Rebuilds m_strCarDescription from maker, car name and model year.
   void MakeCarDescription();
 
+  // ---- commands (CTavimorDocCommands.cpp) ----
+  /// Recalculates entries and totals as of now and refreshes the windows; the book stays unmodified.
+  void OnLogRecalc();
+  /// Opens the maker's home page; a failure beeps and names the shell's error.
+  void OnHelpHomePage();
+
   // ---- the file (CTavimorDocSerialize.cpp) ----
   /// Writes or reads the whole .car file; reading ends with the after-load steps.
   void Serialize(CArchive& ar);

@@ -30,6 +30,10 @@ ShellOpenHandler& ShellOpenSeam() {
   static ShellOpenHandler f;
   return f;
 }
+BeepHandler& BeepSeam() {
+  static BeepHandler f;
+  return f;
+}
 
 // Like the C runtime, each thread has its own generator, seeded with 1 until srand is called.
 thread_local unsigned int t_randomState = 1;
@@ -110,5 +114,13 @@ int ShellOpen(std::string_view target) {
 ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler) {
   return std::exchange(ShellOpenSeam(), std::move(handler));
 }
+
+// ---- the stop sound ----
+
+void Beep() {
+  if (BeepHandler handler = BeepSeam()) handler();
+}
+
+BeepHandler SetBeepHandler(BeepHandler handler) { return std::exchange(BeepSeam(), std::move(handler)); }
 
 }  // namespace platform

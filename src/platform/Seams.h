@@ -54,4 +54,10 @@ int ShellOpen(std::string_view target);
 using ShellOpenHandler = std::function<int(std::string_view target)>;
 ShellOpenHandler SetShellOpenHandler(ShellOpenHandler handler);
 
+// ---- the stop sound ----
+/// Sounds the warning beep (the GUI rings the display's bell; without a handler nothing sounds).
+void Beep();
+using BeepHandler = std::function<void()>;
+BeepHandler SetBeepHandler(BeepHandler handler);
+
 }  // namespace platform

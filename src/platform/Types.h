@@ -9,8 +9,13 @@ using BOOL = std::int32_t;   // 4 bytes in every file
 using LONG = std::int32_t;   // 4 bytes in every file, unlike Linux's long
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
 
+// wx's GUI headers define TRUE and FALSE as macros of the same values; the windows see those.
+#ifndef TRUE
 constexpr BOOL TRUE = 1;
+#endif
+#ifndef FALSE
 constexpr BOOL FALSE = 0;
+#endif
 
 constexpr COLORREF RGB(int r, int g, int b) {
   return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "shell/TavimorApp.h"
+#include "shell/gui/CTavimorApp.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  wxApp::SetInstance(new TavimorApp);
+  wxApp::SetInstance(new CTavimorApp);
   if (!wxEntryStart(argc, argv)) {
     std::fprintf(stderr, "cannot initialise wxWidgets (no display?)\n");
     return 1;

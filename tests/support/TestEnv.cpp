@@ -51,9 +51,10 @@ std::string TempHome::DataFolder() const {
 }
 
 MessageRecorder::MessageRecorder() {
-  m_previous = platform::SetMessageHandler([this](std::string_view text, int b, int) {
+  m_previous = platform::SetMessageHandler([this](std::string_view text, int b, int icon) {
     texts.emplace_back(text);
     buttons.push_back(b);
+    icons.push_back(icon);
     if (answers.empty()) return static_cast<int>(platform::IDOK);
     int a = answers.front();
     answers.pop_front();

@@ -37,6 +37,7 @@ class MessageRecorder {
   MessageRecorder& operator=(const MessageRecorder&) = delete;
   std::vector<std::string> texts;
   std::vector<int> buttons;
+  std::vector<int> icons;
   std::deque<int> answers;
  private:
   platform::MessageHandler m_previous;

@@ -1,4 +1,4 @@
-#include "shell/DesktopSeams.h"
+#include "shell/gui/DesktopSeams.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
 // The program's entry point; everything else lives in the tavimor_gui library.
-#include "shell/TavimorApp.h"
+#include "shell/gui/CTavimorApp.h"
 
-wxIMPLEMENT_APP(TavimorApp);
+wxIMPLEMENT_APP(CTavimorApp);

@@ -1,0 +1,20 @@
+// The document's recalculation command and the command that opens the maker's home page.
+#include "document/CTavimorDoc.h"
+#include "platform/Seams.h"
+#include "records/ConstStrings.h"
+
+void CTavimorDoc::OnLogRecalc() {
+  RecalculateLogs();
+  RecalculateSyuukei();
+  // Not a change of the book (nothing is marked modified), but the windows must show the alarms and
+  // figures as of today: without the refresh yesterday's alarms would stay on screen.
+  UpdateAllViews();
+}
+
+void CTavimorDoc::OnHelpHomePage() {
+  const int nResult = platform::ShellOpen(g_strAppInfo[4]);
+  if (const char* text = GetShellExecuteErrorText(nResult)) {
+    platform::Beep();
+    platform::MessageBox(text, platform::MB_OK, platform::MB_ICONERROR);
+  }
+}

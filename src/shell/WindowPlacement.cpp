@@ -1,0 +1,48 @@
+#include "shell/WindowPlacement.h"
+
+#include <algorithm>
+
+#include "platform/Profile.h"
+
+namespace {
+const char kSection[] = "Settings";
+constexpr int kGrabbable = 40;
+}  // namespace
+
+WindowPlacement ReadWindowPlacement() {
+  const platform::Profile& profile = platform::Profile::Get();
+  WindowPlacement p;
+  p.rect.left = profile.GetInt(kSection, "left", 0);
+  p.rect.top = profile.GetInt(kSection, "top", 0);
+  p.rect.right = profile.GetInt(kSection, "right", 800);
+  p.rect.bottom = profile.GetInt(kSection, "bottom", 580);
+  p.showCmd = profile.GetInt(kSection, "showCmd", kShowMaximized);
+  return p;
+}
+
+void WriteWindowPlacement(const WindowPlacement& placement) {
+  platform::Profile& profile = platform::Profile::Get();
+  profile.WriteInt(kSection, "left", placement.rect.left);
+  profile.WriteInt(kSection, "top", placement.rect.top);
+  profile.WriteInt(kSection, "right", placement.rect.right);
+  profile.WriteInt(kSection, "bottom", placement.rect.bottom);
+  profile.WriteInt(kSection, "showCmd", placement.showCmd);
+  profile.Flush();
+}
+
+int ShowStateOf(bool bMinimized, bool bMaximized) {
+  if (bMinimized) return kShowMinimized;
+  return bMaximized ? kShowMaximized : kShowNormal;
+}
+
+WindowRect PlaceOnDisplays(const WindowRect& stored, const WindowRect* displays, int nDisplays) {
+  const WindowRect fallback = WindowPlacement{}.rect;
+  if (stored.Width() <= 0 || stored.Height() <= 0) return fallback;
+  for (int i = 0; i < nDisplays; ++i) {
+    const WindowRect& d = displays[i];
+    const int overlapX = std::min(stored.right, d.right) - std::max(stored.left, d.left);
+    const int overlapY = std::min(stored.bottom, d.bottom) - std::max(stored.top, d.top);
+    if (overlapX >= kGrabbable && overlapY >= kGrabbable) return stored;
+  }
+  return fallback;
+}

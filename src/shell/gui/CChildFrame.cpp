@@ -1,0 +1,33 @@
+#include "shell/gui/CChildFrame.h"
+
+#include <wx/xrc/xmlres.h>
+
+#include "shell/FrameCaption.h"
+#include "shell/gui/CTavimorApp.h"
+
+wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
+  EVT_ACTIVATE(CChildFrame::OnActivate)
+wxEND_EVENT_TABLE()
+
+CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const char* menuBarName)
+    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, wxEmptyString) {
+  if (wxMenuBar* bar = wxXmlResource::Get()->LoadMenuBar(wxString::FromUTF8(menuBarName))) {
+    SetMenuBar(bar);
+    CTavimorApp::Get().AttachRecentFiles(bar);
+  }
+}
+
+CChildFrame::~CChildFrame() {
+  if (wxMenuBar* bar = GetMenuBar()) CTavimorApp::Get().DetachRecentFiles(bar);
+}
+
+void CChildFrame::UpdateCaption(const std::string& strDocTitle, int nDocumentFrames, const std::string& strViewText) {
+  const wxString caption = wxString::FromUTF8(ChildFrameCaption(strDocTitle, nDocumentFrames, strViewText));
+  if (GetTitle() != caption) SetTitle(caption);
+  CTavimorApp::Get().UpdateMainCaption();
+}
+
+void CChildFrame::OnActivate(wxActivateEvent& event) {
+  event.Skip();
+  CTavimorApp::Get().UpdateMainCaption();
+}

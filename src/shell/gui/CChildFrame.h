@@ -1,0 +1,21 @@
+#pragma once
+// The frame of every document window (list and graph): a tab of the main window with its own menu bar.
+#include <wx/docmdi.h>
+
+#include <string>
+
+class CChildFrame : public wxDocMDIChildFrame {
+ public:
+  /// A frame for the view, with the menu bar of that resource name ("129" list window, "101" graph
+  /// window).
+  CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const char* menuBarName);
+  ~CChildFrame() override;
+
+  /// Sets the caption from the document's title, the number of its windows and the view's own text.
+  void UpdateCaption(const std::string& strDocTitle, int nDocumentFrames, const std::string& strViewText);
+
+ private:
+  void OnActivate(wxActivateEvent& event);
+
+  wxDECLARE_EVENT_TABLE();
+};

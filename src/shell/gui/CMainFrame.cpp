@@ -1,0 +1,252 @@
+#include "shell/gui/CMainFrame.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/display.h>
+#include <wx/dnd.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
+
+#include <vector>
+
+#include "document/CTavimorDoc.h"
+#include "platform/Profile.h"
+#include "platform/Seams.h"
+#include "shell/CommandIds.h"
+#include "shell/FrameCaption.h"
+#include "shell/Toolbars.h"
+#include "shell/gui/CTavimorApp.h"
+#include "shell/gui/CTavimorScrollView.h"
+#include "shell/gui/CTavimorView.h"
+#include "shell/gui/ShellArt.h"
+#include "shell/gui/TavimorDocument.h"
+
+wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
+  EVT_MENU(ID_APP_EXIT, CMainFrame::OnAppExit)
+  EVT_MENU(ID_SHOW_LISTVIEW, CMainFrame::OnShowListView)
+  EVT_MENU(ID_VIEW_MAIN_TOOLBAR, CMainFrame::OnBarCheck)
+  EVT_MENU(ID_VIEW_DISPLAY_ITEMS_BAR, CMainFrame::OnBarCheck)
+  EVT_MENU(ID_VIEW_DISPLAY_OPTIONS_BAR, CMainFrame::OnBarCheck)
+  EVT_UPDATE_UI(ID_VIEW_MAIN_TOOLBAR, CMainFrame::OnUpdateBarMenu)
+  EVT_UPDATE_UI(ID_VIEW_DISPLAY_ITEMS_BAR, CMainFrame::OnUpdateBarMenu)
+  EVT_UPDATE_UI(ID_VIEW_DISPLAY_OPTIONS_BAR, CMainFrame::OnUpdateBarMenu)
+  EVT_MENU(ID_VIEW_STATUS_BAR, CMainFrame::OnStatusBarCheck)
+  EVT_UPDATE_UI(ID_VIEW_STATUS_BAR, CMainFrame::OnUpdateStatusBarMenu)
+  EVT_MENU(ID_HELP_FINDER, CMainFrame::OnHelp)
+  EVT_MENU(ID_CONTEXT_HELP, CMainFrame::OnHelp)
+  EVT_MENU(ID_HELP, CMainFrame::OnHelp)
+  EVT_UPDATE_UI_RANGE(ID_TOOL_CARDATA1, ID_VIEW_STATUS_BAR, CMainFrame::OnUpdateRecordBookCommand)
+  EVT_IDLE(CMainFrame::OnIdle)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+const char kBarStateSection[] = "TavimorMainFrameBarState";
+const char* const kPaneNames[] = {"main", "displayItems", "displayOptions"};
+
+// Files dropped on the main window open as record books.
+class CarFileDropTarget : public wxFileDropTarget {
+ public:
+  bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override {
+    for (const wxString& file : files) CTavimorApp::Get().OpenRecordBook(file.utf8_string());
+    return true;
+  }
+};
+
+// Where the README of this program is: installed beside it, else in its source tree.
+std::string ReadmePath() {
+  const wxString exe = wxStandardPaths::Get().GetExecutablePath();
+  const std::string installed = wxFileName(exe).GetPath().utf8_string() + "/../share/doc/tavimor/README.md";
+  if (wxFileExists(wxString::FromUTF8(installed))) return installed;
+  return TAVIMOR_README_PATH;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(wxDocManager* manager)
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, wxS("Tavimor"), wxDefaultPosition, wxSize(800, 580),
+                          wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU) {
+  SetIcons(MakeAppIcons());
+  if (wxMenuBar* bar = wxXmlResource::Get()->LoadMenuBar(wxS("128"))) SetMenuBar(bar);
+  CreateStatusBar(3);
+  const int widths[] = {-1, 50, 50};
+  GetStatusBar()->SetStatusWidths(3, widths);
+  m_aui.SetManagedWindow(this);
+  m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(wxS("documents")).CenterPane().PaneBorder(false));
+  CreateToolbars();
+  RestoreBarState();
+  m_aui.Update();
+  wxAcceleratorEntry accel(wxACCEL_NORMAL, WXK_F1, ID_HELP);
+  SetAcceleratorTable(wxAcceleratorTable(1, &accel));
+  SetDropTarget(new CarFileDropTarget);
+  // The base class closes the documents on close; this frame saves its bars first (bound later, runs
+  // first).
+  Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+  Bind(wxEVT_SIZE, &CMainFrame::OnMoveOrSize, this);
+  Bind(wxEVT_MOVE, &CMainFrame::OnMoveOrSize, this);
+
+  // The stored rectangle, unless no display shows it any more.
+  const WindowPlacement placement = ReadWindowPlacement();
+  std::vector<WindowRect> displays;
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+    const wxRect r = wxDisplay(i).GetGeometry();
+    displays.push_back({r.x, r.y, r.GetRight() + 1, r.GetBottom() + 1});
+  }
+  m_rectNormal = PlaceOnDisplays(placement.rect, displays.data(), static_cast<int>(displays.size()));
+  SetSize(m_rectNormal.left, m_rectNormal.top, m_rectNormal.Width(), m_rectNormal.Height());
+}
+
+CMainFrame::~CMainFrame() {
+  m_aui.UnInit();
+  CTavimorApp::Get().ForgetMainFrame();
+}
+
+void CMainFrame::CreateToolbars() {
+  int i = 0;
+  for (const ToolbarDefinition& def : MainFrameToolbars()) {
+    auto* bar = new wxAuiToolBar(this, def.nBarId, wxDefaultPosition, wxDefaultSize,
+                                 wxAUI_TB_TEXT | wxAUI_TB_GRIPPER);
+    bar->SetToolBitmapSize(wxSize(16, 15));
+    const std::vector<std::string> texts = SplitToolbarTexts(def.texts);
+    for (std::size_t place = 0; place < def.ids.size(); ++place) {
+      const int id = def.ids[place];
+      const wxString text = wxString::FromUTF8(place < texts.size() ? texts[place] : std::string());
+      if (id == 0) {
+        bar->AddSeparator();
+      } else {
+        bar->AddTool(id, text, MakeToolbarBitmap(id), text);
+      }
+    }
+    bar->Realize();
+    m_aui.AddPane(bar, wxAuiPaneInfo()
+                           .Name(wxString::FromUTF8(kPaneNames[i]))
+                           .ToolbarPane()
+                           .Top()
+                           .Row(0)
+                           .Position(i)
+                           .LeftDockable(false)
+                           .RightDockable(false));
+    m_toolbars[static_cast<std::size_t>(i++)] = bar;
+  }
+}
+
+void CMainFrame::RestoreBarState() {
+  const std::string perspective = platform::Profile::Get().GetString(kBarStateSection, "Perspective", "");
+  if (!perspective.empty()) m_aui.LoadPerspective(wxString::FromUTF8(perspective), false);
+  const int statusShown = platform::Profile::Get().GetInt(kBarStateSection, "StatusBar", 1);
+  if (GetStatusBar()) GetStatusBar()->Show(statusShown != 0);
+}
+
+void CMainFrame::SaveBarState() {
+  platform::Profile& profile = platform::Profile::Get();
+  profile.WriteString(kBarStateSection, "Perspective", m_aui.SavePerspective().utf8_string());
+  profile.WriteInt(kBarStateSection, "StatusBar", GetStatusBar() && GetStatusBar()->IsShown() ? 1 : 0);
+  profile.Flush();
+}
+
+wxAuiToolBar* CMainFrame::Toolbar(int nBarId) const {
+  for (wxAuiToolBar* bar : m_toolbars)
+    if (bar && bar->GetId() == nBarId) return bar;
+  return nullptr;
+}
+
+bool CMainFrame::IsToolbarShown(int nBarId) const {
+  wxAuiToolBar* bar = Toolbar(nBarId);
+  return bar && const_cast<wxAuiManager&>(m_aui).GetPane(bar).IsShown();
+}
+
+void CMainFrame::UpdateCaption() {
+  wxMDIChildFrame* child = GetActiveChild();
+  const std::string caption = MainFrameCaption(child ? child->GetTitle().utf8_string() : std::string(), child != nullptr);
+  const wxString title = wxString::FromUTF8(caption);
+  if (GetTitle() != title) SetTitle(title);
+}
+
+void CMainFrame::ShowWithState(int showCmd) {
+  Show();
+  if (showCmd == kShowMaximized) Maximize();
+  else if (showCmd == kShowMinimized) Iconize();
+}
+
+void CMainFrame::OnMoveOrSize(wxEvent& event) {
+  event.Skip();
+  if (IsMaximized() || IsIconized() || !IsShown()) return;
+  const wxRect r = GetRect();
+  m_rectNormal = {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+bool CMainFrame::Destroy() {
+  WriteWindowPlacement({m_rectNormal, ShowStateOf(IsIconized(), IsMaximized())});
+  return wxDocMDIParentFrame::Destroy();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+  // Written before the books are asked about: a cancelled close has still kept the layout.
+  SaveBarState();
+  event.Skip();
+}
+
+void CMainFrame::OnAppExit(wxCommandEvent&) { Close(); }
+
+void CMainFrame::OnShowListView(wxCommandEvent&) {
+  wxMDIChildFrame* child = GetActiveChild();
+  auto* frame = child ? wxDynamicCast(child, wxDocMDIChildFrame) : nullptr;
+  if (!frame || !frame->GetDocument()) return;
+  if (auto* doc = wxDynamicCast(frame->GetDocument(), TavimorDocument)) doc->ShowDocumentWindow(0);
+}
+
+void CMainFrame::OnBarCheck(wxCommandEvent& event) {
+  wxAuiToolBar* bar = Toolbar(event.GetId());
+  if (!bar) return;
+  wxAuiPaneInfo& pane = m_aui.GetPane(bar);
+  pane.Show(!pane.IsShown());
+  m_aui.Update();
+}
+
+void CMainFrame::OnUpdateBarMenu(wxUpdateUIEvent& event) {
+  event.Enable(Toolbar(event.GetId()) != nullptr);
+  event.Check(IsToolbarShown(event.GetId()));
+}
+
+void CMainFrame::OnStatusBarCheck(wxCommandEvent&) {
+  if (wxStatusBar* bar = GetStatusBar()) {
+    bar->Show(!bar->IsShown());
+    SendSizeEvent();
+  }
+}
+
+void CMainFrame::OnUpdateStatusBarMenu(wxUpdateUIEvent& event) {
+  event.Check(GetStatusBar() && GetStatusBar()->IsShown());
+}
+
+void CMainFrame::OnHelp(wxCommandEvent&) { platform::ShellOpen(ReadmePath()); }
+
+bool CMainFrame::SomeoneHandles(int id) const {
+  if (HandlesCommand(id) || CTavimorApp::Get().HandlesCommand(id)) return true;
+  auto* child = wxDynamicCast(const_cast<CMainFrame*>(this)->GetActiveChild(), wxDocMDIChildFrame);
+  if (!child) return false;
+  if (auto* doc = wxDynamicCast(child->GetDocument(), TavimorDocument); doc && doc->HandlesCommand(id)) return true;
+  wxView* view = child->GetView();
+  if (auto* list = wxDynamicCast(view, CTavimorView)) return list->HandlesCommand(id);
+  if (auto* graph = wxDynamicCast(view, CTavimorScrollView)) return graph->HandlesCommand(id);
+  return false;
+}
+
+void CMainFrame::OnUpdateRecordBookCommand(wxUpdateUIEvent& event) {
+  // Reached only when no window before this one had an opinion on the command.
+  if (IsRecordBookCommand(event.GetId()) && !SomeoneHandles(event.GetId())) event.Enable(false);
+  else event.Skip();
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  wxStatusBar* bar = GetStatusBar();
+  if (!bar) return;
+  const bool caps = wxGetKeyState(WXK_CAPITAL);
+  const bool num = wxGetKeyState(WXK_NUMLOCK);
+  if (caps != m_bCaps || bar->GetStatusText(1).empty() != !caps) bar->SetStatusText(caps ? wxS("CAP") : wxString(), 1);
+  if (num != m_bNum || bar->GetStatusText(2).empty() != !num) bar->SetStatusText(num ? wxS("NUM") : wxString(), 2);
+  m_bCaps = caps;
+  m_bNum = num;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The main window: the menus, the three toolbars, the main status bar, its placement and the toolbar
+// layout kept in the profile.
+#include <wx/aui/aui.h>
+#include <wx/docmdi.h>
+
+#include <array>
+
+#include "shell/WindowPlacement.h"
+#include "shell/gui/CommandRouting.h"
+
+class wxAuiToolBar;
+
+class CMainFrame : public wxDocMDIParentFrame {
+ public:
+  explicit CMainFrame(wxDocManager* manager);
+  ~CMainFrame() override;
+
+  bool Destroy() override;
+
+  /// "Tavimor - " and the active document window's caption.
+  void UpdateCaption();
+  /// Shows the window with the stored show state (1 normal, 2 minimised, 3 maximised).
+  void ShowWithState(int showCmd);
+  /// The toolbar of that command id (59392, 32861, 32863), or null.
+  wxAuiToolBar* Toolbar(int nBarId) const;
+  bool IsToolbarShown(int nBarId) const;
+  /// Saves the toolbar layout under "TavimorMainFrameBarState".
+  void SaveBarState();
+
+  TAVIMOR_DECLARE_COMMAND_QUERY()
+
+ private:
+  void CreateToolbars();
+  void RestoreBarState();
+  void OnClose(wxCloseEvent& event);
+  void OnAppExit(wxCommandEvent&);
+  void OnShowListView(wxCommandEvent&);
+  void OnBarCheck(wxCommandEvent& event);
+  void OnUpdateBarMenu(wxUpdateUIEvent& event);
+  void OnStatusBarCheck(wxCommandEvent&);
+  void OnUpdateStatusBarMenu(wxUpdateUIEvent& event);
+  void OnHelp(wxCommandEvent&);
+  void OnUpdateRecordBookCommand(wxUpdateUIEvent& event);
+  void OnIdle(wxIdleEvent& event);
+  void OnMoveOrSize(wxEvent& event);
+  /// Whether the active document window, its view or document, this frame or the application has a
+  /// handler for the command.
+  bool SomeoneHandles(int id) const;
+
+  wxAuiManager m_aui;
+  std::array<wxAuiToolBar*, 3> m_toolbars{};
+  WindowRect m_rectNormal;
+  bool m_bCaps = false, m_bNum = false;
+
+  wxDECLARE_EVENT_TABLE();
+};

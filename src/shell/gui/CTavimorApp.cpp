@@ -1,0 +1,314 @@
+#include "shell/gui/CTavimorApp.h"
+
+#include <wx/aboutdlg.h>
+#include <wx/cmndata.h>
+#include <wx/docview.h>
+#include <wx/filehistory.h>
+#include <wx/fileconf.h>
+#include <wx/intl.h>
+#include <wx/printdlg.h>
+#include <wx/stdpaths.h>
+#include <wx/translation.h>
+#include <wx/xrc/xmlres.h>
+
+#include "platform/Profile.h"
+#include "platform/Seams.h"
+#include "platform/ProfileConfig.h"
+#include "records/ConstStrings.h"
+#include "settings/CSetteiDefData.h"
+#include "settings/CSetteiDefFile.h"
+#include "shell/CommandIds.h"
+#include "shell/CommandLine.h"
+#include "shell/DesktopIntegration.h"
+#include "shell/IpcCommands.h"
+#include "shell/RecentFiles.h"
+#include "shell/WindowPlacement.h"
+#include "shell/gui/CMainFrame.h"
+#include "shell/gui/CTavimorScrollView.h"
+#include "shell/gui/CTavimorView.h"
+#include "shell/gui/DesktopSeams.h"
+#include "shell/gui/FileDialogs.h"
+#include "shell/gui/ShellArt.h"
+#include "shell/gui/SingleInstance.h"
+#include "shell/gui/TavimorDocument.h"
+
+void InitXmlResource();  // made by wxrc from resources/*.xrc
+
+wxBEGIN_EVENT_TABLE(CTavimorApp, wxApp)
+  EVT_MENU(ID_APP_ABOUT, CTavimorApp::OnAppAbout)
+  EVT_MENU(ID_FILE_OPEN, CTavimorApp::OnFileOpen)
+  EVT_MENU(ID_FILE_PRINT_SETUP, CTavimorApp::OnFilePrintSetup)
+  EVT_MENU(ID_FILE_CLEAR_RECENT, CTavimorApp::OnClearRecentFileList)
+  EVT_MENU_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, CTavimorApp::OnRecentFile)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+const char kSecondStartText[] = "Tavimorは二重起動できません。\n\n既に起動されているTavimorを表示します。";
+const char kRecentFilesGroup[] = "/Recent File List";
+
+// A document manager whose recent-file list holds 10 files under the record book's command numbers.
+class TavimorDocManager : public wxDocManager {
+ public:
+  wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount, ID_FILE_MRU_FIRST); }
+};
+
+// The recent-file list as the reopen loop sees it.
+class HistorySlots : public RecentFileSlots {
+ public:
+  explicit HistorySlots(CTavimorApp& app) : m_app(app) {}
+  int Count() const override { return static_cast<int>(m_app.FileHistory().GetCount()); }
+  std::string Get(int nSlot) const override {
+    return m_app.FileHistory().GetHistoryFile(static_cast<size_t>(nSlot)).utf8_string();
+  }
+  void Remove(int nSlot) override {
+    m_app.FileHistory().RemoveFileFromHistory(static_cast<size_t>(nSlot));
+    m_app.SaveRecentFiles();
+  }
+
+ private:
+  CTavimorApp& m_app;
+};
+
+// Japanese for wx's own texts (and the C library's dates) when the system has the locale; without it
+// at least wx's Japanese catalogue.
+std::unique_ptr<wxLocale> UseJapanese() {
+  if (wxLocale::IsAvailable(wxLANGUAGE_JAPANESE)) return std::make_unique<wxLocale>(wxLANGUAGE_JAPANESE);
+  auto* translations = new wxTranslations;
+  translations->SetLanguage(wxLANGUAGE_JAPANESE);
+  translations->AddStdCatalog();
+  wxTranslations::Set(translations);
+  return nullptr;
+}
+
+wxPageSetupDialogData& PageSetup() {
+  static wxPageSetupDialogData data = [] {
+    wxPageSetupDialogData d;
+    d.GetPrintData().SetPaperId(wxPAPER_A4);
+    d.GetPrintData().SetOrientation(wxPORTRAIT);
+    return d;
+  }();
+  return data;
+}
+
+}  // namespace
+
+CTavimorApp::CTavimorApp() = default;
+CTavimorApp::~CTavimorApp() = default;
+
+CTavimorApp& CTavimorApp::Get() { return *static_cast<CTavimorApp*>(wxApp::GetInstance()); }
+
+bool CTavimorApp::OnInit() {
+  SetAppName(wxS("Tavimor"));
+  SetAppDisplayName(wxS("Tavimor"));
+  if (!m_locale) m_locale = UseJapanese();
+  InstallDesktopSeams();
+  static bool resourcesLoaded = false;
+  if (!resourcesLoaded) {
+    wxXmlResource::Get()->InitAllHandlers();
+    InitXmlResource();
+    resourcesLoaded = true;
+  }
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
+  const CommandLineRequest request = ParseCommandLine(args, wxGetCwd().utf8_string());
+
+  // One program per user: a second start hands its files to the first and ends.
+  m_singleInstance.reset();
+  m_singleInstance = std::make_unique<SingleInstance>();
+  if (m_singleInstance->IsAnotherRunning()) {
+    if (!request.files.empty()) {
+      std::vector<std::string> commands;
+      for (const std::string& file : request.files) commands.push_back(MakeOpenCommand(file));
+      m_singleInstance->Send(commands);
+    } else {
+      platform::MessageBox(kSecondStartText);
+      m_singleInstance->Send({MakeActivateCommand()});
+    }
+    m_bEndAtOnce = true;
+    return true;
+  }
+
+  delete m_docManager;  // a window test starting the program again
+  m_docManager = new TavimorDocManager;
+  wxFileConfig& config = platform::ProfileConfig();
+  config.SetPath(wxString::FromUTF8(kRecentFilesGroup));
+  FileHistory().Load(config);
+  config.SetPath(wxS("/"));
+  m_listTemplate = new wxDocTemplate(m_docManager, wxString::FromUTF8("Car ﾌｧｲﾙ (*.car)"), wxS("*.car"), wxEmptyString,
+                                     wxS("car"), wxS("Car"), wxS("Car"), CLASSINFO(TavimorDocument),
+                                     CLASSINFO(CTavimorView));
+  m_graphTemplate = new wxDocTemplate(m_docManager, wxS("Car"), wxEmptyString, wxEmptyString, wxEmptyString, wxS("Car"),
+                                      wxS("Graph"), CLASSINFO(TavimorDocument), CLASSINFO(CTavimorScrollView),
+                                      wxTEMPLATE_INVISIBLE);
+
+  m_recentMenuBars.clear();
+  m_mainFrame = new CMainFrame(m_docManager);
+  SetTopWindow(m_mainFrame);
+  AttachRecentFiles(m_mainFrame->GetMenuBar());
+
+  WriteDesktopFilesIfMissing(UserDataHome(), wxStandardPaths::Get().GetExecutablePath().utf8_string());
+
+  int iAutoOpenLastFile = 0;
+  {
+    CSetteiDefFile defaults;
+    iAutoOpenLastFile = defaults.m_pSetteiDefData->m_iAutoOpenLastFile;
+  }
+  // Files named on the command line are the desktop's "open": they replace the reopening.
+  if (!request.files.empty()) {
+    for (const std::string& file : request.files) OpenRecordBook(file);
+  } else if (iAutoOpenLastFile == 1) {
+    HistorySlots slots(*this);
+    ReopenRecentFiles(slots, [this](const std::string& path) { return OpenRecordBook(path); });
+    RefreshRecentFileMenus();
+  }
+
+  m_mainFrame->ShowWithState(ReadWindowPlacement().showCmd);
+  UpdateMainCaption();
+  m_singleInstance->StartServer([this](const IpcRequest& r) { OnSecondStart(r); },
+                                [this] { return m_mainFrame && m_mainFrame->IsEnabled(); });
+  return true;
+}
+
+int CTavimorApp::OnRun() {
+  if (m_bEndAtOnce) return 0;
+  return wxApp::OnRun();
+}
+
+int CTavimorApp::OnExit() {
+  if (m_docManager) {
+    SaveRecentFiles();
+    delete m_docManager;
+    m_docManager = nullptr;
+  }
+  m_singleInstance.reset();
+  platform::Profile::Get().Flush();
+  return wxApp::OnExit();
+}
+
+bool CTavimorApp::OpenRecordBook(const std::string& path) {
+  const wxString wxPath = wxString::FromUTF8(path);
+  if (wxDocument* open = m_docManager->FindDocumentByPath(wxPath)) {
+    open->Activate();
+    return true;
+  }
+  wxBusyCursor busy;
+  // The list template opens every book, whatever its file is called.
+  wxDocument* doc = m_listTemplate->CreateDocument(wxPath, wxDOC_SILENT);
+  if (!doc) return false;
+  if (!doc->OnOpenDocument(wxPath)) {
+    doc->DeleteAllViews();  // the book's own message has been shown
+    return false;
+  }
+  doc->Activate();
+  return true;
+}
+
+wxFileHistory& CTavimorApp::FileHistory() const { return *m_docManager->GetFileHistory(); }
+
+void CTavimorApp::SaveRecentFiles() const {
+  if (!m_docManager) return;
+  wxFileConfig& config = platform::ProfileConfig();
+  config.DeleteGroup(wxString::FromUTF8(kRecentFilesGroup));
+  config.SetPath(wxString::FromUTF8(kRecentFilesGroup));
+  FileHistory().Save(config);
+  config.SetPath(wxS("/"));
+  platform::Profile::Get().Flush();
+}
+
+void CTavimorApp::AddToRecentFiles(const std::string& path) {
+  FileHistory().AddFileToHistory(wxString::FromUTF8(path));
+  SaveRecentFiles();
+  RefreshRecentFileMenus();
+}
+
+void CTavimorApp::AttachRecentFiles(wxMenuBar* bar) {
+  if (!bar) return;
+  m_recentMenuBars.push_back(bar);
+  RefreshRecentFileMenus();
+}
+
+void CTavimorApp::DetachRecentFiles(wxMenuBar* bar) { std::erase(m_recentMenuBars, bar); }
+
+void CTavimorApp::RefreshRecentFileMenus() {
+  if (!m_docManager) return;
+  const wxFileHistory& history = FileHistory();
+  for (wxMenuBar* bar : m_recentMenuBars) {
+    wxMenu* file = bar->GetMenu(0);
+    for (int id = ID_FILE_MRU_FIRST; id <= ID_FILE_MRU_LAST; ++id)
+      if (file->FindChildItem(id)) file->Destroy(id);
+    size_t exitPos = 0;
+    if (!file->FindChildItem(ID_APP_EXIT, &exitPos)) continue;
+    // The list stands between two separators, just above the exit item.
+    if (exitPos >= 2 && file->FindItemByPosition(exitPos - 1)->IsSeparator() &&
+        file->FindItemByPosition(exitPos - 2)->IsSeparator()) {
+      file->Destroy(file->FindItemByPosition(exitPos - 1));
+      --exitPos;
+    }
+    if (history.GetCount() == 0) continue;
+    file->InsertSeparator(exitPos);
+    for (size_t i = history.GetCount(); i-- > 0;) {
+      const wxString label = wxString::Format(wxS("&%zu %s"), i + 1, history.GetHistoryFile(i));
+      file->Insert(exitPos, ID_FILE_MRU_FIRST + static_cast<int>(i), label);
+    }
+  }
+}
+
+void CTavimorApp::UpdateMainCaption() {
+  if (m_mainFrame) m_mainFrame->UpdateCaption();
+}
+
+void CTavimorApp::OnAppAbout(wxCommandEvent&) {
+  wxAboutDialogInfo info;
+  info.SetName(wxS("Tavimor"));
+  info.SetVersion(wxString::FromUTF8(g_strAppInfo[1]));
+  info.SetDescription(wxString::FromUTF8(g_strAppInfo[0]));
+  info.SetCopyright(wxString::FromUTF8(g_strAppInfo[3]));
+  info.SetWebSite(wxString::FromUTF8(g_strAppInfo[4]));
+  info.AddDeveloper(wxString::FromUTF8(g_strAppInfo[2]));
+  info.SetIcon(MakeAppIcons().GetIcon(48));
+  wxAboutBox(info, m_mainFrame);
+}
+
+void CTavimorApp::OnFileOpen(wxCommandEvent&) {
+  const std::string path = AskCarFileName(FileDialogKind::open, m_mainFrame, "");
+  if (!path.empty()) OpenRecordBook(path);
+}
+
+void CTavimorApp::OnFilePrintSetup(wxCommandEvent&) {
+  wxPageSetupDialog dialog(m_mainFrame, &PageSetup());
+  if (dialog.ShowModal() == wxID_OK) PageSetup() = dialog.GetPageSetupDialogData();
+}
+
+void CTavimorApp::OnClearRecentFileList(wxCommandEvent&) {
+  if (!AskClearRecentFiles()) return;
+  wxFileHistory& history = FileHistory();
+  for (size_t i = history.GetCount(); i-- > 0;) {
+    history.RemoveFileFromHistory(i);
+    SaveRecentFiles();
+  }
+  RefreshRecentFileMenus();
+}
+
+void CTavimorApp::OnRecentFile(wxCommandEvent& event) {
+  const size_t slot = static_cast<size_t>(event.GetId() - ID_FILE_MRU_FIRST);
+  if (slot >= FileHistory().GetCount()) return;
+  const std::string path = FileHistory().GetHistoryFile(slot).utf8_string();
+  if (OpenRecordBook(path)) return;
+  // A file that no longer opens leaves the list, as at start-up.
+  FileHistory().RemoveFileFromHistory(slot);
+  SaveRecentFiles();
+  RefreshRecentFileMenus();
+}
+
+void CTavimorApp::OnSecondStart(const IpcRequest& request) {
+  for (const std::string& file : request.openFiles) OpenRecordBook(file);
+  if (!request.activate || !m_mainFrame) return;
+  if (m_mainFrame->IsIconized()) m_mainFrame->Iconize(false);
+  m_mainFrame->Raise();
+  for (wxWindow* window : wxTopLevelWindows) {
+    auto* dialog = wxDynamicCast(window, wxDialog);
+    if (dialog && dialog->IsModal()) dialog->Raise();
+  }
+  if (!m_mainFrame->IsActive()) m_mainFrame->RequestUserAttention();
+}

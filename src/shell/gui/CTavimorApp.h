@@ -1,0 +1,77 @@
+#pragma once
+// The application object: the start-up, the two window templates over the record book, the recent
+// files, the About box and the second start.
+#include <wx/app.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/gui/CommandRouting.h"
+
+class CMainFrame;
+class SingleInstance;
+class wxDocManager;
+class wxDocTemplate;
+class wxFileHistory;
+class wxLocale;
+class wxMenuBar;
+struct IpcRequest;
+
+class CTavimorApp : public wxApp {
+ public:
+  CTavimorApp();
+  ~CTavimorApp() override;
+
+  static CTavimorApp& Get();
+
+  bool OnInit() override;
+  int OnRun() override;
+  int OnExit() override;
+
+  wxDocTemplate* ListTemplate() const { return m_listTemplate; }
+  wxDocTemplate* GraphTemplate() const { return m_graphTemplate; }
+  CMainFrame* MainFrame() const { return m_mainFrame; }
+  wxDocManager* DocManager() const { return m_docManager; }
+
+  /// Opens a record book in a list window (or brings its window forward when it is open already); false
+  /// after the book's own message when it cannot be opened.
+  bool OpenRecordBook(const std::string& path);
+
+  // ---- the recent files ----
+  wxFileHistory& FileHistory() const;
+  void AddToRecentFiles(const std::string& path);
+  /// Lists the recent files in this menu bar's File menu (and keeps it listed as the list changes).
+  void AttachRecentFiles(wxMenuBar* bar);
+  void DetachRecentFiles(wxMenuBar* bar);
+  /// The recent files as stored in the profile ("Recent File List").
+  void SaveRecentFiles() const;
+
+  /// The main window is being destroyed.
+  void ForgetMainFrame() { m_mainFrame = nullptr; m_recentMenuBars.clear(); }
+  /// "Tavimor - " and the caption of the active document window.
+  void UpdateMainCaption();
+
+  TAVIMOR_DECLARE_COMMAND_QUERY()
+
+ private:
+  void OnAppAbout(wxCommandEvent&);
+  void OnFileOpen(wxCommandEvent&);
+  void OnFilePrintSetup(wxCommandEvent&);
+  void OnClearRecentFileList(wxCommandEvent&);
+  void OnRecentFile(wxCommandEvent& event);
+  /// Handles what a second start asked for.
+  void OnSecondStart(const IpcRequest& request);
+  void RefreshRecentFileMenus();
+
+  std::unique_ptr<wxLocale> m_locale;
+  wxDocManager* m_docManager = nullptr;
+  wxDocTemplate* m_listTemplate = nullptr;
+  wxDocTemplate* m_graphTemplate = nullptr;
+  CMainFrame* m_mainFrame = nullptr;
+  std::unique_ptr<SingleInstance> m_singleInstance;
+  std::vector<wxMenuBar*> m_recentMenuBars;
+  bool m_bEndAtOnce = false;  ///< a second start that has handed over its files
+
+  wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,14 @@
+#pragma once
+// What the list window and the graph window share: the six-pane status bar at the foot of the window.
+#include <wx/docview.h>
+#include <wx/statusbr.h>
+
+class CTavimorDoc;
+
+/// A status bar of six panes whose widths are those of their runs of spaces.
+wxStatusBar* CreateDocumentStatusBar(wxWindow* parent);
+/// Puts the document's six pane texts into the bar.
+void FillDocumentStatusBar(wxStatusBar* bar, const CTavimorDoc& doc);
+
+/// Closes a document window; only the book's last window closes the book (asking about saving it).
+bool CloseDocumentWindow(wxView& view, bool deleteWindow);

@@ -1,0 +1,261 @@
+#include "shell/gui/TavimorDocument.h"
+
+#include <wx/app.h>
+#include <wx/docmdi.h>
+#include <wx/utils.h>
+
+#include <cstdio>
+
+#include "document/CTavimorDoc.h"
+#include "platform/Seams.h"
+#include "shell/CommandIds.h"
+#include "shell/gui/CTavimorApp.h"
+#include "shell/gui/CTavimorScrollView.h"
+#include "shell/gui/CTavimorView.h"
+#include "shell/gui/FileDialogs.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TavimorDocument, wxDocument);
+
+wxBEGIN_EVENT_TABLE(TavimorDocument, wxDocument)
+  EVT_MENU(ID_FILE_CLOSE, TavimorDocument::OnFileClose)
+  EVT_MENU(ID_FILE_SAVE, TavimorDocument::OnFileSave)
+  EVT_MENU(ID_FILE_SAVE_AS, TavimorDocument::OnFileSaveAs)
+  EVT_MENU(ID_VIEW_LISTWINDOW, TavimorDocument::OnViewListWindow)
+  EVT_MENU(ID_VIEW_GRAPHWINDOW, TavimorDocument::OnViewGraphWindow)
+  EVT_UPDATE_UI(ID_VIEW_LISTWINDOW, TavimorDocument::OnUpdateViewListWindow)
+  EVT_UPDATE_UI(ID_VIEW_GRAPHWINDOW, TavimorDocument::OnUpdateViewGraphWindow)
+  EVT_MENU(ID_LOG_NEW_TEIKI, TavimorDocument::OnLogNewTeiki)
+  EVT_MENU(ID_LOG_NEW_SOUKOU, TavimorDocument::OnLogNewSoukou)
+  EVT_MENU(ID_LOG_NEW_SOUKOU_BUTTON, TavimorDocument::OnLogNewSoukou)
+  EVT_MENU(ID_LOG_NEW_KYUUYU, TavimorDocument::OnLogNewKyuuyu)
+  EVT_MENU(ID_LOG_NEW_KYUUYU_BUTTON, TavimorDocument::OnLogNewKyuuyu)
+  EVT_MENU(ID_TOOL_CARDATA1, TavimorDocument::OnToolCarData1)
+  EVT_MENU(ID_TOOL_OPTION_SYUUKEI, TavimorDocument::OnToolOptionSyuukei)
+  EVT_MENU(ID_TOOL_OPTION_MONEY, TavimorDocument::OnToolOptionMoney)
+  EVT_MENU(ID_LOG_RECALC, TavimorDocument::OnLogRecalc)
+  EVT_MENU(ID_HELP_HOMEPAGE, TavimorDocument::OnHelpHomePage)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// The wait cursor steps aside while an editor runs inside long work, and comes back after it.
+class BusyCursorPause {
+ public:
+  explicit BusyCursorPause(int depth) : m_depth(depth) {
+    for (int i = 0; i < m_depth; ++i) wxEndBusyCursor();
+  }
+  ~BusyCursorPause() {
+    for (int i = 0; i < m_depth; ++i) wxBeginBusyCursor();
+  }
+
+ private:
+  int m_depth;
+};
+
+}  // namespace
+
+TavimorDocument::TavimorDocument() : m_doc(std::make_unique<CTavimorDoc>(*this)) {}
+
+TavimorDocument::~TavimorDocument() = default;
+
+CTavimorView* TavimorDocument::ListView() const {
+  for (wxView* view : GetViewsVector())
+    if (auto* list = wxDynamicCast(view, CTavimorView)) return list;
+  return nullptr;
+}
+
+CTavimorScrollView* TavimorDocument::GraphView() const {
+  for (wxView* view : GetViewsVector())
+    if (auto* graph = wxDynamicCast(view, CTavimorScrollView)) return graph;
+  return nullptr;
+}
+
+std::string TavimorDocument::Title() const { return m_doc->m_strTitle; }
+
+void TavimorDocument::UpdateCaptions() {
+  for (wxView* view : GetViewsVector()) view->OnChangeFilename();
+  CTavimorApp::Get().UpdateMainCaption();
+}
+
+// ---- wxDocument ----
+
+bool TavimorDocument::OnNewDocument() {
+  // wx's own step would name the book "unnamed1"; a new book has no name until it is saved.
+  m_doc->OnNewDocument();
+  UpdateAllViews();
+  return true;
+}
+
+bool TavimorDocument::OnOpenDocument(const wxString& filename) {
+  wxBusyCursor busy;
+  if (!m_doc->OnOpenDocument(filename.utf8_string())) return false;
+  wxDocument::Modify(m_doc->IsModified() != FALSE);
+  UpdateAllViews();
+  return true;
+}
+
+bool TavimorDocument::OnSaveDocument(const wxString& filename) {
+  wxBusyCursor busy;
+  return m_doc->OnSaveDocument(filename.utf8_string()) != FALSE;
+}
+
+bool TavimorDocument::OnSaveModified() { return m_doc->SaveModified() != FALSE; }
+
+bool TavimorDocument::OnCloseDocument() {
+  // The user has answered for this book: closing its windows must not ask again.
+  m_doc->SetModifiedFlag(FALSE);
+  return wxDocument::OnCloseDocument();
+}
+
+void TavimorDocument::OnChangedViewList() {
+  if (GetViewsVector().empty()) {
+    wxDocument::OnChangedViewList();  // deletes this document
+    return;
+  }
+  // A window came or went: the captions say ":" and the window's text only while there are two.
+  UpdateCaptions();
+}
+
+bool TavimorDocument::Save() { return m_doc->DoFileSave() != FALSE; }
+
+bool TavimorDocument::SaveAs() {
+  const std::string path = AskSaveFileName(m_doc->m_strTitle);
+  return !path.empty() && OnSaveDocument(wxString::FromUTF8(path));
+}
+
+bool TavimorDocument::IsModified() const { return m_doc->IsModified() != FALSE; }
+
+wxString TavimorDocument::GetUserReadableName() const { return wxString::FromUTF8(m_doc->m_strTitle); }
+
+// ---- DocHost ----
+
+void TavimorDocument::ModifiedChanged(bool bModified) { wxDocument::Modify(bModified); }
+
+void TavimorDocument::PathNameChanged(const std::string& strPathName, const std::string& strTitle) {
+  SetFilename(wxString::FromUTF8(strPathName), false);
+  SetTitle(wxString::FromUTF8(strTitle));
+  CTavimorApp::Get().AddToRecentFiles(strPathName);
+  UpdateCaptions();
+}
+
+void TavimorDocument::UpdateAllViews() { wxDocument::UpdateAllViews(); }
+
+void TavimorDocument::SelectListTab(int nTab) {
+  if (CTavimorView* view = ListView()) view->SetTabCurFocus(nTab);
+}
+
+void TavimorDocument::InvalidateListScrollState() {
+  if (CTavimorView* view = ListView()) view->InvalidateScrollState();
+}
+
+void TavimorDocument::LayoutGraph() {}
+
+void TavimorDocument::ShowDocumentWindow(int nWindowType) {
+  wxView* view = nWindowType == 0 ? static_cast<wxView*>(ListView()) : static_cast<wxView*>(GraphView());
+  if (!view) {
+    CTavimorApp& app = CTavimorApp::Get();
+    wxDocTemplate* templ = nWindowType == 0 ? app.ListTemplate() : app.GraphTemplate();
+    view = templ->CreateView(this, wxDOC_SILENT);
+    if (!view) return;
+    view->OnUpdate(nullptr, nullptr);
+    UpdateCaptions();
+  }
+  if (wxWindow* frame = view->GetFrame()) {
+    if (auto* child = wxDynamicCast(frame, wxMDIChildFrame)) child->Activate();
+  }
+}
+
+bool TavimorDocument::NotBuiltYet(const char* method) {
+  std::fprintf(stderr, "not built yet: %s\n", method);
+  return false;
+}
+
+bool TavimorDocument::RunKyuuyuEditor(EditKyuuyuValues&) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return NotBuiltYet("RunKyuuyuEditor");
+}
+
+bool TavimorDocument::RunSoukouEditor(EditSoukouValues&) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return NotBuiltYet("RunSoukouEditor");
+}
+
+bool TavimorDocument::RunTeikiWizard(EditTeikiPages&) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return NotBuiltYet("RunTeikiWizard");
+}
+
+bool TavimorDocument::RunCarData1Dialog(CarData1DialogValues&) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return NotBuiltYet("RunCarData1Dialog");
+}
+
+bool TavimorDocument::RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return NotBuiltYet("RunToolOptionSyuukeiDialog");
+}
+
+void TavimorDocument::RunToolOptionMoneyDialog() {
+  BusyCursorPause pause(m_nWaitDepth);
+  NotBuiltYet("RunToolOptionMoneyDialog");
+}
+
+std::string TavimorDocument::AskSaveFileName(const std::string& strSuggestedTitle) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return AskCarFileName(FileDialogKind::saveAs, wxTheApp->GetTopWindow(), strSuggestedTitle);
+}
+
+int TavimorDocument::AskSaveChanges(const std::string& strTitle) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return platform::MessageBox(strTitle + " への変更を保存しますか?", platform::MB_YESNOCANCEL,
+                              platform::MB_ICONQUESTION);
+}
+
+void TavimorDocument::BeginWaitCursor() {
+  ++m_nWaitDepth;
+  wxBeginBusyCursor();
+}
+
+void TavimorDocument::EndWaitCursor() {
+  if (m_nWaitDepth == 0) return;
+  --m_nWaitDepth;
+  wxEndBusyCursor();
+}
+
+void TavimorDocument::QueueApplicationExit() {
+  wxTheApp->CallAfter([] {
+    if (wxWindow* top = wxTheApp->GetTopWindow()) top->Close();
+  });
+}
+
+// ---- commands ----
+
+void TavimorDocument::OnFileClose(wxCommandEvent&) { GetDocumentManager()->CloseDocument(this); }
+void TavimorDocument::OnFileSave(wxCommandEvent&) { Save(); }
+void TavimorDocument::OnFileSaveAs(wxCommandEvent&) { SaveAs(); }
+void TavimorDocument::OnViewListWindow(wxCommandEvent&) { m_doc->OnViewListWindow(); }
+void TavimorDocument::OnViewGraphWindow(wxCommandEvent&) { m_doc->OnViewGraphWindow(); }
+
+void TavimorDocument::OnUpdateViewListWindow(wxUpdateUIEvent& event) {
+  event.Enable(true);
+  event.Check(m_doc->m_nWindowTypeCurrent == 0);
+}
+
+void TavimorDocument::OnUpdateViewGraphWindow(wxUpdateUIEvent& event) {
+  event.Enable(true);
+  event.Check(m_doc->m_nWindowTypeCurrent == 1);
+}
+
+void TavimorDocument::OnLogNewTeiki(wxCommandEvent&) { m_doc->OnLogNewTeiki(); }
+void TavimorDocument::OnLogNewSoukou(wxCommandEvent&) { m_doc->OnLogNewSoukou(); }
+void TavimorDocument::OnLogNewKyuuyu(wxCommandEvent&) { m_doc->OnLogNewKyuuyu(); }
+void TavimorDocument::OnToolCarData1(wxCommandEvent&) { m_doc->OnToolCarData1(); }
+void TavimorDocument::OnToolOptionSyuukei(wxCommandEvent&) { m_doc->OnToolOptionSyuukei(); }
+void TavimorDocument::OnToolOptionMoney(wxCommandEvent&) { m_doc->OnToolOptionMoney(); }
+
+void TavimorDocument::OnLogRecalc(wxCommandEvent&) {
+  wxBusyCursor busy;
+  m_doc->OnLogRecalc();
+}
+
+void TavimorDocument::OnHelpHomePage(wxCommandEvent&) { m_doc->OnHelpHomePage(); }

@@ -1,0 +1,91 @@
+#pragma once
+// The wx document: owns one car's record book (the core's CTavimorDoc), takes the document's commands
+// and answers what the record book asks of the windows.
+#include <wx/docview.h>
+
+#include <memory>
+#include <string>
+
+#include "document/DocHost.h"
+#include "shell/gui/CommandRouting.h"
+
+class CTavimorDoc;
+class CTavimorView;
+class CTavimorScrollView;
+
+class TavimorDocument : public wxDocument, public DocHost {
+ public:
+  TavimorDocument();
+  ~TavimorDocument() override;
+
+  CTavimorDoc& Doc() { return *m_doc; }
+  const CTavimorDoc& Doc() const { return *m_doc; }
+
+  /// The document's list window and graph window, or null.
+  CTavimorView* ListView() const;
+  CTavimorScrollView* GraphView() const;
+  /// The record book's title ("" before it has a file).
+  std::string Title() const;
+  /// Sets the captions of the document's windows and of the main window.
+  void UpdateCaptions();
+
+  // ---- wxDocument ----
+  bool OnNewDocument() override;
+  bool OnOpenDocument(const wxString& filename) override;
+  bool OnSaveDocument(const wxString& filename) override;
+  bool OnSaveModified() override;
+  bool OnCloseDocument() override;
+  void OnChangedViewList() override;
+  bool Save() override;
+  bool SaveAs() override;
+  bool IsModified() const override;
+  wxString GetUserReadableName() const override;
+
+  // ---- DocHost ----
+  void ModifiedChanged(bool bModified) override;
+  void PathNameChanged(const std::string& strPathName, const std::string& strTitle) override;
+  void UpdateAllViews() override;
+  void SelectListTab(int nTab) override;
+  void InvalidateListScrollState() override;
+  void LayoutGraph() override;
+  void ShowDocumentWindow(int nWindowType) override;
+  bool RunKyuuyuEditor(EditKyuuyuValues& values) override;
+  bool RunSoukouEditor(EditSoukouValues& values) override;
+  bool RunTeikiWizard(EditTeikiPages& pages) override;
+  bool RunCarData1Dialog(CarData1DialogValues& values) override;
+  bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) override;
+  void RunToolOptionMoneyDialog() override;
+  std::string AskSaveFileName(const std::string& strSuggestedTitle) override;
+  int AskSaveChanges(const std::string& strTitle) override;
+  void BeginWaitCursor() override;
+  void EndWaitCursor() override;
+  void QueueApplicationExit() override;
+
+  TAVIMOR_DECLARE_COMMAND_QUERY()
+
+ private:
+  /// Says on stderr that a dialog of a later version was asked for, and answers Cancel.
+  bool NotBuiltYet(const char* method);
+
+  void OnFileClose(wxCommandEvent&);
+  void OnFileSave(wxCommandEvent&);
+  void OnFileSaveAs(wxCommandEvent&);
+  void OnViewListWindow(wxCommandEvent&);
+  void OnViewGraphWindow(wxCommandEvent&);
+  void OnUpdateViewListWindow(wxUpdateUIEvent& event);
+  void OnUpdateViewGraphWindow(wxUpdateUIEvent& event);
+  void OnLogNewTeiki(wxCommandEvent&);
+  void OnLogNewSoukou(wxCommandEvent&);
+  void OnLogNewKyuuyu(wxCommandEvent&);
+  void OnToolCarData1(wxCommandEvent&);
+  void OnToolOptionSyuukei(wxCommandEvent&);
+  void OnToolOptionMoney(wxCommandEvent&);
+  void OnLogRecalc(wxCommandEvent&);
+  void OnHelpHomePage(wxCommandEvent&);
+
+  std::unique_ptr<CTavimorDoc> m_doc;
+  int m_nWaitDepth = 0;
+
+  wxDECLARE_DYNAMIC_CLASS(TavimorDocument);
+  wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,102 @@
+#include "ShellTestSupport.h"
+
+#include <wx/docmdi.h>
+#include <wx/evtloop.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Profile.h"
+
+namespace guitest {
+
+void Flush(int rounds) {
+  for (int i = 0; i < rounds; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+  }
+}
+
+std::string SamplePath() { return std::string(TAVIMOR_SOURCE_DIR) + "/examples/sample.car"; }
+
+std::string CopySample(const testenv::TempHome& home, const std::string& name) {
+  const std::string path = home.Root() + name;
+  std::filesystem::copy_file(SamplePath(), path, std::filesystem::copy_options::overwrite_existing);
+  return path;
+}
+
+std::string MenuTitles(wxMenuBar* bar) {
+  std::string titles;
+  if (!bar) return titles;
+  for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
+    if (i) titles += "|";
+    titles += bar->GetMenuLabel(i).utf8_string();
+  }
+  return titles;
+}
+
+wxMenuBar* VisibleMenuBar() {
+  CMainFrame* frame = CTavimorApp::Get().MainFrame();
+  if (!frame) return nullptr;
+  if (wxMDIChildFrame* child = frame->GetActiveChild())
+    if (child->GetMenuBar()) return child->GetMenuBar();
+  return frame->GetMenuBar();
+}
+
+bool IsEnabledNow(int id) {
+  CMainFrame* frame = CTavimorApp::Get().MainFrame();
+  wxUpdateUIEvent event(id);
+  event.SetEventObject(frame);
+  frame->ProcessWindowEvent(event);
+  return !event.GetSetEnabled() || event.GetEnabled();
+}
+
+void ShellTest::SetUp() {
+  home = std::make_unique<testenv::TempHome>();
+  setenv("XDG_RUNTIME_DIR", (home->Root() + "run").c_str(), 1);
+  std::filesystem::create_directories(home->Root() + "run");
+  messages = std::make_unique<testenv::MessageRecorder>();
+  SetFileDialogHandler([this](FileDialogKind kind, const std::string&) {
+    fileDialogs.push_back(kind);
+    if (fileAnswers.empty()) return std::string();
+    std::string answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+  });
+}
+
+bool ShellTest::Start(std::vector<std::string> args) {
+  static std::vector<std::string> storage;
+  static std::vector<char*> argv;
+  storage = args;
+  storage.insert(storage.begin(), "tavimor");
+  argv.clear();
+  for (std::string& s : storage) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  wxTheApp->argc = static_cast<int>(storage.size());
+  wxTheApp->argv.Init(wxTheApp->argc, argv.data());
+  const bool ok = wxTheApp->CallOnInit();
+  Flush();
+  return ok;
+}
+
+void ShellTest::Command(int id) {
+  wxCommandEvent event(wxEVT_MENU, id);
+  event.SetEventObject(Frame());
+  Frame()->ProcessWindowEvent(event);
+  Flush();
+}
+
+void ShellTest::TearDown() {
+  if (CMainFrame* frame = Frame(); frame && !wxPendingDelete.Member(frame)) {
+    messages->answers.assign(20, platform::IDNO);
+    frame->Close(true);
+  }
+  Flush();
+  SetFileDialogHandler({});
+  messages.reset();
+  home.reset();
+}
+
+}  // namespace guitest

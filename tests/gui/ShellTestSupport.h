@@ -1,0 +1,50 @@
+#pragma once
+// Starting and ending the program inside a window test: private XDG folders, the file dialogs and message
+// boxes answered by the test, and the windows found again.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/docview.h>
+#include <wx/menu.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "shell/gui/CMainFrame.h"
+#include "shell/gui/CTavimorApp.h"
+#include "shell/gui/FileDialogs.h"
+#include "support/TestEnv.h"
+
+namespace guitest {
+
+/// Runs the event loop's pending work: idle handlers, CallAfter calls, pending deletes.
+void Flush(int rounds = 3);
+/// The sample book's path in the source tree.
+std::string SamplePath();
+/// Copies the sample into the test's folder under that name and returns the path.
+std::string CopySample(const testenv::TempHome& home, const std::string& name);
+/// The text of a menu bar's menus, "&" marks kept, joined by "|".
+std::string MenuTitles(wxMenuBar* bar);
+/// The menu bar the user sees now (the active document window's, else the main window's).
+wxMenuBar* VisibleMenuBar();
+/// Whether the UI update of the main window enables the command now.
+bool IsEnabledNow(int id);
+
+/// A started program for one test; the main window is closed (documents closed unmodified) at the end.
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  /// Starts the program (OnInit) with these arguments.
+  bool Start(std::vector<std::string> args = {});
+  CMainFrame* Frame() const { return CTavimorApp::Get().MainFrame(); }
+  wxDocManager* Docs() const { return CTavimorApp::Get().DocManager(); }
+  void Command(int id);
+
+  std::unique_ptr<testenv::TempHome> home;
+  std::unique_ptr<testenv::MessageRecorder> messages;
+  std::deque<std::string> fileAnswers;
+  std::vector<FileDialogKind> fileDialogs;
+};
+
+}  // namespace guitest

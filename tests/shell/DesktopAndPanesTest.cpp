@@ -1,0 +1,85 @@
+// The desktop files written for the user, and the texts around the list window's lists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "document/CTavimorDoc.h"
+#include "shell/DesktopIntegration.h"
+#include "shell/ListViewTexts.h"
+#include "support/QuietDocHost.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+std::string ExecLine(const std::string& entry) {
+  std::istringstream in(entry);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("Exec=", 0) == 0) return line;
+  return "";
+}
+
+TEST(DesktopEntry, ExecRunsThisProgramOnTheOpenedFiles) {
+  EXPECT_EQ(ExecLine(DesktopEntryText("/opt/t/tavimor")), "Exec=/opt/t/tavimor %F");
+  // Quoted, with the quoting rule's escapes and then the string rule's doubled backslashes.
+  EXPECT_EQ(ExecLine(DesktopEntryText("/home/a b/tavimor")), "Exec=\"/home/a b/tavimor\" %F");
+  EXPECT_EQ(ExecLine(DesktopEntryText("/x/$y\"z/t")), "Exec=\"/x/\\\\$y\\\\\"z/t\" %F");
+  EXPECT_EQ(ExecLine(DesktopEntryText("/x/a\\b")), "Exec=\"/x/a\\\\\\\\b\" %F");
+  EXPECT_EQ(ExecLine(DesktopEntryText("/x/100%/t")), "Exec=\"/x/100%%/t\" %F");
+  const std::string entry = DesktopEntryText("/opt/t/tavimor");
+  EXPECT_NE(entry.find("MimeType=application/x-tavimor-car;\n"), std::string::npos);
+  EXPECT_NE(MimeTypeXmlText().find("<glob pattern=\"*.car\"/>"), std::string::npos);
+}
+
+TEST(DesktopEntry, MissingFilesAreWrittenAndExistingOnesNeverReplaced) {
+  testenv::TempHome home;
+  const std::string dataHome = home.Root() + "share/";
+  const auto written = WriteDesktopFilesIfMissing(dataHome, "/opt/t/tavimor");
+  EXPECT_EQ(written.size(), 3u);
+  EXPECT_EQ(testenv::ReadFile(dataHome + "applications/tavimor.desktop"), DesktopEntryText("/opt/t/tavimor"));
+  EXPECT_EQ(testenv::ReadFile(dataHome + "mime/packages/tavimor.xml"), MimeTypeXmlText());
+  EXPECT_TRUE(std::filesystem::exists(dataHome + "icons/hicolor/scalable/apps/tavimor.svg"));
+
+  testenv::WriteFile(dataHome + "applications/tavimor.desktop", "the user's own\n");
+  std::filesystem::remove(dataHome + "icons/hicolor/scalable/apps/tavimor.svg");
+  const auto again = WriteDesktopFilesIfMissing(dataHome, "/elsewhere/tavimor");
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0], dataHome + "icons/hicolor/scalable/apps/tavimor.svg");
+  EXPECT_EQ(testenv::ReadFile(dataHome + "applications/tavimor.desktop"), "the user's own\n");
+}
+
+TEST(ListViewTexts, TabsAndPanes) {
+  EXPECT_STREQ(g_strListTabText[0], " 一　　覧 ");
+  EXPECT_STREQ(g_strListTabText[3], "洗　　車");
+  EXPECT_STREQ(g_strListTabText[6], " ｱﾗｰﾑ設定状況");
+  EXPECT_STREQ(g_strStatusPaneWidthText[1], "　　　   　　　　　　　　　　　　　　　　　　　　　　　　　");
+
+  testenv::TempHome home;
+  testenv::MessageRecorder messages;
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  auto panes = ListViewPaneTexts(doc);
+  EXPECT_EQ(panes[4], "") << "no entries: no period";
+  EXPECT_EQ(panes[5], "0件");
+  doc.m_strCarDescription = "ABC XY";
+  doc.m_aSyuukeiDataForIndicaters.m_strNenpiText = "燃費";
+  doc.m_aSyuukeiDataForIndicaters.m_strSoukouText = "走行";
+  doc.m_aSyuukeiDataForIndicaters.m_strKingakuText = "金額";
+  doc.m_dtOldestLog = COleDateTime(2004, 1, 2, 10, 0, 0);
+  doc.m_dtNewestLog = COleDateTime(2005, 12, 31, 0, 0, 0);
+  doc.m_nLogCount = 123;
+  panes = ListViewPaneTexts(doc);
+  EXPECT_EQ(panes[0], "ABC XY");
+  EXPECT_EQ(panes[1], "燃費");
+  EXPECT_EQ(panes[2], "走行");
+  EXPECT_EQ(panes[3], "金額");
+  EXPECT_EQ(panes[4], "2004年01月02日～2005年12月31日");
+  EXPECT_EQ(panes[5], "123件");
+  doc.m_dtNewestLog = COleDateTime::EmptyDate();
+  EXPECT_EQ(ListViewPaneTexts(doc)[4], "") << "either date empty";
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// The main window's placement, the toolbar texts, the captions and which commands need a record book.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Profile.h"
+#include "shell/CommandIds.h"
+#include "shell/FrameCaption.h"
+#include "shell/Toolbars.h"
+#include "shell/WindowPlacement.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+TEST(WindowPlacement, DefaultsOnAnEmptyProfileAndWhatWasWrittenAfterwards) {
+  testenv::TempHome home;
+  const WindowPlacement fresh = ReadWindowPlacement();
+  EXPECT_EQ(fresh.rect.left, 0);
+  EXPECT_EQ(fresh.rect.top, 0);
+  EXPECT_EQ(fresh.rect.right, 800);
+  EXPECT_EQ(fresh.rect.bottom, 580);
+  EXPECT_EQ(fresh.showCmd, 3);
+
+  WriteWindowPlacement({{10, 20, 650, 500}, ShowStateOf(true, false)});
+  platform::Profile::ResetForTest();
+  const WindowPlacement read = ReadWindowPlacement();
+  EXPECT_EQ(read.rect.left, 10);
+  EXPECT_EQ(read.rect.bottom, 500);
+  EXPECT_EQ(read.showCmd, 2);
+  EXPECT_EQ(platform::Profile::Get().GetInt("Settings", "right", -1), 650);
+}
+
+TEST(WindowPlacement, ShowStates) {
+  EXPECT_EQ(ShowStateOf(false, false), 1);
+  EXPECT_EQ(ShowStateOf(true, false), 2);
+  EXPECT_EQ(ShowStateOf(false, true), 3);
+  EXPECT_EQ(ShowStateOf(true, true), 2) << "a minimised window that was maximised comes back minimised";
+}
+
+TEST(WindowPlacement, ARectangleOnNoPresentDisplayTakesTheDefault) {
+  const WindowRect screens[] = {{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}};
+  struct Case {
+    WindowRect stored;
+    bool kept;
+  };
+  const Case cases[] = {
+      {{0, 0, 800, 580}, true},
+      {{1300, 100, 2000, 700}, true},      // on the second display
+      {{3000, 100, 3800, 700}, false},     // a display that is gone
+      {{-790, 10, 10, 590}, false},        // only 10 pixels showing
+      {{-760, 10, 40, 590}, true},         // 40 pixels a user can grab
+      {{100, 100, 100, 500}, false},       // empty
+      {{500, 500, 100, 100}, false},       // reversed
+  };
+  for (const Case& c : cases) {
+    const WindowRect r = PlaceOnDisplays(c.stored, screens, 2);
+    const WindowRect expected = c.kept ? c.stored : WindowRect{0, 0, 800, 580};
+    EXPECT_EQ(r.left, expected.left) << c.stored.left;
+    EXPECT_EQ(r.right, expected.right) << c.stored.left;
+    EXPECT_EQ(r.bottom, expected.bottom) << c.stored.left;
+  }
+  EXPECT_EQ(PlaceOnDisplays({0, 0, 800, 580}, nullptr, 0).right, 800);
+}
+
+TEST(Toolbars, SplittingCountsEmptyPiecesAndTheLastRunsToTheEnd) {
+  EXPECT_EQ(SplitToolbarTexts("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(SplitToolbarTexts(""), (std::vector<std::string>{""}));
+  EXPECT_EQ(SplitToolbarTexts("a\n"), (std::vector<std::string>{"a", ""}));
+  EXPECT_EQ(SplitToolbarTexts("縮小\n拡大", '\n'), (std::vector<std::string>{"縮小", "拡大"}));
+}
+
+TEST(Toolbars, EveryPlaceHasItsTextAndSeparatorsHaveNone) {
+  const auto bars = MainFrameToolbars();
+  ASSERT_EQ(bars.size(), 3u);
+  EXPECT_EQ(bars[0].nBarId, 59392);
+  EXPECT_EQ(bars[1].nBarId, 32861);
+  EXPECT_EQ(bars[2].nBarId, 32863);
+  const std::size_t places[] = {22, 10, 12};
+  for (std::size_t b = 0; b < 3; ++b) {
+    const std::vector<std::string> texts = SplitToolbarTexts(bars[b].texts);
+    ASSERT_EQ(bars[b].ids.size(), places[b]);
+    ASSERT_EQ(texts.size(), places[b]);
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(bars[b].ids[i] == 0, texts[i].empty()) << b << ":" << i;
+  }
+  // A few places checked against the button table by hand.
+  const std::vector<std::string> main = SplitToolbarTexts(bars[0].texts);
+  EXPECT_EQ(bars[0].ids[16], 172);
+  EXPECT_EQ(main[16], "再計算");
+  EXPECT_EQ(bars[0].ids[21], 57669);
+  EXPECT_EQ(main[21], "ﾍﾙﾌﾟ");
+  const std::vector<std::string> options = SplitToolbarTexts(bars[2].texts);
+  EXPECT_EQ(bars[2].ids[0], 32816);
+  EXPECT_EQ(options[0], "縮小");
+  EXPECT_EQ(options[2], "　");
+  EXPECT_EQ(bars[2].ids[11], 32893);
+  EXPECT_EQ(options[11], "最後");
+  EXPECT_EQ(bars[1].ids[3], 32883);
+  EXPECT_EQ(SplitToolbarTexts(bars[1].texts)[3], "洗車");
+}
+
+TEST(FrameCaption, OneWindowShowsTheTitleTwoAddTheWindowsText) {
+  EXPECT_EQ(ChildFrameCaption("my", 1, "リストウインドウ"), "my");
+  EXPECT_EQ(ChildFrameCaption("my", 2, "リストウインドウ"), "my:リストウインドウ");
+  EXPECT_EQ(ChildFrameCaption("my", 2, "グラフィックウインドウ"), "my:グラフィックウインドウ");
+  EXPECT_EQ(MainFrameCaption("my:リストウインドウ", true), "Tavimor - my:リストウインドウ");
+  EXPECT_EQ(MainFrameCaption("", false), "Tavimor");
+}
+
+TEST(CommandIds, RecordBookCommandsAreThoseThatNeedABook) {
+  for (int id : {57600, 57601, 57606, 57616, 57625, 32802, 57664, 57665, 57667, 57669, 57670, 59392, 32861, 32863,
+                 59393})
+    EXPECT_FALSE(IsRecordBookCommand(id)) << id;
+  for (int id : {148, 155, 156, 158, 160, 168, 172, 32771, 32772, 32773, 32775, 32780, 32781, 32782, 32783, 32784,
+                 32785, 32786, 32788, 32793, 32795, 32797, 32799, 32801, 32806, 32807, 32810, 32815, 32845, 32868,
+                 32870, 32883, 32889, 32895, 32901, 32902, 32920, 57602, 57603, 57604, 57607, 57609})
+    EXPECT_TRUE(IsRecordBookCommand(id)) << id;
+  EXPECT_FALSE(IsRecordBookCommand(5000)) << "wx's own ids";
+}
+
+}  // namespace
