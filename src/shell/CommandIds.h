@@ -81,6 +81,14 @@ enum CommandId : int {
   ID_VIEW_STATUS_BAR = 59393,
 };
 
+/// wx accepts menu and tool ids only below 32767: the commands numbered above that take their number less
+/// this offset as their wx id (none lands in wx's own range).
+inline constexpr int kHighCommandOffset = 28000;
+/// The wx id of a command.
+constexpr int WxId(int nCommand) { return nCommand < 0x7FFF ? nCommand : nCommand - kHighCommandOffset; }
+/// The command of a wx id that WxId gave.
+constexpr int CommandOf(int nWxId) { return nWxId >= 0x7FFF - kHighCommandOffset ? nWxId + kHighCommandOffset : nWxId; }
+
 /// The number of recent files the File menu lists.
 inline constexpr int kRecentFileCount = 10;
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/Profile.h"
+#include "shell/CommandIds.h"
 
 namespace guitest {
 
@@ -46,7 +47,7 @@ wxMenuBar* VisibleMenuBar() {
 
 bool IsEnabledNow(int id) {
   CMainFrame* frame = CTavimorApp::Get().MainFrame();
-  wxUpdateUIEvent event(id);
+  wxUpdateUIEvent event(WxId(id));
   event.SetEventObject(frame);
   frame->ProcessWindowEvent(event);
   return !event.GetSetEnabled() || event.GetEnabled();
@@ -67,22 +68,13 @@ void ShellTest::SetUp() {
 }
 
 bool ShellTest::Start(std::vector<std::string> args) {
-  static std::vector<std::string> storage;
-  static std::vector<char*> argv;
-  storage = args;
-  storage.insert(storage.begin(), "tavimor");
-  argv.clear();
-  for (std::string& s : storage) argv.push_back(s.data());
-  argv.push_back(nullptr);
-  wxTheApp->argc = static_cast<int>(storage.size());
-  wxTheApp->argv.Init(wxTheApp->argc, argv.data());
-  const bool ok = wxTheApp->CallOnInit();
+  const bool ok = CTavimorApp::Get().StartUp(args);
   Flush();
   return ok;
 }
 
 void ShellTest::Command(int id) {
-  wxCommandEvent event(wxEVT_MENU, id);
+  wxCommandEvent event(wxEVT_MENU, WxId(id));
   event.SetEventObject(Frame());
   Frame()->ProcessWindowEvent(event);
   Flush();

@@ -120,3 +120,18 @@ TEST(CommandIds, RecordBookCommandsAreThoseThatNeedABook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandIds, WxIdsStayBelow32767OutsideWxsRangeAndMapBack) {
+  for (int id : {148, 172, 32771, 32920, 57600, 57616, 57625, 59392, 59393}) {
+    const int wx = WxId(id);
+    EXPECT_LT(wx, 0x7FFF) << id;
+    EXPECT_FALSE(wx >= 4999 && wx <= 5999) << id;
+    EXPECT_EQ(CommandOf(wx), id);
+  }
+  EXPECT_EQ(WxId(172), 172);
+  EXPECT_EQ(WxId(32771), 4771);
+}
+
+}  // namespace

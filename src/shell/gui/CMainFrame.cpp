@@ -23,20 +23,20 @@
 #include "shell/gui/TavimorDocument.h"
 
 wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
-  EVT_MENU(ID_APP_EXIT, CMainFrame::OnAppExit)
-  EVT_MENU(ID_SHOW_LISTVIEW, CMainFrame::OnShowListView)
-  EVT_MENU(ID_VIEW_MAIN_TOOLBAR, CMainFrame::OnBarCheck)
-  EVT_MENU(ID_VIEW_DISPLAY_ITEMS_BAR, CMainFrame::OnBarCheck)
-  EVT_MENU(ID_VIEW_DISPLAY_OPTIONS_BAR, CMainFrame::OnBarCheck)
-  EVT_UPDATE_UI(ID_VIEW_MAIN_TOOLBAR, CMainFrame::OnUpdateBarMenu)
-  EVT_UPDATE_UI(ID_VIEW_DISPLAY_ITEMS_BAR, CMainFrame::OnUpdateBarMenu)
-  EVT_UPDATE_UI(ID_VIEW_DISPLAY_OPTIONS_BAR, CMainFrame::OnUpdateBarMenu)
-  EVT_MENU(ID_VIEW_STATUS_BAR, CMainFrame::OnStatusBarCheck)
-  EVT_UPDATE_UI(ID_VIEW_STATUS_BAR, CMainFrame::OnUpdateStatusBarMenu)
-  EVT_MENU(ID_HELP_FINDER, CMainFrame::OnHelp)
-  EVT_MENU(ID_CONTEXT_HELP, CMainFrame::OnHelp)
-  EVT_MENU(ID_HELP, CMainFrame::OnHelp)
-  EVT_UPDATE_UI_RANGE(ID_TOOL_CARDATA1, ID_VIEW_STATUS_BAR, CMainFrame::OnUpdateRecordBookCommand)
+  EVT_MENU(WxId(ID_APP_EXIT), CMainFrame::OnAppExit)
+  EVT_MENU(WxId(ID_SHOW_LISTVIEW), CMainFrame::OnShowListView)
+  EVT_MENU(WxId(ID_VIEW_MAIN_TOOLBAR), CMainFrame::OnBarCheck)
+  EVT_MENU(WxId(ID_VIEW_DISPLAY_ITEMS_BAR), CMainFrame::OnBarCheck)
+  EVT_MENU(WxId(ID_VIEW_DISPLAY_OPTIONS_BAR), CMainFrame::OnBarCheck)
+  EVT_UPDATE_UI(WxId(ID_VIEW_MAIN_TOOLBAR), CMainFrame::OnUpdateBarMenu)
+  EVT_UPDATE_UI(WxId(ID_VIEW_DISPLAY_ITEMS_BAR), CMainFrame::OnUpdateBarMenu)
+  EVT_UPDATE_UI(WxId(ID_VIEW_DISPLAY_OPTIONS_BAR), CMainFrame::OnUpdateBarMenu)
+  EVT_MENU(WxId(ID_VIEW_STATUS_BAR), CMainFrame::OnStatusBarCheck)
+  EVT_UPDATE_UI(WxId(ID_VIEW_STATUS_BAR), CMainFrame::OnUpdateStatusBarMenu)
+  EVT_MENU(WxId(ID_HELP_FINDER), CMainFrame::OnHelp)
+  EVT_MENU(WxId(ID_CONTEXT_HELP), CMainFrame::OnHelp)
+  EVT_MENU(WxId(ID_HELP), CMainFrame::OnHelp)
+  EVT_UPDATE_UI_RANGE(WxId(ID_TOOL_CARDATA1), WxId(ID_VIEW_STATUS_BAR), CMainFrame::OnUpdateRecordBookCommand)
   EVT_IDLE(CMainFrame::OnIdle)
 wxEND_EVENT_TABLE()
 
@@ -77,7 +77,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   CreateToolbars();
   RestoreBarState();
   m_aui.Update();
-  wxAcceleratorEntry accel(wxACCEL_NORMAL, WXK_F1, ID_HELP);
+  wxAcceleratorEntry accel(wxACCEL_NORMAL, WXK_F1, WxId(ID_HELP));
   SetAcceleratorTable(wxAcceleratorTable(1, &accel));
   SetDropTarget(new CarFileDropTarget);
   // The base class closes the documents on close; this frame saves its bars first (bound later, runs
@@ -105,7 +105,7 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateToolbars() {
   int i = 0;
   for (const ToolbarDefinition& def : MainFrameToolbars()) {
-    auto* bar = new wxAuiToolBar(this, def.nBarId, wxDefaultPosition, wxDefaultSize,
+    auto* bar = new wxAuiToolBar(this, WxId(def.nBarId), wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_TEXT | wxAUI_TB_GRIPPER);
     bar->SetToolBitmapSize(wxSize(16, 15));
     const std::vector<std::string> texts = SplitToolbarTexts(def.texts);
@@ -115,7 +115,7 @@ void CMainFrame::CreateToolbars() {
       if (id == 0) {
         bar->AddSeparator();
       } else {
-        bar->AddTool(id, text, MakeToolbarBitmap(id), text);
+        bar->AddTool(WxId(id), text, MakeToolbarBitmap(id), text);
       }
     }
     bar->Realize();
@@ -147,7 +147,7 @@ void CMainFrame::SaveBarState() {
 
 wxAuiToolBar* CMainFrame::Toolbar(int nBarId) const {
   for (wxAuiToolBar* bar : m_toolbars)
-    if (bar && bar->GetId() == nBarId) return bar;
+    if (bar && bar->GetId() == WxId(nBarId)) return bar;
   return nullptr;
 }
 
@@ -197,7 +197,7 @@ void CMainFrame::OnShowListView(wxCommandEvent&) {
 }
 
 void CMainFrame::OnBarCheck(wxCommandEvent& event) {
-  wxAuiToolBar* bar = Toolbar(event.GetId());
+  wxAuiToolBar* bar = Toolbar(CommandOf(event.GetId()));
   if (!bar) return;
   wxAuiPaneInfo& pane = m_aui.GetPane(bar);
   pane.Show(!pane.IsShown());
@@ -205,8 +205,8 @@ void CMainFrame::OnBarCheck(wxCommandEvent& event) {
 }
 
 void CMainFrame::OnUpdateBarMenu(wxUpdateUIEvent& event) {
-  event.Enable(Toolbar(event.GetId()) != nullptr);
-  event.Check(IsToolbarShown(event.GetId()));
+  event.Enable(Toolbar(CommandOf(event.GetId())) != nullptr);
+  event.Check(IsToolbarShown(CommandOf(event.GetId())));
 }
 
 void CMainFrame::OnStatusBarCheck(wxCommandEvent&) {
@@ -235,7 +235,7 @@ bool CMainFrame::SomeoneHandles(int id) const {
 
 void CMainFrame::OnUpdateRecordBookCommand(wxUpdateUIEvent& event) {
   // Reached only when no window before this one had an opinion on the command.
-  if (IsRecordBookCommand(event.GetId()) && !SomeoneHandles(event.GetId())) event.Enable(false);
+  if (IsRecordBookCommand(CommandOf(event.GetId())) && !SomeoneHandles(event.GetId())) event.Enable(false);
   else event.Skip();
 }
 

@@ -22,7 +22,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   void UpdateCaption();
   /// Shows the window with the stored show state (1 normal, 2 minimised, 3 maximised).
   void ShowWithState(int showCmd);
-  /// The toolbar of that command id (59392, 32861, 32863), or null.
+  /// The toolbar of that command (59392, 32861, 32863), or null.
   wxAuiToolBar* Toolbar(int nBarId) const;
   bool IsToolbarShown(int nBarId) const;
   /// Saves the toolbar layout under "TavimorMainFrameBarState".

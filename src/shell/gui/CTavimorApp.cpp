@@ -35,11 +35,11 @@
 void InitXmlResource();  // made by wxrc from resources/*.xrc
 
 wxBEGIN_EVENT_TABLE(CTavimorApp, wxApp)
-  EVT_MENU(ID_APP_ABOUT, CTavimorApp::OnAppAbout)
-  EVT_MENU(ID_FILE_OPEN, CTavimorApp::OnFileOpen)
-  EVT_MENU(ID_FILE_PRINT_SETUP, CTavimorApp::OnFilePrintSetup)
-  EVT_MENU(ID_FILE_CLEAR_RECENT, CTavimorApp::OnClearRecentFileList)
-  EVT_MENU_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, CTavimorApp::OnRecentFile)
+  EVT_MENU(WxId(ID_APP_ABOUT), CTavimorApp::OnAppAbout)
+  EVT_MENU(WxId(ID_FILE_OPEN), CTavimorApp::OnFileOpen)
+  EVT_MENU(WxId(ID_FILE_PRINT_SETUP), CTavimorApp::OnFilePrintSetup)
+  EVT_MENU(WxId(ID_FILE_CLEAR_RECENT), CTavimorApp::OnClearRecentFileList)
+  EVT_MENU_RANGE(WxId(ID_FILE_MRU_FIRST), WxId(ID_FILE_MRU_LAST), CTavimorApp::OnRecentFile)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -50,7 +50,7 @@ const char kRecentFilesGroup[] = "/Recent File List";
 // A document manager whose recent-file list holds 10 files under the record book's command numbers.
 class TavimorDocManager : public wxDocManager {
  public:
-  wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount, ID_FILE_MRU_FIRST); }
+  wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount, WxId(ID_FILE_MRU_FIRST)); }
 };
 
 // The recent-file list as the reopen loop sees it.
@@ -99,6 +99,13 @@ CTavimorApp::~CTavimorApp() = default;
 CTavimorApp& CTavimorApp::Get() { return *static_cast<CTavimorApp*>(wxApp::GetInstance()); }
 
 bool CTavimorApp::OnInit() {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
+  return StartUp(args);
+}
+
+bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
+  m_bEndAtOnce = false;
   SetAppName(wxS("Tavimor"));
   SetAppDisplayName(wxS("Tavimor"));
   if (!m_locale) m_locale = UseJapanese();
@@ -109,8 +116,6 @@ bool CTavimorApp::OnInit() {
     InitXmlResource();
     resourcesLoaded = true;
   }
-  std::vector<std::string> args;
-  for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
   const CommandLineRequest request = ParseCommandLine(args, wxGetCwd().utf8_string());
 
   // One program per user: a second start hands its files to the first and ends.
@@ -235,10 +240,10 @@ void CTavimorApp::RefreshRecentFileMenus() {
   const wxFileHistory& history = FileHistory();
   for (wxMenuBar* bar : m_recentMenuBars) {
     wxMenu* file = bar->GetMenu(0);
-    for (int id = ID_FILE_MRU_FIRST; id <= ID_FILE_MRU_LAST; ++id)
+    for (int id = WxId(ID_FILE_MRU_FIRST); id <= WxId(ID_FILE_MRU_LAST); ++id)
       if (file->FindChildItem(id)) file->Destroy(id);
     size_t exitPos = 0;
-    if (!file->FindChildItem(ID_APP_EXIT, &exitPos)) continue;
+    if (!file->FindChildItem(WxId(ID_APP_EXIT), &exitPos)) continue;
     // The list stands between two separators, just above the exit item.
     if (exitPos >= 2 && file->FindItemByPosition(exitPos - 1)->IsSeparator() &&
         file->FindItemByPosition(exitPos - 2)->IsSeparator()) {
@@ -249,7 +254,7 @@ void CTavimorApp::RefreshRecentFileMenus() {
     file->InsertSeparator(exitPos);
     for (size_t i = history.GetCount(); i-- > 0;) {
       const wxString label = wxString::Format(wxS("&%zu %s"), i + 1, history.GetHistoryFile(i));
-      file->Insert(exitPos, ID_FILE_MRU_FIRST + static_cast<int>(i), label);
+      file->Insert(exitPos, WxId(ID_FILE_MRU_FIRST) + static_cast<int>(i), label);
     }
   }
 }
@@ -291,7 +296,7 @@ void CTavimorApp::OnClearRecentFileList(wxCommandEvent&) {
 }
 
 void CTavimorApp::OnRecentFile(wxCommandEvent& event) {
-  const size_t slot = static_cast<size_t>(event.GetId() - ID_FILE_MRU_FIRST);
+  const size_t slot = static_cast<size_t>(event.GetId() - WxId(ID_FILE_MRU_FIRST));
   if (slot >= FileHistory().GetCount()) return;
   const std::string path = FileHistory().GetHistoryFile(slot).utf8_string();
   if (OpenRecordBook(path)) return;

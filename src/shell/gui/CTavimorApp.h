@@ -26,6 +26,8 @@ class CTavimorApp : public wxApp {
   static CTavimorApp& Get();
 
   bool OnInit() override;
+  /// The whole start-up with these command-line arguments (after the program's name).
+  bool StartUp(const std::vector<std::string>& args);
   int OnRun() override;
   int OnExit() override;
 

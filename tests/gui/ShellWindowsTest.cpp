@@ -1,0 +1,146 @@
+// The program as a user meets it: menus as the active window changes, the sample book in its list window,
+// opening, saving and closing with the dialogs answered, the recent files, the toolbars after a restart.
+#include <wx/aui/auibar.h>
+#include <wx/docmdi.h>
+#include <wx/notebook.h>
+#include <wx/statusbr.h>
+
+#include <filesystem>
+
+#include "ShellTestSupport.h"
+#include "document/CTavimorDoc.h"
+#include "shell/CommandIds.h"
+#include "shell/gui/CTavimorScrollView.h"
+#include "shell/gui/CTavimorView.h"
+#include "shell/gui/TavimorDocument.h"
+
+namespace guitest {
+namespace {
+
+TavimorDocument* OnlyDocument(wxDocManager* docs) {
+  if (docs->GetDocumentsVector().size() != 1) return nullptr;
+  return wxDynamicCast(docs->GetDocumentsVector()[0], TavimorDocument);
+}
+
+TEST_F(ShellTest, MenusFollowTheActiveWindow) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(MenuTitles(VisibleMenuBar()), "ﾌｧｲﾙ(&F)|表示(&V)|ﾍﾙﾌﾟ(&H)");
+  EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor");
+
+  const std::string path = CopySample(*home, "mycar.car");
+  ASSERT_TRUE(CTavimorApp::Get().OpenRecordBook(path));
+  Flush();
+  EXPECT_EQ(MenuTitles(VisibleMenuBar()), "ﾌｧｲﾙ(&F)|編集(&E)|表示(&V)|ﾂｰﾙ(&T)|ﾍﾙﾌﾟ(&H)");
+  EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor - mycar");
+  EXPECT_EQ(VisibleMenuBar()->FindMenuItem(wxString::FromUTF8("ﾂｰﾙ(&T)"), wxString::FromUTF8("データの再計算(&R)")), WxId(172));
+
+  // Handled commands are enabled; those whose windows come later are disabled.
+  for (int id : {ID_LOG_RECALC, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_VIEW_GRAPHWINDOW, ID_HELP_HOMEPAGE,
+                 ID_LOG_NEW_KYUUYU, ID_TOOL_OPTION_SYUUKEI, ID_APP_ABOUT, ID_FILE_OPEN})
+    EXPECT_TRUE(IsEnabledNow(id)) << id;
+  for (int id : {ID_TOOL_BROWSE, ID_TOOL_MYWEB, ID_TOOL_PARTSLIST, ID_TOOL_CARLIST, ID_FILE_PRINT,
+                 ID_FILE_PRINT_PREVIEW, ID_SCROLL_BOTTOM, ID_TOOL_SYUUKEI_MONEY, ID_FILE_NEW})
+    EXPECT_FALSE(IsEnabledNow(id)) << id;
+
+  Command(ID_VIEW_GRAPHWINDOW);
+  EXPECT_EQ(MenuTitles(VisibleMenuBar()),
+            "ﾌｧｲﾙ(&F)|編集(&E)|表示(&V)|ﾍﾟｰｼﾞ(&P)|表示選択(&H)|ｸﾞﾗﾌｵﾌﾟｼｮﾝ(&G)|ﾍﾙﾌﾟ(&H)");
+  EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor - mycar:グラフィックウインドウ");
+  EXPECT_EQ(VisibleMenuBar()->FindMenuItem(wxString::FromUTF8("編集(&E)"), wxString::FromUTF8("走行ログの新規追加(&S)")),
+            WxId(32782));
+  EXPECT_FALSE(IsEnabledNow(ID_GRAPH_ZOOM_IN)) << "the graph window's commands come with it";
+  EXPECT_TRUE(IsEnabledNow(ID_SHOW_LISTVIEW));
+
+  Command(ID_SHOW_LISTVIEW);
+  EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor - mycar:リストウインドウ");
+}
+
+TEST_F(ShellTest, TheSampleOpensInItsListWindowWithCaptionAndPanes) {
+  const std::string path = CopySample(*home, "sample.car");
+  ASSERT_TRUE(Start({path}));
+  TavimorDocument* doc = OnlyDocument(Docs());
+  ASSERT_NE(doc, nullptr);
+  EXPECT_FALSE(doc->IsModified());
+  CTavimorView* view = doc->ListView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetFrame()->GetLabel().utf8_string(), "sample");
+  wxStatusBar* panes = view->StatusBar();
+  ASSERT_EQ(panes->GetFieldsCount(), 6);
+  EXPECT_EQ(panes->GetStatusText(5).utf8_string(), std::to_string(doc->Doc().m_nLogCount) + "件");
+  EXPECT_GT(doc->Doc().m_nLogCount, 50);
+  EXPECT_FALSE(panes->GetStatusText(0).empty());
+  EXPECT_EQ(view->SelectedTab(), doc->Doc().m_wTabCurFocus);
+  EXPECT_TRUE(messages->texts.empty());
+}
+
+TEST_F(ShellTest, OpenSaveAsAndCloseWithTheDialogsAnswered) {
+  ASSERT_TRUE(Start());
+  const std::string path = CopySample(*home, "first.car");
+  fileAnswers = {path};
+  Command(ID_FILE_OPEN);
+  TavimorDocument* doc = OnlyDocument(Docs());
+  ASSERT_NE(doc, nullptr);
+  const std::string copy = home->Root() + "second";  // ".car" is added
+  fileAnswers = {copy};
+  Command(ID_FILE_SAVE_AS);
+  EXPECT_TRUE(std::filesystem::exists(copy + ".car"));
+  EXPECT_EQ(doc->Doc().GetPathName(), copy + ".car");
+  EXPECT_EQ(doc->ListView()->GetFrame()->GetLabel().utf8_string(), "second");
+  EXPECT_EQ(CTavimorApp::Get().FileHistory().GetHistoryFile(0).utf8_string(), copy + ".car");
+
+  Command(ID_FILE_CLOSE);
+  EXPECT_TRUE(Docs()->GetDocumentsVector().empty());
+  EXPECT_EQ(MenuTitles(VisibleMenuBar()), "ﾌｧｲﾙ(&F)|表示(&V)|ﾍﾙﾌﾟ(&H)");
+}
+
+TEST_F(ShellTest, ADamagedOrMissingFileOpensNothing) {
+  ASSERT_TRUE(Start());
+  testenv::WriteFile(home->Root() + "bad.car", "not a record book");
+  EXPECT_FALSE(CTavimorApp::Get().OpenRecordBook(home->Root() + "bad.car"));
+  EXPECT_FALSE(CTavimorApp::Get().OpenRecordBook(home->Root() + "absent.car"));
+  EXPECT_TRUE(Docs()->GetDocumentsVector().empty());
+  ASSERT_EQ(messages->texts.size(), 2u);
+  EXPECT_NE(messages->texts[0].find("bad.car"), std::string::npos);
+  EXPECT_EQ(testenv::ReadFile(home->Root() + "bad.car"), "not a record book");
+}
+
+TEST_F(ShellTest, TenRecentFilesAndClearingThem) {
+  ASSERT_TRUE(Start());
+  for (int i = 0; i < 11; ++i) {
+    const std::string path = CopySample(*home, "car" + std::to_string(i) + ".car");
+    ASSERT_TRUE(CTavimorApp::Get().OpenRecordBook(path));
+  }
+  Flush();
+  EXPECT_EQ(CTavimorApp::Get().FileHistory().GetCount(), 10u);
+  EXPECT_EQ(CTavimorApp::Get().FileHistory().GetHistoryFile(0).utf8_string(), home->Root() + "car10.car");
+  wxMenu* file = VisibleMenuBar()->GetMenu(0);
+  EXPECT_NE(file->FindItem(WxId(ID_FILE_MRU_FIRST) + 9), nullptr);
+  EXPECT_EQ(file->FindItem(WxId(ID_FILE_MRU_FIRST))->GetItemLabel().utf8_string(), "&1 " + home->Root() + "car10.car");
+
+  messages->answers = {platform::IDCANCEL};
+  Command(ID_FILE_CLEAR_RECENT);
+  EXPECT_EQ(CTavimorApp::Get().FileHistory().GetCount(), 10u) << "cancel changes nothing";
+  messages->answers = {platform::IDOK};
+  Command(ID_FILE_CLEAR_RECENT);
+  EXPECT_EQ(CTavimorApp::Get().FileHistory().GetCount(), 0u);
+  EXPECT_EQ(VisibleMenuBar()->GetMenu(0)->FindItem(WxId(ID_FILE_MRU_FIRST)), nullptr);
+  EXPECT_TRUE(std::filesystem::exists(home->Root() + "car3.car")) << "files on disk stay";
+}
+
+TEST_F(ShellTest, AHiddenToolbarStaysHiddenAfterARestart) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Frame()->IsToolbarShown(ID_VIEW_DISPLAY_ITEMS_BAR));
+  Command(ID_VIEW_DISPLAY_ITEMS_BAR);
+  EXPECT_FALSE(Frame()->IsToolbarShown(ID_VIEW_DISPLAY_ITEMS_BAR));
+  Frame()->Close(true);
+  Flush();
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(Frame()->IsToolbarShown(ID_VIEW_DISPLAY_ITEMS_BAR));
+  EXPECT_TRUE(Frame()->IsToolbarShown(ID_VIEW_MAIN_TOOLBAR));
+  wxAuiToolBar* main = Frame()->Toolbar(ID_VIEW_MAIN_TOOLBAR);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->FindTool(WxId(ID_LOG_RECALC))->GetLabel().utf8_string(), "再計算");
+}
+
+}  // namespace
+}  // namespace guitest
