@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "document/DocEditorValues.h"
-#include "document/DocHost.h"
 #include "document/EditTeikiPages.h"
+#include "document/QuietDocHost.h"
 #include "platform/Seams.h"
 
 namespace sample {
 
-class SampleHost : public DocHost {
+class SampleHost : public QuietDocHost {
  public:
   explicit SampleHost(std::string strSaveName) : m_strSaveName(std::move(strSaveName)) {}
 
@@ -22,13 +22,6 @@ class SampleHost : public DocHost {
   std::function<bool(CarData1DialogValues&)> carData;
   int unexpected = 0;  ///< editors, dialogs and questions the script did not expect
 
-  void ModifiedChanged(bool) override {}
-  void PathNameChanged(const std::string&, const std::string&) override {}
-  void UpdateAllViews() override {}
-  void SelectListTab(int) override {}
-  void InvalidateListScrollState() override {}
-  void LayoutGraph() override {}
-  void ShowDocumentWindow(int) override {}
   bool RunKyuuyuEditor(EditKyuuyuValues& v) override { return Answer(kyuuyu, v); }
   bool RunSoukouEditor(EditSoukouValues& v) override { return Answer(soukou, v); }
   bool RunTeikiWizard(EditTeikiPages& p) override { return Answer(teiki, p); }
@@ -44,8 +37,6 @@ class SampleHost : public DocHost {
     Unexpected();
     return platform::IDCANCEL;
   }
-  void BeginWaitCursor() override {}
-  void EndWaitCursor() override {}
   void QueueApplicationExit() override { Unexpected(); }
 
  private:

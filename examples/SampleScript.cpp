@@ -113,15 +113,26 @@ bool SampleScript::EnterAll() {
   return true;
 }
 
-CMoneyLineData TaxAddedLine(const char* syumoku, const std::string& hinmei, int nTanka, double dSuuryou,
-                            const std::string& shop, const COleDateTime& day) {
+namespace {
+
+// What every line of the sample has besides its amounts.
+CMoneyLineData Line(const char* syumoku, const std::string& hinmei, const std::string& shop,
+                    const COleDateTime& day, int nZeiMode) {
   CMoneyLineData line;
   line.m_strSyumoku = syumoku;
   line.m_strHinmei = hinmei;
   line.m_strTenmei = shop;
   line.m_dtShiharaibi = day;
   line.m_dZeiritu = kTaxRate;
-  line.m_nZeiMode = 0;
+  line.m_nZeiMode = nZeiMode;
+  return line;
+}
+
+}  // namespace
+
+CMoneyLineData TaxAddedLine(const char* syumoku, const std::string& hinmei, int nTanka, double dSuuryou,
+                            const std::string& shop, const COleDateTime& day) {
+  CMoneyLineData line = Line(syumoku, hinmei, shop, day, 0);
   line.m_dSuuryou = dSuuryou;
   line.m_nTanka = nTanka;
   line.m_nSyoukei = static_cast<int>(nTanka * dSuuryou);
@@ -133,13 +144,7 @@ CMoneyLineData TaxAddedLine(const char* syumoku, const std::string& hinmei, int 
 
 CMoneyLineData TaxIncludedLine(const char* syumoku, const std::string& hinmei, int nKingaku,
                                const std::string& shop, const COleDateTime& day) {
-  CMoneyLineData line;
-  line.m_strSyumoku = syumoku;
-  line.m_strHinmei = hinmei;
-  line.m_strTenmei = shop;
-  line.m_dtShiharaibi = day;
-  line.m_dZeiritu = kTaxRate;
-  line.m_nZeiMode = 1;
+  CMoneyLineData line = Line(syumoku, hinmei, shop, day, 1);
   line.m_dSuuryou = 1.0;
   line.m_nGoukeiKingaku = nKingaku;
   line.m_nSyouhizei = static_cast<int>(nKingaku * kTaxRate / (kTaxRate + 100.0));
