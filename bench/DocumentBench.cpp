@@ -15,7 +15,7 @@
 
 #include "document/CTavimorDoc.h"
 #include "document/DocEditorValues.h"
-#include "support/QuietDocHost.h"
+#include "document/QuietDocHost.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 #include "records/CLog.h"

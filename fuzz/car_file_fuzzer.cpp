@@ -11,9 +11,9 @@
 #include <string>
 
 #include "document/CTavimorDoc.h"
+#include "document/QuietDocHost.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
-#include "support/QuietDocHost.h"
 
 namespace {
 

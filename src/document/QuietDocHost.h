@@ -1,6 +1,7 @@
 #pragma once
-// A windowing side that shows nothing and cancels every editor and dialog: for the benchmark and the
-// fuzz target, which drive the document without a user. Override what a run needs answered.
+// A windowing side that shows nothing and cancels every editor and dialog: for the benchmark, the fuzz
+// target and the sample maker, which drive the document without a user. Override what a run needs
+// answered.
 #include <string>
 
 #include "document/DocHost.h"
