@@ -92,6 +92,6 @@ constexpr int CommandOf(int nWxId) { return nWxId >= 0x7FFF - kHighCommandOffset
 /// The number of recent files the File menu lists.
 inline constexpr int kRecentFileCount = 10;
 
-/// The commands that act on a record book (everything a document, its windows or their tool windows
-/// handle). While no window handles one, its menu item and button are disabled.
-bool IsRecordBookCommand(int id);
+/// Whether the number is one of the commands above. A command that no window, document or the application
+/// handles yet has its menu item and button disabled (wx would leave them enabled).
+bool IsCommand(int id);

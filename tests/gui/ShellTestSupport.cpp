@@ -86,6 +86,7 @@ void ShellTest::TearDown() {
     frame->Close(true);
   }
   Flush();
+  CTavimorApp::Get().ReleaseSingleInstance();
   SetFileDialogHandler({});
   messages.reset();
   home.reset();

@@ -95,13 +95,15 @@ TEST_F(ShellTest, OpenSaveAsAndCloseWithTheDialogsAnswered) {
 
 TEST_F(ShellTest, ADamagedOrMissingFileOpensNothing) {
   ASSERT_TRUE(Start());
-  testenv::WriteFile(home->Root() + "bad.car", "not a record book");
+  const std::string damaged("\x01\x00\x05\x00cut", 7);  // version 1, then the file ends early
+  testenv::WriteFile(home->Root() + "bad.car", damaged);
   EXPECT_FALSE(CTavimorApp::Get().OpenRecordBook(home->Root() + "bad.car"));
   EXPECT_FALSE(CTavimorApp::Get().OpenRecordBook(home->Root() + "absent.car"));
   EXPECT_TRUE(Docs()->GetDocumentsVector().empty());
   ASSERT_EQ(messages->texts.size(), 2u);
-  EXPECT_NE(messages->texts[0].find("bad.car"), std::string::npos);
-  EXPECT_EQ(testenv::ReadFile(home->Root() + "bad.car"), "not a record book");
+  EXPECT_NE(messages->texts[0].find("bad.car"), std::string::npos) << messages->texts[0];
+  EXPECT_NE(messages->texts[1].find("absent.car"), std::string::npos) << messages->texts[1];
+  EXPECT_EQ(testenv::ReadFile(home->Root() + "bad.car"), damaged);
 }
 
 TEST_F(ShellTest, TenRecentFilesAndClearingThem) {

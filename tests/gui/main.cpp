@@ -20,7 +20,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  wxApp::SetInstance(new CTavimorApp);
+  auto* app = new CTavimorApp;
+  app->KeepSeamsForTest();
+  wxApp::SetInstance(app);
   if (!wxEntryStart(argc, argv)) {
     std::fprintf(stderr, "cannot initialise wxWidgets (no display?)\n");
     return 1;

@@ -9,7 +9,7 @@
 #include "document/CTavimorDoc.h"
 #include "shell/DesktopIntegration.h"
 #include "shell/ListViewTexts.h"
-#include "support/QuietDocHost.h"
+#include "document/QuietDocHost.h"
 #include "support/TestEnv.h"
 
 namespace {

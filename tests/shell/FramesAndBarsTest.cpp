@@ -108,15 +108,12 @@ TEST(FrameCaption, OneWindowShowsTheTitleTwoAddTheWindowsText) {
   EXPECT_EQ(MainFrameCaption("", false), "Tavimor");
 }
 
-TEST(CommandIds, RecordBookCommandsAreThoseThatNeedABook) {
-  for (int id : {57600, 57601, 57606, 57616, 57625, 32802, 57664, 57665, 57667, 57669, 57670, 59392, 32861, 32863,
-                 59393})
-    EXPECT_FALSE(IsRecordBookCommand(id)) << id;
-  for (int id : {148, 155, 156, 158, 160, 168, 172, 32771, 32772, 32773, 32775, 32780, 32781, 32782, 32783, 32784,
-                 32785, 32786, 32788, 32793, 32795, 32797, 32799, 32801, 32806, 32807, 32810, 32815, 32845, 32868,
-                 32870, 32883, 32889, 32895, 32901, 32902, 32920, 57602, 57603, 57604, 57607, 57609})
-    EXPECT_TRUE(IsRecordBookCommand(id)) << id;
-  EXPECT_FALSE(IsRecordBookCommand(5000)) << "wx's own ids";
+TEST(CommandIds, EveryCommandOfTheMenusAndBarsIsKnown) {
+  for (int id : {148, 155, 156, 158, 160, 168, 172, 32771, 32772, 32773, 32775, 32777, 32780, 32784, 32802, 32810,
+                 32815, 32845, 32861, 32863, 32868, 32870, 32883, 32895, 32902, 32920, 57600, 57601, 57602, 57609,
+                 57616, 57625, 57664, 57665, 57667, 57669, 57670, 59392, 59393})
+    EXPECT_TRUE(IsCommand(id)) << id;
+  for (int id : {0, 147, 173, 5000, 32770, 32921, 57626, 59394}) EXPECT_FALSE(IsCommand(id)) << id;
 }
 
 }  // namespace

@@ -234,8 +234,9 @@ bool CMainFrame::SomeoneHandles(int id) const {
 }
 
 void CMainFrame::OnUpdateRecordBookCommand(wxUpdateUIEvent& event) {
-  // Reached only when no window before this one had an opinion on the command.
-  if (IsRecordBookCommand(CommandOf(event.GetId())) && !SomeoneHandles(event.GetId())) event.Enable(false);
+  // Reached only when no window before this one had an opinion on the command: one that nobody
+  // handles is disabled.
+  if (IsCommand(CommandOf(event.GetId())) && !SomeoneHandles(event.GetId())) event.Enable(false);
   else event.Skip();
 }
 

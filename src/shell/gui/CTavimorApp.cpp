@@ -50,6 +50,8 @@ const char kRecentFilesGroup[] = "/Recent File List";
 // A document manager whose recent-file list holds 10 files under the record book's command numbers.
 class TavimorDocManager : public wxDocManager {
  public:
+  // Initialised after construction: the base constructor would make the base class's list of 9.
+  TavimorDocManager() : wxDocManager(0, false) { Initialize(); }
   wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount, WxId(ID_FILE_MRU_FIRST)); }
 };
 
@@ -109,7 +111,7 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   SetAppName(wxS("Tavimor"));
   SetAppDisplayName(wxS("Tavimor"));
   if (!m_locale) m_locale = UseJapanese();
-  InstallDesktopSeams();
+  if (!m_bTestSeams) InstallDesktopSeams();
   static bool resourcesLoaded = false;
   if (!resourcesLoaded) {
     wxXmlResource::Get()->InitAllHandlers();
@@ -190,6 +192,8 @@ int CTavimorApp::OnExit() {
   platform::Profile::Get().Flush();
   return wxApp::OnExit();
 }
+
+void CTavimorApp::ReleaseSingleInstance() { m_singleInstance.reset(); }
 
 bool CTavimorApp::OpenRecordBook(const std::string& path) {
   const wxString wxPath = wxString::FromUTF8(path);

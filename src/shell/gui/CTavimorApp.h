@@ -49,6 +49,11 @@ class CTavimorApp : public wxApp {
   /// The recent files as stored in the profile ("Recent File List").
   void SaveRecentFiles() const;
 
+  /// Window tests answer the message boxes, file dialogs and the shell themselves: the start-up leaves
+  /// their seams in place.
+  void KeepSeamsForTest() { m_bTestSeams = true; }
+  /// Gives up the single-instance lock and socket (a window test ends the program without exiting).
+  void ReleaseSingleInstance();
   /// The main window is being destroyed.
   void ForgetMainFrame() { m_mainFrame = nullptr; m_recentMenuBars.clear(); }
   /// "Tavimor - " and the caption of the active document window.
@@ -73,7 +78,8 @@ class CTavimorApp : public wxApp {
   CMainFrame* m_mainFrame = nullptr;
   std::unique_ptr<SingleInstance> m_singleInstance;
   std::vector<wxMenuBar*> m_recentMenuBars;
-  bool m_bEndAtOnce = false;  ///< a second start that has handed over its files
+  bool m_bEndAtOnce = false;
+  bool m_bTestSeams = false;  ///< a second start that has handed over its files
 
   wxDECLARE_EVENT_TABLE();
 };

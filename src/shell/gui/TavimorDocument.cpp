@@ -163,6 +163,7 @@ void TavimorDocument::ShowDocumentWindow(int nWindowType) {
   if (wxWindow* frame = view->GetFrame()) {
     if (auto* child = wxDynamicCast(frame, wxMDIChildFrame)) child->Activate();
   }
+  CTavimorApp::Get().UpdateMainCaption();
 }
 
 bool TavimorDocument::NotBuiltYet(const char* method) {
