@@ -14,7 +14,8 @@ namespace {
 
 /// A money-based figure: the mobile block pairs the previous interval's with this one's, the PC2 row
 /// shows the previous interval's alone.
-std::string MoneyFigure(bool bPc2, double dZenkai, double dKonkai, const char* unit, std::string_view closing) {
+std::string MoneyFigure(bool bPc2, double dZenkai, double dKonkai, const char* unit,
+                        std::string_view closing) {
   if (bPc2) return FormatDouble2(dZenkai) + unit;
   return logtexts::PairedDouble2(dZenkai, dKonkai, unit, closing);
 }
@@ -23,7 +24,8 @@ std::string MoneyFigure(bool bPc2, double dZenkai, double dKonkai, const char* u
 std::array<RowItem, 20> NenpiItems(CKyuuyu& e, bool bPc2) {
   static const std::string kTankaLabel =
       std::string(g_strColTitleKyuuyu[34]) + "　[" + g_strColTitleKyuuyu[35];
-  static const std::string kBrandLabel = std::string(g_strColTitleKyuuyu[25]) + " [ " + g_strColTitleKyuuyu[26];
+  static const std::string kBrandLabel =
+      std::string(g_strColTitleKyuuyu[25]) + " [ " + g_strColTitleKyuuyu[26];
   const auto& u = g_strNenpiUnitLabel;
   return {{
       {g_strColTitleLog[0], logtexts::DateText(e.m_dtEventDate)},
@@ -40,7 +42,8 @@ std::array<RowItem, 20> NenpiItems(CKyuuyu& e, bool bPc2) {
       {g_strColTitleKyuuyu[22], FormatDouble2(e.m_dKyuuyuRyouMantanKyuuyuKukan), "リッター"},
       {kTankaLabel,
        logtexts::PairedDouble2(e.m_dNenryouTankaHeikinKonkaiKukan, e.m_dNenryouTankaHeikinZenkaiKukan, u[1]),
-       {}, "]  : "},
+       {},
+       "]  : "},
       {kBrandLabel, EscapeXml(logtexts::NenryouBrandPair(e)), {}, "] : "},
       {g_strColTitleKyuuyu[30], EscapeXml(e.m_strMantanKyuuyuKukanSoukouJoukyou)},
       {g_strColTitleKyuuyu[31], logtexts::SoukouPatternText(e)},

@@ -42,7 +42,9 @@ std::array<RowItem, 17> Pc2Items(CTeikiOil& e, const std::string& unit) {
 
 }  // namespace
 
-std::string CTeikiOil::GetXmlLogIchiran() { return exportrows::XmlIchiran(*this, GetStrGaiyouWithoutSagyou()); }
+std::string CTeikiOil::GetXmlLogIchiran() {
+  return exportrows::XmlIchiran(*this, GetStrGaiyouWithoutSagyou());
+}
 
 std::string CTeikiOil::GetXmlLog() {
   return exportrows::XmlRecord()
@@ -92,7 +94,10 @@ std::string CTeikiOil::GetHtmlKeitai() {
   };
   // The oil lines use the full-width colon; the work and the viscosity lines have no label.
   const RowItem oil[] = {
-      {g_strColTitleLog[9], EscapeXml(m_strAlarmItemName) + "- " + GetStrFromLong(m_nCount), {}, kFullWidthColon},
+      {g_strColTitleLog[9],
+       EscapeXml(m_strAlarmItemName) + "- " + GetStrFromLong(m_nCount),
+       {},
+       kFullWidthColon},
       {{}, std::string("作業種別:") + KoukanHojuuText(*this), {}, {}},
       {g_strColTitleLog[14], EscapeXml(m_strBrand), {}, kFullWidthColon},
       {g_strColTitleLog[11], EscapeXml(m_strHinmei), {}, kFullWidthColon},

@@ -36,7 +36,8 @@ std::string TenkazaiNamePair(const CKyuuyu& e) {
 }
 
 std::string TenkazaiKingakuText(const CKyuuyu& e) {
-  return e.m_nNenryouTenkazaiUmu == 1 ? GetStrFromLong(e.m_nNenryouTenkazaiKingaku) : std::string(g_strNoData);
+  return e.m_nNenryouTenkazaiUmu == 1 ? GetStrFromLong(e.m_nNenryouTenkazaiKingaku)
+                                      : std::string(g_strNoData);
 }
 
 std::string NenryouSyuruiPair(const CKyuuyu& e) {

@@ -27,7 +27,8 @@ TEST(RefuellingRowCases, FullTankExclusionAndPattern) {
     const char *mantanText, *jogaiText, *toukeiText, *patternText, *acText;
   };
   const Case cases[] = {
-      {1, 0, 0, 0, 0, "満タン給油", "算出対象", "統計算出対象", "複数走行パターン", "エアコンオンもしくはオフ"},
+      {1, 0, 0, 0, 0, "満タン給油", "算出対象", "統計算出対象", "複数走行パターン",
+       "エアコンオンもしくはオフ"},
       {1, 1, 0, 3, 1, "満タン給油", "算出除外", "統計算出対象", "低燃費走行パターン", "エアコンオフ"},
       {0, 0, 0, 2, 1, "非満タン給油", "算出不可", "統計算出不可", "－", "エアコンオフ"},
       {0, 1, 1, 1, 0, "非満タン給油", "算出除外", "統計算出除外", "－", "エアコンオンもしくはオフ"},
@@ -58,7 +59,8 @@ TEST(RefuellingRowCases, FullTankExclusionAndPattern) {
     EXPECT_HAS(mobile, std::string("満タン給油区間のエアコン : ") + c.acText + "<br>\n");
     EXPECT_EQ(LineAt(e.GetHtmlPc2(), 30), std::string("\t\t\t\t<td nowrap>") + c.patternText + "</td>");
     EXPECT_EQ(LineAt(e.GetHtmlPc2(), 31), std::string("\t\t\t\t<td nowrap>") + c.acText + "</td>");
-    EXPECT_HAS(e.GetHtmlKeitaiNenpi(), std::string("満タン給油区間の走行パターン : ") + c.patternText + "<br>\n");
+    EXPECT_HAS(e.GetHtmlKeitaiNenpi(),
+               std::string("満タン給油区間の走行パターン : ") + c.patternText + "<br>\n");
     EXPECT_EQ(LineAt(e.GetHtmlPc2Nenpi(), 16), std::string("\t\t\t\t<td nowrap>") + c.patternText + "</td>");
   }
 }
@@ -140,7 +142,11 @@ TEST(OilRowCases, ViscosityPairs) {
     const char *low, *high, *text;
   };
   const Case cases[] = {
-      {"", "30", "30"}, {"なし", "30", "30"}, {"5", "30", "5Ｗ－30"}, {"", "", ""}, {"10", "<40>", "10Ｗ－&lt;40&gt;"},
+      {"", "30", "30"},
+      {"なし", "30", "30"},
+      {"5", "30", "5Ｗ－30"},
+      {"", "", ""},
+      {"10", "<40>", "10Ｗ－&lt;40&gt;"},
   };
   for (const Case& c : cases) {
     CTeikiOil e;
@@ -162,7 +168,7 @@ TEST(MaintenanceRowCases, CategoryWords) {
     const char* word;
   };
   const Case cases[] = {{20, 203, "洗車"}, {1, 200, "水類"}, {6, 200, "その他"}, {7, 200, "洗車"},
-                        {8, 200, "ｴﾗｰ"},  {-1, 200, "ｴﾗｰ"}, {99, 200, "ｴﾗｰ"}};
+                        {8, 200, "ｴﾗｰ"},   {-1, 200, "ｴﾗｰ"}, {99, 200, "ｴﾗｰ"}};
   for (const Case& c : cases) {
     CTeikiSolid e;
     FillSolidRows(e);
@@ -201,7 +207,8 @@ TEST(AlarmRowCases, EachAlarmKind) {
   };
   const Case cases[] = {
       {0, "注意報待ち", "走行のみ", "日付設定なし", "日付設定なし", "16500", "17000"},
-      {1, "注意報待ち", "日付のみ", "2007 年 08月 01日(Wed)", "2007 年 09月 12日(Wed)", "距離設定なし", "距離設定なし"},
+      {1, "注意報待ち", "日付のみ", "2007 年 08月 01日(Wed)", "2007 年 09月 12日(Wed)", "距離設定なし",
+       "距離設定なし"},
       {2, "注意報待ち", "走行と日付", "2007 年 08月 01日(Wed)", "2007 年 09月 12日(Wed)", "16500", "17000"},
       {3, "注意報待ち", "設定なし", "日付設定なし", "日付設定なし", "距離設定なし", "距離設定なし"},
   };

@@ -199,8 +199,8 @@ struct ClassCase {
 };
 
 const std::vector<ClassCase>& ClassCases() {
-  static const std::set<std::string> kKirokubo = {"GetXmlLogIchiran", "GetXmlLog", "GetHtmlKeitai", "GetHtmlPc2",
-                                                  "GetHtmlPc2TableHeader"};
+  static const std::set<std::string> kKirokubo = {"GetXmlLogIchiran", "GetXmlLog", "GetHtmlKeitai",
+                                                  "GetHtmlPc2", "GetHtmlPc2TableHeader"};
   static const std::set<std::string> kTeiki = [] {
     auto s = kKirokubo;
     s.insert({"GetXmlAlarm", "GetHtmlKeitaiAlarm", "GetHtmlPc2Alarm"});

@@ -42,7 +42,11 @@ TEST(MakeXmlElement, ContentEscapedOnOneLine) {
 
 // XML 1.0 cannot carry these even as references: a pasted one made the file unreadable.
 TEST(MakeXmlElement, ControlCharactersBecomeQuestionMarks) {
-  EXPECT_EQ(CLog::MakeXmlElement("EventTitle", "A\x01" "B\x08\x0b\x0c\x1f" "C\x7f", 2),
+  EXPECT_EQ(CLog::MakeXmlElement("EventTitle",
+                                 "A\x01"
+                                 "B\x08\x0b\x0c\x1f"
+                                 "C\x7f",
+                                 2),
             "\t\t<EventTitle>A?B????C\x7f</EventTitle>\n");
   EXPECT_EQ(CLog::MakeXmlElement("EventTitle", std::string("x\0y", 3), 0), "<EventTitle>x?y</EventTitle>\n");
 }
@@ -50,7 +54,9 @@ TEST(MakeXmlElement, ControlCharactersBecomeQuestionMarks) {
 TEST(MakeXmlElement, ControlCharacterInAnEntryTitle) {
   CTeikiOil e;
   FillOilRows(e);
-  e.m_strEventTitle = "Oil\x1b" "change";
+  e.m_strEventTitle =
+      "Oil\x1b"
+      "change";
   EXPECT_NE(e.GetXmlLog().find("\t\t<EventTitle>Oil?change</EventTitle>\n"), std::string::npos);
   EXPECT_NE(e.GetXmlLogIchiran().find("\t\t<EventTitle>Oil?change</EventTitle>\n"), std::string::npos);
 }
