@@ -47,13 +47,8 @@ std::string CTeikiOil::GetXmlLogIchiran() {
 }
 
 std::string CTeikiOil::GetXmlLog() {
-  return exportrows::XmlRecord()
-      .Add(10, GetStrFromLong(m_nCountALL))
-      .Add(9, GetStrFromLong(m_nCount))
-      .Add(0, logtexts::DateText(m_dtEventDate))
-      .Add(1, m_strOdometer)
-      .Add(2, GetEventTitle())
-      .Add(36, m_strAlarmItemName)
+  exportrows::XmlRecord record;
+  return exportrows::AddTeikiHead(record, *this)
       .Add(37, KoukanHojuuText(*this))
       .Add(38, m_strBrand)
       .Add(5, m_strHinmei)

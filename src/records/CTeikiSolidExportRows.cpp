@@ -34,6 +34,11 @@ std::array<RowItem, 15> Items(CTeikiSolid& e) {
   }};
 }
 
+/// The brand, name, amount and remark of the full and the alarm record.
+exportrows::TeikiXmlParts XmlParts(const CTeikiSolid& e) {
+  return {e.m_strBrand, e.m_strHinmei, e.m_strShiyouryou, e.m_strSagyouKiroku};
+}
+
 /// The date, odometer and title lines stand above the mobile block's rule.
 constexpr std::size_t kKeitaiHeadLines = 3;
 
@@ -42,28 +47,11 @@ constexpr std::size_t kKeitaiHeadLines = 3;
 std::string CTeikiSolid::GetXmlLogIchiran() { return exportrows::XmlIchiran(*this, GetStrGaiyou()); }
 
 std::string CTeikiSolid::GetXmlLog() {
-  return exportrows::XmlRecord()
-      .Add(10, GetStrFromLong(m_nCountALL))
-      .Add(9, GetStrFromLong(m_nCount))
-      .Add(0, logtexts::DateText(m_dtEventDate))
-      .Add(1, m_strOdometer)
-      .Add(2, GetEventTitle())
-      .Add(36, m_strAlarmItemName)
-      .Add(45, GetStrTeikiSyumokuOf(GetTeikiSyubetu()))
-      .Add(37, GetStrSagyouSyubetu())
-      .Add(38, m_strBrand)
-      .Add(5, m_strHinmei)
-      .Add(46, m_strShiyouryou)
-      .Add(7, m_strShopName)
-      .Add(47, m_strSagyouKiroku)
-      .Add(3, GetStrGaiyou())
-      .Add(8, GetStrFromLong(m_nGoukeiKingaku))
-      .Finish();
+  exportrows::XmlRecord record;
+  return exportrows::AddTeikiBody(record, *this, XmlParts(*this)).Finish();
 }
 
-std::string CTeikiSolid::GetXmlAlarm() {
-  return exportrows::XmlAlarm(*this, {m_strBrand, m_strHinmei, m_strShiyouryou, m_strSagyouKiroku});
-}
+std::string CTeikiSolid::GetXmlAlarm() { return exportrows::XmlAlarm(*this, XmlParts(*this)); }
 
 std::string CTeikiSolid::GetHtmlKeitai() {
   const auto items = Items(*this);

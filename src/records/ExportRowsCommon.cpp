@@ -67,17 +67,17 @@ std::string TenkouText(int nTenkou) {
   return CLog::GetStrTenkou(nTenkou);
 }
 
-std::string XmlAlarm(CTeiki& entry, const TeikiXmlParts& parts) {
-  const std::string count = GetStrFromLong(entry.m_nCount);
-  const std::string countAll = GetStrFromLong(entry.m_nCountALL);
-  const std::string date = logtexts::DateText(entry.m_dtEventDate);
-  return XmlRecord()
-      .Add(10, countAll)
-      .Add(9, count)
-      .Add(0, date)
+XmlRecord& AddTeikiHead(XmlRecord& record, CTeiki& entry) {
+  return record.Add(10, GetStrFromLong(entry.m_nCountALL))
+      .Add(9, GetStrFromLong(entry.m_nCount))
+      .Add(0, logtexts::DateText(entry.m_dtEventDate))
       .Add(1, entry.m_strOdometer)
       .Add(2, entry.GetEventTitle())
-      .Add(36, entry.m_strAlarmItemName)
+      .Add(36, entry.m_strAlarmItemName);
+}
+
+XmlRecord& AddTeikiBody(XmlRecord& record, CTeiki& entry, const TeikiXmlParts& parts) {
+  return AddTeikiHead(record, entry)
       .Add(45, CTeiki::GetStrTeikiSyumokuOf(entry.GetTeikiSyubetu()))
       .Add(37, entry.GetStrSagyouSyubetu())
       .Add(38, parts.brand)
@@ -86,7 +86,12 @@ std::string XmlAlarm(CTeiki& entry, const TeikiXmlParts& parts) {
       .Add(7, entry.m_strShopName)
       .Add(47, parts.bikou1)
       .Add(3, entry.GetStrGaiyou())
-      .Add(8, GetStrFromLong(entry.m_nGoukeiKingaku))
+      .Add(8, GetStrFromLong(entry.m_nGoukeiKingaku));
+}
+
+std::string XmlAlarm(CTeiki& entry, const TeikiXmlParts& parts) {
+  XmlRecord record;
+  return AddTeikiBody(record, entry, parts)
       .Add(79, entry.m_strAlarmItemName)  // "AlarmSyubetu" carries the item name; "AlarmJouken" the kind
       .Add(80, entry.GetStrAlarmJoutai())
       .Add(81, entry.GetStrAlarmJouken())
@@ -94,10 +99,10 @@ std::string XmlAlarm(CTeiki& entry, const TeikiXmlParts& parts) {
       .Add(83, entry.GetStrAlarmKeihouSetteiHiduke(0))
       .Add(84, entry.GetStrAlarmChuuihouSetteiKyori())
       .Add(85, entry.GetStrAlarmKeihouSetteiKyori(0))
-      .Add(86, date)
+      .Add(86, logtexts::DateText(entry.m_dtEventDate))
       .Add(87, entry.m_strOdometer)
-      .Add(9, count)
-      .Add(10, countAll)
+      .Add(9, GetStrFromLong(entry.m_nCount))
+      .Add(10, GetStrFromLong(entry.m_nCountALL))
       .Finish();
 }
 

@@ -61,6 +61,11 @@ struct TeikiXmlParts {
   std::string_view shiyouryou;
   std::string_view bikou1;
 };
+/// The first six elements of every periodic record: the counts, date, odometer, title and item.
+XmlRecord& AddTeikiHead(XmlRecord& record, CTeiki& entry);
+/// The head, then category, work, brand, name, amount, shop, remark, summary and total: the whole full
+/// record of a maintenance entry and the start of every alarm record.
+XmlRecord& AddTeikiBody(XmlRecord& record, CTeiki& entry, const TeikiXmlParts& parts);
 /// The alarm record of a periodic entry.
 std::string XmlAlarm(CTeiki& entry, const TeikiXmlParts& parts);
 /// The eleven alarm lines of the mobile alarm page.
