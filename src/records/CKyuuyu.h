@@ -29,6 +29,15 @@ class CKyuuyu : public CKirokubo {
   std::string GetListData(int nSubItem) override;
   std::string GetListDataKirokuboIchiran2(int nSubItem) override;
 
+  // Export rows (XML records, mobile blocks, PC2 rows).
+  std::string GetXmlLogIchiran() override;
+  std::string GetXmlLog() override;
+  std::string GetHtmlKeitai() override;
+  std::string GetHtmlPc2() override;
+  std::string GetHtmlPc2TableHeader() override;
+  std::string GetHtmlKeitaiNenpi() override;
+  std::string GetHtmlPc2Nenpi() override;
+
   // Each getter returns its member and each setter stores its argument, nothing else.
   int GetMantan() override { return m_nMantan; }
   int GetNenpiSansyutuJogai() override { return m_nNenpiSansyutuJogai; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "myweb/CMyWebPageSectionData.h"
@@ -63,6 +64,13 @@ class CLog : public CObject {
   static std::string LongToStr(long value);
   /// The weather word of a driving entry's code 0..6; any other code is an internal error.
   static std::string GetStrTenkou(int nTenkou);
+
+  // ---- XML text of the export rows, usable on any entry ----
+  /// "<name>" after nTab tabs, or "</name>" without tabs when bEndTag is not 0.
+  static std::string MakeXmlTag(std::string_view strTagName, int nTab, BOOL bEndTag);
+  /// One element line: the start tag after nTab tabs, the escaped data, the end tag and "\n". Control
+  /// characters that XML 1.0 cannot carry (all below U+0020 but tab, line feed and return) become "?".
+  static std::string MakeXmlElement(std::string_view strTagName, std::string_view strData, int nTab);
 
   // ---- the virtual interface; each default answers 0, 0.0, an empty text or now, or does nothing ----
   virtual COleDateTimeSpan GetSyoyouJikan();

@@ -29,6 +29,13 @@ class CSoukou : public CKirokubo {
   std::string GetStrGaiyou() override;
   std::string GetListData(int nSubItem) override;
   std::string GetListDataKirokuboIchiran2(int nSubItem) override;
+
+  // Export rows (XML records, mobile blocks, PC2 rows).
+  std::string GetXmlLogIchiran() override;
+  std::string GetXmlLog() override;
+  std::string GetHtmlKeitai() override;
+  std::string GetHtmlPc2() override;
+  std::string GetHtmlPc2TableHeader() override;
   void SetNenryouTanka(int nTanka, double dHeikin) override;
   void SetNenpiData(double dNenpiHeikin, double dNenpiHeikinTougai, double dNenpiSaikou, double dNenpiSaiaku,
                     double dNenpiKasou, double dNenpiKasouRituHeikinnenpi, double dNenpiKasouRituKounenpi,

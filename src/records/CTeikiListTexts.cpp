@@ -4,6 +4,7 @@
 #include "records/CTeikiOil.h"
 #include "records/CTeikiSolid.h"
 #include "records/LogListTextsCommon.h"
+#include "records/LogValueTexts.h"
 
 std::string CTeikiOil::GetListData(int nSubItem) {
   switch (nSubItem) {
@@ -14,10 +15,7 @@ std::string CTeikiOil::GetListData(int nSubItem) {
     case 4: return GetStrSagyouSyubetu();
     case 5: return m_strBrand;
     case 6: return m_strHinmei;
-    case 7:
-      // The low-temperature number is optional; "なし" is the dialog's word for none.
-      if (m_strOilNendo2.empty() || m_strOilNendo2 == "なし") return m_strOilNendo1;
-      return m_strOilNendo2 + "Ｗ－" + m_strOilNendo1;
+    case 7: return logtexts::OilNendoText(*this);
     case 8: return m_strOilGradeAPI;
     case 9: return m_strOilGradeGF;
     case 10: return m_strOilGradeJASO;

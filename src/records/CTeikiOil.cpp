@@ -43,8 +43,10 @@ std::string CTeikiOil::GetStrSagyouSyubetu() {
   }
 }
 
-std::string CTeikiOil::GetStrGaiyou() {
+std::string CTeikiOil::GetStrGaiyouWithoutSagyou() {
   const std::string oilType = m_wOilSyurui < INT_OIL_TYPE_NAME_COUNT ? g_strOilTypeName[m_wOilSyurui] : "ｴﾗｰ";
   return std::string(g_strLogGroupName[0]) + "(" + GetStrTeikiSyumokuOf(m_iTeikiSyubetu) + ":" + oilType +
-         ":" + m_strHinmei + ")" + GetStrSagyouSyubetu();
+         ":" + m_strHinmei + ")";
 }
+
+std::string CTeikiOil::GetStrGaiyou() { return GetStrGaiyouWithoutSagyou() + GetStrSagyouSyubetu(); }

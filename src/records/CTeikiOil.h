@@ -32,6 +32,19 @@ class CTeikiOil : public CTeiki {
   std::string GetListDataAlarm(int nSubItem) override;
   std::string GetListDataAlarmLogList(int nSubItem) override;
 
+  // Export rows (XML records, mobile blocks, PC2 rows).
+  std::string GetXmlLogIchiran() override;
+  std::string GetXmlLog() override;
+  std::string GetXmlAlarm() override;
+  std::string GetHtmlKeitai() override;
+  std::string GetHtmlPc2() override;
+  std::string GetHtmlPc2TableHeader() override;
+  std::string GetHtmlKeitaiAlarm() override;
+  std::string GetHtmlPc2Alarm() override;
+  std::string GetXmlTeikiOil() override;
+  /// The summary without the work word, as the record list shows it.
+  std::string GetStrGaiyouWithoutSagyou();
+
   WORD GetOilSyurui() override { return m_wOilSyurui; }
   std::string GetBrand() override { return m_strBrand; }
   std::string GetOilBikou1() override { return m_strOilBikou1; }

@@ -31,6 +31,16 @@ class CTeikiSolid : public CTeiki {
   std::string GetListDataAlarm(int nSubItem) override;
   std::string GetListDataAlarmLogList(int nSubItem) override;
 
+  // Export rows (XML records, mobile blocks, PC2 rows).
+  std::string GetXmlLogIchiran() override;
+  std::string GetXmlLog() override;
+  std::string GetXmlAlarm() override;
+  std::string GetHtmlKeitai() override;
+  std::string GetHtmlPc2() override;
+  std::string GetHtmlPc2TableHeader() override;
+  std::string GetHtmlKeitaiAlarm() override;
+  std::string GetHtmlPc2Alarm() override;
+
   std::string m_strBikou1;
   int m_nSolidYobi = 0;
   float m_fShiyouryou = 0.0f;

@@ -1,0 +1,242 @@
+// Every export row of a refuelling entry, the fuel-economy rows included, written out in full.
+#include <gtest/gtest.h>
+
+#include "ExportRowEntries.h"
+
+namespace {
+
+class KyuuyuRows : public ::testing::Test {
+ protected:
+  void SetUp() override { FillKyuuyuRows(e); }
+  CKyuuyu e;
+};
+
+TEST_F(KyuuyuRows, RecordListRecord) {
+  EXPECT_EQ(e.GetXmlLogIchiran(),
+            "\t<Log>\n"
+            "\t\t<CountALL>50</CountALL>\n"
+            "\t\t<Count>3</Count>\n"
+            "\t\t<GoukeiKingaku>5000</GoukeiKingaku>\n"
+            "\t\t<ShopName>Station &quot;7&quot;</ShopName>\n"
+            "\t\t<Gaiyou>給油　：（満タン）35.20リッターENEOS</Gaiyou>\n"
+            "\t\t<EventTitle>Fill-up</EventTitle>\n"
+            "\t\t<odometer>34567</odometer>\n"
+            "\t\t<EventDate>2009 年 06月 06日(Sat)</EventDate>\n"
+            "\t</Log>\n");
+}
+
+TEST_F(KyuuyuRows, FullRecord) {
+  EXPECT_EQ(e.GetXmlLog(),
+            "\t<Log>\n"
+            "\t\t<EventDate>2009 年 06月 06日(Sat)</EventDate>\n"
+            "\t\t<odometer>34567</odometer>\n"
+            "\t\t<EventTitle>Fill-up</EventTitle>\n"
+            "\t\t<KyuuyuRyou>35.20</KyuuyuRyou>\n"
+            "\t\t<NenryouTankaKonkai>142</NenryouTankaKonkai>\n"
+            "\t\t<NenryouGoukeiKingakuKonkai>4998</NenryouGoukeiKingakuKonkai>\n"
+            "\t\t<NenryouKeihiKonkai>0</NenryouKeihiKonkai>\n"
+            "\t\t<NenryouGoukeiKingakuKeihiKomiKonkai>4998</NenryouGoukeiKingakuKeihiKomiKonkai>\n"
+            "\t\t<NenryouTenkazaiName>Clean &lt;X&gt; [ ―― ] </NenryouTenkazaiName>\n"
+            "\t\t<NenryouTenkazaiKingaku>980</NenryouTenkazaiKingaku>\n"
+            "\t\t<NenryouAndTenkazaiKingaku>5978</NenryouAndTenkazaiKingaku>\n"
+            "\t\t<NenryouSyurui>ハイオク [ &lt;old&gt; ]</NenryouSyurui>\n"
+            "\t\t<Mantan>満タン給油</Mantan>\n"
+            "\t\t<NenpiSansyutuJogai>算出対象</NenpiSansyutuJogai>\n"
+            "\t\t<NenpiToukeiSansyutuJogai>統計算出除外</NenpiToukeiSansyutuJogai>\n"
+            "\t\t<NenpikeiNenpi>14.30 Km/L</NenpikeiNenpi>\n"
+            "\t\t<Nenpi1>12.34</Nenpi1>\n"
+            "\t\t<Nenpi2>8.10</Nenpi2>\n"
+            "\t\t<Nenpi3>8.50 [ 8.70 ] </Nenpi3>\n"
+            "\t\t<Nenpi7>11.76 [ 11.49 ] </Nenpi7>\n"
+            "\t\t<Nenpi4>7.67</Nenpi4>\n"
+            "\t\t<Nenpi5>13.04</Nenpi5>\n"
+            "\t\t<Nenpi6>5.28 [ 5.41 ] </Nenpi6>\n"
+            "\t\t<Nenpi8>18.93 [ 18.49 ] </Nenpi8>\n"
+            "\t\t<SoukouKyoriMantanKyuuyuKukan>430</SoukouKyoriMantanKyuuyuKukan>\n"
+            "\t\t<KyuuyuRyouMantanKyuuyuKukan>34.90</KyuuyuRyouMantanKyuuyuKukan>\n"
+            "\t\t<NenryouTankaKonkai>142.50 [ --.-- ] </NenryouTankaKonkai>\n"
+            "\t\t<NenryouBrandZenkaiMantan>ENEOS [  ]</NenryouBrandZenkaiMantan>\n"
+            "\t\t<ShopName>Station &quot;7&quot;</ShopName>\n"
+            "\t\t<ShopBrand></ShopBrand>\n"
+            "\t\t<ShopSelf>セルフ</ShopSelf>\n"
+            "\t\t<Gaiyou>給油　：（満タン）35.20リッターENEOS</Gaiyou>\n"
+            "\t\t<MantanKyuuyuKukanSoukouJoukyou>city &amp; highway</MantanKyuuyuKukanSoukouJoukyou>\n"
+            "\t\t<MantanKyuuyuKukanSoukouPattern>高燃費走行パターン</MantanKyuuyuKukanSoukouPattern>\n"
+            "\t\t<MantanKyuuyuKukanSoukouAcOffGentei>エアコンオフ</MantanKyuuyuKukanSoukouAcOffGentei>\n"
+            "\t\t<BikouKyuuyu>note\n&lt;i&gt;</BikouKyuuyu>\n"
+            "\t\t<CountALL>50</CountALL>\n"
+            "\t\t<Count>3</Count>\n"
+            "\t</Log>\n");
+}
+
+TEST_F(KyuuyuRows, MobileBlock) {
+  EXPECT_EQ(e.GetHtmlKeitai(),
+            "日付 : 2009 年 06月 06日(Sat)<br>\n"
+            "イベントタイトル : Fill-up<br>\n"
+            "給油量 : 35.20<br>\n"
+            "燃料単価 : 142円<br>\n"
+            "燃料金額 : 4998円<br>\n"
+            "添加剤名称 : Clean &lt;X&gt; [ ―― ] <br>\n"
+            "添加剤金額 : 980円<br>\n"
+            "燃料，添加剤合計金額 : 5978<br>\n"
+            "燃料種類 : ハイオク [ &lt;old&gt; ]<br>\n"
+            "満タン給油 : 満タン給油<br>\n"
+            "燃費算出除外 : 算出対象<br>\n"
+            "燃費統計算出除外 : 統計算出除外<br>\n"
+            "車載燃費計表示 : 14.30 Km/L<br>\n"
+            "燃費( Km/L ) : 12.34km/リッター<br>\n"
+            "燃費( L/100Km ) : 8.10リッター/100km<br>\n"
+            "燃費( Km/100円 ) : 8.50km/100円 [ 8.70km/100円 ]<br>\n"
+            "燃費( 円/Km ) : 11.76円/km [ 11.49円/km ]<br>\n"
+            "燃費( Mile/L ) : 7.67<br>\n"
+            "燃費( L/100Mile ) : 13.04<br>\n"
+            "燃費( Mile/100円 ) : 5.28Mile/100円 [ 5.41Mile/100円 ] <br>\n"
+            "燃費( 円/Mile ) : 18.93円/Mile [ 18.49円/Mile ] <br>\n"
+            "燃費算出対象走行距離 : 430Km<br>\n"
+            "燃費算出対象燃料量(L) : 34.90<br>\n"
+            "満ﾀﾝ区間のﾘｯﾀｰあたりの燃料費総額(消費税こみ）　[前満ﾀﾝ区間のﾘｯﾀｰあたりの燃料費総額]  : "
+            "142.50円 [ --.--円 ] <br>\n"
+            "燃料ブランド : ENEOS [  ]<br>\n"
+            "給油店名 : Station &quot;7&quot;<br>\n"
+            "給油店系列 : <br>\n"
+            "セルフ : セルフ<br>\n"
+            "満タン給油区間の走行状況 : city &amp; highway<br>\n"
+            "満タン給油区間の走行パターン : 高燃費走行パターン<br>\n"
+            "満タン給油区間のエアコン : エアコンオフ<br>\n"
+            "備考 : note\n&lt;i&gt;<br>\n"
+            "カウント : 3<br>\n"
+            "ｶｳﾝﾄ(ALL) : 50<br>\n");
+}
+
+TEST_F(KyuuyuRows, Pc2HeaderAndRow) {
+  EXPECT_EQ(
+      e.GetHtmlPc2TableHeader(),
+      "\t<tr>\n"
+      "\t\t<th nowrap>日付</th>\n"
+      "\t\t<th nowrap>イベントタイトル</th>\n"
+      "\t\t<th nowrap>給油量</th>\n"
+      "\t\t<th nowrap>燃料単価</th>\n"
+      "\t\t<th nowrap>燃料金額</th>\n"
+      "\t\t<th nowrap>添加剤名称</th>\n"
+      "\t\t<th nowrap>添加剤金額</th>\n"
+      "\t\t<th nowrap>燃料，添加剤合計金額</th>\n"
+      "\t\t<th nowrap>燃料種類</th>\n"
+      "\t\t<th nowrap>満タン給油</th>\n"
+      "\t\t<th nowrap>燃費算出除外</th>\n"
+      "\t\t<th nowrap>燃費統計算出除外</th>\n"
+      "\t\t<th nowrap>車載燃費計表示</th>\n"
+      "\t\t<th nowrap>燃費( Km/L )</th>\n"
+      "\t\t<th nowrap>燃費( L/100Km )</th>\n"
+      "\t\t<th nowrap>燃費( Km/100円 )</th>\n"
+      "\t\t<th nowrap>燃費( 円/Km )</th>\n"
+      "\t\t<th nowrap>燃費( Mile/L )</th>\n"
+      "\t\t<th nowrap>燃費( L/100Mile )</th>\n"
+      "\t\t<th nowrap>燃費( Mile/100円 )</th>\n"
+      "\t\t<th nowrap>燃費( 円/Mile )</th>\n"
+      "\t\t<th nowrap>燃費算出対象走行距離</th>\n"
+      "\t\t<th nowrap>燃費算出対象燃料量(L)</th>\n"
+      "\t\t<th nowrap>満ﾀﾝ区間のﾘｯﾀｰあたりの燃料費総額(消費税こみ）　[前満ﾀﾝ区間のﾘｯﾀｰあたりの燃料費総額] "
+      "</th>\n"
+      "\t\t<th nowrap>燃料ブランド</th>\n"
+      "\t\t<th nowrap>給油店名</th>\n"
+      "\t\t<th nowrap>給油店系列</th>\n"
+      "\t\t<th nowrap>セルフ</th>\n"
+      "\t\t<th nowrap>満タン給油区間の走行状況</th>\n"
+      "\t\t<th nowrap>満タン給油区間の走行パターン</th>\n"
+      "\t\t<th nowrap>満タン給油区間のエアコン</th>\n"
+      "\t\t<th nowrap>備考</th>\n"
+      "\t\t<th nowrap>カウント</th>\n"
+      "\t\t<th nowrap>ｶｳﾝﾄ(ALL)</th>\n"
+      "\t</tr>\n");
+  EXPECT_EQ(e.GetHtmlPc2(),
+            "\t<tr>\n"
+            "\t\t<td nowrap>2009 年 06月 06日(Sat)</td>\n"
+            "\t\t\t\t<td nowrap>Fill-up</td>\n"
+            "\t\t\t\t<td nowrap>35.20</td>\n"
+            "\t\t\t\t<td nowrap>142円</td>\n"
+            "\t\t\t\t<td nowrap>4998円</td>\n"
+            "\t\t\t\t<td nowrap>Clean &lt;X&gt; [ ―― ] </td>\n"
+            "\t\t\t\t<td nowrap>980円</td>\n"
+            "\t\t\t\t<td nowrap>5978</td>\n"
+            "\t\t\t\t<td nowrap>ハイオク [ &lt;old&gt; ]</td>\n"
+            "\t\t\t\t<td nowrap>満タン給油</td>\n"
+            "\t\t\t\t<td nowrap>算出対象</td>\n"
+            "\t\t\t\t<td nowrap>統計算出除外</td>\n"
+            "\t\t\t\t<td nowrap>14.30 Km/L</td>\n"
+            "\t\t\t\t<td nowrap>12.34km/リッター</td>\n"
+            "\t\t\t\t<td nowrap>8.10リッター/100km</td>\n"
+            "\t\t\t\t<td nowrap>8.50km/100円 [ 8.70km/100円 ]</td>\n"
+            "\t\t\t\t<td nowrap>11.76円/km [ 11.49円/km ]</td>\n"
+            "\t\t\t\t<td nowrap>7.67</td>\n"
+            "\t\t\t\t<td nowrap>13.04</td>\n"
+            "\t\t\t\t<td nowrap>5.28Mile/100円 [ 5.41Mile/100円 ] </td>\n"
+            "\t\t\t\t<td nowrap>18.93円/Mile [ 18.49円/Mile ] </td>\n"
+            "\t\t\t\t<td nowrap>430Km</td>\n"
+            "\t\t\t\t<td nowrap>34.90</td>\n"
+            "\t\t\t\t<td nowrap>142.50円 [ --.--円 ] </td>\n"
+            "\t\t\t\t<td nowrap>ENEOS [  ]</td>\n"
+            "\t\t\t\t<td nowrap>Station &quot;7&quot;</td>\n"
+            "\t\t\t\t<td nowrap></td>\n"
+            "\t\t\t\t<td nowrap>セルフ</td>\n"
+            "\t\t\t\t<td nowrap>city &amp; highway</td>\n"
+            "\t\t\t\t<td nowrap>高燃費走行パターン</td>\n"
+            "\t\t\t\t<td nowrap>エアコンオフ</td>\n"
+            "\t\t\t\t<td nowrap>note\n&lt;i&gt;</td>\n"
+            "\t\t\t\t<td nowrap>3</td>\n"
+            "\t\t\t\t<td nowrap>50</td>\n"
+            "\t\t\t</tr>\n");
+}
+
+TEST_F(KyuuyuRows, FuelEconomyMobileBlock) {
+  EXPECT_EQ(e.GetHtmlKeitaiNenpi(),
+            "日付 : 2009 年 06月 06日(Sat)<br>\n"
+            "燃料種類 : ハイオク [ &lt;old&gt; ]<br>\n"
+            "燃費( Km/L ) : 12.34km/リッター<br>\n"
+            "燃費( L/100Km ) : 8.10リッター/100km<br>\n"
+            "燃費( Km/100円 ) : 8.50km/100円 [ 8.70km/100円 ]<br>\n"
+            "燃費( 円/Km ) : 11.76円/km [ 11.49円/km ]<br>\n"
+            "燃費( Mile/L ) : 7.67Mile/リッター<br>\n"
+            "燃費( L/100Mile ) : 13.04リッター/100Mile<br>\n"
+            "燃費( Mile/100円 ) : 5.28Mile/100円 [ 5.41Mile/100円 ] <br>\n"
+            "燃費( 円/Mile ) : 18.93円/Mile [ 18.49円/Mile ] <br>\n"
+            "燃費算出対象走行距離 : 430Km<br>\n"
+            "燃費算出対象燃料量(L) : 34.90リッター<br>\n"
+            "燃料単価平均（今回満タン区間）税込み　[燃料単価平均（前回満タン区間）税込み]  : "
+            "142.50円 [ --.--円 ] <br>\n"
+            "燃料ブランド [ 前回満タン給油時の燃料ブランド] : ENEOS [  ]<br>\n"
+            "満タン給油区間の走行状況 : city &amp; highway<br>\n"
+            "満タン給油区間の走行パターン : 高燃費走行パターン<br>\n"
+            "満タン給油区間のエアコン : エアコンオフ<br>\n"
+            "備考 : note\n&lt;i&gt;<br>\n"
+            "カウント : 3<br>\n"
+            "ｶｳﾝﾄ(ALL) : 50<br>\n");
+}
+
+// The money-based figures show the previous interval's value alone.
+TEST_F(KyuuyuRows, FuelEconomyPc2Row) {
+  EXPECT_EQ(e.GetHtmlPc2Nenpi(),
+            "\t<tr>\n"
+            "\t\t<td nowrap>2009 年 06月 06日(Sat)</td>\n"
+            "\t\t\t\t<td nowrap>ハイオク [ &lt;old&gt; ]</td>\n"
+            "\t\t\t\t<td nowrap>12.34km/リッター</td>\n"
+            "\t\t\t\t<td nowrap>8.10リッター/100km</td>\n"
+            "\t\t\t\t<td nowrap>8.50km/100円</td>\n"
+            "\t\t\t\t<td nowrap>11.76円/km</td>\n"
+            "\t\t\t\t<td nowrap>7.67Mile/リッター</td>\n"
+            "\t\t\t\t<td nowrap>13.04リッター/100Mile</td>\n"
+            "\t\t\t\t<td nowrap>5.28Mile/100円</td>\n"
+            "\t\t\t\t<td nowrap>18.93円/Mile</td>\n"
+            "\t\t\t\t<td nowrap>430Km</td>\n"
+            "\t\t\t\t<td nowrap>34.90リッター</td>\n"
+            "\t\t\t\t<td nowrap>142.50円 [ --.--円 ] </td>\n"
+            "\t\t\t\t<td nowrap>ENEOS [  ]</td>\n"
+            "\t\t\t\t<td nowrap>city &amp; highway</td>\n"
+            "\t\t\t\t<td nowrap>高燃費走行パターン</td>\n"
+            "\t\t\t\t<td nowrap>エアコンオフ</td>\n"
+            "\t\t\t\t<td nowrap>note\n&lt;i&gt;</td>\n"
+            "\t\t\t\t<td nowrap>3</td>\n"
+            "\t\t\t\t<td nowrap>50</td>\n"
+            "\t\t\t</tr>\n");
+}
+
+}  // namespace
