@@ -1,6 +1,26 @@
 #include "myweb/CMyHtmlGenBase.h"
 
-#include "platform/StringHelpers.h"
+namespace {
+
+// & first, so the entities put in later are not converted again. HTML 4.01 has no &apos;, so the
+// apostrophe takes its numeric reference.
+std::string EscapeHtml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '\'': out += "&#39;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 CMyHtmlGenBase::CMyHtmlGenBase()
     : m_file({"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize",
@@ -16,7 +36,7 @@ void CMyHtmlGenBase::Initialize(const std::string& strDataPath, const std::strin
 }
 
 void CMyHtmlGenBase::ConvertEntity(std::string& strText) const {
-  if (m_nEntityFlg == 1) strText = EscapeXml(strText);
+  if (m_nEntityFlg == 1) strText = EscapeHtml(strText);
 }
 
 std::string CMyHtmlGenBase::GetOneLine(std::string& strText) {
@@ -32,7 +52,7 @@ std::string CMyHtmlGenBase::Text(const std::string& text) const {
   return converted;
 }
 
-std::string CMyHtmlGenBase::Attr(const std::string& value) { return EscapeXml(value); }
+std::string CMyHtmlGenBase::Attr(const std::string& value) { return EscapeHtml(value); }
 
 void CMyHtmlGenBase::doctype() {
   SetFileOutText(
