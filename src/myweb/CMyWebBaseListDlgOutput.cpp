@@ -87,7 +87,7 @@ bool CMyWebBaseListDlgModel::PlanOutput() {
   }
   for (const auto& group : m_pMyWebGroupFile->m_MyWebGroupDataList)
     if (group->m_bYuukou == 1)
-      claim(group.get(), group->m_strGroupFileName, GroupLabel(*group), "グループファイル名", "グループ");
+      claim(group.get(), group->m_strGroupFileName, GroupLabel(*group), "グループファイル名", "グループとそのページ");
   return true;
 }
 
