@@ -3,6 +3,7 @@
 #include "myweb/CMyWebGroupFile.h"
 #include "myweb/WebFileName.h"
 #include "platform/Seams.h"
+#include "platform/StringHelpers.h"
 #include "records/ConstStrings.h"
 
 CHTMLFileMyWebBase::CHTMLFileMyWebBase(const std::string& strDataPath, const std::string& strFileName,
@@ -67,6 +68,62 @@ void CHTMLFileMyWebBase::WriteHead(const std::string& title, const std::string& 
   m_aMyHtmlGen.body();
 }
 
+void CHTMLFileMyWebBase::WriteHeadAndMenu(const std::string& title) {
+  WriteHead(title, g_strMyWebCssFileName);
+  m_aMyHtmlGen.pId("p-link-menu-top");
+  WriteMenuLinks();
+  m_aMyHtmlGen.pEnd();
+  m_aMyHtmlGen.hr("hr-topline1", "noshade");
+  m_aMyHtmlGen.hr("hr-topline2", "noshade");
+}
+
+void CHTMLFileMyWebBase::WriteTitleBlock(const TitleBlock& b) {
+  CMyHtmlGenBase& g = m_aMyHtmlGen;
+  g.comment(std::string(b.what) + "タイトル及び概要　　始まり");
+  g.tableId("table-1", "");
+  g.tr();
+  g.tdColspan("3");
+  if (b.bNewMark == 1) g.spanClass("span-newmark-title", "ＮＥＷ！");
+  g.pIdText("p-home-page-title", m_strHomePageTitle);
+  if (b.groupTitle != nullptr) g.pIdText("p-group-title", *b.groupTitle);
+  g.h1Id("h1-title", b.heading);
+  g.tdEnd();
+  g.trEnd();
+  g.tr();
+  g.tdColspan("3");
+  g.pIdText("p-kikan", GetKikanText(b.first, b.last));
+  if (b.bJikanSyuukeiJogai != 1) {
+    g.pIdText("p-page-syoyoujikan", GetSyoyouJikanText(b.total));
+    g.br();
+  }
+  g.tdEnd();
+  g.trEnd();
+  g.tr();
+  g.tdClassText("td-coment-space", "");
+  g.td();
+  if (b.bGazouAri == 1) {
+    g.pAlign("center");
+    g.img(g_strImageFolder + EncodeWebFileName(b.pictureFile), b.pictureTitle, "160", "120");
+    g.pEnd();
+  }
+  g.pId("p-coment");
+  g.SetFileOutText(b.comment, g.m_nIndentLevel);
+  g.pEnd();
+  g.tdEnd();
+  g.tdClassText("td-coment-space", "");
+  g.trEnd();
+  g.tableEnd();
+  g.br();
+  g.hr("hr-middleline", "noshade");
+  g.comment(std::string(b.what) + "タイトル及び概要　　終わり");
+}
+
+void CHTMLFileMyWebBase::WriteFooterStart() {
+  m_aMyHtmlGen.hr("hr-subline", "noshade");
+  m_aMyHtmlGen.hr("hr-endline", "noshade");
+  m_aMyHtmlGen.pId("p-link-menu-bottom");
+}
+
 void CHTMLFileMyWebBase::WriteMenuLinks() {
   m_aMyHtmlGen.a(GroupHref(), "メニュー");
   m_aMyHtmlGen.SetFileOutText("・", m_aMyHtmlGen.m_nIndentLevel);
@@ -90,6 +147,32 @@ std::string CHTMLFileMyWebBase::PageHref() const {
 }
 
 std::string CHTMLFileMyWebBase::TopPageHref() const { return EncodeWebFileName(m_strTopPageFileName); }
+
+void CHTMLFileMyWebBase::BeginSectionTitle(const char* tableClass) {
+  m_aMyHtmlGen.comment("ページセクションタイトル　始まり");
+  m_aMyHtmlGen.tableClass(tableClass, "");
+  m_aMyHtmlGen.tr();
+  m_aMyHtmlGen.tdAttr("colspan=\"2\"");
+}
+
+void CHTMLFileMyWebBase::EndSectionTitle() {
+  m_aMyHtmlGen.tdEnd();
+  m_aMyHtmlGen.trEnd();
+  m_aMyHtmlGen.tableEnd();
+  m_aMyHtmlGen.comment("ページセクションタイトル　終わり");
+}
+
+void CHTMLFileMyWebBase::WriteDateAndOdometer() {
+  const CMyWebPageSectionData& s = m_aMyWebPageSectionData;
+  m_aMyHtmlGen.spanClass("span-eventdate", s.m_dtLogEventDate.Format("%#Y . %#m. %#d"));
+  m_aMyHtmlGen.spanClass("span-odometer", GetStrFromLong(s.m_lLogOdometer) + m_strKyoriTanni);
+}
+
+void CHTMLFileMyWebBase::WriteSectionTime() {
+  const CMyWebPageSectionData& s = m_aMyWebPageSectionData;
+  if (s.m_bJikanSyuukeiJogai != 1)
+    m_aMyHtmlGen.spanClass("span-pagesection-syoyoujikan", GetSyoyouJikanText(s.m_spanSyoyouJikan));
+}
 
 int CHTMLFileMyWebBase::NextSectionTitleKind() {
   const CMyWebPageSectionData& s = m_aMyWebPageSectionData;

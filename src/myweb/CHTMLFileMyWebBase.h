@@ -57,8 +57,29 @@ class CHTMLFileMyWebBase {
   CHTMLFileMyWebBase(const std::string& strDataPath, const std::string& strFileName, const std::string& strCarName3,
                      int nMyWebDesignType, int nEntityFlg, const char* className);
 
+  /// The upper table of a page or group page: marks, titles, period, total time, picture and comment.
+  struct TitleBlock {
+    const char* what;               ///< "ページ" or "グループ", in the comments around the table
+    BOOL bNewMark;
+    const std::string* groupTitle;  ///< the group title line of a page; null for a group page
+    const std::string& heading;
+    const COleDateTime& first;
+    const COleDateTime& last;
+    BOOL bJikanSyuukeiJogai;
+    const COleDateTimeSpan& total;
+    BOOL bGazouAri;
+    const std::string& pictureFile;
+    const std::string& pictureTitle;
+    const std::string& comment;  ///< written as typed
+  };
+
   /// DOCTYPE to <body>: the generator comments, the title and the style sheet link.
   void WriteHead(const std::string& title, const std::string& cssFileName);
+  /// The head with "MyWeb0.css", the menu paragraph and the two top lines of a page or group page.
+  void WriteHeadAndMenu(const std::string& title);
+  void WriteTitleBlock(const TitleBlock& block);
+  /// The two bottom lines and the opening of the bottom link paragraph.
+  void WriteFooterStart();
   /// The menu link of the group, the middle dot and the Home link.
   void WriteMenuLinks();
   /// From the keep notice to </html>.
@@ -67,6 +88,13 @@ class CHTMLFileMyWebBase {
   std::string GroupHref() const;
   std::string PageHref() const;
   std::string TopPageHref() const;
+  /// The section title table up to its cell, and from the end of the cell on.
+  void BeginSectionTitle(const char* tableClass);
+  void EndSectionTitle();
+  /// The current section's log date and odometer reading with the unit.
+  void WriteDateAndOdometer();
+  /// The current section's time required, unless it is excluded.
+  void WriteSectionTime();
   /// The remembered previous section compared with the current one: 0 nothing, 1 short, 2 full block;
   /// the current section becomes the remembered one.
   int NextSectionTitleKind();

@@ -1,6 +1,5 @@
 #include "myweb/CHTMLFileMyWebIndexMap.h"
 
-#include "platform/StringHelpers.h"
 #include "records/ConstStrings.h"
 
 namespace {
@@ -61,32 +60,21 @@ void CHTMLFileMyWebIndexMap::SetFileOutHtmlPageLink() {
 void CHTMLFileMyWebIndexMap::SetFileOutHtmlSectionTitle() {
   const int kind = NextSectionTitleKind();
   if (kind == 0) return;
-  CMyHtmlGenBase& g = m_aMyHtmlGen;
   const CMyWebPageSectionData& s = m_aMyWebPageSectionData;
   const bool full = kind == 2;
-  g.comment("ページセクションタイトル　始まり");
-  g.tableClass("table-4", "");
-  g.tr();
-  g.tdAttr("colspan=\"2\"");
+  BeginSectionTitle("table-4");
+  if (full) WriteDateAndOdometer();
+  m_aMyHtmlGen.dateAnchorHref("span-subtitle", s.m_strSectionTitle, s.m_dtLogEventDate, PageHref());
   if (full) {
-    g.spanClass("span-eventdate", s.m_dtLogEventDate.Format("%#Y . %#m. %#d"));
-    g.spanClass("span-odometer", GetStrFromLong(s.m_lLogOdometer) + m_strKyoriTanni);
+    WriteSectionTime();
+    if (s.m_bNewMark == 1) m_aMyHtmlGen.spanClass("span-newmark", "NEW!");
   }
-  g.dateAnchorHref("span-subtitle", s.m_strSectionTitle, s.m_dtLogEventDate, PageHref());
-  if (full && s.m_bJikanSyuukeiJogai != 1)
-    g.spanClass("span-pagesection-syoyoujikan", GetSyoyouJikanText(s.m_spanSyoyouJikan));
-  if (full && s.m_bNewMark == 1) g.spanClass("span-newmark", "NEW!");
-  g.tdEnd();
-  g.trEnd();
-  g.tableEnd();
-  g.comment("ページセクションタイトル　終わり");
+  EndSectionTitle();
 }
 
 void CHTMLFileMyWebIndexMap::SetFileOutHtmlOwari() {
   CMyHtmlGenBase& g = m_aMyHtmlGen;
-  g.hr("hr-subline", "noshade");
-  g.hr("hr-endline", "noshade");
-  g.pId("p-link-menu-bottom");
+  WriteFooterStart();
   g.a(TopPageHref(), "Home");
   g.br();
   g.br();

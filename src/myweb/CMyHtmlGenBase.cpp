@@ -1,26 +1,6 @@
 #include "myweb/CMyHtmlGenBase.h"
 
-namespace {
-
-// & first, so the entities put in later are not converted again. HTML 4.01 has no &apos;, so the
-// apostrophe takes its numeric reference.
-std::string EscapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&#39;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace
+#include "platform/StringHelpers.h"
 
 CMyHtmlGenBase::CMyHtmlGenBase()
     : m_file({"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize",
