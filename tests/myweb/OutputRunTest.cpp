@@ -79,6 +79,27 @@ TEST_F(OutputRunTest, AnOverlongLineStopsTheRunAfterThatFileAndNothingIsOpened) 
   EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(OutputRunTest, AFileThatCannotBeCreatedGetsNothingAndTheRunGoesOn) {
+  fs::create_directories(folder + "wash.html");  // in the way of the page's file
+  model.m_bMyWebOpenBrowser = 1;
+  ASSERT_TRUE(model.RunOutput());
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize",
+                                                      "ファイルの保存先が有効であるか確認してください。 "}));
+  EXPECT_TRUE(fs::is_directory(folder + "wash.html"));
+  EXPECT_EQ(Files().size(), 8u);
+  EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(OutputRunTest, AnOutputFolderThatCannotBeMadeStopsTheRunAtItsFirstFile) {
+  testenv::WriteFile(platform::GetProgramFolder() + "myweb", "a file in the way");
+  model.m_bMyWebOpenBrowser = 1;
+  EXPECT_FALSE(model.RunOutput());
+  EXPECT_EQ(messages.texts,
+            std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)"})
+      << "one message: the run ends after the first file";
+  EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(OutputRunTest, ABadPageOrGroupFileNameLeavesThatFileOutAndTheRunGoesOn) {
   PageOf(0, 1).m_strPageFileName = "../wash";
   model.m_pMyWebGroupFile->m_MyWebGroupDataList[1]->m_strGroupFileName = "drive#1";
