@@ -68,9 +68,9 @@ std::vector<std::string> CMyWebBaseListDlgModel::GetTabNames() {
 
 void CMyWebBaseListDlgModel::GetCountColumnForBaseInDlg(int nHyoujiLevel) {
   switch (nHyoujiLevel) {
-    case 0: m_nCountColumnGroup = 1, m_nCountColumnPage = 1; break;
-    case 1: m_nCountColumnGroup = 13, m_nCountColumnPage = 1; break;
-    case 2: m_nCountColumnGroup = 1, m_nCountColumnPage = 17; break;
+    case 0: m_nCountColumnGroup = 1; m_nCountColumnPage = 1; break;
+    case 1: m_nCountColumnGroup = 13; m_nCountColumnPage = 1; break;
+    case 2: m_nCountColumnGroup = 1; m_nCountColumnPage = 17; break;
     default:
       platform::MessageBox(
           "nHyoujiLevelが不正です。開発者へ連絡してください。  CMyWebBaseListDlg::GetCountColumnForBaseInDlg(int "
