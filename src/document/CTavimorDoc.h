@@ -223,6 +223,14 @@ class CTavimorDoc : public DocStoredValues {
   /// An economy figure with two decimals: 0 gives "--.--", one that rounds to 0.00 gives "****".
   static std::string FormatNenpiValue(double dValue);
 
+  // ---- home-page sections (CTavimorDocMyWeb.cpp) ----
+  /// Repairs the target page of every entry's page section against the transfer file and reports each
+  /// repair; the caller marks the document modified.
+  void CheckMyWebPageSections();
+  /// Copies every page section onto its target page of the transfer file's structure with counters,
+  /// periods and total times, and writes the result as the extracted structure "MyWebGroup.dat".
+  void MakeMyWebData();
+
   // ---- members not kept in DocStoredValues ----
   std::vector<std::unique_ptr<CLog>> m_LogList;
   std::vector<std::unique_ptr<CNenpiSyuukeiJouken>> m_NenpiSyuukeiJoukenList;

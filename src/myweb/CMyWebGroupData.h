@@ -33,6 +33,9 @@ class CMyWebGroupData : public CObject {
   /// Stamps the page with the current local time and appends it.
   void AddPage(std::unique_ptr<CMyWebPageData> pPage);
 
+  /// Cell nSubItem of the group columns of the extracted-data list at display level 0, 1 or 2.
+  std::string GetListDataForBase(int nSubItem, int nHyoujiLevel) const;
+
   COleDateTime m_dtKousinNichiji;
   std::vector<std::unique_ptr<CMyWebPageData>> m_MyWebPageDataList;
   int m_nSelectPageIndex = 0;

@@ -25,6 +25,9 @@ class CMyWebPageData : public CObject {
   /// Section list, version WORD 1, then the fields; a loaded version is read and ignored.
   void Serialize(CArchive& ar) override;
 
+  /// Cell nSubItem of the page columns of the extracted-data list at display level 0, 1 or 2.
+  std::string GetListDataForBase(int nSubItem, int nHyoujiLevel) const;
+
   COleDateTime m_dtKousinNichiji;
   /// Empty in the document's structure; filled only by the extraction.
   std::vector<std::unique_ptr<CMyWebPageSectionData>> m_MyWebPageSectionDataList;

@@ -3,6 +3,7 @@
 // the home page. Entries own their sections; the extraction copies them into the pages.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/Archive.h"
 #include "platform/DateTime.h"
@@ -24,6 +25,15 @@ class CMyWebPageSectionData : public CObject {
   void Init();
   /// Version WORD 1 then the fields; a loaded version is read and ignored.
   void Serialize(CArchive& ar) override;
+
+  /// Cell nSubItem (0 to 32) of the section columns of the extracted-data list.
+  std::string GetListDataForBase(int nSubItem) const;
+  /// Title of column nSubItem of the page-section list window; the empty title (25) ends the columns.
+  static std::string GetListColumnData(int nSubItem);
+  /// Width in pixels of the column with this title.
+  static int GetListColumnWide(std::string_view strClumnData);
+  /// Cell nSubItem (0 to 24) of the page-section list window.
+  std::string GetListData(int nSubItem) const;
 
   // Target page; the group texts are set only in extracted copies.
   std::string m_strGroupTitleInPageSection;

@@ -76,14 +76,23 @@ std::string GetProgramFolder() {
 
 std::string GetConfigFolder() { return XdgFolder("XDG_CONFIG_HOME", "/.config"); }
 
-int CreateFolderLevels(std::string_view path) {
-  if (path.empty()) return ENOENT;
-  // Each end of a component is one level to create; count them before touching the disk.
+namespace {
+
+// Where each component of the path ends: one level to create each; counted before touching the disk.
+std::vector<std::size_t> LevelEnds(std::string_view path) {
   std::vector<std::size_t> ends;
   for (std::size_t i = 0; i < path.size(); ++i) {
     bool endsHere = path[i] != '/' && (i + 1 == path.size() || path[i + 1] == '/');
     if (endsHere) ends.push_back(i + 1);
   }
+  return ends;
+}
+
+}  // namespace
+
+int CreateFolderLevels(std::string_view path) {
+  if (path.empty()) return ENOENT;
+  const std::vector<std::size_t> ends = LevelEnds(path);
   if (ends.size() > static_cast<std::size_t>(kMaxFolderLevels)) return ENAMETOOLONG;
   for (std::size_t end : ends) {
     std::string level(path.substr(0, end));
@@ -93,6 +102,12 @@ int CreateFolderLevels(std::string_view path) {
     return error == EEXIST ? ENOTDIR : error;
   }
   return 0;
+}
+
+OutputFolderResult MakeOutputFolder(std::string_view path) {
+  const std::size_t levels = LevelEnds(path).size() + (!path.empty() && path.front() == '/' ? 1 : 0);
+  if (levels > static_cast<std::size_t>(kMaxOutputFolderLevels)) return OutputFolderResult::tooDeep;
+  return CreateFolderLevels(path) == 0 ? OutputFolderResult::made : OutputFolderResult::failed;
 }
 
 std::string NormaliseFolder(std::string_view folder) {

@@ -14,6 +14,13 @@ std::string GetConfigFolder();
 /// a path of more levels makes nothing and gives ENAMETOOLONG.
 int CreateFolderLevels(std::string_view path);
 
+/// The output writers' folder rule: at most this many levels, the root "/" counting as the first.
+inline constexpr int kMaxOutputFolderLevels = 29;
+enum class OutputFolderResult { made, tooDeep, failed };
+/// Makes every missing level of an output folder (existing levels are fine). A path of more levels than
+/// the rule allows is refused before anything is made.
+OutputFolderResult MakeOutputFolder(std::string_view path);
+
 /// A path with "\" read as "/" and a trailing "/" added when missing (for folder settings).
 std::string NormaliseFolder(std::string_view folder);
 

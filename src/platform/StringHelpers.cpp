@@ -157,7 +157,9 @@ int CompareListColumn(std::string_view a, std::string_view b) {
   return cp932::CompareNoCase(a, b);
 }
 
-std::string EscapeXml(std::string_view text) {
+namespace {
+
+std::string EscapeMarkup(std::string_view text, const char* apostrophe) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
@@ -165,10 +167,16 @@ std::string EscapeXml(std::string_view text) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
-      case '\'': out += "&apos;"; break;
+      case '\'': out += apostrophe; break;
       case '"': out += "&quot;"; break;
       default: out += c;
     }
   }
   return out;
 }
+
+}  // namespace
+
+std::string EscapeXml(std::string_view text) { return EscapeMarkup(text, "&apos;"); }
+
+std::string EscapeHtml(std::string_view text) { return EscapeMarkup(text, "&#39;"); }

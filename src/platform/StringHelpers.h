@@ -31,3 +31,5 @@ int CompareListColumn(std::string_view a, std::string_view b);
 
 /// "&" first, then "<", ">", "'" and '"' as entities, for XML and HTML rows.
 std::string EscapeXml(std::string_view text);
+/// The same for HTML 4.01, which has no &apos;: the apostrophe becomes "&#39;".
+std::string EscapeHtml(std::string_view text);

@@ -314,3 +314,20 @@ TEST(FolderLevels, OnlyTheLastLevelIsMadeAndAnExistingOneCounts) {
   fs::permissions(home.Root() + "plain", fs::perms::owner_read);
   EXPECT_TRUE(platform::IsReadOnlyFile(home.Root() + "plain"));  // no write bit, even for root
 }
+
+TEST(MakeOutputFolder, CountsTheRootAndRefusesThirtyLevelsBeforeMakingAny) {
+  testenv::TempHome home;
+  const int below = 28 - CountLevels(home.Root());  // 28 named levels below the root "/" make 29
+  ASSERT_GT(below, 1);
+  const std::string twentyNine = LevelsBelow(home.Root(), below);
+  EXPECT_EQ(platform::MakeOutputFolder(twentyNine), platform::OutputFolderResult::made);
+  EXPECT_TRUE(fs::is_directory(twentyNine));
+  EXPECT_EQ(platform::MakeOutputFolder(twentyNine), platform::OutputFolderResult::made) << "already there";
+
+  const std::string thirty = LevelsBelow(home.Root() + "x/", below);
+  EXPECT_EQ(platform::MakeOutputFolder(thirty), platform::OutputFolderResult::tooDeep);
+  EXPECT_FALSE(fs::exists(home.Root() + "x")) << "a refused path makes nothing";
+
+  testenv::WriteFile(home.Root() + "plain", "x");
+  EXPECT_EQ(platform::MakeOutputFolder(home.Root() + "plain/sub/"), platform::OutputFolderResult::failed);
+}

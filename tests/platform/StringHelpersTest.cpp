@@ -135,3 +135,8 @@ TEST(StringHelpers, EscapeXml) {
 }
 
 }  // namespace
+
+TEST(EscapeHtml, ConvertsAsEscapeXmlButTheApostropheByNumber) {
+  EXPECT_EQ(EscapeHtml("a&b<c>'d\"&amp;"), "a&amp;b&lt;c&gt;&#39;d&quot;&amp;amp;");
+  EXPECT_EQ(EscapeXml("'"), "&apos;");
+}

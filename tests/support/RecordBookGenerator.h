@@ -78,4 +78,9 @@ class RecordBookGenerator {
   int m_nSyumokuCovered = 0;
 };
 
+/// Gives the document a home-page site of 10 groups of 10 pages, and every fifth entry (the first, the
+/// sixth, ...) one page section targeting the pages in turn. Draws nothing at random: the same book always
+/// gets the same site.
+void AddMyWebSite(CTavimorDoc& doc);
+
 }  // namespace recordbook
