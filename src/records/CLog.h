@@ -255,6 +255,8 @@ class CLog : public CObject {
 
   // ---- the graph page (CLogGraph.cpp) ----
   /// Empties the text rectangles, the graph captions and the nine plot objects; runs before every page.
+  /// Only plot objects that the entry's plotting or resetting has filled since the last clear need
+  /// clearing, so that a page costs little for the entries not on it.
   void ClearGraphData();
   /// Hides a plot object of an entry on another page and clears its place and texts.
   void ResetGraphProt(CGraphProt* pGraphProt, CGraphREF* pGraphREF, CGraph* pGraph);
@@ -299,6 +301,7 @@ class CLog : public CObject {
   // The nine plot objects inside the entry, with no allocation of their own: a record book holds
   // thousands of entries.
   std::array<CGraphProt, kGraphProtCount> m_aGraphProt;
+  unsigned m_nGraphProtFilled = (1u << kGraphProtCount) - 1;  ///< bit k - 1: plot object k needs clearing
 
  public:
   std::array<CGraphProt*, kGraphProtCount> m_pGraphProt{};  ///< each owned by the entry, never null
@@ -332,8 +335,11 @@ class CLog : public CObject {
   std::array<std::string, 3> m_strGraphCaption;  // not stored
 
  protected:
-  /// Plot object k (1..9).
-  CGraphProt& Prot(int k) { return *m_pGraphProt[static_cast<std::size_t>(k - 1)]; }
+  /// Plot object k (1..9), marked as filled.
+  CGraphProt& Prot(int k) {
+    m_nGraphProtFilled |= 1u << (k - 1);
+    return *m_pGraphProt[static_cast<std::size_t>(k - 1)];
+  }
   /// The row y of this entry's plots: rows' origin - row pitch x the settings' current row.
   static int GraphRowY(CGraphREF* pGraphREF, CGraph* pGraph);
   /// Places one value on its axis: range flag, plot area, x, series look, page, point and the

@@ -34,10 +34,14 @@ std::string GraphHoursText(std::int64_t nHours, int nMinutes, const char* strSep
 void CLog::ClearGraphData() {
   m_rectGraphLogDate = m_rectGraphLogOdometer = m_rectGraphLogGaiyou = m_rectGraphProtCaption = CRect{};
   for (auto& caption : m_strGraphCaption) caption.clear();
-  for (CGraphProt* p : m_pGraphProt) p->InitProtData();
+  for (int k = 0; k < kGraphProtCount; ++k)
+    if (m_nGraphProtFilled & (1u << k)) m_pGraphProt[static_cast<std::size_t>(k)]->InitProtData();
+  m_nGraphProtFilled = 0;
 }
 
 void CLog::ResetGraphProt(CGraphProt* pGraphProt, CGraphREF* pGraphREF, CGraph* pGraph) {
+  for (int k = 0; k < kGraphProtCount; ++k)
+    if (m_pGraphProt[static_cast<std::size_t>(k)] == pGraphProt) m_nGraphProtFilled |= 1u << k;
   CGraphProt& p = *pGraphProt;
   p.m_bHyouji = 0;
   p.m_nProtStyle = 0;
