@@ -10,9 +10,7 @@
 
 namespace {
 
-[[noreturn]] void BadSubItem(const char* strMethod) {
-  platform::FatalError(std::string("Bad nSubItem code:CKyuuyu::") + strMethod + "(int nSubItem) ");
-}
+[[noreturn]] void BadSubItem(const char* strMethod) { GraphBadSubItem("CKyuuyu", strMethod); }
 
 }  // namespace
 

@@ -64,9 +64,12 @@ COLORREF GraphAxisColour(CGraph* pGraph, int nMesureLineType) {
   return line ? line->m_colMesureLineName : 0;
 }
 
+void GraphBadSubItem(const char* strClass, const char* strMethod) {
+  platform::FatalError(std::string("Bad nSubItem code:") + strClass + "::" + strMethod + "(int nSubItem) ");
+}
+
 std::string GraphDatePart(const COleDateTime& dt, int nSubItem, const char* strClass) {
   static const char* const kFormats[] = {"%Y", "%m", "%d"};
-  if (nSubItem < 0 || nSubItem > 2)
-    platform::FatalError(std::string("Bad nSubItem code:") + strClass + "::GetGraphStringData(int nSubItem) ");
+  if (nSubItem < 0 || nSubItem > 2) GraphBadSubItem(strClass, "GetGraphStringData");
   return dt.Format(kFormats[nSubItem]);
 }

@@ -8,9 +8,7 @@
 
 namespace {
 
-[[noreturn]] void BadSubItem(const char* strMethod) {
-  platform::FatalError(std::string("Bad nSubItem code:CSoukou::") + strMethod + "(int nSubItem) ");
-}
+[[noreturn]] void BadSubItem(const char* strMethod) { GraphBadSubItem("CSoukou", strMethod); }
 
 }  // namespace
 

@@ -30,6 +30,8 @@ class COleDateTime;
 /// The line colour of the graph's axis of a kind for entry captions (the axis name's colour);
 /// 0 (black) for kind 0 or a kind the graph has no axis of.
 COLORREF GraphAxisColour(CGraph* pGraph, int nMesureLineType);
+/// An nSubItem a class does not list for a graph value: ends the program with the class's message.
+[[noreturn]] void GraphBadSubItem(const char* strClass, const char* strMethod);
 /// GetGraphStringData of the two classes that have it: the year, month or day of the date; any other
 /// nSubItem ends the program with the class's message.
 std::string GraphDatePart(const COleDateTime& dt, int nSubItem, const char* strClass);
