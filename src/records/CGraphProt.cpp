@@ -85,6 +85,11 @@ void CGraphProt::SetProtData() {
   const CRect& r = p.m_rectProt;
   m_rectProtSelect = CRect{r.left - w, r.top + w, r.right + w, r.bottom - w};
 
+  PlaceLabel();
+}
+
+void CGraphProt::PlaceLabel() {
+  CProt& p = *m_pProt;
   const int h = m_nLabelFontHeight;
   const int left = p.m_ptProt.x + 50;
   p.m_rectLabel = CRect{left, p.m_ptProt.y + h + h / 2, left + m_nLabelWidth,

@@ -23,6 +23,8 @@ class CGraphProt {
   /// Copies everything into the drawable point and works out its marker, click and label rectangles;
   /// a value off the range is drawn at the plot's edge.
   void SetProtData();
+  /// The label rectangle beside the drawable point, from the label's font height, lines and width.
+  void PlaceLabel();
 
   CProt* const m_pProt = &m_aProt;  ///< never null: the point lives inside the plot object
   CPoint m_ptProt;

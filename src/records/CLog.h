@@ -255,8 +255,8 @@ class CLog : public CObject {
 
   // ---- the graph page (CLogGraph.cpp) ----
   /// Empties the text rectangles, the graph captions and the nine plot objects; runs before every page.
-  /// Only plot objects that the entry's plotting or resetting has filled since the last clear need
-  /// clearing, so that a page costs little for the entries not on it.
+  /// Only plot objects that the entry's plotting or resetting has changed since the last clear need
+  /// clearing, so that a page costs little for the entries not on it (the windows only read them).
   void ClearGraphData();
   /// Hides a plot object of an entry on another page and clears its place and texts.
   void ResetGraphProt(CGraphProt* pGraphProt, CGraphREF* pGraphREF, CGraph* pGraph);
@@ -302,6 +302,7 @@ class CLog : public CObject {
   // thousands of entries.
   std::array<CGraphProt, kGraphProtCount> m_aGraphProt;
   unsigned m_nGraphProtFilled = (1u << kGraphProtCount) - 1;  ///< bit k - 1: plot object k needs clearing
+  unsigned m_nGraphProtPaged = 0;  ///< bit k - 1: plot object k is clear but for a reset's page and label place
 
  public:
   std::array<CGraphProt*, kGraphProtCount> m_pGraphProt{};  ///< each owned by the entry, never null

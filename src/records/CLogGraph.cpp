@@ -34,15 +34,31 @@ std::string GraphHoursText(std::int64_t nHours, int nMinutes, const char* strSep
 void CLog::ClearGraphData() {
   m_rectGraphLogDate = m_rectGraphLogOdometer = m_rectGraphLogGaiyou = m_rectGraphProtCaption = CRect{};
   for (auto& caption : m_strGraphCaption) caption.clear();
-  for (int k = 0; k < kGraphProtCount; ++k)
-    if (m_nGraphProtFilled & (1u << k)) m_pGraphProt[static_cast<std::size_t>(k)]->InitProtData();
-  m_nGraphProtFilled = 0;
+  for (int k = 0; k < kGraphProtCount; ++k) {
+    CGraphProt& p = *m_pGraphProt[static_cast<std::size_t>(k)];
+    if (m_nGraphProtFilled & (1u << k)) {
+      p.InitProtData();
+    } else if (m_nGraphProtPaged & (1u << k)) {
+      p.m_nPage = 0;
+      p.m_pProt->m_rectLabel = CRect{};
+    }
+  }
+  m_nGraphProtFilled = m_nGraphProtPaged = 0;
 }
 
 void CLog::ResetGraphProt(CGraphProt* pGraphProt, CGraphREF* pGraphREF, CGraph* pGraph) {
-  for (int k = 0; k < kGraphProtCount; ++k)
-    if (m_pGraphProt[static_cast<std::size_t>(k)] == pGraphProt) m_nGraphProtFilled |= 1u << k;
   CGraphProt& p = *pGraphProt;
+  unsigned bit = 0;
+  for (int k = 0; k < kGraphProtCount; ++k)
+    if (m_pGraphProt[static_cast<std::size_t>(k)] == pGraphProt) bit = 1u << k;
+  if (bit && !(m_nGraphProtFilled & bit)) {
+    // A clear plot object: of all the reset writes only its page and its label's place differ.
+    m_nGraphProtPaged |= bit;
+    p.m_nPage = pGraphREF->m_nPageLayout;
+    p.PlaceLabel();
+    return;
+  }
+  m_nGraphProtFilled |= bit;
   p.m_bHyouji = 0;
   p.m_nProtStyle = 0;
   p.m_colFrame = p.m_colFill = p.m_colLabel = 0;
@@ -54,7 +70,7 @@ void CLog::ResetGraphProt(CGraphProt* pGraphProt, CGraphREF* pGraphREF, CGraph* 
   p.SetProtData();
 }
 
-void CLog::ResetGraphProt1(CGraphREF* pGraphREF, CGraph* pGraph) { ResetGraphProt(&Prot(1), pGraphREF, pGraph); }
+void CLog::ResetGraphProt1(CGraphREF* pGraphREF, CGraph* pGraph) { ResetGraphProt(m_pGraphProt[0], pGraphREF, pGraph); }
 
 void CLog::SetGraphProtStyle(CGraphProt* pGraphProt, CGraphProtStyle* pStyle, CGraphMesureLineREF* pAxis,
                              int nSeries) {

@@ -87,6 +87,8 @@ TEST_F(AxisFixture, TickLabelsPerMode) {
       {1, -500, 500, 2, {"-500", "0", "500"}},
       {2, 0, 20, 4, {".00", "5.00", "10.00", "15.00", "20.00"}},
       {2, -1, 1, 4, {"-1.00", "-.50", ".00", ".50", "1.00"}},
+      {1, 5, 100, 0, {"5"}},  // no intervals (a damaged file): one label, no division
+      {2, 5, 100, 0, {"5.00"}},
   };
   for (const LabelCase& c : cases) {
     CMesureLine& axis = Axis(INT_MESURE_LINE_TYPE_V_NENPI);

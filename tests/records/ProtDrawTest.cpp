@@ -111,6 +111,29 @@ TEST_F(ResetTest, AnEntryOnAnotherPageHidesItsFirstPlotAndClearingEmptiesEveryth
   EXPECT_EQ(P(s, 2).m_pProt->m_rectLabel, CRect{});
 }
 
+TEST_F(ResetTest, EachPaintClearsThenResetsTheEntriesOffThePage) {
+  CSoukou s;
+  s.m_nSoukouSpan = 500;
+  Plot(s);
+  for (int page : {2, 3}) {
+    s.ClearGraphData();
+    ref.m_nPageLayout = page;
+    s.ResetGraphProt1(&ref, &graph);
+    const CGraphProt& p = P(s, 1);
+    EXPECT_EQ(p.m_nPage, page);
+    EXPECT_EQ(p.m_bHyouji, 0);
+    EXPECT_EQ(p.m_nProtSize, 0);
+    EXPECT_EQ(p.m_rectProtSelect, CRect{});
+    EXPECT_EQ(p.m_pProt->m_rectProt, CRect{});
+    // A cleared label has no size: it sits 50 right of the point (0, 0).
+    EXPECT_EQ(p.m_pProt->m_rectLabel, (CRect{50, 0, 50, 0}));
+    EXPECT_EQ(P(s, 2).m_strCaption[2], "");
+  }
+  s.ClearGraphData();
+  EXPECT_EQ(P(s, 1).m_nPage, 0);
+  EXPECT_EQ(P(s, 1).m_pProt->m_rectLabel, CRect{});
+}
+
 struct DrawCase {
   int flag, bar, shape;
   std::vector<std::string> calls;  // after the brush and pen

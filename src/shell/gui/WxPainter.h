@@ -29,6 +29,8 @@ class WxPainter : public Painter {
   void TextInBox(const CRect& box, unsigned nFormat, std::string_view text) override;
   CSize TextExtent(std::string_view text) override;
 
+  /// Pixels per 0.1 mm of a window's DC: its dpi / 254.
+  static double ScreenScale(const wxDC& dc) { return dc.GetPPI().GetWidth() / 254.0; }
   /// The face to use for a stored face: itself when installed, else an installed Japanese face
   /// (a proportional one for a proportional stored face), else the system's default (empty).
   static wxString InstalledFace(const std::string& strFace);
