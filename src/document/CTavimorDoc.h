@@ -91,6 +91,16 @@ class CTavimorDoc : public DocStoredValues {
   void OnViewListWindow();
   void OnViewGraphWindow();
 
+  // ---- the graph's zoom (CTavimorDocGraph.cpp): the settings' step, a new layout, the modified mark;
+  // the result is the step's (1 when a further step the same way is possible). ----
+  int GraphZoomIn();
+  int GraphZoomOut();
+  int GraphZoomInH();
+  int GraphZoomOutH();
+  int GraphZoomInV();
+  int GraphZoomOutV();
+  int GraphZoomReset();
+
   // ---- the car basic data of a new file (CTavimorDocCarData.cpp) ----
   /// Runs the car basic-data dialog; a new file's data cannot be left unconfirmed.
   void OnToolCarData1();
@@ -259,9 +269,9 @@ class CTavimorDoc : public DocStoredValues {
   std::string m_strTitle;
   CGraphREF* m_pGraphREFCurrent = nullptr;
   std::array<std::unique_ptr<CGraphREF>, kGraphTypeCount> m_pGraphREF;
-  /// The graph engine's layout object and series styles; the windowing side attaches them (not stored).
-  std::shared_ptr<CGraph> m_pGraph;
-  std::shared_ptr<CGraphProtStyle> m_pGraphProtStyle;
+  /// The graph page's layout for the current settings and the series styles (not stored).
+  std::unique_ptr<CGraph> m_pGraph;
+  std::unique_ptr<CGraphProtStyle> m_pGraphProtStyle;
   int m_nWindowTypeCurrent = 0;
   CLog* m_pLogSelectAfterRecalc = nullptr;
 
@@ -275,6 +285,10 @@ class CTavimorDoc : public DocStoredValues {
   void SerializeValues(CArchive& ar);
   void SerializeObjects(CArchive& ar);
   void AfterLoad();
+  /// The current graph settings laid out again.
+  void LayoutGraph();
+  /// One zoom step of the current settings, then the layout and the modified mark.
+  int GraphZoom(int (CGraphREF::*step)());
   /// Takes the entry at the position out of the list (the caller owns it).
   std::unique_ptr<CLog> TakeLog(LogPos aLogListPos);
   /// Mark modified, totals dirty, recalculate entries and totals (views are the caller's).

@@ -10,6 +10,8 @@
 #include "document/CTavimorDoc.h"
 #include "document/DocHost.h"
 #include "export/CDataByLogType1.h"
+#include "graph/CGraph.h"
+#include "graph/CGraphProtStyle.h"
 #include "graph/CGraphREF.h"
 #include "myweb/CMyWebGroupFile.h"
 #include "platform/Files.h"
@@ -57,7 +59,10 @@ CTavimorDoc::CTavimorDoc(DocHost& host) : m_host(host) {
   m_pLogData->Init();
   CreateStoredObjects();
   ClearNenpiTotal();
+  m_pGraph = std::make_unique<CGraph>();
+  m_pGraphProtStyle = std::make_unique<CGraphProtStyle>();
   SetGraphREFCurrent(0);
+  LayoutGraph();
 }
 
 CTavimorDoc::~CTavimorDoc() = default;

@@ -172,7 +172,7 @@ void CTavimorDoc::AfterLoad() {
   WriteTitleToProfile();
   m_pMyWebGroupFile->SaveMyWebGroupFileDefInDoc();
   SetGraphREFCurrent(m_nGraphTypeCurrent);
-  m_host.LayoutGraph();
+  LayoutGraph();
   DocWaitCursor wait(m_host);
   RecalculateLogs();
   RecalculateSyuukei();

@@ -25,8 +25,6 @@ class DocHost {
   /// The document's list window, when it has one, scrolls at its next update to the stored top row of
   /// its tab instead of keeping its present position.
   virtual void InvalidateListScrollState() = 0;
-  /// Lay the graph out again for the current graph settings (the graph window's engine).
-  virtual void LayoutGraph() = 0;
   /// Activate the document's list window (0) or graph window (1), making it when there is none.
   virtual void ShowDocumentWindow(int nWindowType) = 0;
 

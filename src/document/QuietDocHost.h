@@ -14,7 +14,6 @@ class QuietDocHost : public DocHost {
   void UpdateAllViews() override {}
   void SelectListTab(int) override {}
   void InvalidateListScrollState() override {}
-  void LayoutGraph() override {}
   void ShowDocumentWindow(int) override {}
   bool RunKyuuyuEditor(EditKyuuyuValues&) override { return false; }
   bool RunSoukouEditor(EditSoukouValues&) override { return false; }

@@ -18,6 +18,13 @@ class CGraphProt {
   /// Clears the plot object and its point: positions, rectangles, numbers (the label line count
   /// too), colours and values 0, texts empty. Runs before every drawing of a graph page.
   void InitProtData();
+  /// Stores the value and its axis range; the range flag is 1 below, 2 above, else 0 (bounds in range).
+  void SetProtValue(double dValue, double dMin, double dMax);
+  /// Copies everything into the drawable point and works out its marker, click and label rectangles;
+  /// a value off the range is drawn at the plot's edge.
+  void SetProtData();
+  /// The label rectangle beside the drawable point, from the label's font height, lines and width.
+  void PlaceLabel();
 
   CProt* const m_pProt = &m_aProt;  ///< never null: the point lives inside the plot object
   CPoint m_ptProt;

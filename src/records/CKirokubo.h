@@ -20,6 +20,9 @@ class CKirokubo : public CLog {
   std::string GetListDataKirokuboIchiran(int nSubItem) override;
   /// "Km" or "Mile" by m_wKyoriTanni.
   std::string GetStrKyoriTanni() override;
+  /// The odometer reading and unit on the entry's graph row.
+  void TextOutGraphLogOdometer(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
+                               std::string strKyoriTanni) override;
   /// Does nothing in every class.
   virtual void SetKirokuboText(int nValue1, int nValue2, int nValue3, std::string strText) {}
 

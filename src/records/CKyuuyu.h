@@ -139,6 +139,22 @@ class CKyuuyu : public CKirokubo {
   float GetEngineOilRyouZenkaiMantan() override { return m_fEngineOilRyouZenkaiMantan; }
   void SetEngineOilRyouZenkaiMantan(float f) override { m_fEngineOilRyouZenkaiMantan = f; }
 
+  // The graph (CKyuuyuGraph.cpp).
+  std::string GetGraphStringData(int nSubItem) override;
+  int GetGraphLongData(int nSubItem) override;
+  double GetGraphDoubleData(int nSubItem) override;
+  /// A full tank not excluded from the fuel-economy calculation.
+  BOOL IsNenpiSansyutuTaisyou() override;
+  /// As IsNenpiSansyutuTaisyou, and not excluded from the statistics either.
+  BOOL IsNenpiToukeiSansyutuTaisyou() override;
+  COLORREF GetGraphProtColor(CGraphREF* pGraphREF, CGraph* pGraph) override;
+  COLORREF GetGraphLogColor(CGraphREF* pGraphREF, CGraph* pGraph) override;
+  std::string GetGraphProtCaption(CGraphREF* pGraphREF, CGraph* pGraph, std::string strKyoriTanni) override;
+  /// Plots 1 to 8: litres, interval litres, economy, meter economy, odometer, money, price, yen/km.
+  void SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle) override;
+  /// The label of the two economy plots.
+  std::string GraphEconomyLabel(const std::string& strCaption, const std::string& strDate);
+
   int m_nMantan = 0;
   int m_nKyuuyuYobi1 = 0;
   int m_nKyuuyuYobi2 = 0;

@@ -21,7 +21,8 @@ class CNenpiSyuukeiJouken;
 class CGraphREF;
 class CGraph;
 class CGraphProtStyle;
-class CDC;
+class CGraphMesureLineREF;
+class Painter;
 
 class CLog : public CObject {
   TAV_DECLARE_SERIAL(CLog)
@@ -87,7 +88,7 @@ class CLog : public CObject {
   virtual std::string GetListData(int nSubItem);
   virtual std::string GetListDataKirokuboIchiran(int nSubItem);
   virtual std::string GetListDataKirokuboIchiran2(int nSubItem);
-  virtual void TextOutGraphLog(CDC* pDC, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
+  virtual void TextOutGraphLog(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
                                std::string strKyoriTanni);
   virtual std::string GetGraphProtCaption(CGraphREF* pGraphREF, CGraph* pGraph, std::string strKyoriTanni);
   virtual COLORREF GetGraphProtColor(CGraphREF* pGraphREF, CGraph* pGraph);
@@ -96,7 +97,7 @@ class CLog : public CObject {
   virtual std::string GetGraphStringData(int nSubItem);
   virtual COleDateTimeSpan GetGraphTimeData(int nSubItem);
   virtual BOOL GetGraphBOOLData(int nSubItem);
-  virtual long GetGraphLongData(int nSubItem);
+  virtual int GetGraphLongData(int nSubItem);
   virtual double GetGraphDoubleData(int nSubItem);
   virtual BOOL IsNenpiSansyutuTaisyou();
   virtual BOOL IsNenpiToukeiSansyutuTaisyou();
@@ -257,14 +258,59 @@ class CLog : public CObject {
 
   /// The work word of a maintenance entry.
   virtual std::string GetStrSagyouSyubetu();
-  virtual void TextOutGraphLogOdometer(CDC* pDC, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
+  virtual void TextOutGraphLogOdometer(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
                                        std::string strKyoriTanni);
+
+  // ---- the graph page (CLogGraph.cpp) ----
+  /// Empties the text rectangles, the graph captions and the nine plot objects; runs before every page.
+  /// Only plot objects that the entry's plotting or resetting has changed since the last clear need
+  /// clearing, so that a page costs little for the entries not on it (the windows only read them).
+  void ClearGraphData();
+  /// Hides a plot object of an entry on another page and clears its place and texts.
+  void ResetGraphProt(CGraphProt* pGraphProt, CGraphREF* pGraphREF, CGraph* pGraph);
+  /// ResetGraphProt on plot object 1.
+  void ResetGraphProt1(CGraphREF* pGraphREF, CGraph* pGraph);
+  /// One series' look into a plot object; the shown flag from the axis.
+  static void SetGraphProtStyle(CGraphProt* pGraphProt, CGraphProtStyle* pStyle, CGraphMesureLineREF* pAxis,
+                                int nSeries);
+  void TextOutGraphLogDate(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph);
+  void TextOutGraphLogGaiyou(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph);
+  void TextOutGraphProtCaption(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
+                               std::string strKyoriTanni);
+  /// The date rectangle grown by 1 on every side (where the pointer finds the entry).
+  CRect GetRectGraphLogDate() const;
+  CRect GetRectGraphLogOdometer() const { return m_rectGraphLogOdometer; }
+  CRect GetRectGraphLogGaiyou() const { return m_rectGraphLogGaiyou; }
+  /// Plot object nProt (1..9): its click rectangle, or empty when it is hidden.
+  CRect GetRectGraphProt(int nProt) const;
+  /// Plot object nProt (1..9): its label rectangle, or empty when it is hidden.
+  CRect GetRectGraphProtLabel(int nProt) const;
+  CRect GetRectGraphProt1() const { return GetRectGraphProt(1); }
+  CRect GetRectGraphProt2() const { return GetRectGraphProt(2); }
+  CRect GetRectGraphProt3() const { return GetRectGraphProt(3); }
+  CRect GetRectGraphProt4() const { return GetRectGraphProt(4); }
+  CRect GetRectGraphProt5() const { return GetRectGraphProt(5); }
+  CRect GetRectGraphProt6() const { return GetRectGraphProt(6); }
+  CRect GetRectGraphProt7() const { return GetRectGraphProt(7); }
+  CRect GetRectGraphProt8() const { return GetRectGraphProt(8); }
+  CRect GetRectGraphProt9() const { return GetRectGraphProt(9); }
+  CRect GetRectGraphProtLabel1() const { return GetRectGraphProtLabel(1); }
+  CRect GetRectGraphProtLabel2() const { return GetRectGraphProtLabel(2); }
+  CRect GetRectGraphProtLabel3() const { return GetRectGraphProtLabel(3); }
+  CRect GetRectGraphProtLabel4() const { return GetRectGraphProtLabel(4); }
+  CRect GetRectGraphProtLabel5() const { return GetRectGraphProtLabel(5); }
+  CRect GetRectGraphProtLabel6() const { return GetRectGraphProtLabel(6); }
+  CRect GetRectGraphProtLabel7() const { return GetRectGraphProtLabel(7); }
+  CRect GetRectGraphProtLabel8() const { return GetRectGraphProtLabel(8); }
+  CRect GetRectGraphProtLabel9() const { return GetRectGraphProtLabel(9); }
 
   // ---- members, in the record's order ----
  private:
   // The nine plot objects inside the entry, with no allocation of their own: a record book holds
   // thousands of entries.
   std::array<CGraphProt, kGraphProtCount> m_aGraphProt;
+  unsigned m_nGraphProtFilled = (1u << kGraphProtCount) - 1;  ///< bit k - 1: plot object k needs clearing
+  unsigned m_nGraphProtPaged = 0;  ///< bit k - 1: plot object k is clear but for a reset's page and label place
 
  public:
   std::array<CGraphProt*, kGraphProtCount> m_pGraphProt{};  ///< each owned by the entry, never null
@@ -298,6 +344,31 @@ class CLog : public CObject {
   std::array<std::string, 3> m_strGraphCaption;  // not stored
 
  protected:
+  /// Plot object k (1..9), marked as filled.
+  CGraphProt& Prot(int k) {
+    m_nGraphProtFilled |= 1u << (k - 1);
+    return *m_pGraphProt[static_cast<std::size_t>(k - 1)];
+  }
+  /// The row y of this entry's plots: rows' origin - row pitch x the settings' current row.
+  static int GraphRowY(CGraphREF* pGraphREF, CGraph* pGraph);
+  /// Places one value on its axis: range flag, plot area, x, series look, page, point and the
+  /// previous point of the series (steps before the bar foot and the texts).
+  static void PlaceProt(CGraphProt& p, CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle,
+                        CGraphMesureLineREF* pAxis, double v, int nSeries, int y);
+  /// What every plot of one entry shares: the summary and the date text "%Y 年 %m月 %d日".
+  struct GraphProtCommon {
+    std::string strGaiyou;
+    std::string strDate;
+  };
+  GraphProtCommon GetGraphProtCommon();
+  /// The plot's texts: summary, value text, caption, date text, label and the label's size.
+  static void SetProtTexts(CGraphProt& p, const GraphProtCommon& common, std::string strValue,
+                           std::string strCaption, std::string strLabel, int nLines, int nWidth);
+  /// A shown plot becomes the previous point of its series.
+  static void RememberProt(const CGraphProt& p, CGraphREF* pGraphREF, int nSeries);
+  /// The money label tail: the item names of money lines 1 to 5, each followed by a line feed.
+  std::string MoneyLabelTail() const;
+
   /// The free texts joined, between the first and second graph caption.
   std::string WrapMemo(const std::string& joined) const;
 };

@@ -16,7 +16,7 @@ std::string CLog::GetStrAlarmKeihouSetteiKyori(int nStyle) { return {}; }
 std::string CLog::GetListData(int nSubItem) { return {}; }
 std::string CLog::GetListDataKirokuboIchiran(int nSubItem) { return {}; }
 std::string CLog::GetListDataKirokuboIchiran2(int nSubItem) { return {}; }
-void CLog::TextOutGraphLog(CDC* pDC, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
+void CLog::TextOutGraphLog(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
                            std::string strKyoriTanni) {}
 std::string CLog::GetGraphProtCaption(CGraphREF* pGraphREF, CGraph* pGraph, std::string strKyoriTanni) {
   return {};
@@ -27,7 +27,7 @@ void CLog::SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyl
 std::string CLog::GetGraphStringData(int nSubItem) { return {}; }
 COleDateTimeSpan CLog::GetGraphTimeData(int nSubItem) { return COleDateTimeSpan(); }
 BOOL CLog::GetGraphBOOLData(int nSubItem) { return 0; }
-long CLog::GetGraphLongData(int nSubItem) { return 0; }
+int CLog::GetGraphLongData(int nSubItem) { return 0; }
 double CLog::GetGraphDoubleData(int nSubItem) { return 0.0; }
 BOOL CLog::IsNenpiSansyutuTaisyou() { return 0; }
 BOOL CLog::IsNenpiToukeiSansyutuTaisyou() { return 0; }
@@ -172,5 +172,5 @@ void CLog::SetEngineOilTenkazaiNameZenkaiMantan(const std::string& s) {}
 void CLog::SetEngineOilTenkazaiUmuZenkaiMantan(int n) {}
 void CLog::SetEngineOilRyouZenkaiMantan(float f) {}
 std::string CLog::GetStrSagyouSyubetu() { return {}; }
-void CLog::TextOutGraphLogOdometer(CDC* pDC, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
+void CLog::TextOutGraphLogOdometer(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
                                    std::string strKyoriTanni) {}

@@ -6,10 +6,20 @@
 
 #include "platform/Types.h"
 
+class Painter;
+
 class CProt {
  public:
   /// Everything 0 and every text empty.
   CProt() = default;
+
+  /// The marker (or the edge arrowhead of a value off the range), then the line from the previous
+  /// point; nothing unless nProtHyoujiFlg is 1. A selected point is outlined in red.
+  void DrawProt(Painter& dc, BOOL bSelected, int nProtHyoujiFlg);
+  /// The line from the previous point of the series, when both points exist and the value is in range.
+  void DrawLine(Painter& dc);
+  /// The label in its colour (selected) or in white, which wipes a label drawn before; only when bShow.
+  void DrawLabel(Painter& dc, BOOL bSelected, BOOL bShow);
 
   int m_nProtStyle = 0;
   double m_dValue = 0.0;

@@ -41,6 +41,23 @@ class CSoukou : public CKirokubo {
                     double dNenpiKasou, double dNenpiKasouRituHeikinnenpi, double dNenpiKasouRituKounenpi,
                     double dNenpiKasouRituTeinenpi, int nNenryouhiKintou, int nNenryouhiKasou) override;
 
+  // The graph (CSoukouGraph.cpp).
+  std::string GetGraphStringData(int nSubItem) override;
+  COleDateTimeSpan GetGraphTimeData(int nSubItem) override;
+  BOOL GetGraphBOOLData(int nSubItem) override;
+  int GetGraphLongData(int nSubItem) override;
+  double GetGraphDoubleData(int nSubItem) override;
+  COLORREF GetGraphProtColor(CGraphREF* pGraphREF, CGraph* pGraph) override;
+  COLORREF GetGraphLogColor(CGraphREF* pGraphREF, CGraph* pGraph) override;
+  std::string GetGraphProtCaption(CGraphREF* pGraphREF, CGraph* pGraph, std::string strKyoriTanni) override;
+  /// Plots 1 to 7: distance, odometer, money, the three stacked driving patterns, driving time.
+  void SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle) override;
+  /// The whole row in one call at the settings' current row; stores no rectangle.
+  void TextOutGraphLog(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
+                       std::string strKyoriTanni) override;
+  /// The driving time as whole hours and minutes.
+  std::string JitsuSoukouJikanText(const char* strSeparator) const;
+
   int m_nSoukouSpan = 0;
   int m_nSyukkoOdmeter = 0;
   COleDateTime m_dtSoukouYobi;

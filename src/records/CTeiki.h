@@ -48,6 +48,9 @@ class CTeiki : public CKirokubo {
   /// The word of a category: the car-wash word for 20, the table's entry for 0..7, else "ｴﾗｰ".
   static std::string GetStrTeikiSyumokuOf(int nTeikiSyubetu);
 
+  /// The time required as whole hours and minutes.
+  std::string SyoyouJikanGraphText(const char* strSeparator);
+
   WORD m_wTeikiSyubetu = 0;
   int m_iTeikiSyubetu = 0;
   COleDateTime m_dtAlarmKeihouSetteiHiduke;
@@ -69,4 +72,11 @@ class CTeiki : public CKirokubo {
   COleDateTime m_dtAlarmTourokuNichiji;
   COleDateTime m_dtAlarmKoushinNichiji;  // not stored
   int m_nAlarmHatureiJouken = 0;
+
+ protected:
+  // The graph body of the oil and the other maintenance entries (CTeikiGraph.cpp); CTeiki itself
+  // keeps the entry defaults.
+  COLORREF TeikiGraphProtColor(CGraphREF* pGraphREF, CGraph* pGraph);
+  std::string TeikiGraphProtCaption(CGraphREF* pGraphREF, std::string strKyoriTanni);
+  void SetTeikiGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle);
 };

@@ -59,6 +59,13 @@ class CTeikiOil : public CTeiki {
   /// The amount used, litres.
   float GetOilRyou() override { return m_fOilShiyouryou; }
 
+  // The graph (CTeikiGraph.cpp).
+  COLORREF GetGraphProtColor(CGraphREF* pGraphREF, CGraph* pGraph) override;
+  COLORREF GetGraphLogColor(CGraphREF* pGraphREF, CGraph* pGraph) override;
+  std::string GetGraphProtCaption(CGraphREF* pGraphREF, CGraph* pGraph, std::string strKyoriTanni) override;
+  /// Plots 1 to 7: the four alarm bars, odometer, money and time required.
+  void SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle) override;
+
   std::string m_strOilShiyouryou;  // derived from m_fOilShiyouryou; not stored
   int m_nOkiniiriOil = 1;
   float m_fOilShiyouryou = 4.0f;

@@ -41,6 +41,13 @@ class CTeikiSolid : public CTeiki {
   std::string GetHtmlKeitaiAlarm() override;
   std::string GetHtmlPc2Alarm() override;
 
+  // The graph (CTeikiGraph.cpp).
+  COLORREF GetGraphProtColor(CGraphREF* pGraphREF, CGraph* pGraph) override;
+  COLORREF GetGraphLogColor(CGraphREF* pGraphREF, CGraph* pGraph) override;
+  std::string GetGraphProtCaption(CGraphREF* pGraphREF, CGraph* pGraph, std::string strKyoriTanni) override;
+  /// Plots 1 to 7: the four alarm bars, odometer, money and time required.
+  void SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle) override;
+
   std::string m_strBikou1;
   int m_nSolidYobi = 0;
   float m_fShiyouryou = 0.0f;

@@ -25,7 +25,19 @@ std::string NewDocumentNestedBodies() {
   CSyuukeiData2Money(0).Serialize(ar);
   CSyukeiData3Soukou(0).Serialize(ar);
   CMyWebGroupFile().Serialize(ar);
-  for (int i = 0; i < 7; ++i) CGraphREF(i).Serialize(ar);
+  for (int i = 0; i < 7; ++i) {
+    CGraphREF ref(i);
+    // The new document is laid out for graph type 0: its shown axes stack up from the plot top.
+    if (i == 0) {
+      ref.m_pMesureLineNenpi->m_sizeOffset = CSize{0, 0};
+      ref.m_pMesureLineKyuuyu->m_sizeOffset = CSize{0, 50};
+      ref.m_pMesureLineOdometer->m_sizeOffset = CSize{0, 100};
+      ref.m_pMesureLineSoukou->m_sizeOffset = CSize{0, 150};
+      ref.m_pMesureLineKingaku->m_sizeOffset = CSize{0, 200};
+      ref.m_pMesureLineNenryouTanka->m_sizeOffset = CSize{0, 250};
+    }
+    ref.Serialize(ar);
+  }
   return ar.Bytes();
 }
 

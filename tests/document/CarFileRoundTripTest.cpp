@@ -9,6 +9,8 @@
 #include "document/CSyuukeiData1.h"
 #include "document/CSyukeiData3Soukou.h"
 #include "document/CSyuukeiData2Money.h"
+#include "graph/CGraph.h"
+#include "graph/CGraphREF.h"
 #include "myweb/CMyWebPageSectionData.h"
 #include "records/CSoukou.h"
 
@@ -25,6 +27,9 @@ TEST_F(DocTest, DocumentOfEveryKindReadsBackAndWritesTheSameBytes) {
   // Recalculated as after an edit: the open recalculates too, and must find nothing to change.
   doc->RecalculateLogs();
   doc->RecalculateSyuukei();
+  // Laid out for its graph type as the graph window does when it switches: the layout writes the
+  // stacking offsets of the shown axes into the settings, and the open lays out again.
+  doc->m_pGraph->SetGraph(doc->m_pGraphREF[doc->m_nGraphTypeCurrent].get());
   const std::string first = SaveBytes(*doc, "full.car");
 
   auto back = NewDoc();

@@ -25,7 +25,6 @@ class RecordingHost : public DocHost {
   }
   void SelectListTab(int nTab) override { Log("tab:" + std::to_string(nTab)); }
   void InvalidateListScrollState() override { Log("scroll-invalid"); }
-  void LayoutGraph() override { Log("layout"); }
   void ShowDocumentWindow(int nWindowType) override { Log("window:" + std::to_string(nWindowType)); }
 
   bool RunKyuuyuEditor(EditKyuuyuValues& values) override {

@@ -9,6 +9,8 @@
 
 #include "CarFileBytes.h"
 #include "DocFixture.h"
+#include "graph/CGraph.h"
+#include "graph/CGraphREF.h"
 #include "myweb/CMyWebGroupFile.h"
 #include "platform/Files.h"
 #include "records/CKyuuyu.h"
@@ -105,6 +107,7 @@ TEST_F(DocTest, OpeningWritesTheTitleAndTheSiteStructuresWorkingCopy) {
   auto saved = NewDoc();
   saved->m_wTabCurFocus = 3;
   saved->m_nGraphTypeCurrent = 5;
+  saved->m_pGraphREF[5]->m_nBairituTate = 20;
   SaveBytes(*saved, "my car.car");
   host.calls.clear();
 
@@ -113,7 +116,7 @@ TEST_F(DocTest, OpeningWritesTheTitleAndTheSiteStructuresWorkingCopy) {
   EXPECT_EQ(ProfileTitle(), "my car");
   EXPECT_TRUE(DataFileExists("my carMyWebGroupDefTmp.dat"));
   EXPECT_TRUE(host.Called("tab:3"));
-  EXPECT_TRUE(host.Called("layout"));
+  EXPECT_EQ(doc->m_pGraph->m_nLogCountPerPage, 84);  // laid out for the loaded settings of type 5
   EXPECT_TRUE(host.Called("path:" + Path("my car.car") + "|my car"));
   EXPECT_EQ(doc->m_pGraphREFCurrent, doc->m_pGraphREF[5].get());
   EXPECT_FALSE(doc->IsModified());

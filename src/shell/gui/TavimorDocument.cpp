@@ -148,8 +148,6 @@ void TavimorDocument::InvalidateListScrollState() {
   if (CTavimorView* view = ListView()) view->InvalidateScrollState();
 }
 
-void TavimorDocument::LayoutGraph() {}
-
 void TavimorDocument::ShowDocumentWindow(int nWindowType) {
   wxView* view = nWindowType == 0 ? static_cast<wxView*>(ListView()) : static_cast<wxView*>(GraphView());
   if (!view) {

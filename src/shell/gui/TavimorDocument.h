@@ -47,7 +47,6 @@ class TavimorDocument : public wxDocument, public DocHost {
   void UpdateAllViews() override;
   void SelectListTab(int nTab) override;
   void InvalidateListScrollState() override;
-  void LayoutGraph() override;
   void ShowDocumentWindow(int nWindowType) override;
   bool RunKyuuyuEditor(EditKyuuyuValues& values) override;
   bool RunSoukouEditor(EditSoukouValues& values) override;

@@ -1,0 +1,41 @@
+// One paint of the graph window without a window: every entry's graph data cleared, the entries paged
+// and the entries of one page plotted, then the axes, rows and plots drawn into the recording painter.
+// Graph type 0 (every entry shown) at vertical scale 20, 84 rows a page, the page in the middle of the
+// book; books of 1,000, 10,000 and 20,000 entries show how the cost grows with the book.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "document/CTavimorDoc.h"
+#include "graph/CGraph.h"
+#include "graph/CGraphREF.h"
+#include "graph/RecordingPainter.h"
+#include "support/GraphPage.h"
+#include "support/QuietDocHost.h"
+#include "support/RecordBookGenerator.h"
+
+namespace {
+
+void BM_GraphPaint(benchmark::State& state) {
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  recordbook::GeneratorOptions options;
+  options.nEntries = static_cast<int>(state.range(0));
+  recordbook::RecordBookGenerator(options).Fill(doc);
+  doc.RecalculateLogs();
+  doc.m_pGraphREFCurrent->m_nBairituTate = 20;
+  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
+  const int page = options.nEntries / doc.m_pGraph->m_nLogCountPerPage / 2 + 1;
+  RecordingPainter dc;
+  dc.m_calls.reserve(20000);
+  for (auto _ : state) {
+    dc.Clear();
+    benchmark::DoNotOptimize(graphpage::DrawPage(doc, dc, page));
+  }
+  state.counters["rows"] = static_cast<double>(doc.m_pGraph->m_nLogCountPerPage);
+  state.counters["calls"] = static_cast<double>(dc.m_calls.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_GraphPaint)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,182 @@
+#include "shell/gui/WxPainter.h"
+
+#include <wx/control.h>
+#include <wx/dcclient.h>
+#include <wx/fontenum.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+wxColour Colour(COLORREF c) { return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+wxString Utf8(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); }
+
+/// Lines of at most nWidth pixels, broken at spaces where a line has them, else between characters
+/// (Japanese text has no spaces); line feeds always break.
+std::vector<wxString> WrapLines(wxDC& dc, const wxString& text, int nWidth) {
+  std::vector<wxString> lines;
+  for (const wxString& paragraph : wxSplit(text, '\n', '\0')) {
+    wxString line;
+    for (std::size_t i = 0; i < paragraph.length(); ++i) {
+      const wxString next = line + paragraph[i];
+      if (line.empty() || dc.GetTextExtent(next).GetWidth() <= nWidth) {
+        line = next;
+        continue;
+      }
+      const int space = line.Find(' ', true);
+      if (paragraph[i] != ' ' && space > 0) {
+        lines.push_back(line.Left(static_cast<std::size_t>(space)));
+        line = line.Mid(static_cast<std::size_t>(space) + 1) + paragraph[i];
+      } else {
+        lines.push_back(line);
+        line = paragraph[i] == ' ' ? wxString() : wxString(paragraph[i]);
+      }
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin)
+    : m_dc(dc), m_dScale(dPixelsPerUnit), m_ptOrigin(ptOrigin) {
+  m_dc.SetMapMode(wxMM_TEXT);
+  m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+}
+
+int WxPainter::Pixels(int nUnits) const { return static_cast<int>(std::lround(nUnits * m_dScale)); }
+
+wxPoint WxPainter::ToDevice(CPoint p) const {
+  return wxPoint(m_ptOrigin.x + Pixels(p.x), m_ptOrigin.y + Pixels(-p.y));
+}
+
+wxRect WxPainter::ToDevice(const CRect& r) const {
+  const wxPoint a = ToDevice(CPoint{r.left, r.top});
+  const wxPoint b = ToDevice(CPoint{r.right, r.bottom});
+  return wxRect(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)), wxSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+}
+
+void WxPainter::SetPen(const PainterPen& pen) {
+  wxPen p(Colour(pen.colour), std::max(1, Pixels(pen.nWidth)), pen.bDotted ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID);
+  p.SetCap(pen.bFlatEnds ? wxCAP_BUTT : wxCAP_ROUND);
+  m_dc.SetPen(p);
+}
+
+void WxPainter::SetBrush(std::optional<COLORREF> fill) {
+  m_dc.SetBrush(fill ? wxBrush(Colour(*fill)) : *wxTRANSPARENT_BRUSH);
+}
+
+void WxPainter::Line(CPoint from, CPoint to) { m_dc.DrawLine(ToDevice(from), ToDevice(to)); }
+
+void WxPainter::Polyline(std::span<const CPoint> points) {
+  std::vector<wxPoint> device;
+  for (const CPoint& p : points) device.push_back(ToDevice(p));
+  m_dc.DrawLines(static_cast<int>(device.size()), device.data());
+}
+
+void WxPainter::Polygon(std::span<const CPoint> points) {
+  std::vector<wxPoint> device;
+  for (const CPoint& p : points) device.push_back(ToDevice(p));
+  m_dc.DrawPolygon(static_cast<int>(device.size()), device.data());
+}
+
+void WxPainter::Rectangle(const CRect& rect) { m_dc.DrawRectangle(ToDevice(rect)); }
+
+void WxPainter::Ellipse(const CRect& rect) { m_dc.DrawEllipse(ToDevice(rect)); }
+
+wxString WxPainter::InstalledFace(const std::string& strFace) {
+  static std::map<std::string, wxString> cache;
+  if (auto it = cache.find(strFace); it != cache.end()) return it->second;
+  wxString face = Utf8(strFace);
+  if (face.empty() || !wxFontEnumerator::IsValidFacename(face)) {
+    // A proportional stored face ("ＭＳ Ｐゴシック") gets a proportional Japanese face first.
+    const bool proportional = strFace.find("Ｐ") != std::string::npos;
+    std::vector<const char*> candidates = {"IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "Noto Sans JP",
+                                           "TakaoGothic", "VL Gothic", "Droid Sans Fallback"};
+    if (proportional) candidates.insert(candidates.begin(), {"IPAPGothic", "TakaoPGothic", "VL PGothic"});
+    face.clear();
+    for (const char* c : candidates) {
+      if (wxFontEnumerator::IsValidFacename(wxString::FromUTF8(c))) {
+        face = wxString::FromUTF8(c);
+        break;
+      }
+    }
+  }
+  cache[strFace] = face;
+  return face;
+}
+
+bool WxPainter::SetFont(const PainterFont& font) {
+  const int px = std::max(1, Pixels(font.nHeight));
+  wxFontInfo info(wxSize(0, px));
+  const wxString face = InstalledFace(font.strFace);
+  if (!face.empty()) info.FaceName(face);
+  info.Weight(font.nWeight == 0 ? wxFONTWEIGHT_NORMAL : font.nWeight);
+  const wxFont f(info);
+  if (!f.IsOk()) return false;
+  m_dc.SetFont(f);
+  return true;
+}
+
+void WxPainter::SetTextColour(COLORREF colour) { m_dc.SetTextForeground(Colour(colour)); }
+
+void WxPainter::SetTextBackground(std::optional<COLORREF> colour) {
+  m_dc.SetBackgroundMode(colour ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
+  if (colour) m_dc.SetTextBackground(Colour(*colour));
+}
+
+void WxPainter::TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_view text) {
+  const wxString s = Utf8(text);
+  const wxSize size = m_dc.GetTextExtent(s);
+  wxPoint p = ToDevice(anchor);
+  if (h == TextAlignH::Centre) p.x -= size.GetWidth() / 2;
+  if (h == TextAlignH::Right) p.x -= size.GetWidth();
+  if (v == TextAlignV::Bottom) p.y -= size.GetHeight();
+  m_dc.DrawText(s, p);
+}
+
+void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view text) {
+  const wxRect r = ToDevice(box);
+  if (r.IsEmpty()) return;
+  wxDCClipper clip(m_dc, r);
+  const int lineHeight = m_dc.GetTextExtent(wxS("Ag")).GetHeight();
+  std::vector<wxString> lines;
+  if (nFormat & kTextSingleLine) {
+    wxString s = Utf8(text);
+    s.Replace(wxS("\n"), wxS(" "));
+    lines.push_back(s);
+  } else if (nFormat & kTextWordBreak) {
+    lines = WrapLines(m_dc, Utf8(text), r.GetWidth());
+    const std::size_t fit = std::max<std::size_t>(1, static_cast<std::size_t>(r.GetHeight() / std::max(1, lineHeight)));
+    if (lines.size() > fit) {
+      // The last line that fits carries the ellipsis for what is left out.
+      lines.resize(fit);
+      if (nFormat & kTextEndEllipsis) lines.back() += wxString::FromUTF8("…");
+    }
+  } else {
+    for (const wxString& line : wxSplit(Utf8(text), '\n', '\0')) lines.push_back(line);
+  }
+  int y = r.GetTop();
+  if (nFormat & kTextVCentre) y += (r.GetHeight() - lineHeight * static_cast<int>(lines.size())) / 2;
+  for (wxString& line : lines) {
+    if ((nFormat & kTextEndEllipsis) && m_dc.GetTextExtent(line).GetWidth() > r.GetWidth())
+      line = wxControl::Ellipsize(line, m_dc, wxELLIPSIZE_END, r.GetWidth());
+    const int w = m_dc.GetTextExtent(line).GetWidth();
+    int x = r.GetLeft();
+    if (nFormat & kTextCentre) x += (r.GetWidth() - w) / 2;
+    if (nFormat & kTextRight) x = r.GetRight() + 1 - w;
+    m_dc.DrawText(line, x, y);
+    y += lineHeight;
+  }
+}
+
+CSize WxPainter::TextExtent(std::string_view text) {
+  const wxSize size = m_dc.GetTextExtent(Utf8(text));
+  return CSize{static_cast<int>(std::lround(size.GetWidth() / m_dScale)),
+               static_cast<int>(std::lround(size.GetHeight() / m_dScale))};
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The graph page's painter on a wxDC: page units of 0.1 mm with y upwards become pixels with y
+// downwards. The DC stays in wxMM_TEXT (the logical mapping modes mirror text and break bitmaps on
+// GTK3); the scale is the caller's: the screen's dpi / 254, or a bitmap's chosen dpi / 254.
+#include <optional>
+#include <string>
+
+// The core's BOOL constants come before GTK's TRUE and FALSE macros.
+#include "graph/Painter.h"
+
+#include <wx/dc.h>
+
+class WxPainter : public Painter {
+ public:
+  /// dPixelsPerUnit: pixels per 0.1 mm; ptOrigin: the device pixel of the page's top-left corner.
+  WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin = wxPoint(0, 0));
+
+  void SetPen(const PainterPen& pen) override;
+  void SetBrush(std::optional<COLORREF> fill) override;
+  void Line(CPoint from, CPoint to) override;
+  void Polyline(std::span<const CPoint> points) override;
+  void Polygon(std::span<const CPoint> points) override;
+  void Rectangle(const CRect& rect) override;
+  void Ellipse(const CRect& rect) override;
+  bool SetFont(const PainterFont& font) override;
+  void SetTextColour(COLORREF colour) override;
+  void SetTextBackground(std::optional<COLORREF> colour) override;
+  void TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_view text) override;
+  void TextInBox(const CRect& box, unsigned nFormat, std::string_view text) override;
+  CSize TextExtent(std::string_view text) override;
+
+  /// Pixels per 0.1 mm of a window's DC: its dpi / 254.
+  static double ScreenScale(const wxDC& dc) { return dc.GetPPI().GetWidth() / 254.0; }
+  /// The face to use for a stored face: itself when installed, else an installed Japanese face
+  /// (a proportional one for a proportional stored face), else the system's default (empty).
+  static wxString InstalledFace(const std::string& strFace);
+
+  wxPoint ToDevice(CPoint p) const;
+  /// Either corner order, as a rectangle of positive size.
+  wxRect ToDevice(const CRect& r) const;
+
+ private:
+  int Pixels(int nUnits) const;
+
+  wxDC& m_dc;
+  double m_dScale;
+  wxPoint m_ptOrigin;
+};

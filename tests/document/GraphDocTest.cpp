@@ -1,0 +1,98 @@
+// The document's graph: laid out from creation, the zoom commands' relayout and modified mark, and
+// one page of a generated book painted through the recording painter.
+#include <gtest/gtest.h>
+
+#include "DocFixture.h"
+#include "graph/CGraph.h"
+#include "graph/CGraphProtStyle.h"
+#include "graph/CGraphREF.h"
+#include "graph/RecordingPainter.h"
+#include "records/CLog.h"
+#include "support/GraphPage.h"
+#include "support/RecordBookGenerator.h"
+
+namespace {
+
+using Op = PainterCall::Op;
+
+TEST_F(DocTest, ANewDocumentIsLaidOutForGraphType0) {
+  auto doc = NewDoc();
+  EXPECT_EQ(doc->m_pGraph->m_nLogCountPerPage, 35);
+  EXPECT_EQ(doc->m_pGraph->m_pMesureLineKingaku->m_pMesureLineREF, doc->m_pGraphREF[0]->m_pMesureLineKingaku.get());
+  EXPECT_EQ(doc->m_pGraphProtStyle->m_strProtName[8], "燃費");
+}
+
+TEST_F(DocTest, ZoomCommandsStepLayOutAgainAndMarkTheDocument) {
+  struct ZoomCase {
+    int (CTavimorDoc::*command)();
+    int yoko, tate;  // the scales before the step
+    int result, rowsAfter;
+    std::size_t messages;
+  };
+  const ZoomCase cases[] = {
+      {&CTavimorDoc::GraphZoomInV, 10, 19, 0, 84, 0},   // reaches the limit: no further step
+      {&CTavimorDoc::GraphZoomInV, 10, 20, 0, 84, 1},   // refused at the limit, still laid out and marked
+      {&CTavimorDoc::GraphZoomOutV, 10, 10, 1, 30, 0},  // vertical 9: 31 rows
+      {&CTavimorDoc::GraphZoomReset, 20, 5, 1, 35, 0},
+      {&CTavimorDoc::GraphZoomIn, 10, 10, 1, 40, 0},
+      {&CTavimorDoc::GraphZoomOutH, 10, 10, 1, 35, 0},
+  };
+  for (const ZoomCase& c : cases) {
+    auto doc = NewDoc();
+    doc->m_pGraphREFCurrent->m_nBairituYoko = c.yoko;
+    doc->m_pGraphREFCurrent->m_nBairituTate = c.tate;
+    doc->SetModifiedFlag(FALSE);
+    messages.texts.clear();
+    EXPECT_EQ(((*doc).*c.command)(), c.result);
+    EXPECT_EQ(doc->m_pGraph->m_nLogCountPerPage, c.rowsAfter);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(messages.texts.size(), c.messages);
+  }
+}
+
+TEST_F(DocTest, OnePageOfAGeneratedBookAtVerticalScale20) {
+  auto doc = NewDoc();
+  recordbook::GeneratorOptions options;
+  options.nEntries = 300;
+  recordbook::RecordBookGenerator(options).Fill(*doc);
+  doc->RecalculateLogs();
+  doc->m_pGraphREFCurrent->m_nBairituTate = 20;
+  doc->m_pGraph->SetGraph(doc->m_pGraphREFCurrent);
+
+  RecordingPainter dc;
+  EXPECT_EQ(graphpage::DrawPage(*doc, dc, 2), 4);  // 300 entries, 84 a page
+  int onPage = 0;
+  for (std::size_t i = 0; i < doc->m_LogList.size(); ++i) {
+    const CLog& log = *doc->m_LogList[i];
+    const bool expected = i >= 84 && i < 168;
+    EXPECT_EQ(log.m_nGraphCurrentPageFlg, expected ? 1 : 0) << i;
+    if (expected) {
+      EXPECT_EQ(log.m_nGraphPageIndex, static_cast<int>(i) - 83);
+      ++onPage;
+    } else {
+      // Off the page: only the first plot object, hidden, with the page it was reset on.
+      EXPECT_EQ(log.m_pGraphProt[0]->m_bHyouji, 0);
+      EXPECT_EQ(log.m_pGraphProt[0]->m_nPage, i < 84 ? 1 : i < 168 ? 2 : i < 252 ? 3 : 4);
+      EXPECT_EQ(log.m_pGraphProt[1]->m_strCaption[2], "");
+    }
+  }
+  EXPECT_EQ(onPage, 84);
+  // Every row writes its date (the first at row y -560), its odometer, summary and caption.
+  const std::vector<std::string> boxes = dc.Describe(Op::TextInBox);
+  ASSERT_EQ(boxes.size(), 84u * 4u + 7u);
+  EXPECT_EQ(boxes[0], "TextInBox 40,-542 270,-578 right " + doc->m_LogList[84]->m_dtEventDate.Format("%Y.%m.%d"));
+  EXPECT_EQ(boxes[4].substr(0, 28), "TextInBox 40,-602 270,-638 r");
+  // Every shown plot of a row is drawn, the log-base axis ticks every row.
+  EXPECT_GT(dc.Describe(Op::Brush).size(), 84u);
+  EXPECT_EQ(doc->m_LogList[84]->GetRectGraphLogDate(), (CRect{39, -543, 271, -577}));
+
+  // Drawing another page moves the plots: page 1's first entry is on the page, page 2's are reset.
+  dc.Clear();
+  graphpage::DrawPage(*doc, dc, 1);
+  EXPECT_EQ(doc->m_LogList[0]->m_nGraphPageIndex, 1);
+  EXPECT_EQ(doc->m_LogList[84]->m_nGraphCurrentPageFlg, 0);
+  EXPECT_EQ(doc->m_LogList[84]->GetRectGraphLogDate(), (CRect{-1, -1, 1, 1}));
+  EXPECT_TRUE(messages.texts.empty());
+}
+
+}  // namespace
