@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <unordered_set>
 #include <utility>
 
 namespace platform {
@@ -29,6 +30,17 @@ FatalHandler& FatalSeam() {
 ShellOpenHandler& ShellOpenSeam() {
   static ShellOpenHandler f;
   return f;
+}
+
+// What the open message scopes have told: plain texts and fault keys.
+struct ToldInScope {
+  int depth = 0;
+  std::unordered_set<std::string> texts;
+  std::unordered_set<std::string> faults;
+};
+ToldInScope& Told() {
+  static ToldInScope told;
+  return told;
 }
 
 // Like the C runtime, each thread has its own generator, seeded with 1 until srand is called.
@@ -83,6 +95,8 @@ void SetRandomForTest(std::function<int()> next) { RandomOverride() = std::move(
 // ---- message boxes ----
 
 int MessageBox(std::string_view text, int buttons, int icon) {
+  ToldInScope& told = Told();
+  if (told.depth > 0 && buttons == MB_OK && !told.texts.emplace(text).second) return IDOK;
   // A copy, so that a handler which replaces itself while it runs stays alive until it returns.
   if (MessageHandler handler = MessageSeam()) return handler(text, buttons, icon);
   std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
@@ -91,6 +105,22 @@ int MessageBox(std::string_view text, int buttons, int icon) {
 
 MessageHandler SetMessageHandler(MessageHandler handler) {
   return std::exchange(MessageSeam(), std::move(handler));
+}
+
+MessageScope::MessageScope() { ++Told().depth; }
+
+MessageScope::~MessageScope() {
+  ToldInScope& told = Told();
+  if (--told.depth > 0) return;
+  told.texts.clear();
+  told.faults.clear();
+}
+
+bool TellFault(std::string_view key, std::string_view text) {
+  ToldInScope& told = Told();
+  if (told.depth > 0 && !told.faults.emplace(key).second) return false;
+  MessageBox(text);
+  return true;
 }
 
 void FatalError(std::string_view text) {
