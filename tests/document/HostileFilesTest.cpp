@@ -8,6 +8,7 @@
 #include <set>
 
 #include "DocFixture.h"
+#include "settings/SetteiTestUtil.h"
 #include "platform/Profile.h"
 
 namespace {
@@ -121,6 +122,21 @@ TEST_F(HostileFilesTest, AnUnusableDataFolderIsOneBoxPerOpen) {
   EXPECT_TRUE(doc->OnOpenDocument(car));
   EXPECT_EQ(messages.texts,
             std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCTavimorDoc::RegRead()(ENONT ==  errno)"});
+}
+
+TEST_F(HostileFilesTest, ADiskWithoutRoomIsOneFaultPerOpen) {
+  const std::string car = NewCarFile("book.car");
+  fs::remove(DataFile("AlarmData.dat"));  // so that the open must write the spots anew
+  auto doc = NewDoc();
+  std::vector<std::string> texts;
+  {
+    setteitest::FileSizeLimit noRoom;
+    EXPECT_TRUE(doc->OnOpenDocument(car));
+    texts = messages.texts;
+  }
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "MyWebGroupFileDefTmpファイルの保存に失敗しました。 ");  // the first file an open writes
+  EXPECT_EQ(texts[1], "ファイルの保存先が有効であるか確認してください。 ");
 }
 
 TEST_F(HostileFilesTest, ALongCarNameGivesDerivedNamesThatFitAndShorterNamesStayAsTheyWere) {
