@@ -10,6 +10,7 @@
 #include "DocFixture.h"
 #include "settings/SetteiTestUtil.h"
 #include "platform/Profile.h"
+#include "platform/Seams.h"
 
 namespace {
 
@@ -122,6 +123,21 @@ TEST_F(HostileFilesTest, AnUnusableDataFolderIsOneBoxPerOpen) {
   EXPECT_TRUE(doc->OnOpenDocument(car));
   EXPECT_EQ(messages.texts,
             std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCTavimorDoc::RegRead()(ENONT ==  errno)"});
+}
+
+TEST_F(HostileFilesTest, AnEditInTheShellsScopeIsOneBoxToo) {
+  const std::string car = NewCarFile("book.car");
+  auto doc = NewDoc();
+  ASSERT_TRUE(doc->OnOpenDocument(car));
+  testenv::WriteFile(DataFile("AlarmData.dat"), SpotFile(24, 56));
+  messages.texts.clear();
+  {
+    const platform::MessageScope edit;  // as the shell opens it around each user action
+    doc->RecalculateLogs();
+    doc->RecalculateSyuukei();
+    doc->RecalculateLogs();
+  }
+  EXPECT_EQ(messages.texts, std::vector<std::string>{DamagedText(DataFile("AlarmData.dat"))});
 }
 
 TEST_F(HostileFilesTest, ADiskWithoutRoomIsOneFaultPerOpen) {
