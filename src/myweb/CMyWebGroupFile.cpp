@@ -1,13 +1,11 @@
 #include "myweb/CMyWebGroupFile.h"
 
-#include <cerrno>
 #include <cstdint>
 
 #include "platform/ArchiveFile.h"
 #include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
-#include "platform/Seams.h"
 
 TAV_IMPLEMENT_SERIAL(CMyWebGroupFile, 1)
 
