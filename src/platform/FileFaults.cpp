@@ -42,7 +42,7 @@ void TellSaveFailed(std::string_view saveWord, const std::string& path) {
   const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
   // A full disk fails every file of the folder alike: the first one tells it.
   const std::string key = full ? "full " + FolderOf(path) : "save " + path;
-  if (TellFault(key, std::string(saveWord) + kSaveFailedText)) MessageBox(kCheckDestinationText);
+  if (TellFault(key, std::string(saveWord) + kSaveFailedText)) TellFault("check destination", kCheckDestinationText);
 }
 
 }  // namespace platform

@@ -32,10 +32,9 @@ ShellOpenHandler& ShellOpenSeam() {
   return f;
 }
 
-// What the open message scopes have told: plain texts and fault keys.
+// The faults told while message scopes are open.
 struct ToldInScope {
   int depth = 0;
-  std::unordered_set<std::string> texts;
   std::unordered_set<std::string> faults;
 };
 ToldInScope& Told() {
@@ -95,8 +94,6 @@ void SetRandomForTest(std::function<int()> next) { RandomOverride() = std::move(
 // ---- message boxes ----
 
 int MessageBox(std::string_view text, int buttons, int icon) {
-  ToldInScope& told = Told();
-  if (told.depth > 0 && buttons == MB_OK && !told.texts.emplace(text).second) return IDOK;
   // A copy, so that a handler which replaces itself while it runs stays alive until it returns.
   if (MessageHandler handler = MessageSeam()) return handler(text, buttons, icon);
   std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
@@ -111,9 +108,7 @@ MessageScope::MessageScope() { ++Told().depth; }
 
 MessageScope::~MessageScope() {
   ToldInScope& told = Told();
-  if (--told.depth > 0) return;
-  told.texts.clear();
-  told.faults.clear();
+  if (--told.depth == 0) told.faults.clear();
 }
 
 bool TellFault(std::string_view key, std::string_view text) {

@@ -108,30 +108,28 @@ TEST(DerivedFileName, FitsTheFileNameLimitCuttingTheTitleAtACharacterBoundary) {
   }
 }
 
-TEST(MessageScope, AFaultIsToldOncePerUserActionAndQuestionsAreAlwaysAsked) {
+TEST(MessageScope, AFaultIsToldOncePerUserActionAndOtherMessagesAlways) {
   testenv::MessageRecorder rec;
   {
     const platform::MessageScope action;
-    platform::MessageBox("same");
+    EXPECT_TRUE(platform::TellFault("folder /d/", "cannot make /d/"));
     {
       const platform::MessageScope inner;  // joins the action
-      platform::MessageBox("same");
-      platform::MessageBox("other");
+      EXPECT_FALSE(platform::TellFault("folder /d/", "cannot enter /d/"));
+      EXPECT_TRUE(platform::TellFault("file /d/a", "a is damaged"));
     }
-    platform::MessageBox("same");
-    EXPECT_TRUE(platform::TellFault("folder /d/", "cannot make /d/"));
-    EXPECT_FALSE(platform::TellFault("folder /d/", "cannot enter /d/"));
-    platform::MessageBox("question", platform::MB_OKCANCEL);
-    platform::MessageBox("question", platform::MB_OKCANCEL);
+    EXPECT_FALSE(platform::TellFault("file /d/a", "a is kept"));
+    platform::MessageBox("check your input");  // a dialog's input check, shown each time
+    platform::MessageBox("check your input");
   }
   {
     const platform::MessageScope nextAction;
-    platform::MessageBox("same");
+    EXPECT_TRUE(platform::TellFault("folder /d/", "cannot make /d/"));
   }
-  platform::MessageBox("outside");
-  platform::MessageBox("outside");
-  EXPECT_EQ(rec.texts, (std::vector<std::string>{"same", "other", "cannot make /d/", "question", "question", "same",
-                                                 "outside", "outside"}));
+  EXPECT_TRUE(platform::TellFault("folder /d/", "outside"));
+  EXPECT_TRUE(platform::TellFault("folder /d/", "outside"));
+  EXPECT_EQ(rec.texts, (std::vector<std::string>{"cannot make /d/", "a is damaged", "check your input",
+                                                 "check your input", "cannot make /d/", "outside", "outside"}));
 }
 
 TEST(FileFaults, AFullDiskIsOneFaultForItsFolderAndEachOtherFailureOnePerFile) {
