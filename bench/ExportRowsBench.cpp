@@ -6,7 +6,7 @@
 
 #include "document/CTavimorDoc.h"
 #include "records/CLog.h"
-#include "support/QuietDocHost.h"
+#include "document/QuietDocHost.h"
 #include "support/RecordBookGenerator.h"
 
 namespace {

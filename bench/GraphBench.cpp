@@ -11,7 +11,7 @@
 #include "graph/CGraphREF.h"
 #include "graph/RecordingPainter.h"
 #include "support/GraphPage.h"
-#include "support/QuietDocHost.h"
+#include "document/QuietDocHost.h"
 #include "support/RecordBookGenerator.h"
 
 namespace {

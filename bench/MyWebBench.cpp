@@ -11,7 +11,7 @@
 #include "myweb/CMyWebGroupFile.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
-#include "support/QuietDocHost.h"
+#include "document/QuietDocHost.h"
 #include "support/RecordBookGenerator.h"
 
 namespace {

@@ -1,8 +1,5 @@
 // Construction, the profile, new / open / save / close, and the small services of the document.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <new>
 
 #include "document/CSyukeiData3Soukou.h"
 #include "document/CSyuukeiData1.h"
@@ -14,6 +11,7 @@
 #include "graph/CGraphProtStyle.h"
 #include "graph/CGraphREF.h"
 #include "myweb/CMyWebGroupFile.h"
+#include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
@@ -40,11 +38,6 @@ const char kFolderCreateText[] = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗�
 std::string FolderSetting(const char* key, const char* def) {
   const std::string value = platform::Profile::Get().GetString("init", key, def);
   return value.empty() ? value : platform::NormaliseFolder(value);
-}
-
-// A file that exists but may not be written is kept, as opening it for writing would have failed.
-bool IsWritableTarget(const std::string& path) {
-  return !platform::FileExists(path) || ::access(path.c_str(), W_OK) == 0;
 }
 
 void CheckTab(int nTabNumber, const char* text) {
@@ -97,7 +90,7 @@ void CTavimorDoc::RegRead() {
   // One level only, as before: a missing parent is reported and construction goes on.
   const int err = platform::MakeLastFolderLevel(m_strDataPath);
   if (err == 0) return;
-  platform::MessageBox(std::string(kFolderCreateText) + (err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"));
+  platform::TellFolderFault(m_strDataPath, kFolderCreateText + std::string(platform::FolderErrnoText(err)));
 }
 
 std::string CTavimorDoc::TitleFromPath(const std::string& strPathName) {
@@ -138,13 +131,21 @@ BOOL CTavimorDoc::OnNewDocument() {
 }
 
 BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
+  const platform::MessageScope oneBoxPerFault;
   const std::string strOldTitle = m_strTitle;
   m_strTitle = TitleFromPath(strPathName);
   std::string bytes;
-  if (platform::ReadWholeFile(strPathName, bytes) != platform::ReadResult::ok) {
-    platform::MessageBox(strPathName + kUnreadableText);
-    m_strTitle = strOldTitle;
-    return FALSE;
+  switch (platform::ReadWholeFile(strPathName, bytes)) {
+    case platform::ReadResult::ok:
+      break;
+    case platform::ReadResult::refused:
+      platform::MessageBox(strPathName + kDamagedText);
+      m_strTitle = strOldTitle;
+      return FALSE;
+    default:
+      platform::MessageBox(strPathName + kUnreadableText);
+      m_strTitle = strOldTitle;
+      return FALSE;
   }
   // The file is read into a document of its own, so that a refused file leaves this one as it was.
   CTavimorDoc loaded(m_host);
@@ -159,6 +160,10 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
     platform::MessageBox(strPathName + kDamagedText);
     m_strTitle = strOldTitle;
     return FALSE;
+  } catch (const std::bad_alloc&) {
+    platform::MessageBox(strPathName + kDamagedText);
+    m_strTitle = strOldTitle;
+    return FALSE;
   }
   AdoptContents(loaded);
   AfterLoad();
@@ -170,13 +175,15 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
 }
 
 BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
+  const platform::MessageScope oneBoxPerFault;
   const std::string strOldTitle = m_strTitle;
   const std::string strOldProfileTitle = platform::Profile::Get().GetString("init", "title", "NoName");
   m_strTitle = TitleFromPath(strPathName);
   WriteTitleToProfile();
   CArchive ar;
   Serialize(ar);
-  if (!IsWritableTarget(strPathName) || !platform::WriteFileAtomic(strPathName, ar.Bytes())) {
+  // A read-only file is kept and a link keeps naming the saved book (WriteFileAtomic sees to both).
+  if (!platform::WriteFileAtomic(strPathName, ar.Bytes())) {
     platform::MessageBox(std::string(kSaveFailedText) + "\n" + strPathName + "\n" + kCheckDestinationText);
     // Nothing was saved, so nothing is named after the new path.
     m_strTitle = strOldTitle;

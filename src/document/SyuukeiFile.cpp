@@ -1,21 +1,11 @@
 #include "document/SyuukeiFile.h"
 
-#include <cerrno>
-
 #include "document/SyuukeiClassRegistry.h"
 #include "platform/Archive.h"
+#include "platform/ArchiveFile.h"
+#include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
-#include "platform/Seams.h"
-
-namespace {
-
-const char kFolderCreateText[] = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\n";
-const char kFolderAccessText[] = "作業ﾃﾞｨﾚｸﾄﾘへの移動に失敗しました。\n";
-const char kSaveFailedText[] = "ファイルの保存に失敗しました。 ";
-const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
-
-}  // namespace
 
 std::string SyuukeiFile::ReadPath() {
   std::string dataPath = platform::Profile::Get().GetDataFolder();
@@ -23,13 +13,13 @@ std::string SyuukeiFile::ReadPath() {
   const int err = platform::MakeLastFolderLevel(dataPath);
   if (err == 0 || m_bFolderMessageShown) return dataPath;
   m_bFolderMessageShown = true;  // one report per collection, not one per save
-  platform::MessageBox(std::string(kFolderCreateText) + m_texts.className + "::ReadPath(void)" +
-                       (err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"));
+  platform::TellFolderFault(dataPath, platform::kFolderCreateFailedText + std::string(m_texts.className) +
+                                          "::ReadPath(void)" + platform::FolderErrnoText(err));
   return dataPath;
 }
 
 std::string SyuukeiFile::FilePath(const std::string& dataPath, std::string_view title, std::string_view fileName) {
-  return dataPath + platform::SafeFileName(std::string(title) + std::string(fileName));
+  return dataPath + platform::DerivedFileName(title, fileName);
 }
 
 void SyuukeiFile::Refuse(const std::string& path, Refusal refusal) {
@@ -39,12 +29,12 @@ void SyuukeiFile::Refuse(const std::string& path, Refusal refusal) {
 }
 
 std::string SyuukeiFile::FolderAccessText(const char* method) const {
-  return std::string(kFolderAccessText) + m_texts.className + "::" + method;
+  return platform::kFolderAccessFailedText + std::string("\n") + m_texts.className + "::" + method;
 }
 
 bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, const SerializeFn& serialize) {
   if (!platform::IsUsableFolder(dataPath)) {
-    platform::MessageBox(FolderAccessText(m_texts.saveMethod));
+    platform::TellFolderFault(dataPath, FolderAccessText(m_texts.saveMethod));
     return false;
   }
   // A file this collection could not read, or never got to read, keeps what it holds.
@@ -53,8 +43,7 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
   if (refused) {
     if (!m_bRefusalShown) {
       m_bRefusalShown = true;
-      platform::MessageBox(std::string(m_texts.saveWord) + kSaveFailedText + "\n" + path +
-                           "\nは読み込めなかったため、上書きしません。");
+      platform::TellFileKept(m_texts.saveWord, path);
     }
     return false;
   }
@@ -63,11 +52,9 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
   // serves again, already grown and paged in.
   ar.UseBuffer(std::move(m_buffer));
   serialize(ar);
-  // A rename would replace a read-only file, which opening it for writing could not. Every
-  // recalculation writes the totals anew from the entries, so they need not wait for the disk.
-  if (platform::IsReadOnlyFile(path) || !platform::WriteFileAtomic(path, ar.Bytes(), platform::Durability::rebuildable)) {
-    platform::MessageBox(std::string(m_texts.saveWord) + kSaveFailedText);
-    platform::MessageBox(kCheckDestinationText);
+  // Every recalculation writes the totals anew from the entries, so they need not wait for the disk.
+  if (!platform::WriteFileAtomic(path, ar.Bytes(), platform::Durability::rebuildable)) {
+    platform::TellSaveFailed(m_texts.saveWord, path);
     return false;
   }
   m_buffer = ar.TakeBytes();
@@ -93,29 +80,19 @@ bool SyuukeiFile::LoadOrWrite(const std::string& dataPath, const std::string& pa
 SyuukeiFile::LoadResult SyuukeiFile::Load(const std::string& dataPath, const std::string& path,
                                           const SerializeFn& serialize) {
   if (!platform::IsUsableFolder(dataPath)) {
-    platform::MessageBox(FolderAccessText(m_texts.loadMethod));
+    platform::TellFolderFault(dataPath, FolderAccessText(m_texts.loadMethod));
     Refuse(path, Refusal::noFolder);
     return LoadResult::failed;
   }
-  std::string bytes;
-  switch (platform::ReadWholeFile(path, bytes)) {
-    case platform::ReadResult::missing:
+  switch (platform::LoadArchiveFile(path, SyuukeiFileRegistry(), serialize)) {
+    case platform::ArchiveFileLoad::missing:
       if (path == m_strRefusedPath) m_refusal = Refusal::none;
       return LoadResult::missing;
-    case platform::ReadResult::unreadable:
+    case platform::ArchiveFileLoad::failed:
       Refuse(path, Refusal::notRead);
-      platform::MessageBox(path + "\nを読み込めませんでした。このファイルはそのまま残し、上書きしません。");
       return LoadResult::failed;
-    case platform::ReadResult::ok:
+    case platform::ArchiveFileLoad::loaded:
       break;
-  }
-  try {
-    CArchive ar(bytes, SyuukeiFileRegistry());
-    serialize(ar);
-  } catch (const ArchiveException&) {
-    Refuse(path, Refusal::notRead);
-    platform::MessageBox(path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。");
-    return LoadResult::failed;
   }
   if (path == m_strRefusedPath) m_refusal = Refusal::none;
   return LoadResult::loaded;

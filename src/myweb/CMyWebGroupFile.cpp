@@ -1,20 +1,18 @@
 #include "myweb/CMyWebGroupFile.h"
 
-#include <cerrno>
 #include <cstdint>
 
+#include "platform/ArchiveFile.h"
+#include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
-#include "platform/Seams.h"
 
 TAV_IMPLEMENT_SERIAL(CMyWebGroupFile, 1)
 
 namespace {
 
-const char kFolderCreateText[] = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCMyWebGroupFile::ReadPath(void)";
-const char kFolderAccessText[] = "作業ﾃﾞｨﾚｸﾄﾘへの移動に失敗しました。\nCMyWebGroupFile::";
-const char kSaveFailedText[] = "ファイルの保存に失敗しました。 ";
-const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
+const char kFolderCreateMethod[] = "CMyWebGroupFile::ReadPath(void)";
+const char kFolderAccessMethod[] = "\nCMyWebGroupFile::";
 
 // Only the home-page records may appear in a site-structure file.
 const ClassRegistry& MyWebRegistry() {
@@ -50,7 +48,8 @@ void CMyWebGroupFile::ReadPath() {
   const int err = platform::MakeLastFolderLevel(m_strDataPath);
   if (err == 0 || m_bFolderMessageShown) return;
   m_bFolderMessageShown = true;  // one report per instance, not one per save or load
-  platform::MessageBox(std::string(kFolderCreateText) + (err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"));
+  platform::TellFolderFault(m_strDataPath, platform::kFolderCreateFailedText + std::string(kFolderCreateMethod) +
+                                               platform::FolderErrnoText(err));
 }
 
 void CMyWebGroupFile::Serialize(CArchive& ar) {
@@ -78,7 +77,7 @@ void CMyWebGroupFile::Serialize(CArchive& ar) {
 }
 
 std::string CMyWebGroupFile::FilePath(std::string_view fileName) const {
-  return m_strDataPath + platform::SafeFileName(m_strTitle + std::string(fileName));
+  return m_strDataPath + platform::DerivedFileName(m_strTitle, fileName);
 }
 
 bool CMyWebGroupFile::FolderUsable() const { return platform::IsUsableFolder(m_strDataPath); }
@@ -93,7 +92,8 @@ bool CMyWebGroupFile::Save(WorkingFile file) {
   Renumber();
   ReadPath();  // the callers write the profile title first, so the name follows the document
   if (!FolderUsable()) {
-    platform::MessageBox(std::string(kFolderAccessText) + texts.saveMethod);
+    platform::TellFolderFault(m_strDataPath, platform::kFolderAccessFailedText + std::string(kFolderAccessMethod) +
+                                                 texts.saveMethod);
     return false;
   }
   m_strFileName = texts.name;
@@ -103,16 +103,14 @@ bool CMyWebGroupFile::Save(WorkingFile file) {
   if (state == FileState::failed || (state == FileState::noFolder && platform::FileExists(path))) {
     if (!m_refusalShown[file]) {
       m_refusalShown[file] = true;
-      platform::MessageBox(std::string(texts.saveWord) + kSaveFailedText + "\n" + path +
-                           "\nは読み込めなかったため、上書きしません。");
+      platform::TellFileKept(texts.saveWord, path);
     }
     return false;
   }
   CArchive ar;
   Serialize(ar);
   if (!platform::WriteFileAtomic(path, ar.Bytes())) {
-    platform::MessageBox(std::string(texts.saveWord) + kSaveFailedText);
-    platform::MessageBox(kCheckDestinationText);
+    platform::TellSaveFailed(texts.saveWord, path);
     return false;
   }
   state = FileState::clean;
@@ -124,34 +122,25 @@ bool CMyWebGroupFile::Load(WorkingFile file) {
   FileState& state = m_fileState[file];
   ReadPath();
   if (!FolderUsable()) {
-    platform::MessageBox(std::string(kFolderAccessText) + kLoadMethod);
+    platform::TellFolderFault(m_strDataPath, platform::kFolderAccessFailedText + std::string(kFolderAccessMethod) +
+                                                 kLoadMethod);
     state = FileState::noFolder;
     return false;
   }
   m_strFileName = texts.name;
   const std::string path = FilePath(texts.name);
-  std::string bytes;
-  switch (platform::ReadWholeFile(path, bytes)) {
-    case platform::ReadResult::missing:
+  switch (platform::LoadArchiveFile(path, MyWebRegistry(), [this](CArchive& ar) { Serialize(ar); })) {
+    case platform::ArchiveFileLoad::missing:
       // A first use: the file is made at once with no groups and the texts as they stand.
       DeleteAllGroups();
       state = FileState::clean;
       Save(file);
       return true;
-    case platform::ReadResult::unreadable:
+    case platform::ArchiveFileLoad::failed:
       state = FileState::failed;
-      platform::MessageBox(path + "\nを読み込めませんでした。このファイルはそのまま残し、上書きしません。");
       return false;
-    case platform::ReadResult::ok:
+    case platform::ArchiveFileLoad::loaded:
       break;
-  }
-  try {
-    CArchive ar(bytes, MyWebRegistry());
-    Serialize(ar);
-  } catch (const ArchiveException&) {
-    state = FileState::failed;
-    platform::MessageBox(path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。");
-    return false;
   }
   state = FileState::clean;
   return true;

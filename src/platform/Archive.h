@@ -74,6 +74,10 @@ class CArchive {
   }
   /// How many bytes a loading archive has left.
   std::size_t Remaining() const { return m_in.size() - m_pos; }
+  /// A file ends exactly after its last record: bytes left over make a loading archive malformed.
+  void ExpectEnd() {
+    if (Remaining() != 0) Fail("bytes left after the last record");
+  }
 
   // Primitives, store.
   /// A storing archive writes into this buffer's memory (its bytes written over), which TakeBytes hands

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <vector>
 
 namespace platform {
@@ -64,6 +67,27 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// The file that path finally names, its symbolic links followed (a relative link from the link's own
+// folder); empty for a chain of links too long to be anything but a loop.
+std::string LinkTarget(const std::string& path) {
+  constexpr int kMaxLinks = 40;
+  std::string current = path;
+  for (int i = 0; i < kMaxLinks; ++i) {
+    struct stat st;
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + PATH_MAX);
+    ssize_t n = readlink(current.c_str(), target.data(), target.size());
+    if (n <= 0) return current;
+    std::string next(target.data(), static_cast<std::size_t>(n));
+    if (next[0] != '/') {
+      std::size_t slash = current.rfind('/');
+      next = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + next;
+    }
+    current = std::move(next);
+  }
+  return {};
 }
 
 }  // namespace
@@ -147,34 +171,67 @@ std::string SafeFileName(std::string_view userText) {
   return result;
 }
 
+std::string DerivedFileName(std::string_view title, std::string_view suffix) {
+  std::string name = SafeFileName(std::string(title) + std::string(suffix));
+  if (name.size() <= kMaxFileNameBytes || suffix.size() >= kMaxFileNameBytes) return name;
+  // The suffix is ASCII and comes through unchanged, so what stands before it is the title's part.
+  std::size_t cut = kMaxFileNameBytes - suffix.size();
+  while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+  return name.substr(0, cut) + name.substr(name.size() - suffix.size());
+}
+
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
   bytes.clear();
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking, so that opening a named pipe cannot wait for a writer.
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno == ENOENT ? ReadResult::missing : ReadResult::unreadable;
   struct stat st;
   if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
     close(fd);
     return ReadResult::unreadable;
   }
-  if (S_ISREG(st.st_mode) && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      close(fd);
-      bytes.clear();
-      return ReadResult::unreadable;
+  if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxReadBytes) {
+    close(fd);
+    return ReadResult::refused;
+  }
+  ReadResult result = ReadResult::ok;
+  try {
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+      ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n == 0) break;
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        result = ReadResult::unreadable;
+        break;
+      }
+      // A file that grows while it is read is held to the same limit.
+      if (bytes.size() + static_cast<std::size_t>(n) > kMaxReadBytes) {
+        result = ReadResult::refused;
+        break;
+      }
+      bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    bytes.append(buffer, static_cast<std::size_t>(n));
+  } catch (const std::bad_alloc&) {
+    result = ReadResult::refused;
   }
   close(fd);
-  return ReadResult::ok;
+  if (result != ReadResult::ok) std::string().swap(bytes);
+  return result;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, Durability durability) {
+bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Durability durability) {
   const bool durable = durability == Durability::durable;
+  const std::string path = LinkTarget(linkOrPath);
+  if (path.empty()) {
+    errno = ELOOP;
+    return false;
+  }
+  if (IsReadOnlyFile(path)) {
+    errno = EACCES;
+    return false;
+  }
   std::size_t slash = path.rfind('/');
   std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
   if (slash == path.size() - 1) {

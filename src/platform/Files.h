@@ -1,5 +1,6 @@
 #pragma once
 // Folders of the program, whole-file reads, and saving through a temporary file and rename.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,22 @@ std::string NormaliseFolder(std::string_view folder);
 /// "." or ".."; empty input gives "_".
 std::string SafeFileName(std::string_view userText);
 
-enum class ReadResult { ok, missing, unreadable };
-/// Reads a whole file. Only a file that does not exist is "missing".
+/// The most bytes a file name may have.
+constexpr std::size_t kMaxFileNameBytes = 255;
+/// The name of a file named after a title: SafeFileName(title + suffix), with the title part cut at a
+/// character boundary when the whole would pass kMaxFileNameBytes (shorter names are as they were).
+std::string DerivedFileName(std::string_view title, std::string_view suffix);
+
+/// No record book comes near this size; a larger file is damaged, not read.
+constexpr std::size_t kMaxReadBytes = std::size_t{1} << 30;
+
+enum class ReadResult {
+  ok,
+  missing,     ///< the file does not exist
+  unreadable,  ///< it exists (a folder included) but could not be opened or read
+  refused,     ///< neither a regular file nor a folder (a pipe, a device), or above kMaxReadBytes: damaged
+};
+/// Reads a whole file without waiting on a pipe or a device and without reserving more than it reads.
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes);
 
 /// How far a written file must survive a crash of the machine.
@@ -39,7 +54,9 @@ enum class Durability {
 };
 
 /// Writes bytes to a temporary file in the same folder, then renames it over path (flushing first for a
-/// durable file). On failure the old file is untouched, the temporary file removed, and false is returned.
+/// durable file). A symbolic link is followed: the file it names is replaced and the link stays. A
+/// read-only file (no write bit, or no write access) is never replaced, for any user. On failure the
+/// old file is untouched, the temporary file removed, and false is returned.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, Durability durability = Durability::durable);
 
 /// Makes the last level of folder (a "/" at its end is allowed) with mode 0777 less the umask. 0 when it

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <unordered_set>
 #include <utility>
 
 namespace platform {
@@ -33,6 +34,16 @@ ShellOpenHandler& ShellOpenSeam() {
 BeepHandler& BeepSeam() {
   static BeepHandler f;
   return f;
+}
+
+// The faults told while message scopes are open.
+struct ToldInScope {
+  int depth = 0;
+  std::unordered_set<std::string> faults;
+};
+ToldInScope& Told() {
+  static ToldInScope told;
+  return told;
 }
 
 // Like the C runtime, each thread has its own generator, seeded with 1 until srand is called.
@@ -95,6 +106,20 @@ int MessageBox(std::string_view text, int buttons, int icon) {
 
 MessageHandler SetMessageHandler(MessageHandler handler) {
   return std::exchange(MessageSeam(), std::move(handler));
+}
+
+MessageScope::MessageScope() { ++Told().depth; }
+
+MessageScope::~MessageScope() {
+  ToldInScope& told = Told();
+  if (--told.depth == 0) told.faults.clear();
+}
+
+bool TellFault(std::string_view key, std::string_view text) {
+  ToldInScope& told = Told();
+  if (told.depth > 0 && !told.faults.emplace(key).second) return false;
+  MessageBox(text);
+  return true;
 }
 
 void FatalError(std::string_view text) {

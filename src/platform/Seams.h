@@ -36,6 +36,22 @@ using MessageHandler = std::function<int(std::string_view text, int buttons, int
 /// The GUI installs wxMessageBox; tests install a recorder. Returns the previous handler.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
+// ---- one box per fault and user action ----
+/// Opened by the shell around each user action (opening a file, an edit, a save). While one is open a
+/// fault told through TellFault is shown once, whatever text and whichever object tells it. Other
+/// messages (questions, input checks of a dialog that the action runs) are always shown. Scopes nest:
+/// an inner one joins the outermost, whose end forgets what was told.
+class MessageScope {
+ public:
+  MessageScope();
+  ~MessageScope();
+  MessageScope(const MessageScope&) = delete;
+  MessageScope& operator=(const MessageScope&) = delete;
+};
+/// Shows text (OK button) unless the fault named by key was already told in the open scope; outside a
+/// scope it always shows. True when it was shown.
+bool TellFault(std::string_view key, std::string_view text);
+
 /// Thrown by FatalError when the installed fatal handler returns (the test default).
 class FatalErrorException : public std::runtime_error {
  public:

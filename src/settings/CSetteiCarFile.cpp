@@ -22,8 +22,8 @@ void CSetteiCarFile::Serialize(CArchive& ar) {
     return;
   }
   WORD version = 0;
-  std::int32_t count = 0;
-  ar >> version >> count;
+  ar >> version;
+  const std::int32_t count = settei::ReadRecordCount(ar);
   std::vector<std::unique_ptr<CSetteiCarData>> loaded;
   for (std::int32_t i = 0; i < count; ++i) {
     auto car = std::make_unique<CSetteiCarData>();
@@ -31,6 +31,7 @@ void CSetteiCarFile::Serialize(CArchive& ar) {
     car->SerializeMembers(ar);
     loaded.push_back(std::move(car));
   }
+  ar.ExpectEnd();
   // Records already held stay in front of the loaded ones.
   for (auto& car : loaded) m_SetteiCarDataList.push_back(std::move(car));
 }

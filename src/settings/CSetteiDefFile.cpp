@@ -20,5 +20,6 @@ void CSetteiDefFile::Serialize(CArchive& ar) {
   loaded->Serialize(ar);
   WORD version = 0;
   ar >> version;
+  ar.ExpectEnd();
   m_pSetteiDefData = std::move(loaded);
 }

@@ -25,4 +25,5 @@ void CSetteiItemFile::Serialize(CArchive& ar) {
   });
 }
 
-void CSetteiItemFile::OnMissingFile() { platform::MessageBox("設定ファイルを作成します。i"); }
+// Told once per user action: a file that cannot be made stays missing for every store that follows.
+void CSetteiItemFile::OnMissingFile() { platform::TellFault("made " + FilePath(), "設定ファイルを作成します。i"); }

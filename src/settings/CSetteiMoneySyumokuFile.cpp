@@ -28,8 +28,8 @@ void MakeDefault(List& list) {
   RenumberList(list);
 }
 
-void SerializeBlock(CArchive& ar, List& list) {
-  SerializeRecordList(ar, list, [](CArchive& a, CSetteiMoneySyumokuData& r) { r.Serialize(a); });
+void SerializeBlock(CArchive& ar, List& list, bool endsFile) {
+  SerializeRecordList(ar, list, [](CArchive& a, CSetteiMoneySyumokuData& r) { r.Serialize(a); }, endsFile);
 }
 
 }  // namespace
@@ -45,14 +45,14 @@ void CSetteiMoneySyumokuFile::OnMissingFile() {
 
 void CSetteiMoneySyumokuFile::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
-    SerializeBlock(ar, m_SetteiMoneySyumokuDataList);
-    SerializeBlock(ar, m_SetteiMoneySyumokuTabDataList);
+    SerializeBlock(ar, m_SetteiMoneySyumokuDataList, false);
+    SerializeBlock(ar, m_SetteiMoneySyumokuTabDataList, true);
     return;
   }
   // Both blocks are read before either list changes; positions follow the file order.
   List edit, tab;
-  SerializeBlock(ar, edit);
-  SerializeBlock(ar, tab);
+  SerializeBlock(ar, edit, false);
+  SerializeBlock(ar, tab, true);
   RenumberList(edit);
   RenumberList(tab);
   m_SetteiMoneySyumokuDataList = std::move(edit);

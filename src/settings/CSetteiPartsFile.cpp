@@ -23,8 +23,8 @@ void CSetteiPartsFile::Serialize(CArchive& ar) {
     return;
   }
   WORD version = 0;
-  std::int32_t count = 0;
-  ar >> version >> count;
+  ar >> version;
+  const std::int32_t count = settei::ReadRecordCount(ar);
   std::array<std::string, 30> yobi;
   for (std::string& s : yobi) ar >> s;
   std::int32_t yobiInt = 0;
@@ -35,6 +35,7 @@ void CSetteiPartsFile::Serialize(CArchive& ar) {
     part->Serialize(ar);
     loaded.push_back(std::move(part));
   }
+  ar.ExpectEnd();
   m_SetteiPartsDataList = std::move(loaded);
   m_strPartsFileYobi = std::move(yobi);
   m_iPartsFileYobi = yobiInt;

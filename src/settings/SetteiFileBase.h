@@ -90,11 +90,24 @@ void Xfer(CArchive& ar, T& value) {
 
 }  // namespace settei
 
+namespace settei {
+
+/// The 4-byte record count of a store file. A negative count is damage, not "no records": taking it as
+/// none would let the next save wipe the records that follow.
+inline std::int32_t ReadRecordCount(CArchive& ar) {
+  std::int32_t count = 0;
+  ar >> count;
+  if (count < 0) throw ArchiveException("negative record count");
+  return count;
+}
+
+}  // namespace settei
+
 /// A list store's file: WORD 1, a 4-byte count, then each record by `fields(ar, record)`. On loading the
-/// version is not tested, a count of 0 or less gives no records, and the list is replaced only when
-/// every record was read.
+/// version is not tested, a count of 0 gives no records, a negative one is damage, and the list is
+/// replaced only when every record was read and (endsFile) the file ends right after the last one.
 template <class T, class Fields>
-void SerializeRecordList(CArchive& ar, std::vector<std::unique_ptr<T>>& list, Fields&& fields) {
+void SerializeRecordList(CArchive& ar, std::vector<std::unique_ptr<T>>& list, Fields&& fields, bool endsFile = true) {
   if (ar.IsStoring()) {
     ar << static_cast<WORD>(1);
     ar << static_cast<std::int32_t>(list.size());
@@ -102,14 +115,15 @@ void SerializeRecordList(CArchive& ar, std::vector<std::unique_ptr<T>>& list, Fi
     return;
   }
   WORD version = 0;
-  std::int32_t count = 0;
-  ar >> version >> count;
+  ar >> version;
+  const std::int32_t count = settei::ReadRecordCount(ar);
   std::vector<std::unique_ptr<T>> loaded;
   for (std::int32_t i = 0; i < count; ++i) {
     auto rec = std::make_unique<T>();
     fields(ar, *rec);
     loaded.push_back(std::move(rec));
   }
+  if (endsFile) ar.ExpectEnd();
   list = std::move(loaded);
 }
 

@@ -1,6 +1,6 @@
-// The seed files of the .car fuzz target (fuzz/corpus/car/*.car): every committed seed is a file this
-// program opens. With TAVIMOR_WRITE_FUZZ_SEEDS set, the seeds are first written again from documents
-// made here.
+// The seed files of the .car fuzz target (fuzz/corpus/car_file_fuzzer/*.car): every committed seed is a
+// file this program opens. With TAVIMOR_WRITE_FUZZ_SEEDS set, the seeds are first written again from
+// documents made here.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string SeedFolder() { return std::string(TAVIMOR_SOURCE_DIR) + "/fuzz/corpus/car/"; }
+std::string SeedFolder() { return std::string(TAVIMOR_SOURCE_DIR) + "/fuzz/corpus/car_file_fuzzer/"; }
 
 }  // namespace
 

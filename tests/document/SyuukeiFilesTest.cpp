@@ -206,6 +206,7 @@ TEST_F(SyuukeiFilesTest, DamagedFileIsRefusedLeftAsItWasAndNeverWrittenOver) {
         good.substr(0, good.size() / 2),
         entryClass.data() + good.substr(2),
         Bytes().u16(0xFFFF).u32(0x7FFFFFFF).data(),  // a count no file of this size can hold
+        good + "X",                                   // bytes after the last record
     };
     for (const std::string& damaged : damagedFiles) {
       SCOPED_TRACE(k.className);

@@ -12,7 +12,7 @@
 #include "records/CLog.h"
 #include "shell/gui/WxPainter.h"
 #include "support/GraphPage.h"
-#include "support/QuietDocHost.h"
+#include "document/QuietDocHost.h"
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
 

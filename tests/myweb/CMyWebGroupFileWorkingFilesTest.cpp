@@ -81,6 +81,7 @@ TEST_F(MyWebGroupFileTest, DamagedFileIsRefusedLeftAsItWasAndNeverWrittenOver) {
       fixture.substr(0, fixture.size() / 2),
       unknownClass.data() + fixture.substr(2),
       Bytes().u16(0xFFFF).u32(0x7FFFFFFF).data(),  // a count no file of this size can hold
+      fixture + "X",                                // bytes after the last record
   };
   for (const WorkingFileCase& c : kWorkingFiles) {
     for (const std::string& damaged : damagedFiles) {
@@ -218,4 +219,24 @@ TEST_F(MyWebGroupFileTest, FileThatAppearedAfterALoadWithoutFolderIsNotWrittenOv
                                   "\nは読み込めなかったため、上書きしません。");
   // A file still missing may be written.
   EXPECT_TRUE(f.SaveMyWebGroupFile());
+}
+
+TEST_F(MyWebGroupFileTest, AReadOnlyWorkingFileIsKeptForEveryUser) {
+  for (const WorkingFileCase& c : kWorkingFiles) {
+    SCOPED_TRACE(c.name);
+    const std::string path = m_home.DataFolder() + "NoName" + c.name;
+    const std::string kept = TwoGroupsFixture();
+    testenv::WriteFile(path, kept);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    CMyWebGroupFile f;
+    ASSERT_TRUE(c.load(f));
+    AddGroup(f, "new", "new");
+    testenv::MessageRecorder rec;
+
+    EXPECT_FALSE(c.save(f));
+
+    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.saveWord) + "ファイルの保存に失敗しました。 ",
+                                                   "ファイルの保存先が有効であるか確認してください。 "}));
+    EXPECT_EQ(testenv::ReadFile(path), kept);
+  }
 }

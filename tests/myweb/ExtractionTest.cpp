@@ -11,7 +11,7 @@
 #include "myweb/CMyWebGroupFile.h"
 #include "platform/Profile.h"
 #include "records/CSoukou.h"
-#include "support/QuietDocHost.h"
+#include "document/QuietDocHost.h"
 #include "support/TestEnv.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "myweb/CMyWebGroupFile.h"
 #include "platform/Files.h"
 #include "records/CLog.h"
-#include "support/QuietDocHost.h"
+#include "document/QuietDocHost.h"
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
 

@@ -51,12 +51,11 @@ const StoreCase kStores[] = {
     {"okiniiriTenkazai.dat", "okiniiriTenkazai", Open<CSetteiTenkazaiFile>},
 };
 
-// A file every store reads cleanly, with a trailing byte that no save of the store would write.
+// A file every store reads cleanly, with a version word 7 that no save of the store would write.
 std::string KeptFile(const StoreCase& c) {
-  std::string valid = std::string(c.file) == "TavimorHtml.dat"
-                          ? setteitest::DefFileBytes(8.0, 1, "/pics/", "a.jpg", 0)
-                          : Bytes().u16(1).i32(0).data();
-  return valid + "X";
+  if (std::string(c.file) != "TavimorHtml.dat") return Bytes().u16(7).i32(0).data();
+  const std::string valid = setteitest::DefFileBytes(8.0, 1, "/pics/", "a.jpg", 0);
+  return valid.substr(0, valid.size() - 2) + Bytes().u16(7).data();
 }
 
 std::string CurrentFolder() {
@@ -131,7 +130,7 @@ TEST(SetteiFileBase, FailedSaveShowsBothMessagesAndKeepsTheOldFile) {
 TEST(SetteiFileBase, ReadOnlyFileLoadsButIsNotReplaced) {
   testenv::TempHome home;
   const std::string path = home.DataFolder() + "okiniiriTenkazai.dat";
-  const std::string kept = Bytes().u16(1).i32(0).raw("X").data();
+  const std::string kept = Bytes().u16(7).i32(0).data();
   testenv::WriteFile(path, kept);
   fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   testenv::MessageRecorder rec;
@@ -235,14 +234,12 @@ TEST(SetteiFileBase, DataPathWithoutTrailingSeparatorHoldsTheFilesAndTheCurrentF
   EXPECT_EQ(CurrentFolder(), before);
 }
 
-TEST(SetteiFileBase, CountOfZeroOrLessLoadsAsEmptyList) {
-  for (int count : {0, -1, -100000}) {
-    testenv::TempHome home;
-    testenv::WriteFile(home.DataFolder() + "okiniiriShop.dat", Bytes().u16(1).i32(count).data());
-    testenv::MessageRecorder rec;
-    CSetteiShopFile store;
-    EXPECT_TRUE(store.IsLoadedCleanly()) << count;
-    EXPECT_TRUE(store.m_SetteiShopDataList.empty()) << count;
-    EXPECT_TRUE(rec.texts.empty());
-  }
+TEST(SetteiFileBase, CountOfZeroLoadsAsEmptyList) {
+  testenv::TempHome home;
+  testenv::WriteFile(home.DataFolder() + "okiniiriShop.dat", Bytes().u16(1).i32(0).data());
+  testenv::MessageRecorder rec;
+  CSetteiShopFile store;
+  EXPECT_TRUE(store.IsLoadedCleanly());
+  EXPECT_TRUE(store.m_SetteiShopDataList.empty());
+  EXPECT_TRUE(rec.texts.empty());
 }
