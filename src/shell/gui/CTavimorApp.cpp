@@ -177,6 +177,12 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   return true;
 }
 
+void CTavimorApp::HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const {
+  if (event.GetEventType() != wxEVT_MENU) return wxApp::HandleEvent(handler, func, event);
+  const platform::MessageScope action;
+  wxApp::HandleEvent(handler, func, event);
+}
+
 int CTavimorApp::OnRun() {
   if (m_bEndAtOnce) return 0;
   return wxApp::OnRun();
@@ -196,6 +202,8 @@ int CTavimorApp::OnExit() {
 void CTavimorApp::ReleaseSingleInstance() { m_singleInstance.reset(); }
 
 bool CTavimorApp::OpenRecordBook(const std::string& path) {
+  // One action from the making of the document on, whichever road the file came by.
+  const platform::MessageScope action;
   const wxString wxPath = wxString::FromUTF8(path);
   if (wxDocument* open = m_docManager->FindDocumentByPath(wxPath)) {
     open->Activate();

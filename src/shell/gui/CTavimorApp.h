@@ -30,6 +30,8 @@ class CTavimorApp : public wxApp {
   bool StartUp(const std::vector<std::string>& args);
   int OnRun() override;
   int OnExit() override;
+  /// Every menu command or button is one user action: a fault it meets is told once.
+  void HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const override;
 
   wxDocTemplate* ListTemplate() const { return m_listTemplate; }
   wxDocTemplate* GraphTemplate() const { return m_graphTemplate; }
