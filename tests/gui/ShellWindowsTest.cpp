@@ -1,6 +1,7 @@
 // The program as a user meets it: menus as the active window changes, the sample book in its list window,
 // opening, saving and closing with the dialogs answered, the recent files, the toolbars after a restart.
 #include <wx/aui/auibar.h>
+#include <wx/dnd.h>
 #include <wx/docmdi.h>
 #include <wx/notebook.h>
 #include <wx/statusbr.h>
@@ -142,6 +143,22 @@ TEST_F(ShellTest, AHiddenToolbarStaysHiddenAfterARestart) {
   wxAuiToolBar* main = Frame()->Toolbar(ID_VIEW_MAIN_TOOLBAR);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->FindTool(WxId(ID_LOG_RECALC))->GetLabel().utf8_string(), "再計算");
+}
+
+TEST_F(ShellTest, FilesDroppedOnTheMainWindowOpen) {
+  ASSERT_TRUE(Start());
+  auto* target = dynamic_cast<wxFileDropTarget*>(Frame()->GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  wxArrayString files;
+  files.Add(wxString::FromUTF8(CopySample(*home, "dropped.car")));
+  files.Add(wxString::FromUTF8(home->Root() + "missing.car"));
+  EXPECT_TRUE(target->OnDropFiles(10, 10, files));
+  Flush();
+  TavimorDocument* doc = OnlyDocument(Docs());
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->Title(), "dropped");
+  ASSERT_EQ(messages->texts.size(), 1u) << "the missing file is named";
+  EXPECT_NE(messages->texts[0].find("missing.car"), std::string::npos);
 }
 
 }  // namespace
