@@ -10,6 +10,7 @@
 
 #include "ShellTestSupport.h"
 #include "document/CTavimorDoc.h"
+#include "platform/Profile.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
@@ -143,6 +144,20 @@ TEST_F(ShellTest, AHiddenToolbarStaysHiddenAfterARestart) {
   wxAuiToolBar* main = Frame()->Toolbar(ID_VIEW_MAIN_TOOLBAR);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->FindTool(WxId(ID_LOG_RECALC))->GetLabel().utf8_string(), "再計算");
+}
+
+TEST_F(ShellTest, AnUnusableDataFolderIsOneMessageForOneOpen) {
+  ASSERT_TRUE(Start());
+  // The data folder's place is taken by a file.
+  testenv::WriteFile(home->Root() + "notafolder", "x");
+  platform::Profile::Get().WriteString("init", "datapath", home->Root() + "notafolder/");
+  const std::string path = CopySample(*home, "car.car");
+  messages->texts.clear();
+  ASSERT_TRUE(CTavimorApp::Get().OpenRecordBook(path));
+  EXPECT_EQ(messages->texts.size(), 1u) << (messages->texts.empty() ? "" : messages->texts[0]);
+  messages->texts.clear();
+  Command(ID_LOG_RECALC);
+  EXPECT_LE(messages->texts.size(), 1u) << "one action, one box";
 }
 
 TEST_F(ShellTest, FilesDroppedOnTheMainWindowOpen) {
