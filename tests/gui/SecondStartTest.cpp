@@ -31,7 +31,7 @@ class Program {
   Program(const std::string& home, std::vector<std::string> args) {
     std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home + "config", "XDG_DATA_HOME=" + home + "data",
                                     "XDG_RUNTIME_DIR=" + home + "run", "NO_AT_BRIDGE=1", "LC_ALL=C.UTF-8"};
-    for (const char* name : {"DISPLAY", "HOME", "PATH", "XAUTHORITY"})
+    for (const char* name : {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
       if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
     args.insert(args.begin(), TAVIMOR_PROGRAM);
     std::vector<char*> argv, envp;

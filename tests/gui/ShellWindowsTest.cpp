@@ -21,7 +21,7 @@ namespace {
 
 TavimorDocument* OnlyDocument(wxDocManager* docs) {
   if (docs->GetDocumentsVector().size() != 1) return nullptr;
-  return wxDynamicCast(docs->GetDocumentsVector()[0], TavimorDocument);
+  return dynamic_cast<TavimorDocument*>(docs->GetDocumentsVector()[0]);
 }
 
 TEST_F(ShellTest, MenusFollowTheActiveWindow) {
