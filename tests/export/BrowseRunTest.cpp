@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "BrowseFixture.h"
+#include "document/SpotEntries.h"
 #include "records/ConstStrings.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "BrowseFixture.h"
 #include "document/SpotEntries.h"
+#include "platform/Cp932.h"
 #include "records/CTeikiAir.h"
 
 namespace {
@@ -30,15 +31,18 @@ class BrowseSelectionTest : public BrowseTest {
  protected:
   /// Five driving entries xA (oldest) to xE, numbered as every change leaves them.
   void FiveDrives() {
-    int day = 1;
-    for (const char* title : {"xA", "xB", "xC", "xD", "xE"})
-      spotentries::AddDrive(*doc, Day(2006, 1, day++), title, 1000 * day);
+    int day = 0;
+    for (const char* title : {"xA", "xB", "xC", "xD", "xE"}) {
+      ++day;
+      spotentries::AddDrive(*doc, Day(2006, 1, day), title, 1000 * day);
+    }
   }
   /// A full-tank refuelling that takes part in the fuel economy, or one that does not.
   void Refuel(const char* title, bool bTarget, bool bExcluded = false, int day = 1) {
     CKyuuyu& e = spotentries::AddKyuuyu(*doc, Day(2006, 2, day), title, 500 * day);
     e.m_nMantan = bTarget ? 1 : 0;
     e.m_nNenpiSansyutuJogai = bExcluded ? 1 : 0;
+    e.m_strBikouKyuuyu = title;  // the fuel rows carry the remark, not the title
   }
   void Run() {
     doc->RecalculateLogs();
@@ -86,14 +90,16 @@ TEST_F(BrowseSelectionTest, AlarmTableHoldsTheNewestOfEachSpotWhateverItsAlarmKi
 }
 
 TEST_F(BrowseSelectionTest, AlarmPagesListTheNewestOfASpotWithAnAlarmSet) {
-  spotentries::AddOil(*doc, Day(2006, 1, 1), "エンジンオイル", "oOld").m_iAlarmSyubetu = 0;
-  spotentries::AddOil(*doc, Day(2006, 1, 2), "ＡＴＦ", "oAtf").m_iAlarmSyubetu = 3;
-  spotentries::AddOil(*doc, Day(2006, 1, 3), "エンジンオイル", "oNew").m_iAlarmSyubetu = 0;
+  spotentries::AddOil(*doc, Day(2006, 1, 1), "エンジンオイル").m_iAlarmSyubetu = 0;
+  spotentries::AddOil(*doc, Day(2006, 1, 2), "ＡＴＦ").m_iAlarmSyubetu = 3;
+  spotentries::AddOil(*doc, Day(2006, 1, 3), "エンジンオイル").m_iAlarmSyubetu = 0;
   Run();
-  const std::string pc2 = Read("pc2/TavimorLogAlarmPc2.html");
-  EXPECT_EQ(Found(pc2, {"oOld", "oAtf", "oNew"}), Names{"oNew"});
+  // The alarm rows name the entries by their dates.
+  const Names dates = {"01月 01日", "01月 02日", "01月 03日"};
+  const std::string pc2 = cp932::ToUtf8(Read("pc2/TavimorLogAlarmPc2.html"));
+  EXPECT_EQ(Found(pc2, dates), Names{"01月 03日"});
   EXPECT_NE(pc2.find("<th nowrap>最終更新日の状態</th>"), std::string::npos);
-  EXPECT_EQ(Found(Read("keitai1/TavimorLogAlarmKeitai.html"), {"oOld", "oAtf", "oNew"}), Names{"oNew"});
+  EXPECT_EQ(Found(cp932::ToUtf8(Read("keitai1/TavimorLogAlarmKeitai.html")), dates), Names{"01月 03日"});
 }
 
 TEST_F(BrowseSelectionTest, KeitaiPagesFollowTheirOrderAndLimit) {
@@ -125,22 +131,32 @@ TEST_F(BrowseSelectionTest, Pc2PagesWriteTheHeaderOnceEvenWithTheLimitZero) {
 }
 
 TEST_F(BrowseSelectionTest, FuelPagesPassOverEntriesOutsideTheCalculation) {
-  // Newest first: target, excluded, target, partial, target.
-  Refuel("rA", true, false, 1);
-  Refuel("rB", false, false, 2);
-  Refuel("rC", true, false, 3);
-  Refuel("rD", true, true, 4);
-  Refuel("rE", true, false, 5);
+  for (int day = 1; day <= 5; ++day) Refuel(std::string("r").append(1, static_cast<char>('A' + day - 1)).c_str(), true, false, day);
+  doc->RecalculateLogs();
+  // Set after the numbering (the fuel-economy pass has its own view of the first full tank). Newest
+  // first: target, excluded, target, partial, target.
+  const struct {
+    int mantan, jogai;
+  } flags[] = {{1, 0}, {0, 0}, {1, 0}, {1, 1}, {1, 0}};
+  for (std::size_t i = 0; i < 5; ++i) {
+    auto& e = static_cast<CKyuuyu&>(*doc->m_LogList[i]);
+    e.m_nMantan = flags[i].mantan;
+    e.m_nNenpiSansyutuJogai = flags[i].jogai;
+  }
   doc->m_iBrowseDefMaxLogCountTable = 2;
   doc->m_pDataByLogType1->m_bKoujunPc2 = 1;
   doc->m_pDataByLogType1->m_iKeitaiMaxLogCountKyuuyu = 2;
-  Run();
+  doc->OnToolBrowse();
   const Names all = {"rA", "rB", "rC", "rD", "rE"};
   EXPECT_EQ(Found(Read("pc2/TavimorLogNenpiPc2.html"), all), (Names{"rE", "rC"}));
   EXPECT_EQ(Found(Read("keitai1/TavimorLogNenpiKeitai.html"), all), (Names{"rE", "rC"}));
   doc->m_pDataByLogType1->m_bKoujunPc2 = 0;
+  doc->m_pDataByLogType1->m_bKoujunKeitai1 = 0;
+  doc->m_iBrowseDefMaxLogCountTable = 3;
   doc->OnToolBrowse();
-  EXPECT_EQ(Found(Read("pc2/TavimorLogNenpiPc2.html"), all), (Names{"rA", "rC"}));
+  EXPECT_EQ(Found(Read("pc2/TavimorLogNenpiPc2.html"), all), (Names{"rA", "rC", "rE"}));
+  EXPECT_EQ(Found(Read("keitai1/TavimorLogNenpiKeitai.html"), all), (Names{"rA", "rC"}));
+  EXPECT_TRUE(messages.texts.empty());
 }
 
 TEST_F(BrowseSelectionTest, EntriesOfOldReadOnlyClassesCountButAddNothing) {

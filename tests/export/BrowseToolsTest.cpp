@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Run(const std::string& command) { return std::system(command.c_str()); }
+int Shell(const std::string& command) { return std::system(command.c_str()); }
 
 class BrowseToolsTest : public BrowseTest {
  protected:
@@ -34,7 +34,7 @@ class BrowseToolsTest : public BrowseTest {
   /// A UTF-8 copy with its declaration saying so (libxml2's Shift_JIS lacks the NEC and IBM rows).
   std::string Utf8Copy(const std::string& name) {
     const std::string out = work + name;
-    EXPECT_EQ(Run("iconv -f CP932 -t UTF-8 '" + Root() + "pc1/" + name + "' > '" + out + "' && sed -i "
+    EXPECT_EQ(Shell("iconv -f CP932 -t UTF-8 '" + Root() + "pc1/" + name + "' > '" + out + "' && sed -i "
                   "'1s/encoding=\"Shift_JIS\"/encoding=\"UTF-8\"/' '" + out + "'"),
               0)
         << name;
@@ -51,11 +51,11 @@ const int kOdometerColumn[CXslFile1::kTypeCount] = {1, 3, 2, 1, 1, 1, 7};
 
 TEST_F(BrowseToolsTest, XmlXslAndSvgFilesAreWellFormed) {
   for (const char* table : kTables) {
-    EXPECT_EQ(Run("xmllint --noout '" + Utf8Copy(std::string(table) + ".xml") + "'"), 0) << table;
-    EXPECT_EQ(Run("xmllint --noout '" + Utf8Copy(std::string(table) + ".xsl") + "'"), 0) << table;
+    EXPECT_EQ(Shell("xmllint --noout '" + Utf8Copy(std::string(table) + ".xml") + "'"), 0) << table;
+    EXPECT_EQ(Shell("xmllint --noout '" + Utf8Copy(std::string(table) + ".xsl") + "'"), 0) << table;
   }
   for (const char* svg : {"TavimorLogSoukou.svg", "TavimorLogNenpi.svg"})
-    EXPECT_EQ(Run("xmllint --nonet --noout '" + Root() + "pc1/" + svg + "'"), 0) << svg;
+    EXPECT_EQ(Shell("xmllint --nonet --noout '" + Root() + "pc1/" + svg + "'"), 0) << svg;
 }
 
 TEST_F(BrowseToolsTest, EachTableTransformsIntoSortedRowsOfItsColumns) {
@@ -68,7 +68,7 @@ TEST_F(BrowseToolsTest, EachTableTransformsIntoSortedRowsOfItsColumns) {
     EXPECT_GT(nRecords, 0u) << kTables[t];
     for (const char* order : {"ascending", "descending"}) {
       const std::string out = work + kTables[t] + "-" + order + ".html";
-      ASSERT_EQ(Run(std::string("xsltproc --stringparam mySort ") + order + " '" + xsl + "' '" + xml + "' > '" + out + "'"), 0);
+      ASSERT_EQ(Shell(std::string("xsltproc --stringparam mySort ") + order + " '" + xsl + "' '" + xml + "' > '" + out + "'"), 0);
       const std::string html = testenv::ReadFile(out);
       const std::regex row("<tr>([\\s\\S]*?)</tr>");
       const std::regex cell("<td>([^<]*)</td>");
@@ -82,9 +82,10 @@ TEST_F(BrowseToolsTest, EachTableTransformsIntoSortedRowsOfItsColumns) {
         if (cells.empty()) continue;  // the header row
         EXPECT_EQ(cells.size(), static_cast<std::size_t>(CXslFile1::GetMaxCountColumn(t))) << kTables[t];
         const double odometer = std::atof(cells[static_cast<std::size_t>(kOdometerColumn[t])].c_str());
-        if (nRows > 0) {
-          if (std::string(order) == "ascending") EXPECT_LE(previous, odometer) << kTables[t];
-          else EXPECT_GE(previous, odometer) << kTables[t];
+        if (nRows > 0 && std::string(order) == "ascending") {
+          EXPECT_LE(previous, odometer) << kTables[t];
+        } else if (nRows > 0) {
+          EXPECT_GE(previous, odometer) << kTables[t];
         }
         previous = odometer;
         ++nRows;
@@ -103,14 +104,19 @@ TEST_F(BrowseToolsTest, GraphsRenderWithTheFirstBarWhereTheFileSaysItEnds) {
     const int end = std::stoi(bar[1]);
     ASSERT_GT(end, 104) << svg;
     const std::string png = work + svg + ".png";
-    const std::string rgb = work + svg + ".rgb";
-    // The file has no size of its own: render it on a canvas of 1000 by 2000.
-    ASSERT_EQ(Run("rsvg-convert -w 1000 -h 2000 -b white -f png -o '" + png + "' '" + Root() + "pc1/" + svg + "'"), 0);
-    ASSERT_EQ(Run("convert '" + png + "' -depth 8 rgb:'" + rgb + "'"), 0);
-    const std::string pixels = testenv::ReadFile(rgb);
-    auto at = [&](int x, int y) { return pixels.substr((static_cast<std::size_t>(y) * 1000 + x) * 3, 3); };
+    // Without a size of its own the file is drawn at its own scale on a canvas that holds all of it.
+    ASSERT_EQ(Shell("rsvg-convert -b white -f png -o '" + png + "' '" + Root() + "pc1/" + svg + "'"), 0);
+    auto at = [&](int x, int y) {
+      const std::string rgb = work + "pixel.rgb";
+      EXPECT_EQ(Shell("convert '" + png + "' -crop 1x1+" + std::to_string(x) + "+" + std::to_string(y) +
+                      " -depth 8 rgb:'" + rgb + "'"),
+                0);
+      return testenv::ReadFile(rgb);
+    };
     EXPECT_EQ(at(end - 3, 116), std::string("\xff\x00\x00", 3)) << svg;
-    if (end < 590) EXPECT_EQ(at(end + 3, 116), std::string("\xff\xff\xff", 3)) << svg;
+    if (end < 590) {
+      EXPECT_EQ(at(end + 3, 116), std::string("\xff\xff\xff", 3)) << svg;
+    }
   }
 }
 

@@ -98,11 +98,15 @@ TEST_F(SvgGraphTest, ABadDistanceUnitIsToldOnceAndLeavesTheUnitsOut) {
 class SvgChoiceTest : public BrowseTest {};
 
 TEST_F(SvgChoiceTest, GraphsShowTheNewestUpToTheLimitAndScaleByAllEntries) {
-  int day = 1;
-  for (int span : {900, 100, 200, 300}) spotentries::AddDrive(*doc, Day(2006, 1, day++), "", 1000 * day).m_nSoukouSpan = span;
+  int day = 0;
+  for (int span : {900, 100, 200, 300}) {
+    ++day;
+    spotentries::AddDrive(*doc, Day(2006, 1, day), "", 1000 * day).m_nSoukouSpan = span;
+  }
   // Refuelling, oldest first: target, partial, target, target; only targets count against the limit.
   for (int mantan : {1, 0, 1, 1}) {
-    CKyuuyu& e = spotentries::AddKyuuyu(*doc, Day(2006, 2, day++), "", 1000 * day);
+    ++day;
+    CKyuuyu& e = spotentries::AddKyuuyu(*doc, Day(2006, 2, day), "", 1000 * day);
     e.m_nMantan = mantan;
   }
   doc->m_iBrowseDefMaxLogCountSoukouGraph = 2;
