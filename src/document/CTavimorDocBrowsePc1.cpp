@@ -1,6 +1,6 @@
 // The pc1 browse data: the nine pages, the seven XML tables and their style sheets, the CSS and the
 // two SVG graphs. Each operation chooses and orders the entries and feeds one writer per file.
-#include <functional>
+#include <algorithm>
 
 #include "document/CTavimorDoc.h"
 #include "export/CCssFile1.h"
@@ -13,26 +13,55 @@
 
 namespace {
 
+bool IsType(CLog& log, WORD wType) { return log.GetLogElementType() == wType; }
+
+/// One XML table: its file, root element, style-sheet instruction, entries and record.
+struct XmlTable {
+  const char* file;
+  const char* root;
+  void (CXmlFile1::*xslShitei)();
+  bool (*belongs)(CLog&);
+  std::string (CLog::*record)();
+};
+
+// The root elements of the car-wash and refuelling tables are not named after their files.
+const XmlTable kIchiran = {"TavimorLogIchiran.xml", "TavimorLogTable", &CXmlFile1::SetFileOutXslShitei,
+                           [](CLog&) { return true; }, &CLog::GetXmlLogIchiran};
+const XmlTable kSoukou = {"TavimorLogSoukou.xml", "TavimorLogSoukou", &CXmlFile1::SetFileOutXslShiteiSoukou,
+                          [](CLog& log) { return IsType(log, 0); }, &CLog::GetXmlLog};
+const XmlTable kTeikiOil = {"TavimorLogTeikiOil.xml", "TavimorLogTeikiOil", &CXmlFile1::SetFileOutXslShiteiTeikiOil,
+                            [](CLog& log) { return IsType(log, 2); }, &CLog::GetXmlLog};
+const XmlTable kTeiki = {"TavimorLogTeiki.xml", "TavimorLogTeiki", &CXmlFile1::SetFileOutXslShiteiTeikiSolid,
+                         [](CLog& log) { return log.GetLogElementType() >= 3 && log.GetLogElementType() <= 8; },
+                         &CLog::GetXmlLog};
+const XmlTable kSensya = {"TavimorLogSensya.xml", "TavimorLogTeikiSensya", &CXmlFile1::SetFileOutXslShiteiTeikiSensya,
+                          [](CLog& log) { return IsType(log, 50); }, &CLog::GetXmlLog};
+const XmlTable kKyuuyu = {"TavimorLogKyuuyu.xml", "TavimorLogTeikiKyuuyu", &CXmlFile1::SetFileOutXslShiteiKyuuyu,
+                          [](CLog& log) { return IsType(log, 1); }, &CLog::GetXmlLog};
+// The newest entry of each maintenance spot and the newest car wash, whatever their alarm kind.
+const XmlTable kAlarm = {"TavimorLogAlarm.xml", "TavimorLogAlarm", &CXmlFile1::SetFileOutXslShiteiAlarm,
+                         [](CLog& log) {
+                           return log.m_nCount == 0 && (log.GetLogSyubetu() == 200 || log.GetLogSyubetu() == 203);
+                         },
+                         &CLog::GetXmlAlarm};
+
 /// The newest `limit` entries that belong to the table, oldest first, between the fixed lines.
 void WriteXmlTable(const std::vector<std::unique_ptr<CLog>>& logs, const std::string& strFolder, int limit,
-                   const char* strFileName, const char* strRootName, void (CXmlFile1::*xslShitei)(),
-                   const std::function<bool(CLog&)>& belongs, std::string (CLog::*record)()) {
-  CXmlFile1 file(strFolder, strFileName);
+                   const XmlTable& table) {
+  CXmlFile1 file(strFolder, table.file);
   long count = 0;
-  for (const auto& log : logs) count += belongs(*log) ? 1 : 0;
+  for (const auto& log : logs) count += table.belongs(*log) ? 1 : 0;
   const long skip = count - limit;
   file.SetFileOutXmlSengen();
-  (file.*xslShitei)();
-  file.SetFileOutRootTag(strRootName, false);
+  (file.*table.xslShitei)();
+  file.SetFileOutRootTag(table.root, false);
   long i = 0;
   for (const auto& log : logs) {
-    if (!belongs(*log)) continue;
-    if (i++ >= skip) file.SetFileOutText(((*log).*record)());
+    if (!table.belongs(*log)) continue;
+    if (i++ >= skip) file.SetFileOutText(((*log).*table.record)());
   }
-  file.SetFileOutRootTag(strRootName, true);
+  file.SetFileOutRootTag(table.root, true);
 }
-
-bool IsType(CLog& log, WORD wType) { return log.GetLogElementType() == wType; }
 
 }  // namespace
 
@@ -47,50 +76,31 @@ void CTavimorDoc::FileOutBrowsePc1Html() {
 }
 
 void CTavimorDoc::FileOutBrowseXmlIchiran() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
-                "TavimorLogIchiran.xml", "TavimorLogTable", &CXmlFile1::SetFileOutXslShitei,
-                [](CLog&) { return true; }, &CLog::GetXmlLogIchiran);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kIchiran);
 }
 
 void CTavimorDoc::FileOutBrowseXmlSoukou() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
-                "TavimorLogSoukou.xml", "TavimorLogSoukou", &CXmlFile1::SetFileOutXslShiteiSoukou,
-                [](CLog& log) { return IsType(log, 0); }, &CLog::GetXmlLog);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kSoukou);
 }
 
 void CTavimorDoc::FileOutBrowseXmlTeikiOil() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
-                "TavimorLogTeikiOil.xml", "TavimorLogTeikiOil", &CXmlFile1::SetFileOutXslShiteiTeikiOil,
-                [](CLog& log) { return IsType(log, 2); }, &CLog::GetXmlLog);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kTeikiOil);
 }
 
 void CTavimorDoc::FileOutBrowseXmlTeiki() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
-                "TavimorLogTeiki.xml", "TavimorLogTeiki", &CXmlFile1::SetFileOutXslShiteiTeikiSolid,
-                [](CLog& log) { return log.GetLogElementType() >= 3 && log.GetLogElementType() <= 8; },
-                &CLog::GetXmlLog);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kTeiki);
 }
 
 void CTavimorDoc::FileOutBrowseXmlSensya() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
-                "TavimorLogSensya.xml", "TavimorLogTeikiSensya", &CXmlFile1::SetFileOutXslShiteiTeikiSensya,
-                [](CLog& log) { return IsType(log, 50); }, &CLog::GetXmlLog);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kSensya);
 }
 
 void CTavimorDoc::FileOutBrowseXmlKyuuyu() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
-                "TavimorLogKyuuyu.xml", "TavimorLogTeikiKyuuyu", &CXmlFile1::SetFileOutXslShiteiKyuuyu,
-                [](CLog& log) { return IsType(log, 1); }, &CLog::GetXmlLog);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kKyuuyu);
 }
 
 void CTavimorDoc::FileOutBrowseXmlAlarm() {
-  // The newest entry of each maintenance spot and the newest car wash, whatever their alarm kind.
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
-                "TavimorLogAlarm.xml", "TavimorLogAlarm", &CXmlFile1::SetFileOutXslShiteiAlarm,
-                [](CLog& log) {
-                  return log.m_nCount == 0 && (log.GetLogSyubetu() == 200 || log.GetLogSyubetu() == 203);
-                },
-                &CLog::GetXmlAlarm);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kAlarm);
 }
 
 void CTavimorDoc::FileOutBrowseXsl() {
