@@ -37,6 +37,8 @@ BOOL CTavimorDoc::CheckCarNameForBrowse() {
 }
 
 void CTavimorDoc::OnToolBrowse() {
+  // The run is one user action: a fault that every entry would repeat is told once.
+  platform::MessageScope scope;
   if (!CheckCarNameForBrowse()) {
     platform::MessageBox(kBadNameText);
     return;

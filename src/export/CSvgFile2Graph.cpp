@@ -77,9 +77,9 @@ template <class Kind>
 std::string CSvgFile2Graph<Kind>::UnitSuffix(WORD wKyoriTanni) {
   if (wKyoriTanni == 0) return " km";
   if (wKyoriTanni == 1) return " Mile";
-  // Every row would repeat it; once per graph tells the user enough.
-  if (!m_bBadUnitShown) platform::MessageBox("距離単位が不正です。" + std::string(Kind::kClass) + "::SetFileOutLogData() ");
-  m_bBadUnitShown = true;
+  // Every row would repeat it: once per user action is enough.
+  const std::string text = "距離単位が不正です。" + std::string(Kind::kClass) + "::SetFileOutLogData() ";
+  platform::TellFault(text, text);
   return "";
 }
 

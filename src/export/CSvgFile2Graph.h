@@ -64,11 +64,10 @@ class CSvgFile2Graph {
   Value m_valueMax;
 
  private:
-  /// " km", " Mile", or (after one message per writer) nothing for a bad unit.
+  /// " km", " Mile", or (after its message, once per user action) nothing for a bad unit.
   std::string UnitSuffix(WORD wKyoriTanni);
 
   BrowseFile m_file;
-  bool m_bBadUnitShown = false;
 };
 
 extern template class CSvgFile2Graph<SoukouGraphKind>;

@@ -2,6 +2,7 @@
 // combination, the stop of a run and the opening of the result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "BrowseFixture.h"
@@ -210,6 +211,22 @@ TEST_F(BrowseTest, NicknameIsEscapedInThePageHeads) {
     EXPECT_NE(text.find("R&amp;D &lt;1&gt;"), std::string::npos) << page;
     EXPECT_EQ(text.find("<1>"), std::string::npos) << page;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrowseTest, ABadDistanceUnitThatEveryRowRepeatsIsToldOncePerRun) {
+  for (int day = 1; day <= 3; ++day) spotentries::AddDrive(*doc, spotentries::Day(2006, 1, day), "", 100 * day);
+  doc->RecalculateLogs();
+  for (auto& log : doc->m_LogList) static_cast<CSoukou&>(*log).m_wKyoriTanni = 7;
+  doc->m_pSetteiCarData->m_wKyoriTanni = 7;
+  doc->OnToolBrowse();
+  const auto count = [&](const std::string& text) { return std::count(messages.texts.begin(), messages.texts.end(), text); };
+  EXPECT_EQ(count("m_wKyoriTanniエラーCLog::GetStrKyoriTanni(void)"), 1);
+  EXPECT_EQ(count("距離単位が不正です。CSvgFile2SoukouGraph::SetFileOutLogData() "), 1);
+  EXPECT_TRUE(fs::exists(Root() + "TavimorLogIndexAll.html"));
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ TEST_F(SvgGraphTest, FuelEconomyStepsAndNumberTexts) {
 
 TEST_F(SvgGraphTest, ABadDistanceUnitIsToldOnceAndLeavesTheUnitsOut) {
   {
+    platform::MessageScope run;
     CSvgFile2SoukouGraph graph(folder, "g.svg", 100);
     graph.SetFileOutLogData("2006", "01", "02", 500, 40, 0, 9);
     graph.SetFileOutLogData("2006", "01", "03", 600, 50, 1, 9);
