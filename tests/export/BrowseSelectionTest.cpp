@@ -9,6 +9,7 @@
 #include "document/SpotEntries.h"
 #include "platform/Cp932.h"
 #include "records/CTeikiAir.h"
+#include "records/CTeikiSolid.h"
 
 namespace {
 
@@ -167,6 +168,24 @@ TEST_F(BrowseSelectionTest, EntriesOfOldReadOnlyClassesCountButAddNothing) {
   Run();
   EXPECT_EQ(Found(Read("pc1/TavimorLogIchiran.xml"), {"xA", "xB", "xC", "xD", "xE", "airOld"}), (Names{"xD", "xE"}));
   EXPECT_NE(Read("keitai1/TavimorLogTeikiAirKeitai.html").find("<hr size=\"1\">"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BrowseSelectionTest, KeitaiLimitsCountEachMaintenanceSpotOnItsOwn) {
+  int day = 0;
+  for (const char* spot : {"ラジエター", "ウォッシャー"}) {
+    for (const char* title : {"w1", "w2", "w3"}) {
+      auto& e = AppendEntry<CTeikiSolid>(*doc, 3, 200, Day(2006, 4, ++day), std::string(spot) + title, 100 * day);
+      e.m_strAlarmItemName = spot;
+    }
+  }
+  Run();
+  EXPECT_EQ(Found(cp932::ToUtf8(Read("keitai1/TavimorLogTeikiWaterKeitai.html")),
+                  {"ラジエターw1", "ラジエターw2", "ラジエターw3", "ウォッシャーw1", "ウォッシャーw2", "ウォッシャーw3"}),
+            (Names{"ウォッシャーw3", "ウォッシャーw2", "ラジエターw3", "ラジエターw2"}));
 }
 
 }  // namespace
