@@ -199,6 +199,16 @@ void TavimorDocument::RunToolOptionMoneyDialog() {
   NotBuiltYet("RunToolOptionMoneyDialog");
 }
 
+bool TavimorDocument::RunCarNameDialog(int, std::string&) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return NotBuiltYet("RunCarNameDialog");
+}
+
+bool TavimorDocument::RunBrowseConfirmDialog(CDataByLogType1&) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return NotBuiltYet("RunBrowseConfirmDialog");
+}
+
 std::string TavimorDocument::AskSaveFileName(const std::string& strSuggestedTitle) {
   BusyCursorPause pause(m_nWaitDepth);
   return AskCarFileName(FileDialogKind::saveAs, wxTheApp->GetTopWindow(), strSuggestedTitle);
