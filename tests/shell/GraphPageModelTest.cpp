@@ -7,6 +7,7 @@
 #include "graph/CGraphMesureLineREF.h"
 #include "graph/RecordingPainter.h"
 #include "records/CLog.h"
+#include "settings/CSetteiCarData.h"
 #include "shell/GraphPageTexts.h"
 
 namespace {

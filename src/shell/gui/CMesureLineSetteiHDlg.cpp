@@ -52,7 +52,7 @@ void CMesureLineSetteiHDlg::OnOK(wxCommandEvent&) {
     if (!text) continue;
     const std::string message = ReadAxisNumber(text->GetValue().utf8_string(), f.low, f.high, f.value);
     if (!message.empty()) {
-      platform::MessageBox(message, platform::MB_OK, platform::MB_ICONEXCLAMATION);
+      platform::MessageBox(message, platform::MB_OK, platform::MB_ICONWARNING);
       text->SetFocus();
       return;
     }

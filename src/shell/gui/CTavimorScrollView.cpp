@@ -249,9 +249,18 @@ wxMenu* CTavimorScrollView::LoadGraphPopup(int nSubmenu) {
   return wxXmlResource::Get()->LoadMenu(nSubmenu == 0 ? "210_0" : "210_1");
 }
 
+std::function<void(int, wxMenu&)>& CTavimorScrollView::PopupSeamForTest() {
+  static std::function<void(int, wxMenu&)> seam;
+  return seam;
+}
+
 void CTavimorScrollView::TrackPopup(int nSubmenu, wxPoint client) {
   std::unique_ptr<wxMenu> menu(LoadGraphPopup(nSubmenu));
   if (!menu) return;
+  if (PopupSeamForTest()) {
+    PopupSeamForTest()(nSubmenu, *menu);
+    return;
+  }
   // The chosen command goes through the window's own routing.
   m_canvas->PopupMenu(menu.get(), client);
 }

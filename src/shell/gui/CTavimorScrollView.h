@@ -3,6 +3,8 @@
 // painter, with the pointer's highlights, the graph commands, printing and the six-pane status bar.
 #include <wx/docview.h>
 
+#include <functional>
+
 #include "document/GraphWindowPage.h"
 #include "shell/GraphHover.h"
 #include "shell/gui/CommandRouting.h"
@@ -43,6 +45,8 @@ class CTavimorScrollView : public wxView {
 
   /// The pop-up menus of resource 210: 0 the axis menu, 1 the graph-tab menu.
   static wxMenu* LoadGraphPopup(int nSubmenu);
+  /// Tests take the pop-up menu here instead of its modal tracking; empty in the program.
+  static std::function<void(int nSubmenu, wxMenu& menu)>& PopupSeamForTest();
 
   TAVIMOR_DECLARE_COMMAND_QUERY()
 
