@@ -23,6 +23,7 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/print.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
@@ -318,21 +319,22 @@ TEST_F(GraphWindowTest, ThePreviewOpensAndThePrintoutFillsAnA4PageAt150Dpi) {
     EXPECT_FALSE(printout.HasPage(2));
   }
   const wxImage image = bitmap.ConvertToImage();
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
   const std::string path = home->Root() + "printed.png";
   ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG));
   if (const char* dir = std::getenv("TAVIMOR_SHOT_DIR"))
     image.SaveFile(wxString::FromUTF8(std::string(dir) + "/graph-printed.png"), wxBITMAP_TYPE_PNG);
-  // The plot area's frame stands on the page and the foot line's band reaches its lower part.
-  int inkRows = 0;
-  for (int y = 0; y < image.GetHeight(); y += 10) {
-    for (int x = 0; x < image.GetWidth(); x += 5) {
-      if (image.GetRed(x, y) < 200) {
-        ++inkRows;
-        break;
-      }
-    }
-  }
-  EXPECT_GT(inkRows, 100);
+  // At 1240 / 2100 pixels per 0.1 mm: the logo at the top, the foot line 14 mm above the lower edge
+  // (pixel row about 1671), and nothing below the page's last band.
+  auto inkBetween = [&image](int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < image.GetWidth(); ++x)
+        if (image.GetRed(x, y) < 160 && image.GetGreen(x, y) < 160) return true;
+    return false;
+  };
+  EXPECT_TRUE(inkBetween(20, 60));
+  EXPECT_TRUE(inkBetween(1660, 1690));
+  EXPECT_FALSE(inkBetween(1740, 1754));
 }
 
 }  // namespace

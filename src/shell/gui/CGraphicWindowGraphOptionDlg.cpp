@@ -26,7 +26,7 @@ constexpr const char* kFontRadios[] = {"1552", "1551", "1553"};
 
 CGraphicWindowGraphOptionDlg::CGraphicWindowGraphOptionDlg(wxWindow* parent, const GraphOptionValues& values)
     : m_values(values) {
-  wxXmlResource::Get()->LoadDialog(this, parent, "209");
+  wxXmlResource::Get()->LoadDialog(this, parent, wxS("209"));
   Bind(wxEVT_BUTTON, &CGraphicWindowGraphOptionDlg::OnButtonResetAll, this, XRCID("1362"));
   TransferDataToWindow();
   ShowHideCtr();

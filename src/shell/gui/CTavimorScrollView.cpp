@@ -246,7 +246,7 @@ void CTavimorScrollView::LeftDoubleClick() {
 }
 
 wxMenu* CTavimorScrollView::LoadGraphPopup(int nSubmenu) {
-  return wxXmlResource::Get()->LoadMenu(nSubmenu == 0 ? "210_0" : "210_1");
+  return wxXmlResource::Get()->LoadMenu(nSubmenu == 0 ? wxS("210_0") : wxS("210_1"));
 }
 
 std::function<void(int, wxMenu&)>& CTavimorScrollView::PopupSeamForTest() {

@@ -2,6 +2,7 @@
 // The graph window: the current page of the current graph type in a scrolled canvas, drawn through the
 // painter, with the pointer's highlights, the graph commands, printing and the six-pane status bar.
 #include <wx/docview.h>
+#include <wx/scrolwin.h>
 
 #include <functional>
 
@@ -10,7 +11,7 @@
 #include "shell/gui/CommandRouting.h"
 
 class TavimorDocument;
-class wxScrolledCanvas;
+
 class wxStatusBar;
 class wxDC;
 
