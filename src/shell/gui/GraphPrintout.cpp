@@ -13,9 +13,10 @@ void GraphPrintout::GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, in
 double GraphPrintout::PixelsPerUnit() const {
   int mmWidth = 0, mmHeight = 0;
   GetPageSizeMM(&mmWidth, &mmHeight);
-  int pxWidth = 0, pxHeight = 0;
-  GetPageSizePixels(&pxWidth, &pxHeight);
-  return mmWidth > 0 ? pxWidth / (mmWidth * 10.0) : 0.0;
+  // The DC's own size: the paper's pixels when printing, the preview's bitmap when previewing.
+  int dcWidth = 0, dcHeight = 0;
+  GetDC()->GetSize(&dcWidth, &dcHeight);
+  return mmWidth > 0 ? dcWidth / (mmWidth * 10.0) : 0.0;
 }
 
 bool GraphPrintout::OnPrintPage(int page) {

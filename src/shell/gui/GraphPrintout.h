@@ -1,7 +1,7 @@
 #pragma once
 // One sheet: the current page of the graph window, drawn by the window's own paint sequence. Pixels per
-// 0.1 mm come from the page's size in pixels against its size in mm (the printout's own mapping), so
-// preview and paper agree; the origin is the printable area's top-left.
+// 0.1 mm come from the DC's size against the page's size in mm (as the printout's mapping helpers have
+// it), so preview and paper agree; the origin is the printable area's top-left.
 #include <wx/print.h>
 
 #include "document/GraphWindowPage.h"
@@ -16,7 +16,7 @@ class GraphPrintout : public wxPrintout {
   bool HasPage(int page) override { return page == 1; }
   void GetPageInfo(int* minPage, int* maxPage, int* selPageFrom, int* selPageTo) override;
 
-  /// Pixels per 0.1 mm of the printout's page.
+  /// Pixels per 0.1 mm of the printout's DC.
   double PixelsPerUnit() const;
 
  private:
