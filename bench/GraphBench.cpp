@@ -18,16 +18,21 @@
 
 namespace {
 
-void BM_GraphPaint(benchmark::State& state) {
-  QuietDocHost host;
-  CTavimorDoc doc(host);
+// A generated book of n entries laid out at vertical scale 20; returns the page in its middle.
+int MiddlePageBook(CTavimorDoc& doc, int nEntries) {
   recordbook::GeneratorOptions options;
-  options.nEntries = static_cast<int>(state.range(0));
+  options.nEntries = nEntries;
   recordbook::RecordBookGenerator(options).Fill(doc);
   doc.RecalculateLogs();
   doc.m_pGraphREFCurrent->m_nBairituTate = 20;
   doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
-  const int page = options.nEntries / doc.m_pGraph->m_nLogCountPerPage / 2 + 1;
+  return nEntries / doc.m_pGraph->m_nLogCountPerPage / 2 + 1;
+}
+
+void BM_GraphPaint(benchmark::State& state) {
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  const int page = MiddlePageBook(doc, static_cast<int>(state.range(0)));
   RecordingPainter dc;
   dc.m_calls.reserve(20000);
   for (auto _ : state) {
@@ -43,16 +48,10 @@ void BM_GraphPaint(benchmark::State& state) {
 void BM_GraphWindowPaint(benchmark::State& state) {
   QuietDocHost host;
   CTavimorDoc doc(host);
-  recordbook::GeneratorOptions options;
-  options.nEntries = static_cast<int>(state.range(0));
-  recordbook::RecordBookGenerator(options).Fill(doc);
-  doc.RecalculateLogs();
+  doc.m_nGraphPageCurrent[0] = MiddlePageBook(doc, static_cast<int>(state.range(0)));
   CGraphREF& ref = *doc.m_pGraphREFCurrent;
-  ref.m_nBairituTate = 20;
   ref.m_bHyoujiPageNo = ref.m_bHyoujiKyounoHiduke = ref.m_bHyoujiSyamei = ref.m_bHyoujiLogKikan = 1;
   ref.m_bHyoujiHeikinNenpi = ref.m_bHyoujiSoukouHeikin = 1;
-  doc.m_pGraph->SetGraph(&ref);
-  doc.m_nGraphPageCurrent[0] = options.nEntries / doc.m_pGraph->m_nLogCountPerPage / 2 + 1;
   RecordingPainter dc;
   dc.m_calls.reserve(20000);
   GraphHoverState hover;

@@ -164,6 +164,7 @@ TEST_F(GraphWindowTest, HoverClickAndTheMenusOfTabsAndAxes) {
 }
 
 TEST_F(GraphWindowTest, PagesZoomAndTheScrolledSize) {
+  for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_GRAPH_OPTION, ID_GRAPH_ZOOM_RESET}) EXPECT_TRUE(IsEnabledNow(id)) << id;
   Command(ID_GRAPH_ZOOM_RESET);
   const wxSize before = view->Canvas()->GetVirtualSize();
   Command(ID_GRAPH_ZOOM_IN_V);
