@@ -208,10 +208,16 @@ TEST_F(GraphWindowTest, TheOptionsDialogWithOkCancelAndReset) {
   Command(ID_GRAPH_TYPE_KYUUYU);
   CGraphREF& ref = *Doc().m_pGraphREFCurrent;
   ref.m_nFontSizeType = 0;
+  ref.m_pMesureLineNenpi->m_bHyouji = 0;
+  ref.m_pMesureLineSoukou->m_bHyouji = 1;
   wxTheApp->CallAfter([] {
     auto* dialog = OpenDialog<CGraphicWindowGraphOptionDlg>();
     ASSERT_NE(dialog, nullptr);
     Shot("graph-options-dialog");
+    // The checks follow whether their axes are shown on this graph type.
+    EXPECT_FALSE(dialog->FindWindow(XRCID("1568"))->IsShown());
+    EXPECT_FALSE(dialog->FindWindow(XRCID("1427"))->IsShown());
+    EXPECT_TRUE(dialog->FindWindow(XRCID("1531"))->IsShown());
     wxDynamicCast(dialog->FindWindow(XRCID("1553")), wxRadioButton)->SetValue(true);
     dialog->EndModal(wxID_CANCEL);
   });
@@ -227,6 +233,7 @@ TEST_F(GraphWindowTest, TheOptionsDialogWithOkCancelAndReset) {
   Command(ID_GRAPH_OPTION);
   EXPECT_EQ(ref.m_nFontSizeType, 2);
   EXPECT_EQ(ref.m_nFontHeightLogDate, 42);
+  EXPECT_EQ(ref.m_pMesureLineNenpi->m_bHyouji, 0);
 
   Doc().m_pGraphREF[0]->m_nBairituYoko = 15;
   wxTheApp->CallAfter([] {

@@ -28,6 +28,8 @@ CGraphicWindowGraphOptionDlg::CGraphicWindowGraphOptionDlg(wxWindow* parent, con
     : m_values(values) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("209"));
   Bind(wxEVT_BUTTON, &CGraphicWindowGraphOptionDlg::OnButtonResetAll, this, XRCID("1362"));
+  for (const char* name : {"1568", "1318", "1427", "1531"})
+    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ShowHideCtr(); }, XRCID(name));
   TransferDataToWindow();
   ShowHideCtr();
   Fit();

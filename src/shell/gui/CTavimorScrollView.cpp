@@ -1,5 +1,8 @@
 #include "shell/gui/CTavimorScrollView.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
