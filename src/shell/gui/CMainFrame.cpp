@@ -233,8 +233,8 @@ bool CMainFrame::SomeoneHandles(int id) const {
   if (!child) return false;
   if (auto* doc = wxDynamicCast(child->GetDocument(), TavimorDocument); doc && doc->HandlesCommand(id)) return true;
   wxView* view = child->GetView();
-  if (auto* list = wxDynamicCast(view, CTavimorView)) return list->HandlesCommand(id);
-  if (auto* graph = wxDynamicCast(view, CTavimorScrollView)) return graph->HandlesCommand(id);
+  if (auto* list = dynamic_cast<CTavimorView*>(view)) return list->HandlesCommand(id);
+  if (auto* graph = dynamic_cast<CTavimorScrollView*>(view)) return graph->HandlesCommand(id);
   return false;
 }
 

@@ -60,13 +60,13 @@ TavimorDocument::~TavimorDocument() = default;
 
 CTavimorView* TavimorDocument::ListView() const {
   for (wxView* view : GetViewsVector())
-    if (auto* list = wxDynamicCast(view, CTavimorView)) return list;
+    if (auto* list = dynamic_cast<CTavimorView*>(view)) return list;
   return nullptr;
 }
 
 CTavimorScrollView* TavimorDocument::GraphView() const {
   for (wxView* view : GetViewsVector())
-    if (auto* graph = wxDynamicCast(view, CTavimorScrollView)) return graph;
+    if (auto* graph = dynamic_cast<CTavimorScrollView*>(view)) return graph;
   return nullptr;
 }
 
