@@ -50,7 +50,7 @@ TEST_F(ShellTest, MenusFollowTheActiveWindow) {
   EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor - mycar:グラフィックウインドウ");
   EXPECT_EQ(VisibleMenuBar()->FindMenuItem(wxString::FromUTF8("編集(&E)"), wxString::FromUTF8("走行ログの新規追加(&S)")),
             WxId(32782));
-  EXPECT_FALSE(IsEnabledNow(ID_GRAPH_ZOOM_IN)) << "the graph window's commands come with it";
+  EXPECT_TRUE(IsEnabledNow(ID_GRAPH_ZOOM_IN)) << "the graph window handles its commands";
   EXPECT_TRUE(IsEnabledNow(ID_SHOW_LISTVIEW));
 
   Command(ID_SHOW_LISTVIEW);

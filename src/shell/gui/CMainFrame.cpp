@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
+#include "shell/GraphCommands.h"
 #include "shell/FrameCaption.h"
 #include "shell/Toolbars.h"
 #include "shell/gui/CTavimorApp.h"
@@ -115,7 +116,11 @@ void CMainFrame::CreateToolbars() {
       if (id == 0) {
         bar->AddSeparator();
       } else {
-        bar->AddTool(WxId(id), text, MakeToolbarBitmap(id), text);
+        // A graph command's tool tip is the text after the line break of its prompt.
+        const std::string prompt = GraphCommandPrompt(id);
+        const std::size_t tip = prompt.find('\n');
+        bar->AddTool(WxId(id), text, MakeToolbarBitmap(id),
+                     tip == std::string::npos ? text : wxString::FromUTF8(prompt.substr(tip + 1)));
       }
     }
     bar->Realize();

@@ -95,6 +95,8 @@ wxPageSetupDialogData& PageSetup() {
 
 }  // namespace
 
+wxPageSetupDialogData& CTavimorApp::PageSetupData() { return PageSetup(); }
+
 CTavimorApp::CTavimorApp() = default;
 CTavimorApp::~CTavimorApp() = default;
 
