@@ -6,6 +6,7 @@
 #include "document/CSyuukeiData2Money.h"
 #include "document/CTavimorDoc.h"
 #include "document/DocHost.h"
+#include "document/LogTabFilter.h"
 #include "export/CDataByLogType1.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphProtStyle.h"
@@ -265,19 +266,7 @@ COleDateTime CTavimorDoc::GetDateHourMinute(const COleDateTime& dt) {
 }
 
 BOOL CTavimorDoc::DispOrNot(CLog* pLog) {
-  if (!pLog) return FALSE;
-  const WORD s = pLog->GetLogSyubetu();
-  const WORD e = pLog->GetLogElementType();
-  switch (m_wTabCurFocus) {
-    case 0: return TRUE;
-    case 1: return s == 204;
-    case 2: return s == 202;
-    case 3: return e == 50;
-    case 4: return e == 2;
-    case 5: return e >= 3 && e <= 8;
-    case 6: return pLog->m_nCount == 0 && pLog->GetAlarmSyubetu() != 3 && (s == 200 || e == 50);
-    default: platform::FatalError("Bad  code wTabCurFocus :CTavimorView::DispOrNot(CLog* pLog) ");
-  }
+  return LogShownUnder(m_wTabCurFocus, pLog, "Bad  code wTabCurFocus :CTavimorView::DispOrNot(CLog* pLog) ");
 }
 
 void CTavimorDoc::OnViewListWindow() {
