@@ -50,7 +50,9 @@ TEST(ListColumnOrder, ManyEqualCellsKeepTheirOrder) {
     ASSERT_EQ(order.size(), keys.size());
     for (std::size_t r = 0; r < order.size(); ++r) {
       EXPECT_EQ(order[r] % 3, r / 1000 == 0 ? 0u : (r / 1000 == 1 ? 2u : 1u));
-      if (r % 1000 != 0) ASSERT_LT(order[r - 1], order[r]) << "row " << r;
+      if (r % 1000 != 0) {
+        ASSERT_LT(order[r - 1], order[r]) << "row " << r;
+      }
     }
   }
 }

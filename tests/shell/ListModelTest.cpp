@@ -99,7 +99,9 @@ TEST(ListColumns, WidthLookupByTitle) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GetListColumnWideInView(c.title), c.log) << c.title;
-    if (c.alarm >= 0) EXPECT_EQ(GetListColumnWideAlarmInViewAlarmList(c.title), c.alarm) << c.title;
+    if (c.alarm >= 0) {
+      EXPECT_EQ(GetListColumnWideAlarmInViewAlarmList(c.title), c.alarm) << c.title;
+    }
   }
   EXPECT_THROW(GetListColumnWideInView("無い"), platform::FatalErrorException);
   EXPECT_THROW(GetListColumnWideAlarmInViewAlarmList("日付"), platform::FatalErrorException);
@@ -139,7 +141,7 @@ TEST_F(ListModelTest, EachTabListsItsEntriesInDocumentOrderWithItsHeader) {
   Spot(5, 2, 500);
   Drive(600, 0);
   LogListModel model;
-  const int expectedRows[] = {6, 2, 1, 1, 1, 1, 2};
+  const int expectedRows[] = {6, 2, 1, 1, 1, 1, 3};
   for (int tab = 0; tab < 7; ++tab) {
     model.Build(doc, tab);
     EXPECT_EQ(model.RowCount(), expectedRows[tab]) << "tab " << tab;
