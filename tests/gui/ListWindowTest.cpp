@@ -77,8 +77,10 @@ TEST_F(ListWindowTest, EachTabShowsItsEntriesAndHeader) {
 
 TEST_F(ListWindowTest, TabsKeepTheirPositionsOverSwitchesAndUpdates) {
   OpenSample();
-  SelectTab(0);
+  ASSERT_FALSE(doc->IsModified());
+  SelectTab(Book().m_wTabCurFocus == 0 ? 1 : 0);
   EXPECT_TRUE(doc->IsModified()) << "a tab switch marks the book modified";
+  SelectTab(0);
   VirtualListCtrl* list = view->LogList();
   ASSERT_GT(list->GetItemCount(), 60);
   list->ScrollTo(30, 0);
@@ -181,9 +183,11 @@ TEST_F(ListWindowTest, AnIconClickAcknowledgesAnAlarmAndATextClickDoesNot) {
   const int before = acknowledged();
   Book().SetModifiedFlag(FALSE);
 
-  wxRect icon, text;
-  ASSERT_TRUE(alarms->GetItemRect(0, icon, wxLIST_RECT_ICON));
+  // A report row draws its icon at the left end of its first cell.
+  wxRect row, text;
+  ASSERT_TRUE(alarms->GetItemRect(0, row));
   ASSERT_TRUE(alarms->GetSubItemRect(0, 1, text));
+  const wxRect icon(row.x + 2, row.y, 16, row.height);
   wxUIActionSimulator sim;
   sim.MouseMove(alarms->ClientToScreen(text.GetPosition() + wxPoint(10, text.height / 2)));
   sim.MouseClick();
@@ -230,9 +234,12 @@ TEST_F(ListWindowTest, ScrollToTheBottomShowsTheLastRowAndStoresIt) {
   Command(ID_SCROLL_BOTTOM);
   VirtualListCtrl* list = view->LogList();
   const int perPage = list->GetCountPerPage();
-  EXPECT_GE(list->TopRow() + perPage, list->GetItemCount() - 1);
+  EXPECT_GE(list->TopRow() + perPage, list->GetItemCount() - 1) << list->TopRow() << " " << perPage;
   EXPECT_GT(list->TopRow(), 0);
   EXPECT_EQ(Book().m_nTopItemLogList[0], list->TopRow());
+  wxRect last;
+  ASSERT_TRUE(list->GetItemRect(list->GetItemCount() - 1, last));
+  EXPECT_LE(last.GetBottom(), list->GetClientSize().y) << "the last row is on the screen";
 }
 
 TEST_F(ListWindowTest, AColumnSortedTwice) {

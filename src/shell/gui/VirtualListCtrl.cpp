@@ -61,9 +61,11 @@ int VirtualListCtrl::RowHeight() const {
 }
 
 void VirtualListCtrl::ScrollTo(int nRow, int nX) {
-  const int h = RowHeight();
+  const int h = RowHeight();  // also lays the rows out, so that the scroll range is up to date
   if (h > 0) ScrollList(0, (nRow - TopRow()) * h);
-  ScrollList(nX - ScrollX(), 0);
+  int unitX = 0, unitY = 0;
+  GetScrollPixelsPerUnit(&unitX, &unitY);
+  if (unitX > 0) Scroll(nX / unitX, -1);  // the list scrolls only vertically by ScrollList
 }
 
 wxString VirtualListCtrl::OnGetItemText(long item, long column) const {
