@@ -6,7 +6,7 @@
 #include "platform/Cp932.h"
 #include "platform/StringHelpers.h"
 
-ListSortKey MakeListSortKey(std::string strCell) {
+ListSortKey MakeListSortKey(std::string_view strCell) {
   ListSortKey key;
   if (const int n = StrToIntZenkaku(strCell); n != -1) {
     key.kind = ListSortKey::whole;
@@ -14,8 +14,9 @@ ListSortKey MakeListSortKey(std::string strCell) {
   } else if (const float f = StrToDoubleZenkaku(strCell); f != -1.0f) {
     key.kind = ListSortKey::decimal;
     key.fDecimal = f;
+  } else {
+    key.strText = cp932::SortKeyNoCase(strCell);
   }
-  key.strText = std::move(strCell);
   return key;
 }
 
@@ -26,7 +27,7 @@ int CompareInFirstOrder(const ListSortKey& a, const ListSortKey& b) {
   switch (a.kind) {
     case ListSortKey::whole: return a.nWhole > b.nWhole ? -1 : (a.nWhole < b.nWhole ? 1 : 0);
     case ListSortKey::decimal: return a.fDecimal > b.fDecimal ? -1 : (a.fDecimal < b.fDecimal ? 1 : 0);
-    default: return CompareListColumn(a.strText, b.strText);
+    default: return a.strText.compare(b.strText);
   }
 }
 

@@ -3,6 +3,7 @@
 // equal cells sort safely and keep the rows' own order.
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// One cell read once for sorting: a whole number, a decimal or a text, in that order of kinds.
@@ -11,11 +12,11 @@ struct ListSortKey {
   Kind kind = text;
   int nWhole = 0;
   float fDecimal = 0.0f;
-  std::string strText;
+  std::string strText;  ///< for texts: cp932::SortKeyNoCase of the cell
 };
 
 /// Reads a cell as StrToIntZenkaku, else StrToDoubleZenkaku, else as text.
-ListSortKey MakeListSortKey(std::string strCell);
+ListSortKey MakeListSortKey(std::string_view strCell);
 
 /// The row order of a column: kinds first (whole numbers, decimals, texts); within a kind, when
 /// bFirstOrder, numbers largest first and texts ascending in CompareListColumn order; else both reversed.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Cp932.h"
 #include "platform/ListColumnOrder.h"
 
 namespace {
@@ -40,6 +41,19 @@ TEST(ListColumnOrder, MixedColumnOrdersByKindThenWithinKind) {
   const std::vector<std::string> cells = {"x", "2.5", "3", "a", "10", "0.5", "--.--"};
   EXPECT_EQ(Sorted(cells, true), "10|3|2.5|0.5|--.--|a|x|");
   EXPECT_EQ(Sorted(cells, false), "3|10|0.5|2.5|x|a|--.--|");
+}
+
+TEST(ListColumnOrder, TextsFollowTheCodePageCharacterOrderWithoutCase) {
+  // Half-width katakana (one byte, 0xB1) sorts before the two-byte characters (0x82A0, 0x8341).
+  EXPECT_EQ(Sorted({"ア", "あ", "ｱ", "B", "a", "b"}, true), "a|B|b|ｱ|あ|ア|");
+  const char* texts[] = {"ア", "あ", "ｱ", "B", "a", "ab", "a[", "A_", "日付", "日", "", "~"};
+  for (const char* x : texts)
+    for (const char* y : texts) {
+      const int expected = cp932::CompareNoCase(x, y);
+      const int got = cp932::SortKeyNoCase(x).compare(cp932::SortKeyNoCase(y));
+      EXPECT_EQ(expected < 0, got < 0) << x << " " << y;
+      EXPECT_EQ(expected == 0, got == 0) << x << " " << y;
+    }
 }
 
 TEST(ListColumnOrder, ManyEqualCellsKeepTheirOrder) {
