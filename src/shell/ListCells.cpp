@@ -90,14 +90,14 @@ int AlarmListRowCount(const CTavimorDoc& doc) {
   return n;
 }
 
-int AlarmBandHeight(const CTavimorDoc& doc) {
+int AlarmBandHeight(const CTavimorDoc& doc, int nRowHeight, int nExtra) {
   const int n = AlarmListRowCount(doc);
   if (n <= 0) return 10;
-  return std::min(n, std::max(doc.m_nAlarmListMaxRow, 0)) * 18 + 50;
+  return std::min(n, std::max(doc.m_nAlarmListMaxRow, 0)) * nRowHeight + nExtra;
 }
 
-ListLayoutRects LayoutLists(const ListRect& display, const CTavimorDoc& doc) {
-  const int h = AlarmBandHeight(doc);
+ListLayoutRects LayoutLists(const ListRect& display, const CTavimorDoc& doc, int nRowHeight, int nExtra) {
+  const int h = AlarmBandHeight(doc, nRowHeight, nExtra);
   const int left = display.x + 10;
   const int width = std::max(display.width - 20, 0);
   ListLayoutRects rects;

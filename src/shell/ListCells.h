@@ -26,8 +26,9 @@ int GetAlarmListIconNumber(CLog& log);
 bool IsAlarmListRow(CLog& log, bool bKakuninzumiHyouji);
 /// The alarm rows the document's counts give (acknowledged ones by the document's option).
 int AlarmListRowCount(const CTavimorDoc& doc);
-/// The height of the alarm band: 10 without alarms, else min(rows, most rows) x 18 + 50.
-int AlarmBandHeight(const CTavimorDoc& doc);
+/// The height of the alarm band: 10 without alarms, else min(rows, most rows) x row height + extra (the
+/// header, borders and margin); 18 and 50 are the classic metrics, a window passes its own.
+int AlarmBandHeight(const CTavimorDoc& doc, int nRowHeight = 18, int nExtra = 50);
 
 struct ListRect {
   int x = 0, y = 0, width = 0, height = 0;
@@ -37,7 +38,7 @@ struct ListLayoutRects {
   ListRect log;
 };
 /// The two lists inside the tab's display area; the alarm list has height 0 without alarms.
-ListLayoutRects LayoutLists(const ListRect& display, const CTavimorDoc& doc);
+ListLayoutRects LayoutLists(const ListRect& display, const CTavimorDoc& doc, int nRowHeight = 18, int nExtra = 50);
 
 /// The row the selection bookkeeping takes: the selected row moved by the key (-1, 0, +1), kept on the
 /// selected row past the end and on row 0 before the start; -1 with no selection or no rows.

@@ -251,6 +251,8 @@ TEST_F(ListModelTest, AlarmBandHeightAndListRectangles) {
   EXPECT_EQ(three.alarm.y, 40);
   EXPECT_EQ(three.alarm.height, 94);
   EXPECT_EQ(three.log.y, 30 + 104 + 10);
+  EXPECT_EQ(AlarmBandHeight(doc, 22, 58), 3 * 22 + 58);  // a window's own metrics
+  EXPECT_EQ(LayoutLists({0, 30, 800, 600}, doc, 22, 58).alarm.height, 3 * 22 + 58 - 10);
 }
 
 TEST(SelectedRow, ClampsAtBothEnds) {

@@ -97,7 +97,14 @@ void CTavimorView::RecalcListLayout() {
   TavimorDocument* document = Document();
   if (!m_logList || !document) return;
   const wxSize size = m_logList->GetParent()->GetClientSize();
-  const ListLayoutRects rects = LayoutLists({0, 0, size.x, size.y}, document->Doc());
+  // The band fits the alarm list's real rows and header (the classic metrics until it has a row).
+  int nRowHeight = 18, nExtra = 50;
+  wxRect first;
+  if (m_alarmList->GetItemCount() > 0 && m_alarmList->GetItemRect(0, first)) {
+    nRowHeight = first.height;
+    nExtra = first.y + 32;
+  }
+  const ListLayoutRects rects = LayoutLists({0, 0, size.x, size.y}, document->Doc(), nRowHeight, nExtra);
   m_alarmList->SetSize(rects.alarm.x, rects.alarm.y, rects.alarm.width, rects.alarm.height);
   m_alarmList->Show(rects.alarm.height > 0);
   m_logList->SetSize(rects.log.x, rects.log.y, rects.log.width, rects.log.height);
@@ -123,6 +130,7 @@ void CTavimorView::OnUpdate(wxView*, wxObject*) {
   FillLogList();
   m_logList->ScrollTo(target.nTopLog, target.nScrollXLog);
   FillAlarmList();
+  RecalcListLayout();  // again with the alarm list's real row height
   m_alarmList->ScrollTo(target.nTopAlarm, target.nScrollXAlarm);
   m_tools->RefillPageSection();
   m_scroll.Finish(doc, nTab, ShownRows());
