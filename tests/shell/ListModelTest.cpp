@@ -7,6 +7,7 @@
 
 #include "document/AppendEntry.h"
 #include "document/CTavimorDoc.h"
+#include "document/LogTabFilter.h"
 #include "document/QuietDocHost.h"
 #include "platform/Seams.h"
 #include "records/CKyuuyu.h"
@@ -253,6 +254,18 @@ TEST_F(ListModelTest, AlarmBandHeightAndListRectangles) {
   EXPECT_EQ(three.log.y, 30 + 104 + 10);
   EXPECT_EQ(AlarmBandHeight(doc, 22, 58), 3 * 22 + 58);  // a window's own metrics
   EXPECT_EQ(LayoutLists({0, 30, 800, 600}, doc, 22, 58).alarm.height, 3 * 22 + 58 - 10);
+}
+
+TEST_F(ListModelTest, TheFilterNamesItsCallerForABadSelector) {
+  CKyuuyu& fuel = Fuel(1);
+  EXPECT_TRUE(LogShownUnder(2, &fuel, "graph"));
+  EXPECT_FALSE(LogShownUnder(2, nullptr, "graph"));
+  try {
+    LogShownUnder(7, &fuel, "Bad  code nGraphTypeCurrent :CTavimorScrollView::DispOrNot(CLog* pLog) ");
+    ADD_FAILURE() << "a selector of 7 must end the program";
+  } catch (const platform::FatalErrorException& e) {
+    EXPECT_NE(std::string(e.what()).find("nGraphTypeCurrent"), std::string::npos);
+  }
 }
 
 TEST(SelectedRow, ClampsAtBothEnds) {

@@ -69,6 +69,8 @@ class CTavimorView : public wxView {
   void FillLogList();
   void FillAlarmList();
   void UpdateSelectedLog();
+  /// The document position of the log pop-up's row (forgotten now, the entry windows closed), or npos.
+  std::size_t TakeLogPopupTarget();
 
   void OnLogActivated(wxListEvent& event);
   void OnLogSelected(wxListEvent& event);

@@ -125,22 +125,20 @@ void CTavimorView::AcknowledgeAlarm(int nAlarmRow) {
   m_logList->Refresh();  // the icons of the log list follow the entries' flags
 }
 
-void CTavimorView::OnLogDelete(wxCommandEvent&) {
-  TavimorDocument* document = Document();
-  if (!document || m_nLogPopupRow < 0) return;
+std::size_t CTavimorView::TakeLogPopupTarget() {
+  if (!Document() || m_nLogPopupRow < 0) return CTavimorDoc::npos;
   m_tools->CloseEntryWindows();
   const std::size_t pos = m_logRows.Row(static_cast<int>(m_nLogPopupRow)).nLogPos;
   m_nLogPopupRow = -1;
-  document->Doc().DeleteLog(pos);
+  return pos;
+}
+
+void CTavimorView::OnLogDelete(wxCommandEvent&) {
+  if (const std::size_t pos = TakeLogPopupTarget(); pos != CTavimorDoc::npos) Document()->Doc().DeleteLog(pos);
 }
 
 void CTavimorView::OnLogEdit(wxCommandEvent&) {
-  TavimorDocument* document = Document();
-  if (!document || m_nLogPopupRow < 0) return;
-  m_tools->CloseEntryWindows();
-  const std::size_t pos = m_logRows.Row(static_cast<int>(m_nLogPopupRow)).nLogPos;
-  m_nLogPopupRow = -1;
-  document->Doc().EditLog2(FALSE, pos);
+  if (const std::size_t pos = TakeLogPopupTarget(); pos != CTavimorDoc::npos) Document()->Doc().EditLog2(FALSE, pos);
 }
 
 void CTavimorView::OnUpdateLogCommand(wxUpdateUIEvent& event) { event.Enable(m_nLogPopupRow >= 0); }
