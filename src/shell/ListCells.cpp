@@ -5,18 +5,23 @@
 
 #include "document/CTavimorDoc.h"
 #include "platform/Seams.h"
+#include "records/CKyuuyu.h"
 #include "records/CLog.h"
+#include "records/CSoukou.h"
+#include "records/CTeikiSolid.h"
 #include "shell/ListColumns.h"
 #include "shell/ListViewTexts.h"
 
+// The kind code is stored with the entry: a damaged file can give it to a class with fewer columns than
+// the tab, whose texts would end the program. Such an entry's cells say "ｴﾗｰ" instead.
 bool ListCellKindFits(int nTab, CLog& log) {
   const WORD s = log.GetLogSyubetu();
   switch (nTab) {
     case 0: return true;
-    case 1: return s == 204;
-    case 2: return s == 202;
+    case 1: return s == 204 && dynamic_cast<CSoukou*>(&log);
+    case 2: return s == 202 && dynamic_cast<CKyuuyu*>(&log);
     case 3: return s == 203;
-    case 4: return s == 200 && log.GetTeikiSyubetu() == 0;
+    case 4: return s == 200 && log.GetTeikiSyubetu() == 0 && !dynamic_cast<CTeikiSolid*>(&log);
     case 5: {
       const int t = log.GetTeikiSyubetu();
       return s == 200 && t >= 1 && t <= 6;

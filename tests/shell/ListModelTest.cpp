@@ -132,6 +132,15 @@ TEST_F(ListModelTest, CellsAndTitlesFollowTheTabAndDisagreeingKindsSayError) {
   EXPECT_EQ(model.Header().front().nWidth, kListErrorColumnWidth);
   EXPECT_EQ(model.CellText(0, 4), "ｴﾗｰ");
   EXPECT_EQ(model.Row(0).pLog, &odd);
+  // Kind codes of another class (a damaged file): every column of the tab answers, none ends the program.
+  AppendEntry<CSoukou>(doc, 0, 202, kDay, "", 1);
+  AppendEntry<CTeikiSolid>(doc, 0, 204, kDay, "", 2);
+  AppendEntry<CTeikiSolid>(doc, 2, 200, kDay, "", 3);
+  for (int tab : {1, 2, 4}) {
+    model.Build(doc, tab);
+    ASSERT_EQ(model.RowCount(), 1) << tab;
+    for (int c = 0; c < static_cast<int>(LogListColumns(tab).size()); ++c) EXPECT_EQ(model.CellText(0, c), "ｴﾗｰ");
+  }
 }
 
 TEST_F(ListModelTest, EachTabListsItsEntriesInDocumentOrderWithItsHeader) {
