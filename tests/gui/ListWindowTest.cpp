@@ -28,7 +28,7 @@ class ListWindowTest : public ShellTest {
     view = doc->ListView();
     ASSERT_NE(view, nullptr);
     view->GetFrame()->SetSize(1000, 700);
-    Flush();
+    Flush(10);  // the frame's new size reaches the lists
   }
   void SelectTab(int nTab) {
     wxNotebook* tabs = nullptr;
@@ -230,6 +230,7 @@ TEST_F(ListWindowTest, WithoutTheOptionAnAcknowledgedAlarmLeavesTheList) {
 TEST_F(ListWindowTest, ScrollToTheBottomShowsTheLastRowAndStoresIt) {
   OpenSample();
   SelectTab(0);
+  Flush(10);
   ASSERT_TRUE(IsEnabledNow(ID_SCROLL_BOTTOM));
   Command(ID_SCROLL_BOTTOM);
   VirtualListCtrl* list = view->LogList();
