@@ -49,8 +49,14 @@ std::string GetSelectedListColumnData(int nTab, CLog& log, int nSubItem) {
   const auto columns = LogListColumns(nTab);
   const int nCount = static_cast<int>(columns.size());
   if (nSubItem == nCount) return {};
-  if (nSubItem < 0 || nSubItem > nCount)
-    platform::FatalError("Bad nSubItem code:CTavimorView::GetSelectedListColumnData(int nSubItem)");
+  if (nSubItem < 0 || nSubItem > nCount) {
+    static const char* const kTables[kListTabCount] = {
+        "GetListColumnDataKirokuboIchiran2InView(int nSubItem) ", "GetListColumnDataSoukouInView(int nSubItem)",
+        "GetListColumnDataKyuuyuInView(int nSubItem)",            "GetListColumnDataSeibiInView(int nSubItem)",
+        "GetListColumnDataTeikiInView(int nSubItem)",             "GetListColumnDataSeibiInView(int nSubItem)",
+        "GetListColumnDataAlarmInView(int nSubItem)"};
+    platform::FatalError(std::string("Bad nSubItem code:CTavimorView::") + kTables[nTab]);
+  }
   if (!ListCellKindFits(nTab, log)) return kListErrorText;
   return columns[static_cast<std::size_t>(nSubItem)].strTitle;
 }

@@ -115,7 +115,12 @@ TEST_F(ListModelTest, CellsAndTitlesFollowTheTabAndDisagreeingKindsSayError) {
   EXPECT_EQ(GetSelectedListData(2, fuel, 1), "fuel");
   EXPECT_EQ(GetSelectedListColumnData(2, fuel, 3), "給油量");
   EXPECT_EQ(GetSelectedListColumnData(2, fuel, 38), "");
-  EXPECT_THROW(GetSelectedListColumnData(2, fuel, 39), platform::FatalErrorException);
+  try {
+    GetSelectedListColumnData(2, fuel, 39);
+    ADD_FAILURE() << "a column past the end marker must end the program";
+  } catch (const platform::FatalErrorException& e) {
+    EXPECT_STREQ(e.what(), "Bad nSubItem code:CTavimorView::GetListColumnDataKyuuyuInView(int nSubItem)");
+  }
   for (int tab : {1, 3, 4, 5, 6}) {
     EXPECT_EQ(GetSelectedListData(tab, fuel, 0), "ｴﾗｰ") << tab;
     EXPECT_EQ(GetSelectedListColumnData(tab, fuel, 0), "ｴﾗｰ") << tab;
