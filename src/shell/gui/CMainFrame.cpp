@@ -191,9 +191,9 @@ void CMainFrame::OnAppExit(wxCommandEvent&) { Close(); }
 
 void CMainFrame::OnShowListView(wxCommandEvent&) {
   wxMDIChildFrame* child = GetActiveChild();
-  auto* frame = child ? wxDynamicCast(child, wxDocMDIChildFrame) : nullptr;
+  auto* frame = child ? dynamic_cast<wxDocMDIChildFrame*>(child) : nullptr;
   if (!frame || !frame->GetDocument()) return;
-  if (auto* doc = wxDynamicCast(frame->GetDocument(), TavimorDocument)) doc->ShowDocumentWindow(0);
+  if (auto* doc = dynamic_cast<TavimorDocument*>(frame->GetDocument())) doc->ShowDocumentWindow(0);
 }
 
 void CMainFrame::OnBarCheck(wxCommandEvent& event) {
@@ -224,12 +224,12 @@ void CMainFrame::OnHelp(wxCommandEvent&) { platform::ShellOpen(ReadmePath()); }
 
 bool CMainFrame::SomeoneHandles(int id) const {
   if (HandlesCommand(id) || CTavimorApp::Get().HandlesCommand(id)) return true;
-  auto* child = wxDynamicCast(const_cast<CMainFrame*>(this)->GetActiveChild(), wxDocMDIChildFrame);
+  auto* child = dynamic_cast<wxDocMDIChildFrame*>(const_cast<CMainFrame*>(this)->GetActiveChild());
   if (!child) return false;
-  if (auto* doc = wxDynamicCast(child->GetDocument(), TavimorDocument); doc && doc->HandlesCommand(id)) return true;
+  if (auto* doc = dynamic_cast<TavimorDocument*>(child->GetDocument()); doc && doc->HandlesCommand(id)) return true;
   wxView* view = child->GetView();
-  if (auto* list = wxDynamicCast(view, CTavimorView)) return list->HandlesCommand(id);
-  if (auto* graph = wxDynamicCast(view, CTavimorScrollView)) return graph->HandlesCommand(id);
+  if (auto* list = dynamic_cast<CTavimorView*>(view)) return list->HandlesCommand(id);
+  if (auto* graph = dynamic_cast<CTavimorScrollView*>(view)) return graph->HandlesCommand(id);
   return false;
 }
 

@@ -35,7 +35,7 @@ bool CTavimorScrollView::OnCreate(wxDocument* doc, long flags) {
   return true;
 }
 
-TavimorDocument* CTavimorScrollView::Document() const { return wxDynamicCast(GetDocument(), TavimorDocument); }
+TavimorDocument* CTavimorScrollView::Document() const { return dynamic_cast<TavimorDocument*>(GetDocument()); }
 
 void CTavimorScrollView::OnUpdate(wxView*, wxObject*) {
   if (TavimorDocument* document = Document()) FillDocumentStatusBar(m_statusBar, document->Doc());
@@ -45,7 +45,7 @@ bool CTavimorScrollView::OnClose(bool deleteWindow) { return CloseDocumentWindow
 
 void CTavimorScrollView::OnChangeFilename() {
   TavimorDocument* document = Document();
-  auto* frame = wxDynamicCast(GetFrame(), CChildFrame);
+  auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
   if (!document || !frame) return;
   frame->UpdateCaption(document->Title(), static_cast<int>(document->GetViewsVector().size()), g_strGraphWindowText);
 }
