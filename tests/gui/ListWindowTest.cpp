@@ -23,7 +23,7 @@ class ListWindowTest : public ShellTest {
   void OpenSample() {
     ASSERT_TRUE(Start({CopySample(*home, "sample.car")}));
     ASSERT_EQ(Docs()->GetDocumentsVector().size(), 1u);
-    doc = wxDynamicCast(Docs()->GetDocumentsVector()[0], TavimorDocument);
+    doc = dynamic_cast<TavimorDocument*>(Docs()->GetDocumentsVector()[0]);
     ASSERT_NE(doc, nullptr);
     view = doc->ListView();
     ASSERT_NE(view, nullptr);
@@ -33,7 +33,7 @@ class ListWindowTest : public ShellTest {
   void SelectTab(int nTab) {
     wxNotebook* tabs = nullptr;
     for (wxWindow* w = view->LogList(); w; w = w->GetParent())
-      if ((tabs = wxDynamicCast(w, wxNotebook))) break;
+      if ((tabs = dynamic_cast<wxNotebook*>(w))) break;
     ASSERT_NE(tabs, nullptr);
     tabs->SetSelection(static_cast<size_t>(nTab));
     Flush();
