@@ -88,10 +88,6 @@ class CTavimorDoc : public DocStoredValues {
   static COleDateTime GetDateHourMinute(const COleDateTime& dt);
   /// Whether the entry belongs to the list tab m_wTabCurFocus; null gives FALSE.
   BOOL DispOrNot(CLog* pLog);
-  /// The one entry filter of the list tabs and graph types: 1 when the entry belongs to tab (or graph
-  /// type) 0 to 6, 0 when not or for a null entry, -1 for any other tab
-  /// (with an entry).
-  static int EntryInTab(CLog* pLog, int nTab);
   void OnViewListWindow();
   void OnViewGraphWindow();
 

@@ -6,6 +6,7 @@
 #include "document/CSyuukeiData2Money.h"
 #include "document/CTavimorDoc.h"
 #include "document/DocHost.h"
+#include "document/LogTabFilter.h"
 #include "export/CDataByLogType1.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphProtStyle.h"
@@ -264,26 +265,8 @@ COleDateTime CTavimorDoc::GetDateHourMinute(const COleDateTime& dt) {
   return COleDateTime(dt.GetYear(), dt.GetMonth(), dt.GetDay(), dt.GetHour(), dt.GetMinute(), 0);
 }
 
-int CTavimorDoc::EntryInTab(CLog* pLog, int nTab) {
-  if (!pLog) return FALSE;
-  if (nTab < 0 || nTab > 6) return -1;
-  const WORD s = pLog->GetLogSyubetu();
-  const WORD e = pLog->GetLogElementType();
-  switch (nTab) {
-    case 0: return TRUE;
-    case 1: return s == 204;
-    case 2: return s == 202;
-    case 3: return e == 50;
-    case 4: return e == 2;
-    case 5: return e >= 3 && e <= 8;
-    default: return pLog->m_nCount == 0 && pLog->GetAlarmSyubetu() != 3 && (s == 200 || e == 50);
-  }
-}
-
 BOOL CTavimorDoc::DispOrNot(CLog* pLog) {
-  const int shown = EntryInTab(pLog, m_wTabCurFocus);
-  if (shown < 0) platform::FatalError("Bad  code wTabCurFocus :CTavimorView::DispOrNot(CLog* pLog) ");
-  return shown;
+  return LogShownUnder(m_wTabCurFocus, pLog, "Bad  code wTabCurFocus :CTavimorView::DispOrNot(CLog* pLog) ");
 }
 
 void CTavimorDoc::OnViewListWindow() {

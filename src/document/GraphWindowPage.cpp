@@ -1,4 +1,5 @@
 #include "document/GraphWindowPage.h"
+#include "document/LogTabFilter.h"
 
 #include "graph/CGraph.h"
 #include "graph/CGraphMesureLineREF.h"
@@ -9,6 +10,10 @@
 #include "records/CLog.h"
 #include "records/CProt.h"
 #include "settings/CSetteiCarData.h"
+
+namespace {
+const char kBadGraphType[] = "Bad  code nGraphTypeCurrent :CTavimorScrollView::DispOrNot(CLog* pLog) ";
+}  // namespace
 
 int LayoutEntries(CTavimorDoc& doc, int nPage) {
   CGraphREF& ref = *doc.m_pGraphREFCurrent;
@@ -21,9 +26,7 @@ int LayoutEntries(CTavimorDoc& doc, int nPage) {
   for (auto& log : doc.m_LogList) {
     log->m_nGraphCurrentPageFlg = log->m_nGraphPage = log->m_nGraphPageIndex = 0;
     ++ref.m_nLogCount;
-    const int shown = CTavimorDoc::EntryInTab(log.get(), type);
-    if (shown < 0) platform::FatalError("Bad  code nGraphTypeCurrent :CTavimorScrollView::DispOrNot(CLog* pLog) ");
-    if (!shown) continue;
+    if (!LogShownUnder(type, log.get(), kBadGraphType)) continue;
     if (ref.m_nProtCountInPage == graph.m_nLogCountPerPage) {
       ref.m_nProtCountInPage = 0;
       ++ref.m_nPageLayout;
@@ -52,7 +55,7 @@ int LayoutGraphPage(CTavimorDoc& doc) {
   }
   if (!anyOnPage) {
     for (const auto& log : doc.m_LogList) {
-      if (CTavimorDoc::EntryInTab(log.get(), static_cast<int>(type)) == 1) {
+      if (LogShownUnder(static_cast<int>(type), log.get(), kBadGraphType)) {
         anyShown = true;
         break;
       }

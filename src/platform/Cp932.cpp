@@ -399,4 +399,16 @@ int CompareNoCase(std::string_view utf8a, std::string_view utf8b) {
   return CompareBytes(FromUtf8(utf8a), FromUtf8(utf8b), true);
 }
 
+std::string SortKeyNoCase(std::string_view utf8) {
+  const std::string bytes = IsAscii(utf8) ? std::string(utf8) : FromUtf8(utf8);
+  std::string key;
+  key.reserve(bytes.size() * 2);
+  for (std::size_t i = 0; i < bytes.size();) {
+    const unsigned code = NextCode(bytes, i, true);
+    key.push_back(static_cast<char>(code >> 8));
+    key.push_back(static_cast<char>(code & 0xFF));
+  }
+  return key;
+}
+
 }  // namespace cp932

@@ -37,4 +37,8 @@ int Compare(std::string_view utf8a, std::string_view utf8b);
 /// As Compare, but ASCII letters compare without case.
 int CompareNoCase(std::string_view utf8a, std::string_view utf8b);
 
+/// A key whose byte order (as unsigned chars) is CompareNoCase's order of the texts: each character
+/// code as two bytes. For sorting many texts, each converted once.
+std::string SortKeyNoCase(std::string_view utf8);
+
 }  // namespace cp932

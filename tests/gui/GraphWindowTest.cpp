@@ -60,7 +60,7 @@ class GraphWindowTest : public ShellTest {
     ShellTest::SetUp();
     ASSERT_TRUE(Start({CopySample(*home, "sample.car")}));
     ASSERT_EQ(Docs()->GetDocumentsVector().size(), 1u);
-    document = wxDynamicCast(Docs()->GetDocumentsVector()[0], TavimorDocument);
+    document = dynamic_cast<TavimorDocument*>(Docs()->GetDocumentsVector()[0]);
     Command(ID_VIEW_GRAPHWINDOW);
     view = document->GraphView();
     ASSERT_NE(view, nullptr);
@@ -218,7 +218,7 @@ TEST_F(GraphWindowTest, TheOptionsDialogWithOkCancelAndReset) {
     EXPECT_FALSE(dialog->FindWindow(XRCID("1568"))->IsShown());
     EXPECT_FALSE(dialog->FindWindow(XRCID("1427"))->IsShown());
     EXPECT_TRUE(dialog->FindWindow(XRCID("1531"))->IsShown());
-    wxDynamicCast(dialog->FindWindow(XRCID("1553")), wxRadioButton)->SetValue(true);
+    dynamic_cast<wxRadioButton*>(dialog->FindWindow(XRCID("1553")))->SetValue(true);
     dialog->EndModal(wxID_CANCEL);
   });
   Command(ID_GRAPH_OPTION);
@@ -227,7 +227,7 @@ TEST_F(GraphWindowTest, TheOptionsDialogWithOkCancelAndReset) {
   wxTheApp->CallAfter([] {
     auto* dialog = OpenDialog<CGraphicWindowGraphOptionDlg>();
     ASSERT_NE(dialog, nullptr);
-    wxDynamicCast(dialog->FindWindow(XRCID("1553")), wxRadioButton)->SetValue(true);
+    dynamic_cast<wxRadioButton*>(dialog->FindWindow(XRCID("1553")))->SetValue(true);
     if (dialog->Validate() && dialog->TransferDataFromWindow()) dialog->EndModal(wxID_OK);
   });
   Command(ID_GRAPH_OPTION);
@@ -239,7 +239,7 @@ TEST_F(GraphWindowTest, TheOptionsDialogWithOkCancelAndReset) {
   wxTheApp->CallAfter([] {
     auto* dialog = OpenDialog<CGraphicWindowGraphOptionDlg>();
     ASSERT_NE(dialog, nullptr);
-    wxDynamicCast(dialog->FindWindow(XRCID("1551")), wxRadioButton)->SetValue(true);
+    dynamic_cast<wxRadioButton*>(dialog->FindWindow(XRCID("1551")))->SetValue(true);
     wxCommandEvent click(wxEVT_BUTTON, XRCID("1362"));
     dialog->GetEventHandler()->ProcessEvent(click);
   });
@@ -270,8 +270,8 @@ TEST_F(GraphWindowTest, TheAxisDialogRefusesBadInputAndKeepsIt) {
     auto* dialog = OpenDialog<CMesureLineSetteiHDlg>();
     ASSERT_NE(dialog, nullptr);
     Shot("graph-axis-dialog");
-    auto* min = wxDynamicCast(dialog->FindWindow(XRCID("1084")), wxTextCtrl);
-    auto* max = wxDynamicCast(dialog->FindWindow(XRCID("1319")), wxTextCtrl);
+    auto* min = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(XRCID("1084")));
+    auto* max = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(XRCID("1319")));
     for (const Step& s : steps) {
       min->SetValue(wxString::FromUTF8(s.min));
       max->SetValue(wxString::FromUTF8(s.max));

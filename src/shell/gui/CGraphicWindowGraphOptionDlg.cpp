@@ -37,22 +37,22 @@ CGraphicWindowGraphOptionDlg::CGraphicWindowGraphOptionDlg(wxWindow* parent, con
 }
 
 bool CGraphicWindowGraphOptionDlg::TransferDataToWindow() {
-  if (auto* comment = wxDynamicCast(FindWindow(XRCID("1559")), wxStaticText))
+  if (auto* comment = dynamic_cast<wxStaticText*>(FindWindow(XRCID("1559"))))
     comment->SetLabel(wxString::FromUTF8(m_values.m_strTabTypeComment));
   for (int i = 0; i < 3; ++i)
-    if (auto* radio = wxDynamicCast(FindWindow(XRCID(kFontRadios[i])), wxRadioButton))
+    if (auto* radio = dynamic_cast<wxRadioButton*>(FindWindow(XRCID(kFontRadios[i]))))
       radio->SetValue(m_values.m_nFontSizeType == i);
   for (const FlagControl& c : kFlagControls)
-    if (auto* check = wxDynamicCast(FindWindow(XRCID(c.name)), wxCheckBox)) check->SetValue(m_values.*c.flag != 0);
+    if (auto* check = dynamic_cast<wxCheckBox*>(FindWindow(XRCID(c.name)))) check->SetValue(m_values.*c.flag != 0);
   return true;
 }
 
 bool CGraphicWindowGraphOptionDlg::TransferDataFromWindow() {
   for (int i = 0; i < 3; ++i)
-    if (auto* radio = wxDynamicCast(FindWindow(XRCID(kFontRadios[i])), wxRadioButton); radio && radio->GetValue())
+    if (auto* radio = dynamic_cast<wxRadioButton*>(FindWindow(XRCID(kFontRadios[i]))); radio && radio->GetValue())
       m_values.m_nFontSizeType = i;
   for (const FlagControl& c : kFlagControls)
-    if (auto* check = wxDynamicCast(FindWindow(XRCID(c.name)), wxCheckBox)) m_values.*c.flag = check->GetValue() ? 1 : 0;
+    if (auto* check = dynamic_cast<wxCheckBox*>(FindWindow(XRCID(c.name)))) m_values.*c.flag = check->GetValue() ? 1 : 0;
   return true;
 }
 

@@ -28,13 +28,13 @@ CMesureLineSetteiHDlg::CMesureLineSetteiHDlg(wxWindow* parent, const MesureLineD
 
 bool CMesureLineSetteiHDlg::TransferDataToWindow() {
   auto label = [this](const char* name, const std::string& text) {
-    if (auto* s = wxDynamicCast(FindWindow(XRCID(name)), wxStaticText)) s->SetLabel(wxString::FromUTF8(text));
+    if (auto* s = dynamic_cast<wxStaticText*>(FindWindow(XRCID(name)))) s->SetLabel(wxString::FromUTF8(text));
   };
   label("1556", m_data.m_strTanni);
   label("1557", m_data.m_strMesureLineName);
   label("1558", m_data.m_strGraphTypeName);
-  if (auto* t = wxDynamicCast(FindWindow(XRCID("1084")), wxTextCtrl)) t->ChangeValue(NumberText(m_data.m_dMin));
-  if (auto* t = wxDynamicCast(FindWindow(XRCID("1319")), wxTextCtrl)) t->ChangeValue(NumberText(m_data.m_dMax));
+  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID("1084")))) t->ChangeValue(NumberText(m_data.m_dMin));
+  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID("1319")))) t->ChangeValue(NumberText(m_data.m_dMax));
   return true;
 }
 
@@ -48,7 +48,7 @@ void CMesureLineSetteiHDlg::OnOK(wxCommandEvent&) {
   double dMin = m_data.m_dMin, dMax = m_data.m_dMax;
   const Field fields[] = {{"1084", kAxisMinLow, kAxisMinHigh, &dMin}, {"1319", kAxisMaxLow, kAxisMaxHigh, &dMax}};
   for (const Field& f : fields) {
-    auto* text = wxDynamicCast(FindWindow(XRCID(f.name)), wxTextCtrl);
+    auto* text = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID(f.name)));
     if (!text) continue;
     const std::string message = ReadAxisNumber(text->GetValue().utf8_string(), f.low, f.high, f.value);
     if (!message.empty()) {

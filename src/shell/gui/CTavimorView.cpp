@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 
 #include "document/CTavimorDoc.h"
+#include "shell/ListCells.h"
 #include "shell/ListViewTexts.h"
 #include "shell/gui/CChildFrame.h"
 #include "shell/gui/CMainFrame.h"
@@ -13,11 +14,13 @@
 #include "shell/gui/DocumentWindowParts.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
+#include "shell/gui/VirtualListCtrl.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorView, wxView);
 
-wxBEGIN_EVENT_TABLE(CTavimorView, wxView)
-wxEND_EVENT_TABLE()
+CTavimorView::CTavimorView() : m_tools(std::make_unique<ListToolWindows>()) {}
+
+CTavimorView::~CTavimorView() = default;
 
 bool CTavimorView::OnCreate(wxDocument* doc, long flags) {
   if (!wxView::OnCreate(doc, flags)) return false;
@@ -25,9 +28,37 @@ bool CTavimorView::OnCreate(wxDocument* doc, long flags) {
   auto* panel = new wxPanel(frame);
   m_tabs = new wxNotebook(panel, wxID_ANY);
   m_tabs->AssignImageList(MakeListTabImages().release());
-  for (int i = 0; i < kListTabCount; ++i)
-    m_tabs->AddPage(new wxPanel(m_tabs), wxString::FromUTF8(g_strListTabText[static_cast<std::size_t>(i)]), i == 0, i);
+  for (int i = 0; i < kListTabCount; ++i) {
+    auto* page = new wxPanel(m_tabs);
+    page->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+      event.Skip();
+      RecalcListLayout();
+    });
+    m_tabs->AddPage(page, wxString::FromUTF8(g_strListTabText[static_cast<std::size_t>(i)]), i == 0, i);
+  }
   m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CTavimorView::OnTabChanged, this);
+
+  wxWindow* page = m_tabs->GetPage(0);
+  m_logList = new VirtualListCtrl(
+      page, kLogListId, [this](long r, long c) { return m_logRows.CellText(static_cast<int>(r), static_cast<int>(c)); },
+      [this](long r) { return m_logRows.Icon(static_cast<int>(r)); });
+  m_alarmList = new VirtualListCtrl(
+      page, kAlarmListId,
+      [this](long r, long c) { return m_alarmRows.CellText(static_cast<int>(r), static_cast<int>(c)); },
+      [this](long r) { return m_alarmRows.Icon(static_cast<int>(r)); });
+  m_logList->AssignImageList(MakeLogListImages().release(), wxIMAGE_LIST_SMALL);
+  m_alarmList->AssignImageList(MakeAlarmListImages().release(), wxIMAGE_LIST_SMALL);
+  m_alarmList->Fill(AlarmListModel::Header(), 0);
+
+  m_logList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CTavimorView::OnLogActivated, this);
+  m_logList->Bind(wxEVT_LIST_ITEM_SELECTED, &CTavimorView::OnLogSelected, this);
+  m_logList->Bind(wxEVT_LIST_ITEM_DESELECTED, &CTavimorView::OnLogSelected, this);
+  m_logList->Bind(wxEVT_LIST_KEY_DOWN, &CTavimorView::OnLogKeyDown, this);
+  m_logList->Bind(wxEVT_LIST_COL_CLICK, &CTavimorView::OnLogColumnClick, this);
+  m_logList->Bind(wxEVT_CONTEXT_MENU, &CTavimorView::OnLogContextMenu, this);
+  m_alarmList->Bind(wxEVT_CONTEXT_MENU, &CTavimorView::OnAlarmContextMenu, this);
+  m_alarmList->Bind(wxEVT_LEFT_DOWN, &CTavimorView::OnAlarmLeftDown, this);
+
   m_statusBar = CreateDocumentStatusBar(panel);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_tabs, 1, wxEXPAND);
@@ -48,23 +79,91 @@ int CTavimorView::SelectedTab() const { return m_tabs ? m_tabs->GetSelection() :
 void CTavimorView::SetTabCurFocus(int nTab) {
   if (!m_tabs || nTab < 0 || nTab >= kListTabCount) return;
   m_tabs->ChangeSelection(static_cast<size_t>(nTab));
-  m_nTabLast = nTab;
+  m_scroll.SetTabLast(nTab);
+}
+
+void CTavimorView::SetToolWindows(std::unique_ptr<ListToolWindows> tools) {
+  m_tools = tools ? std::move(tools) : std::make_unique<ListToolWindows>();
+}
+
+void CTavimorView::PutListsOnPage(int nTab) {
+  wxWindow* page = m_tabs->GetPage(static_cast<size_t>(nTab));
+  if (m_logList->GetParent() == page) return;
+  m_alarmList->Reparent(page);
+  m_logList->Reparent(page);
+}
+
+void CTavimorView::RecalcListLayout() {
+  TavimorDocument* document = Document();
+  if (!m_logList || !document) return;
+  const wxSize size = m_logList->GetParent()->GetClientSize();
+  // The band fits the alarm list's real rows and header (the classic metrics until it has a row).
+  int nRowHeight = 18, nExtra = 50;
+  wxRect first;
+  if (m_alarmList->GetItemCount() > 0 && m_alarmList->GetItemRect(0, first)) {
+    nRowHeight = first.height;
+    nExtra = first.y + 32;
+  }
+  const ListLayoutRects rects = LayoutLists({0, 0, size.x, size.y}, document->Doc(), nRowHeight, nExtra);
+  m_alarmList->SetSize(rects.alarm.x, rects.alarm.y, rects.alarm.width, rects.alarm.height);
+  m_alarmList->Show(rects.alarm.height > 0);
+  m_logList->SetSize(rects.log.x, rects.log.y, rects.log.width, rects.log.height);
+}
+
+ListScrollRows CTavimorView::ShownRows() const {
+  return {m_alarmList->TopRow(), m_logList->TopRow(), m_alarmList->ScrollX(), m_logList->ScrollX()};
 }
 
 void CTavimorView::OnUpdate(wxView*, wxObject*) {
   TavimorDocument* document = Document();
-  if (!document || !m_tabs) return;
+  if (!document || !m_tabs || !m_logList) return;
   CTavimorDoc& doc = document->Doc();
   const int nTab = SelectedTab();
-  if (nTab != m_nTabLast && nTab >= 0) {
-    m_nTabLast = nTab;
-    doc.SetModifiedFlag();
-    // Storing the tab's top row (unchanged until the lists exist) also makes it the current tab.
-    doc.SetTopItemLogList(nTab, doc.m_nTopItemLogList[static_cast<std::size_t>(nTab)]);
-    doc.SetTopItemAlarmList(nTab, doc.m_nTopItemAlarmList[static_cast<std::size_t>(nTab)]);
-  }
+  if (nTab < 0) return;
+  m_nLogPopupRow = m_nAlarmPopupRow = -1;
+  m_scroll.Capture(ShownRows());
+  PutListsOnPage(nTab);
+  RecalcListLayout();
+  m_logRows.Build(doc, nTab);
+  m_alarmRows.Build(doc);
+  const ListScrollRows target = m_scroll.Target(doc, nTab, m_logRows.RowCount(), m_alarmRows.RowCount());
+  FillLogList();
+  m_logList->ScrollTo(target.nTopLog, target.nScrollXLog);
+  FillAlarmList();
+  RecalcListLayout();  // again with the alarm list's real row height
+  m_alarmList->ScrollTo(target.nTopAlarm, target.nScrollXAlarm);
+  m_tools->RefillPageSection();
+  m_scroll.Finish(doc, nTab, ShownRows());
+  m_tools->RefreshNenpiTotals();
+  UpdateSelectedLog();
+  m_tools->ShowSwitchedOn();
   FillDocumentStatusBar(m_statusBar, doc);
-  m_bScrollStateValid = 1;
+}
+
+void CTavimorView::FillLogList() { m_logList->Fill(m_logRows.Header(), m_logRows.RowCount()); }
+
+void CTavimorView::FillAlarmList() { m_alarmList->Fill(AlarmListModel::Header(), m_alarmRows.RowCount()); }
+
+void CTavimorView::SaveListScrollPos() {
+  TavimorDocument* document = Document();
+  const int nTab = SelectedTab();
+  if (!document || nTab < 0) return;
+  ListScrollBook::StoreTopRows(document->Doc(), nTab, ShownRows());
+}
+
+void CTavimorView::UpdateSelectedLog() {
+  const long nSelected = m_logList->SelectedRow();
+  const int nRow = SelectedRowAfterKey(static_cast<int>(nSelected), m_nKeyMove, m_logRows.RowCount());
+  m_nKeyMove = 0;
+  if (nRow < 0) {
+    m_pLogForToolWindow = nullptr;
+    m_tools->CloseEntryWindows();
+    return;
+  }
+  CLog* pLog = m_logRows.Row(nRow).pLog;
+  if (pLog == m_pLogForToolWindow) return;
+  m_pLogForToolWindow = pLog;
+  m_tools->ShowForEntry(pLog);
 }
 
 void CTavimorView::OnTabChanged(wxBookCtrlEvent& event) {

@@ -81,6 +81,66 @@ std::unique_ptr<wxImageList> MakeListTabImages() {
   return images;
 }
 
+namespace {
+
+// The element types' colours: driving, refuelling, oil, the six other spots, car wash.
+const wxColour& ElementColour(int nRow) {
+  static const wxColour colours[10] = {
+      wxColour(190, 70, 50),  wxColour(200, 120, 30), wxColour(150, 120, 30), wxColour(40, 140, 90),
+      wxColour(60, 120, 160), wxColour(110, 90, 160), wxColour(120, 120, 120), wxColour(150, 80, 120),
+      wxColour(80, 140, 140), wxColour(40, 130, 190)};
+  return colours[nRow];
+}
+
+const char* const kElementMarks[10] = {"D", "F", "O", "M", "M", "M", "M", "M", "M", "W"};
+
+// A state mark in the lower right corner: caution yellow, warning red; acknowledged ones pale.
+wxBitmap WithStateMark(wxBitmap bitmap, const wxColour& mark, bool bFilled) {
+  wxMemoryDC dc(bitmap);
+  std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+  if (!gc) return bitmap;
+  gc->SetPen(wxPen(mark.ChangeLightness(60)));
+  gc->SetBrush(bFilled ? wxBrush(mark) : *wxWHITE_BRUSH);
+  gc->DrawEllipse(9, 9, 6.5, 6.5);
+  return bitmap;
+}
+
+const wxColour kCaution(240, 200, 40);
+const wxColour kWarning(220, 30, 30);
+
+}  // namespace
+
+std::unique_ptr<wxImageList> MakeLogListImages() {
+  // Ten per element type: 0 older entry, 1 caution, 2 warning, 3 and 4 acknowledged, 5 newest, 6 to 9 spare.
+  auto images = std::make_unique<wxImageList>(16, 16, false);
+  for (int row = 0; row < 10; ++row) {
+    const wxColour& colour = ElementColour(row);
+    for (int state = 0; state < 10; ++state) {
+      const bool bNewest = state >= 1 && state <= 5;
+      wxBitmap glyph = DrawGlyph({bNewest ? colour : colour.ChangeLightness(140), kElementMarks[row]}, 16, 16);
+      switch (state) {
+        case 1: glyph = WithStateMark(glyph, kCaution, true); break;
+        case 2: glyph = WithStateMark(glyph, kWarning, true); break;
+        case 3: glyph = WithStateMark(glyph, kCaution, false); break;
+        case 4: glyph = WithStateMark(glyph, kWarning, false); break;
+        default: break;
+      }
+      images->Add(glyph);
+    }
+  }
+  return images;
+}
+
+std::unique_ptr<wxImageList> MakeAlarmListImages() {
+  auto images = std::make_unique<wxImageList>(16, 16, false);
+  images->Add(DrawGlyph({wxColour(150, 150, 150), "-"}, 16, 16));
+  images->Add(DrawGlyph({kWarning, "!"}, 16, 16));
+  images->Add(DrawGlyph({kCaution.ChangeLightness(80), "!"}, 16, 16));
+  images->Add(WithStateMark(DrawGlyph({kWarning.ChangeLightness(160), "!"}, 16, 16), *wxGREEN, true));
+  images->Add(WithStateMark(DrawGlyph({kCaution.ChangeLightness(130), "!"}, 16, 16), *wxGREEN, true));
+  return images;
+}
+
 wxIconBundle MakeAppIcons() {
   wxIconBundle bundle;
   for (int size : {16, 32, 48}) {

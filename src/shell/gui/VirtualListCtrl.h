@@ -1,0 +1,39 @@
+#pragma once
+// A report list that asks for the texts and icons of the rows it shows, and scrolls by whole rows.
+#include <wx/listctrl.h>
+
+#include <functional>
+#include <vector>
+
+#include "shell/LogListModel.h"
+
+class VirtualListCtrl : public wxListCtrl {
+ public:
+  using TextOf = std::function<std::string(long nRow, long nColumn)>;
+  using ImageOf = std::function<int(long nRow)>;
+
+  VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, ImageOf image);
+
+  /// Sets the columns (none for an empty header) and the row count; no row is selected afterwards.
+  void Fill(const std::vector<ListHeaderColumn>& header, int nRows);
+  /// The first selected row, or -1.
+  long SelectedRow() const;
+  void SelectOnly(long nRow);
+
+  /// The row under a point of the screen and the list's hit-test flags (the icon, the text), or -1.
+  long RowAtScreen(const wxPoint& screen, int& flags) const;
+
+  int TopRow() const;
+  int ScrollX() const;
+  /// Brings row nRow to the top as far as the list can, and the horizontal position to nX pixels.
+  void ScrollTo(int nRow, int nX);
+  int RowHeight() const;
+
+ protected:
+  wxString OnGetItemText(long item, long column) const override;
+  int OnGetItemImage(long item) const override;
+
+ private:
+  TextOf m_text;
+  ImageOf m_image;
+};
