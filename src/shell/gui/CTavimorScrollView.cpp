@@ -180,12 +180,7 @@ void CTavimorScrollView::OnUpdate(wxView*, wxObject*) {
 
 bool CTavimorScrollView::OnClose(bool deleteWindow) { return CloseDocumentWindow(*this, deleteWindow); }
 
-void CTavimorScrollView::OnChangeFilename() {
-  TavimorDocument* document = Document();
-  auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
-  if (!document || !frame) return;
-  frame->UpdateCaption(document->Title(), static_cast<int>(document->GetViewsVector().size()), g_strGraphWindowText);
-}
+void CTavimorScrollView::OnChangeFilename() { UpdateDocumentWindowCaption(*this, g_strGraphWindowText); }
 
 void CTavimorScrollView::OnActivateView(bool activate, wxView*, wxView*) {
   if (!activate) return;

@@ -173,12 +173,7 @@ void CTavimorView::OnTabChanged(wxBookCtrlEvent& event) {
 
 bool CTavimorView::OnClose(bool deleteWindow) { return CloseDocumentWindow(*this, deleteWindow); }
 
-void CTavimorView::OnChangeFilename() {
-  TavimorDocument* document = Document();
-  auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
-  if (!document || !frame) return;
-  frame->UpdateCaption(document->Title(), static_cast<int>(document->GetViewsVector().size()), g_strListWindowText);
-}
+void CTavimorView::OnChangeFilename() { UpdateDocumentWindowCaption(*this, g_strListWindowText); }
 
 void CTavimorView::OnActivateView(bool activate, wxView*, wxView*) {
   // Whatever window is in front names the car the totals files belong to.

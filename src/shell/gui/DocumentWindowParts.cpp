@@ -1,6 +1,8 @@
 #include "shell/gui/DocumentWindowParts.h"
 
 #include "shell/ListViewTexts.h"
+#include "shell/gui/CChildFrame.h"
+#include "shell/gui/TavimorDocument.h"
 
 wxStatusBar* CreateDocumentStatusBar(wxWindow* parent) {
   auto* bar = new wxStatusBar(parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
@@ -29,4 +31,11 @@ bool CloseDocumentWindow(wxView& view, bool deleteWindow) {
     view.SetFrame(nullptr);
   }
   return true;
+}
+
+void UpdateDocumentWindowCaption(wxView& view, const char* strViewText) {
+  auto* document = dynamic_cast<TavimorDocument*>(view.GetDocument());
+  auto* frame = dynamic_cast<CChildFrame*>(view.GetFrame());
+  if (!document || !frame) return;
+  frame->UpdateCaption(document->Title(), static_cast<int>(document->GetViewsVector().size()), strViewText);
 }

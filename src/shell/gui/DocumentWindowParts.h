@@ -17,5 +17,8 @@ void FillDocumentStatusBar(wxStatusBar* bar, const CTavimorDoc& doc);
 /// Puts six pane texts into the bar, touching only the panes that change.
 void FillStatusPanes(wxStatusBar* bar, const std::array<std::string, kStatusPaneCount>& texts);
 
+/// Sets the caption of the view's window from its book's title, the number of the book's windows and
+/// the window's own text.
+void UpdateDocumentWindowCaption(wxView& view, const char* strViewText);
 /// Closes a document window; only the book's last window closes the book (asking about saving it).
 bool CloseDocumentWindow(wxView& view, bool deleteWindow);
