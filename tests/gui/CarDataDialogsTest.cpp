@@ -2,7 +2,9 @@
 // data with both answers to the question, the three car data dialogs and the options on the sample.
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/button.h>
 #include <wx/datectrl.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
@@ -12,9 +14,12 @@
 #include "dialogs/gui/CToolCarData1Dlg.h"
 #include "dialogs/gui/CToolCarData2.h"
 #include "dialogs/gui/CToolCarData3Dlg.h"
+#include "dialogs/gui/CToolCarListDlg.h"
+#include "dialogs/gui/ModelListCtrl.h"
 #include "dialogs/gui/CToolOptionNewDlg.h"
 #include "document/CTavimorDoc.h"
 #include "settings/CSetteiCarData.h"
+#include "settings/CSetteiCarFile.h"
 #include "settings/CSetteiDefFile.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/TavimorDocument.h"
@@ -247,6 +252,53 @@ TEST_F(CarDataDialogsTest, OptionsRefuseATaxRateOutOfRangeAndStoreTheDefaults) {
   EXPECT_EQ(CSetteiDefFile().m_pSetteiDefData->m_dSyouhizeiritu, 8.0);
   EXPECT_EQ(doc->Doc().m_nAlarmListMaxRow, 10);
   EXPECT_EQ(doc->IsModified(), rows != 10);
+}
+
+TEST_F(CarDataDialogsTest, CarListShowsItsTabsAndDeletesInManageMode) {
+  ASSERT_TRUE(Start());
+  TavimorDocument* doc = OpenSample();
+  ASSERT_NE(doc, nullptr);
+  {
+    CSetteiCarFile cars;
+    CSetteiCarData other;
+    other.m_strCarFileName = home->Root() + "other.car";
+    other.m_strSyameiAisyou = "二台目";
+    other.m_strOwnerName = "持ち主";
+    cars.ReplaceOrAddCar(doc->Doc().m_pSetteiCarData.get());
+    cars.ReplaceOrAddCar(&other);
+  }
+  WhenShown<CToolCarListDlg>([&](CToolCarListDlg& dlg) {
+    ModelListCtrl* list = dlg.List();
+    EXPECT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetItemText(1, 0).utf8_string(), "二台目");
+    EXPECT_EQ(dlg.FindWindow(wxID_CANCEL)->GetLabel().utf8_string(), "戻る");
+    EXPECT_FALSE(dlg.FindWindow(XRCID("1029"))->IsEnabled());
+    list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Flush();
+    EXPECT_TRUE(dlg.FindWindow(XRCID("1029"))->IsEnabled());
+    EXPECT_FALSE(dlg.FindWindow(wxID_OK)->IsEnabled()) << "manage mode never chooses";
+    Shoot(dlg, "carlist-0");
+    auto* tabs = XRCCTRL(dlg, "1195", wxNotebook);
+    for (int tab : {1, 2}) {
+      tabs->SetSelection(tab);
+      Flush();
+      EXPECT_EQ(list->GetColumnCount(), tab == 1 ? 36 : 15);
+      Shoot(dlg, "carlist-" + std::to_string(tab));
+    }
+    EXPECT_EQ(list->GetItemText(1, 1).utf8_string(), "持ち主");
+    EXPECT_FALSE(dlg.FindWindow(XRCID("1029"))->IsEnabled()) << "a tab change clears the selection";
+    list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Flush();
+    Press(dlg, XRCID("1029"));
+    EXPECT_EQ(messages->texts.back(), "削除してもよろしいですか？");
+    EXPECT_EQ(list->GetItemCount(), 1);
+    Press(dlg, wxID_CANCEL);
+  });
+  Command(ID_TOOL_CARLIST);
+  CSetteiCarFile cars;
+  ASSERT_EQ(cars.m_SetteiCarDataList.size(), 1u);
+  EXPECT_EQ(cars.m_SetteiCarDataList[0]->m_strSyameiAisyou, doc->Doc().m_pSetteiCarData->m_strSyameiAisyou);
+  EXPECT_FALSE(doc->IsModified());
 }
 
 }  // namespace
