@@ -38,19 +38,8 @@ void CToolCarData1DlgModel::FromCarData(const CSetteiCarData& car) {
   m_strHandle = car.m_strHandle;
   m_strOrgaNo = car.m_strOrgaNo;
   m_strBikou = car.m_strBikou;
-  const CSetteiShopData& shop = *car.m_pSetteiShopData;
-  m_strShopName = shop.m_strShopName;
-  m_strShopJuusyo = shop.m_strJuusyo;
-  m_strShopTel = shop.m_strTel;
-  m_strShopFax = shop.m_strFax;
-  m_strShopKeiretu = shop.m_strShopBrand;
-  m_bShopSelf = shop.m_bShopSelf;
-  m_strShopYuubinBangou = shop.m_strYuubin;
-  m_strShopURL = shop.m_strURL;
-  m_strShopMail = shop.m_strMail;
-  m_strShopSyubetu = shop.m_strShopSyubetu;
-  m_strShopBikou = shop.m_strBikou;
-  m_nShopNo = shop.m_nShopNo;
+  // The registration time comes along but never goes back: the car's shop keeps its own.
+  SelectShop(*car.m_pSetteiShopData);
 }
 
 void CToolCarData1DlgModel::ToCarData(CSetteiCarData& car) const {

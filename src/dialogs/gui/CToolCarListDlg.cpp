@@ -23,6 +23,7 @@ CToolCarListDlg::CToolCarListDlg(wxWindow* parent, CToolCarListDlgModel& model) 
   Bind(wxEVT_BUTTON, &CToolCarListDlg::OnOK, this, wxID_OK);
   SetListData();
   SetMinSize(wxSize(400, 250));
+  SetSize(FromDIP(wxSize(760, 420)));
   CentreOnParent();
 }
 
