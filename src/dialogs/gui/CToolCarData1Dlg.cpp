@@ -127,6 +127,7 @@ void CToolCarData1Dlg::OnBnClickedButtonShopSelect(wxCommandEvent&) {
 
 void CToolCarData1Dlg::OnEnKillfocusEditOrgaNo(wxFocusEvent& event) {
   event.Skip();
+  if (IsBeingDeleted() || !IsShown()) return;  // the focus leaves as the dialog closes
   TransferDataFromWindow();
   m_model.SetSeizouNengappi();
   TransferDataToWindow();
