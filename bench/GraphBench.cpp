@@ -10,22 +10,29 @@
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "graph/RecordingPainter.h"
+#include "records/CLog.h"
 #include "support/GraphPage.h"
+#include "shell/GraphPageTexts.h"
 #include "document/QuietDocHost.h"
 #include "support/RecordBookGenerator.h"
 
 namespace {
 
-void BM_GraphPaint(benchmark::State& state) {
-  QuietDocHost host;
-  CTavimorDoc doc(host);
+// A generated book of n entries laid out at vertical scale 20; returns the page in its middle.
+int MiddlePageBook(CTavimorDoc& doc, int nEntries) {
   recordbook::GeneratorOptions options;
-  options.nEntries = static_cast<int>(state.range(0));
+  options.nEntries = nEntries;
   recordbook::RecordBookGenerator(options).Fill(doc);
   doc.RecalculateLogs();
   doc.m_pGraphREFCurrent->m_nBairituTate = 20;
   doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
-  const int page = options.nEntries / doc.m_pGraph->m_nLogCountPerPage / 2 + 1;
+  return nEntries / doc.m_pGraph->m_nLogCountPerPage / 2 + 1;
+}
+
+void BM_GraphPaint(benchmark::State& state) {
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  const int page = MiddlePageBook(doc, static_cast<int>(state.range(0)));
   RecordingPainter dc;
   dc.m_calls.reserve(20000);
   for (auto _ : state) {
@@ -36,6 +43,30 @@ void BM_GraphPaint(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(dc.m_calls.size());
 }
 
+// The graph window's whole paint: clear, layout with its page correction, the graph, the page texts and
+// the marker lines, with an entry under the pointer.
+void BM_GraphWindowPaint(benchmark::State& state) {
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  doc.m_nGraphPageCurrent[0] = MiddlePageBook(doc, static_cast<int>(state.range(0)));
+  CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  ref.m_bHyoujiPageNo = ref.m_bHyoujiKyounoHiduke = ref.m_bHyoujiSyamei = ref.m_bHyoujiLogKikan = 1;
+  ref.m_bHyoujiHeikinNenpi = ref.m_bHyoujiSoukouHeikin = 1;
+  RecordingPainter dc;
+  dc.m_calls.reserve(20000);
+  GraphHoverState hover;
+  const COleDateTime today(2026, 1, 1, 0, 0, 0);
+  PaintGraphPage(doc, dc, hover, today);
+  for (auto& log : doc.m_LogList)
+    if (log->m_nGraphCurrentPageFlg == 1) hover.m_pLogHoverDate = log.get();
+  for (auto _ : state) {
+    dc.Clear();
+    PaintGraphPage(doc, dc, hover, today);
+  }
+  state.counters["calls"] = static_cast<double>(dc.m_calls.size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_GraphWindowPaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphPaint)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

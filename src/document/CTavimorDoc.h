@@ -88,6 +88,10 @@ class CTavimorDoc : public DocStoredValues {
   static COleDateTime GetDateHourMinute(const COleDateTime& dt);
   /// Whether the entry belongs to the list tab m_wTabCurFocus; null gives FALSE.
   BOOL DispOrNot(CLog* pLog);
+  /// The one entry filter of the list tabs and graph types: 1 when the entry belongs to tab (or graph
+  /// type) 0 to 6, 0 when not or for a null entry, -1 for any other tab
+  /// (with an entry).
+  static int EntryInTab(CLog* pLog, int nTab);
   void OnViewListWindow();
   void OnViewGraphWindow();
 
@@ -248,6 +252,42 @@ class CTavimorDoc : public DocStoredValues {
   /// periods and total times, and writes the result as the extracted structure "MyWebGroup.dat".
   void MakeMyWebData();
 
+  // ---- browse export (CTavimorDocBrowse*.cpp) ----
+  /// The browse-data command: name check, confirmation, the files of the chosen targets and the
+  /// index, then the browser and/or the folder.
+  void OnToolBrowse();
+  /// TRUE when the browse name and folder strings can be used, after the name editor when the name is
+  /// still the default or not usable; FALSE when the editor was cancelled or its name is still unusable.
+  BOOL CheckCarNameForBrowse();
+  /// Program folder + browse name + "/" + the browse-data folder (ends with "/").
+  std::string GetBrowseRootFolder() const;
+  void FileOutBrowsePc1Html();
+  void FileOutBrowseXmlIchiran();
+  void FileOutBrowseXmlSoukou();
+  void FileOutBrowseXmlTeikiOil();
+  void FileOutBrowseXmlTeiki();
+  void FileOutBrowseXmlSensya();
+  void FileOutBrowseXmlKyuuyu();
+  void FileOutBrowseXmlAlarm();
+  void FileOutBrowseXsl();
+  void FileOutBrowseCss();
+  void FileOutBrowseSvgSoukou();
+  void FileOutBrowseSvgNenpi();
+  void FileOutBrowseKeitaiMenu();
+  void FileOutBrowsePc2Menu();
+  void FileOutBrowseIndexAll();
+  /// The thirteen pages of a target, in the order of its menu.
+  void FileOutBrowseKeitai();
+  void FileOutBrowsePc2();
+  void FileOutBrowseKeitaiLog(WORD wLogElementType, const std::string& strFileName, const std::string& strTitle);
+  void FileOutBrowsePc2Log(WORD wLogElementType, const std::string& strFileName, const std::string& strTitle);
+  void FileOutBrowseKeitaiAlarm(const std::string& strFileName, const std::string& strTitle);
+  void FileOutBrowseKeitaiNenpi(const std::string& strFileName, const std::string& strTitle);
+  void FileOutBrowseKeitaiSyakensyou(const std::string& strFileName, const std::string& strTitle);
+  void FileOutBrowsePc2Alarm(const std::string& strFileName, const std::string& strTitle);
+  void FileOutBrowsePc2Nenpi(const std::string& strFileName, const std::string& strTitle);
+  void FileOutBrowsePc2Syakensyou(const std::string& strFileName, const std::string& strTitle);
+
   // ---- members not kept in DocStoredValues ----
   std::vector<std::unique_ptr<CLog>> m_LogList;
   std::vector<std::unique_ptr<CNenpiSyuukeiJouken>> m_NenpiSyuukeiJoukenList;
@@ -283,6 +323,8 @@ class CTavimorDoc : public DocStoredValues {
   CLog* m_pLogSelectAfterRecalc = nullptr;
 
  private:
+  /// The shell's "open" of a page or folder; a failure beeps and names the shell's error.
+  static void ShellOpenReporting(const std::string& strTarget);
   /// The stored objects of a new document (entries and totals rows none).
   void CreateStoredObjects();
   /// Takes every stored value and object of a document that has read a whole file.

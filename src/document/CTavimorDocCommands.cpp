@@ -11,8 +11,10 @@ void CTavimorDoc::OnLogRecalc() {
   UpdateAllViews();
 }
 
-void CTavimorDoc::OnHelpHomePage() {
-  const int nResult = platform::ShellOpen(g_strAppInfo[4]);
+void CTavimorDoc::OnHelpHomePage() { ShellOpenReporting(g_strAppInfo[4]); }
+
+void CTavimorDoc::ShellOpenReporting(const std::string& strTarget) {
+  const int nResult = platform::ShellOpen(strTarget);
   if (const char* text = GetShellExecuteErrorText(nResult)) {
     platform::Beep();
     platform::MessageBox(text, platform::MB_OK, platform::MB_ICONERROR);

@@ -264,20 +264,26 @@ COleDateTime CTavimorDoc::GetDateHourMinute(const COleDateTime& dt) {
   return COleDateTime(dt.GetYear(), dt.GetMonth(), dt.GetDay(), dt.GetHour(), dt.GetMinute(), 0);
 }
 
-BOOL CTavimorDoc::DispOrNot(CLog* pLog) {
+int CTavimorDoc::EntryInTab(CLog* pLog, int nTab) {
   if (!pLog) return FALSE;
+  if (nTab < 0 || nTab > 6) return -1;
   const WORD s = pLog->GetLogSyubetu();
   const WORD e = pLog->GetLogElementType();
-  switch (m_wTabCurFocus) {
+  switch (nTab) {
     case 0: return TRUE;
     case 1: return s == 204;
     case 2: return s == 202;
     case 3: return e == 50;
     case 4: return e == 2;
     case 5: return e >= 3 && e <= 8;
-    case 6: return pLog->m_nCount == 0 && pLog->GetAlarmSyubetu() != 3 && (s == 200 || e == 50);
-    default: platform::FatalError("Bad  code wTabCurFocus :CTavimorView::DispOrNot(CLog* pLog) ");
+    default: return pLog->m_nCount == 0 && pLog->GetAlarmSyubetu() != 3 && (s == 200 || e == 50);
   }
+}
+
+BOOL CTavimorDoc::DispOrNot(CLog* pLog) {
+  const int shown = EntryInTab(pLog, m_wTabCurFocus);
+  if (shown < 0) platform::FatalError("Bad  code wTabCurFocus :CTavimorView::DispOrNot(CLog* pLog) ");
+  return shown;
 }
 
 void CTavimorDoc::OnViewListWindow() {

@@ -12,6 +12,7 @@ struct ToolOptionSyuukeiValues;
 struct CarData2DialogValues;
 struct CarData3DialogValues;
 struct ToolOptionValues;
+class CDataByLogType1;
 
 class DocHost {
  public:
@@ -52,6 +53,12 @@ class DocHost {
   /// The money-category settings dialog in its settings mode; it saves the category file itself and its
   /// result is not used.
   virtual void RunToolOptionMoneyDialog() = 0;
+  /// The car-name editor in browse mode (0) or home-page mode (1), started with strCarName; true when it
+  /// ends with OK, strCarName then holding the new name.
+  virtual bool RunCarNameDialog(int nMode, std::string& strCarName) = 0;
+  /// The browse-export confirmation over a copy of the settings (its thirteen values may change, also
+  /// when it is cancelled); true when it ends with "出力".
+  virtual bool RunBrowseConfirmDialog(CDataByLogType1& settings) = 0;
 
   /// The save-as file dialog; the chosen path, or empty when the user cancels.
   virtual std::string AskSaveFileName(const std::string& strSuggestedTitle) = 0;

@@ -20,8 +20,6 @@ constexpr COLORREF kTabSelected = RGB(63, 106, 225);
 constexpr COLORREF kTabNormal = RGB(153, 204, 255);
 constexpr COLORREF kPageText = RGB(51, 51, 51);
 constexpr const char* kPageFace = "ＭＳ Ｐゴシック";
-constexpr const char* kPageFontFailure =
-    "ﾌｫﾝﾄの作成に失敗しました。ﾌｫﾝﾄの設定が正しいか確認してください（CTavimorScrollView::TextOutPageNo(CDC* pDC)) ";
 
 }  // namespace
 

@@ -31,3 +31,7 @@ inline constexpr std::array<int, INT_MESURE_LINE_COUNT> g_nMesureLineTypeOrder =
     INT_MESURE_LINE_TYPE_V_ALARMODOMETER, INT_MESURE_LINE_TYPE_V_ALARMEVENTDATE,
     INT_MESURE_LINE_TYPE_V_NENPI,         INT_MESURE_LINE_TYPE_V_NENRYOUTANKA,
     INT_MESURE_LINE_TYPE_V_KINGAKU,       INT_MESURE_LINE_TYPE_V_ODOMETER};
+
+/// The one message of every page text whose font cannot be made; the text is then skipped.
+inline constexpr const char* kPageFontFailure =
+    "ﾌｫﾝﾄの作成に失敗しました。ﾌｫﾝﾄの設定が正しいか確認してください（CTavimorScrollView::TextOutPageNo(CDC* pDC)) ";

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "myweb/MyWebTextFile.h"
+#include "platform/OutputTextFile.h"
 
 class CMyCSSGenBase {
  public:
@@ -50,5 +50,5 @@ class CMyCSSGenBase {
   };
   void Rule(const std::string& selector, std::initializer_list<Property> properties);
 
-  MyWebTextFile m_file;
+  OutputTextFile m_file;
 };

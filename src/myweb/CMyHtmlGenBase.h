@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "myweb/MyWebTextFile.h"
+#include "platform/OutputTextFile.h"
 #include "platform/DateTime.h"
 
 class CMyHtmlGenBase {
@@ -83,5 +83,5 @@ class CMyHtmlGenBase {
   void Open(const std::string& line) { Line(line); ++m_nIndentLevel; }
   void CloseTag(const std::string& line) { --m_nIndentLevel; Line(line); }
 
-  MyWebTextFile m_file;
+  OutputTextFile m_file;
 };

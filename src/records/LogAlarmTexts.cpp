@@ -58,7 +58,10 @@ std::string CKirokubo::GetStrKyoriTanni() {
   switch (m_wKyoriTanni) {
     case 0: return "Km";
     case 1: return "Mile";
-    default: platform::MessageBox("m_wKyoriTanniエラーCLog::GetStrKyoriTanni(void)"); return "ｴﾗｰ";
+    default:
+      // Every row of every entry would repeat it: once per user action is enough.
+      platform::TellFault("m_wKyoriTanni", "m_wKyoriTanniエラーCLog::GetStrKyoriTanni(void)");
+      return "ｴﾗｰ";
   }
 }
 

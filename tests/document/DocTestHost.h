@@ -72,6 +72,15 @@ class RecordingHost : public DocHost {
     if (optionMoneyDialog) optionMoneyDialog();
   }
 
+  bool RunCarNameDialog(int nMode, std::string& strCarName) override {
+    Log("carname:" + std::to_string(nMode) + ":" + strCarName);
+    return carNameDialog ? carNameDialog(nMode, strCarName) : false;
+  }
+  bool RunBrowseConfirmDialog(CDataByLogType1& settings) override {
+    Log("browse-confirm");
+    return browseConfirmDialog ? browseConfirmDialog(settings) : false;
+  }
+
   std::string AskSaveFileName(const std::string&) override {
     Log("ask-save-name");
     if (saveNames.empty()) return "";
@@ -106,6 +115,8 @@ class RecordingHost : public DocHost {
   std::function<bool(ToolOptionValues&)> optionDialog;
   std::function<bool(ToolOptionSyuukeiValues&)> optionSyuukeiDialog;
   std::function<void()> optionMoneyDialog;
+  std::function<bool(int, std::string&)> carNameDialog;
+  std::function<bool(CDataByLogType1&)> browseConfirmDialog;
   std::deque<std::string> saveNames;
   int saveChangesAnswer = platform::IDNO;
   // What the editors were given.

@@ -37,7 +37,7 @@ const char kRequiredQuestion[] =
 
 TavimorDocument* OnlyDocument(wxDocManager* docs) {
   if (docs->GetDocumentsVector().size() != 1) return nullptr;
-  return wxDynamicCast(docs->GetDocumentsVector()[0], TavimorDocument);
+  return dynamic_cast<TavimorDocument*>(docs->GetDocumentsVector()[0]);
 }
 
 bool Enabled(wxWindow& dialog, const char* name) { return dialog.FindWindow(wxString::FromUTF8(name))->IsEnabled(); }

@@ -1,6 +1,7 @@
 // The program as a user meets it: menus as the active window changes, the sample book in its list window,
 // opening, saving and closing with the dialogs answered, the recent files, the toolbars after a restart.
 #include <wx/aui/auibar.h>
+#include <wx/dnd.h>
 #include <wx/docmdi.h>
 #include <wx/notebook.h>
 #include <wx/statusbr.h>
@@ -9,6 +10,7 @@
 
 #include "ShellTestSupport.h"
 #include "document/CTavimorDoc.h"
+#include "platform/Profile.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
@@ -19,7 +21,7 @@ namespace {
 
 TavimorDocument* OnlyDocument(wxDocManager* docs) {
   if (docs->GetDocumentsVector().size() != 1) return nullptr;
-  return wxDynamicCast(docs->GetDocumentsVector()[0], TavimorDocument);
+  return dynamic_cast<TavimorDocument*>(docs->GetDocumentsVector()[0]);
 }
 
 TEST_F(ShellTest, MenusFollowTheActiveWindow) {
@@ -48,7 +50,7 @@ TEST_F(ShellTest, MenusFollowTheActiveWindow) {
   EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor - mycar:グラフィックウインドウ");
   EXPECT_EQ(VisibleMenuBar()->FindMenuItem(wxString::FromUTF8("編集(&E)"), wxString::FromUTF8("走行ログの新規追加(&S)")),
             WxId(32782));
-  EXPECT_FALSE(IsEnabledNow(ID_GRAPH_ZOOM_IN)) << "the graph window's commands come with it";
+  EXPECT_TRUE(IsEnabledNow(ID_GRAPH_ZOOM_IN)) << "the graph window handles its commands";
   EXPECT_TRUE(IsEnabledNow(ID_SHOW_LISTVIEW));
 
   Command(ID_SHOW_LISTVIEW);
@@ -142,6 +144,36 @@ TEST_F(ShellTest, AHiddenToolbarStaysHiddenAfterARestart) {
   wxAuiToolBar* main = Frame()->Toolbar(ID_VIEW_MAIN_TOOLBAR);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->FindTool(WxId(ID_LOG_RECALC))->GetLabel().utf8_string(), "再計算");
+}
+
+TEST_F(ShellTest, AnUnusableDataFolderIsOneMessageForOneOpen) {
+  ASSERT_TRUE(Start());
+  // The data folder's place is taken by a file.
+  testenv::WriteFile(home->Root() + "notafolder", "x");
+  platform::Profile::Get().WriteString("init", "datapath", home->Root() + "notafolder/");
+  const std::string path = CopySample(*home, "car.car");
+  messages->texts.clear();
+  ASSERT_TRUE(CTavimorApp::Get().OpenRecordBook(path));
+  EXPECT_EQ(messages->texts.size(), 1u) << (messages->texts.empty() ? "" : messages->texts[0]);
+  messages->texts.clear();
+  Command(ID_LOG_RECALC);
+  EXPECT_LE(messages->texts.size(), 1u) << "one action, one box";
+}
+
+TEST_F(ShellTest, FilesDroppedOnTheMainWindowOpen) {
+  ASSERT_TRUE(Start());
+  auto* target = dynamic_cast<wxFileDropTarget*>(Frame()->GetDropTarget());
+  ASSERT_NE(target, nullptr);
+  wxArrayString files;
+  files.Add(wxString::FromUTF8(CopySample(*home, "dropped.car")));
+  files.Add(wxString::FromUTF8(home->Root() + "missing.car"));
+  EXPECT_TRUE(target->OnDropFiles(10, 10, files));
+  Flush();
+  TavimorDocument* doc = OnlyDocument(Docs());
+  ASSERT_NE(doc, nullptr);
+  EXPECT_EQ(doc->Title(), "dropped");
+  ASSERT_EQ(messages->texts.size(), 1u) << "the missing file is named";
+  EXPECT_NE(messages->texts[0].find("missing.car"), std::string::npos);
 }
 
 }  // namespace

@@ -195,25 +195,12 @@ TEST_F(HtmlGenBaseTest, AFolderThatCannotBeMadeStopsTheBase) {
             std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)"});
 }
 
-// Runs the check as an unprivileged user (in a child process when the tests run as root).
-bool AsUnprivileged(const std::function<bool()>& check) {
-  if (geteuid() != 0) return check();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-    _exit(check() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST_F(HtmlGenBaseTest, AFileInAFolderThatCannotBeWrittenGetsNothingAndIsNotAStop) {
   const std::string folder = home.Root() + "locked/";
   fs::create_directories(folder);
   chmod(home.Root().c_str(), 0755);
   chmod(folder.c_str(), 0555);
-  EXPECT_TRUE(AsUnprivileged([&] {
+  EXPECT_TRUE(testenv::AsUnprivileged([&] {
     testenv::MessageRecorder childMessages;
     CMyHtmlGenBase g;
     g.Initialize(folder, "f", "car");

@@ -83,3 +83,36 @@ TEST(ListViewTexts, TabsAndPanes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs a checker on a file; its exit status and what it printed.
+std::pair<int, std::string> Check(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  if (!pipe) return {-1, ""};
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+  return {pclose(pipe), out};
+}
+
+TEST(DesktopEntry, TheWrittenFilesPassTheDesktopsOwnCheckers) {
+  if (std::system("command -v desktop-file-validate >/dev/null && command -v xmllint >/dev/null") != 0)
+    GTEST_SKIP() << "desktop-file-validate or xmllint not installed (scripts/test installs them)";
+  testenv::TempHome home;
+  const std::string dataHome = home.Root() + "share/";
+  WriteDesktopFilesIfMissing(dataHome, "/opt/with space/tavimor");
+  const auto desktop = Check("desktop-file-validate '" + dataHome + "applications/tavimor.desktop'");
+  EXPECT_EQ(desktop.first, 0) << desktop.second;
+  EXPECT_EQ(desktop.second, "") << "no warnings either";
+  for (const char* file : {"mime/packages/tavimor.xml", "icons/hicolor/scalable/apps/tavimor.svg"}) {
+    const auto xml = Check("xmllint --noout '" + dataHome + file + "'");
+    EXPECT_EQ(xml.first, 0) << file << ": " << xml.second;
+  }
+  if (std::system("command -v update-mime-database >/dev/null") == 0) {
+    // The type database was brought up to date: *.car files now have our type.
+    EXPECT_NE(testenv::ReadFile(dataHome + "mime/globs2").find("application/x-tavimor-car:*.car"), std::string::npos);
+  }
+}
+
+}  // namespace

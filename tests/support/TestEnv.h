@@ -3,6 +3,7 @@
 // a fixed random sequence, and a builder of little-endian byte fixtures.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,5 +88,9 @@ class Bytes {
 /// Reads a whole file (test helper; fails the test when missing).
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes);
+
+/// Runs the check as an unprivileged user (in a child process that drops to uid and gid 65534 when the
+/// tests run as root, since root passes every permission check); true when the check answered true.
+bool AsUnprivileged(const std::function<bool()>& check);
 
 }  // namespace testenv

@@ -97,7 +97,7 @@ NumberRangeValidator::NumberRangeValidator(const NumberRangeValidator& other)
       m_highText(other.m_highText) {}
 
 bool NumberRangeValidator::TransferToWindow() {
-  auto* text = wxDynamicCast(GetWindow(), wxTextCtrl);
+  auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
   if (!text) return false;
   if (m_int) {
     text->ChangeValue(wxString::FromUTF8(std::to_string(*m_int)));
@@ -110,7 +110,7 @@ bool NumberRangeValidator::TransferToWindow() {
 }
 
 bool NumberRangeValidator::TransferFromWindow() {
-  auto* text = wxDynamicCast(GetWindow(), wxTextCtrl);
+  auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
   if (!text) return false;
   const std::string value = text->GetValue().utf8_string();
   if (m_int)
@@ -121,7 +121,7 @@ bool NumberRangeValidator::TransferFromWindow() {
 }
 
 bool NumberRangeValidator::Validate(wxWindow*) {
-  auto* text = wxDynamicCast(GetWindow(), wxTextCtrl);
+  auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
   if (!text) return true;
   const std::string value = text->GetValue().utf8_string();
   const char* begin = value.c_str();
@@ -143,7 +143,7 @@ bool NumberRangeValidator::Validate(wxWindow*) {
 // ---- OleDateValidator ----
 
 bool OleDateValidator::TransferToWindow() {
-  auto* picker = wxDynamicCast(GetWindow(), wxDatePickerCtrl);
+  auto* picker = dynamic_cast<wxDatePickerCtrl*>(GetWindow());
   if (!picker) return false;
   const COleDateTime::DateParts parts = m_value->GetDateParts();
   const bool none = m_value->GetStatus() != COleDateTime::valid || *m_value == COleDateTime::EmptyDate() ||
@@ -155,7 +155,7 @@ bool OleDateValidator::TransferToWindow() {
 }
 
 bool OleDateValidator::TransferFromWindow() {
-  auto* picker = wxDynamicCast(GetWindow(), wxDatePickerCtrl);
+  auto* picker = dynamic_cast<wxDatePickerCtrl*>(GetWindow());
   if (!picker) return false;
   const wxDateTime picked = picker->GetValue();
   if (!picked.IsValid()) {

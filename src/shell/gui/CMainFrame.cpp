@@ -14,6 +14,7 @@
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
+#include "shell/GraphCommands.h"
 #include "shell/FrameCaption.h"
 #include "shell/Toolbars.h"
 #include "shell/gui/CTavimorApp.h"
@@ -115,7 +116,11 @@ void CMainFrame::CreateToolbars() {
       if (id == 0) {
         bar->AddSeparator();
       } else {
-        bar->AddTool(WxId(id), text, MakeToolbarBitmap(id), text);
+        // A graph command's tool tip is the text after the line break of its prompt.
+        const std::string prompt = GraphCommandPrompt(id);
+        const std::size_t tip = prompt.find('\n');
+        bar->AddTool(WxId(id), text, MakeToolbarBitmap(id),
+                     tip == std::string::npos ? text : wxString::FromUTF8(prompt.substr(tip + 1)));
       }
     }
     bar->Realize();
@@ -191,9 +196,9 @@ void CMainFrame::OnAppExit(wxCommandEvent&) { Close(); }
 
 void CMainFrame::OnShowListView(wxCommandEvent&) {
   wxMDIChildFrame* child = GetActiveChild();
-  auto* frame = child ? wxDynamicCast(child, wxDocMDIChildFrame) : nullptr;
+  auto* frame = child ? dynamic_cast<wxDocMDIChildFrame*>(child) : nullptr;
   if (!frame || !frame->GetDocument()) return;
-  if (auto* doc = wxDynamicCast(frame->GetDocument(), TavimorDocument)) doc->ShowDocumentWindow(0);
+  if (auto* doc = dynamic_cast<TavimorDocument*>(frame->GetDocument())) doc->ShowDocumentWindow(0);
 }
 
 void CMainFrame::OnBarCheck(wxCommandEvent& event) {
@@ -224,12 +229,12 @@ void CMainFrame::OnHelp(wxCommandEvent&) { platform::ShellOpen(ReadmePath()); }
 
 bool CMainFrame::SomeoneHandles(int id) const {
   if (HandlesCommand(id) || CTavimorApp::Get().HandlesCommand(id)) return true;
-  auto* child = wxDynamicCast(const_cast<CMainFrame*>(this)->GetActiveChild(), wxDocMDIChildFrame);
+  auto* child = dynamic_cast<wxDocMDIChildFrame*>(const_cast<CMainFrame*>(this)->GetActiveChild());
   if (!child) return false;
-  if (auto* doc = wxDynamicCast(child->GetDocument(), TavimorDocument); doc && doc->HandlesCommand(id)) return true;
+  if (auto* doc = dynamic_cast<TavimorDocument*>(child->GetDocument()); doc && doc->HandlesCommand(id)) return true;
   wxView* view = child->GetView();
-  if (auto* list = wxDynamicCast(view, CTavimorView)) return list->HandlesCommand(id);
-  if (auto* graph = wxDynamicCast(view, CTavimorScrollView)) return graph->HandlesCommand(id);
+  if (auto* list = dynamic_cast<CTavimorView*>(view)) return list->HandlesCommand(id);
+  if (auto* graph = dynamic_cast<CTavimorScrollView*>(view)) return graph->HandlesCommand(id);
   return false;
 }
 

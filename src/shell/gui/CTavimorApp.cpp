@@ -96,6 +96,8 @@ wxPageSetupDialogData& PageSetup() {
 
 }  // namespace
 
+wxPageSetupDialogData& CTavimorApp::PageSetupData() { return PageSetup(); }
+
 CTavimorApp::CTavimorApp() = default;
 CTavimorApp::~CTavimorApp() = default;
 
@@ -337,7 +339,7 @@ void CTavimorApp::OnSecondStart(const IpcRequest& request) {
   if (m_mainFrame->IsIconized()) m_mainFrame->Iconize(false);
   m_mainFrame->Raise();
   for (wxWindow* window : wxTopLevelWindows) {
-    auto* dialog = wxDynamicCast(window, wxDialog);
+    auto* dialog = dynamic_cast<wxDialog*>(window);
     if (dialog && dialog->IsModal()) dialog->Raise();
   }
   if (!m_mainFrame->IsActive()) m_mainFrame->RequestUserAttention();

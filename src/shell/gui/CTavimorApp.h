@@ -13,6 +13,7 @@ class CMainFrame;
 class SingleInstance;
 class wxDocManager;
 class wxDocTemplate;
+class wxPageSetupDialogData;
 class wxFileHistory;
 class wxLocale;
 class wxMenuBar;
@@ -37,6 +38,8 @@ class CTavimorApp : public wxApp {
   wxDocTemplate* GraphTemplate() const { return m_graphTemplate; }
   CMainFrame* MainFrame() const { return m_mainFrame; }
   wxDocManager* DocManager() const { return m_docManager; }
+  /// The printer and paper every printout and preview uses (A4 portrait until Print Setup changes it).
+  static wxPageSetupDialogData& PageSetupData();
 
   /// Opens a record book in a list window (or brings its window forward when it is open already); false
   /// after the book's own message when it cannot be opened.

@@ -1,55 +1,342 @@
 #include "shell/gui/CTavimorScrollView.h"
 
+#include <algorithm>
+#include <memory>
+
+#include <wx/dcclient.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/print.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
 
 #include "document/CTavimorDoc.h"
+#include "graph/CGraph.h"
+#include "graph/CGraphMesureLineREF.h"
+#include "graph/CGraphREF.h"
+#include "graph/CMesureLine.h"
+#include "shell/CommandIds.h"
+#include "shell/GraphCommands.h"
+#include "shell/GraphOptions.h"
+#include "shell/GraphPageTexts.h"
 #include "shell/ListViewTexts.h"
 #include "shell/gui/CChildFrame.h"
 #include "shell/gui/CMainFrame.h"
+#include "shell/gui/CMesureLineSetteiHDlg.h"
+#include "shell/gui/CGraphicWindowGraphOptionDlg.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/DocumentWindowParts.h"
+#include "shell/gui/GraphPrintout.h"
 #include "shell/gui/TavimorDocument.h"
+#include "shell/gui/WxPainter.h"
+
+namespace {
+
+// The page in a scrolled window; the view does the drawing and the pointer.
+class GraphCanvas : public wxScrolledCanvas {
+ public:
+  GraphCanvas(wxWindow* parent, CTavimorScrollView* view) : wxScrolledCanvas(parent, wxID_ANY), m_view(view) {
+    SetBackgroundColour(*wxWHITE);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+      wxPaintDC dc(this);
+      DoPrepareDC(dc);
+      m_view->OnDraw(&dc);
+    });
+    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+      // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights.
+      if (!e.ButtonIsDown(wxMOUSE_BTN_ANY) && !e.ShiftDown() && !e.ControlDown()) m_view->MouseMove(e.GetPosition());
+      e.Skip();
+    });
+    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+      if (!e.ShiftDown() && !e.ControlDown() && !e.MiddleIsDown() && !e.RightIsDown()) m_view->LeftDown(e.GetPosition());
+      e.Skip();
+    });
+    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& e) { m_view->RightDown(e.GetPosition()); });
+    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
+      m_view->LeftDoubleClick();
+      e.Skip();
+    });
+  }
+
+ private:
+  CTavimorScrollView* m_view;
+};
+
+}  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorScrollView, wxView);
 
+#define GRAPH_COMMAND(id)                                        \
+  EVT_MENU(WxId(id), CTavimorScrollView::OnGraphCommand)         \
+  EVT_UPDATE_UI(WxId(id), CTavimorScrollView::OnUpdateGraphCommand)
+
 wxBEGIN_EVENT_TABLE(CTavimorScrollView, wxView)
+  GRAPH_COMMAND(ID_GRAPH_TYPE_ICHIRAN) GRAPH_COMMAND(ID_GRAPH_TYPE_SOUKOU) GRAPH_COMMAND(ID_GRAPH_TYPE_KYUUYU)
+  GRAPH_COMMAND(ID_GRAPH_TYPE_SENSYA) GRAPH_COMMAND(ID_GRAPH_TYPE_OIL) GRAPH_COMMAND(ID_GRAPH_TYPE_SEIBI)
+  GRAPH_COMMAND(ID_GRAPH_TYPE_ALARM) GRAPH_COMMAND(ID_GRAPH_SHOW_PROT) GRAPH_COMMAND(ID_GRAPH_SHOW_LOGTEXT)
+  GRAPH_COMMAND(ID_GRAPH_ZOOM_IN) GRAPH_COMMAND(ID_GRAPH_ZOOM_OUT) GRAPH_COMMAND(ID_GRAPH_ZOOM_IN_H)
+  GRAPH_COMMAND(ID_GRAPH_ZOOM_OUT_H) GRAPH_COMMAND(ID_GRAPH_ZOOM_IN_V) GRAPH_COMMAND(ID_GRAPH_ZOOM_OUT_V)
+  GRAPH_COMMAND(ID_GRAPH_ZOOM_RESET) GRAPH_COMMAND(ID_GRAPH_PAGE_NEXT) GRAPH_COMMAND(ID_GRAPH_PAGE_PREV)
+  GRAPH_COMMAND(ID_GRAPH_PAGE_LAST) GRAPH_COMMAND(ID_GRAPH_PAGE_FIRST) GRAPH_COMMAND(ID_GRAPH_DOC_MODE_0)
+  GRAPH_COMMAND(ID_GRAPH_DOC_MODE_2) GRAPH_COMMAND(ID_GRAPH_REF_MODE_0) GRAPH_COMMAND(ID_GRAPH_REF_MODE_1)
+  GRAPH_COMMAND(ID_GRAPH_REF_MODE_2)
+  EVT_MENU(WxId(ID_GRAPH_OPTION), CTavimorScrollView::OnGraphOption)
+  EVT_MENU(WxId(ID_GRAPH_TAB_OPTION), CTavimorScrollView::OnGraphOption)
+  EVT_MENU(WxId(ID_GRAPH_AXIS_SETTING), CTavimorScrollView::OnAxisSetting)
+  EVT_MENU(WxId(ID_GRAPH_AXIS_RESET), CTavimorScrollView::OnAxisReset)
+  EVT_MENU(WxId(ID_FILE_PRINT), CTavimorScrollView::OnFilePrint)
+  EVT_MENU(WxId(ID_FILE_PRINT_DIRECT), CTavimorScrollView::OnFilePrint)
+  EVT_MENU(WxId(ID_FILE_PRINT_PREVIEW), CTavimorScrollView::OnFilePrintPreview)
+  EVT_UPDATE_UI(WxId(ID_GRAPH_OPTION), CTavimorScrollView::OnUpdateAlwaysEnabled)
+  EVT_UPDATE_UI(WxId(ID_GRAPH_TAB_OPTION), CTavimorScrollView::OnUpdateAlwaysEnabled)
+  EVT_UPDATE_UI(WxId(ID_GRAPH_AXIS_SETTING), CTavimorScrollView::OnUpdateAlwaysEnabled)
+  EVT_UPDATE_UI(WxId(ID_GRAPH_AXIS_RESET), CTavimorScrollView::OnUpdateAlwaysEnabled)
 wxEND_EVENT_TABLE()
 
 bool CTavimorScrollView::OnCreate(wxDocument* doc, long flags) {
   if (!wxView::OnCreate(doc, flags)) return false;
   auto* frame = new CChildFrame(doc, this, CTavimorApp::Get().MainFrame(), "101");
   auto* panel = new wxPanel(frame);
-  auto* page = new wxPanel(panel);
-  page->SetBackgroundColour(*wxWHITE);
+  m_canvas = new GraphCanvas(panel, this);
   m_statusBar = CreateDocumentStatusBar(panel);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
-  sizer->Add(page, 1, wxEXPAND);
+  sizer->Add(m_canvas, 1, wxEXPAND);
   sizer->Add(m_statusBar, 0, wxEXPAND);
   panel->SetSizer(sizer);
   auto* frameSizer = new wxBoxSizer(wxVERTICAL);
   frameSizer->Add(panel, 1, wxEXPAND);
   frame->SetSizer(frameSizer);
+  // The commands' prompts show in the main status bar as their menu items are highlighted.
+  if (wxMenuBar* bar = frame->GetMenuBar()) {
+    for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
+      for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) {
+        const std::string prompt = GraphCommandPrompt(CommandOf(item->GetId()));
+        if (!prompt.empty()) item->SetHelp(wxString::FromUTF8(prompt.substr(0, prompt.find('\n'))));
+      }
+    }
+  }
   SetFrame(frame);
+  SetScrollSizes();
   frame->Show();
   return true;
 }
 
-TavimorDocument* CTavimorScrollView::Document() const { return wxDynamicCast(GetDocument(), TavimorDocument); }
+TavimorDocument* CTavimorScrollView::Document() const { return dynamic_cast<TavimorDocument*>(GetDocument()); }
+
+double CTavimorScrollView::Scale() const {
+  wxClientDC dc(m_canvas);
+  return WxPainter::ScreenScale(dc);
+}
+
+CPoint CTavimorScrollView::ToPage(wxPoint client) const {
+  const wxPoint p = m_canvas->CalcUnscrolledPosition(client);
+  const double scale = Scale();
+  return {static_cast<int>(p.x / scale), -static_cast<int>(p.y / scale)};
+}
+
+wxPoint CTavimorScrollView::ToClient(CPoint page) const {
+  const double scale = Scale();
+  return m_canvas->CalcScrolledPosition(wxPoint(static_cast<int>(page.x * scale), static_cast<int>(-page.y * scale)));
+}
+
+void CTavimorScrollView::SetScrollSizes() {
+  TavimorDocument* document = Document();
+  if (!m_canvas || !document) return;
+  const CSize size = document->Doc().m_pGraph->m_sizeScroll;
+  const double scale = Scale();
+  m_canvas->SetScrollRate(16, 16);
+  m_canvas->SetVirtualSize(static_cast<int>(size.cx * scale) + 1, static_cast<int>(size.cy * scale) + 1);
+}
+
+void CTavimorScrollView::OnDraw(wxDC* dc) {
+  TavimorDocument* document = Document();
+  if (!document) return;
+  WxPainter painter(*dc, WxPainter::ScreenScale(*dc));
+  PaintGraphPage(document->Doc(), painter, m_hover, COleDateTime::GetCurrentTime());
+  RefreshStatus();
+}
+
+void CTavimorScrollView::RefreshStatus() {
+  TavimorDocument* document = Document();
+  if (!m_statusBar || !document) return;
+  FillStatusPanes(m_statusBar, GraphViewPaneTexts(document->Doc()));
+  int styles[kStatusPaneCount] = {wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL};
+  styles[4] = GraphScalesDiffer(document->Doc()) ? wxSB_SUNKEN : wxSB_NORMAL;
+  m_statusBar->SetStatusStyles(kStatusPaneCount, styles);
+}
 
 void CTavimorScrollView::OnUpdate(wxView*, wxObject*) {
-  if (TavimorDocument* document = Document()) FillDocumentStatusBar(m_statusBar, document->Doc());
+  // An entry edited or deleted elsewhere may be one the pointer still names.
+  m_hover.Clear();
+  if (TavimorDocument* document = Document()) {
+    document->Doc().m_pGraphREFCurrent->m_bSelectMesureLine = 0;
+    document->Doc().m_pGraphREFCurrent->m_nSelectMesureLineType = 0;
+  }
+  SetScrollSizes();
+  if (m_canvas) m_canvas->Refresh();
+  RefreshStatus();
 }
 
 bool CTavimorScrollView::OnClose(bool deleteWindow) { return CloseDocumentWindow(*this, deleteWindow); }
 
 void CTavimorScrollView::OnChangeFilename() {
   TavimorDocument* document = Document();
-  auto* frame = wxDynamicCast(GetFrame(), CChildFrame);
+  auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
   if (!document || !frame) return;
   frame->UpdateCaption(document->Title(), static_cast<int>(document->GetViewsVector().size()), g_strGraphWindowText);
 }
 
 void CTavimorScrollView::OnActivateView(bool activate, wxView*, wxView*) {
-  if (activate) CTavimorApp::Get().UpdateMainCaption();
+  if (!activate) return;
+  if (TavimorDocument* document = Document()) document->Doc().WriteTitleToProfile();
+  CTavimorApp::Get().UpdateMainCaption();
+}
+
+wxPrintout* CTavimorScrollView::OnCreatePrintout() {
+  TavimorDocument* document = Document();
+  return document ? new GraphPrintout(document->Doc()) : nullptr;
+}
+
+void CTavimorScrollView::Invalidate(const std::vector<GraphInvalidation>& rects) {
+  const double scale = Scale();
+  for (const GraphInvalidation& inv : rects) {
+    const wxPoint a = ToClient({inv.rect.left, inv.rect.top});
+    const wxPoint b = ToClient({inv.rect.right, inv.rect.bottom});
+    wxRect r(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)), wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+    r.Inflate(static_cast<int>(scale) + 1);
+    m_canvas->RefreshRect(r, inv.bErase);
+  }
+}
+
+void CTavimorScrollView::MouseMove(wxPoint client) {
+  TavimorDocument* document = Document();
+  if (!document) return;
+  Invalidate(TrackMouseHover(document->Doc(), m_hover, ToPage(client)));
+}
+
+void CTavimorScrollView::LeftDown(wxPoint client) {
+  TavimorDocument* document = Document();
+  if (!document || document->Doc().m_nGraphLButtonFlag != 0) return;
+  const GraphClick click = SelectGraphTabOrAxis(document->Doc(), m_hover, ToPage(client));
+  if (click.bRepaintAll) m_canvas->Refresh();
+  if (click.nGraphType >= 0) {
+    wxCommandEvent run(wxEVT_MENU, WxId(GraphTypeCommand(click.nGraphType)));
+    OnGraphCommand(run);
+  }
+}
+
+void CTavimorScrollView::RightDown(wxPoint client) {
+  TavimorDocument* document = Document();
+  if (!document) return;
+  const GraphClick click = RightClickGraph(document->Doc(), m_hover, ToPage(client));
+  Invalidate(click.invalidations);
+  if (click.bAxisMenu) TrackPopup(0, client);
+  if (click.nGraphType >= 0) {
+    wxCommandEvent run(wxEVT_MENU, WxId(GraphTypeCommand(click.nGraphType)));
+    OnGraphCommand(run);
+    TrackPopup(1, client);
+  }
+}
+
+void CTavimorScrollView::LeftDoubleClick() {
+  TavimorDocument* document = Document();
+  if (!document || m_hover.m_posLogHoverDate == CTavimorDoc::npos) return;
+  const CTavimorDoc::LogPos pos = m_hover.m_posLogHoverDate;
+  m_hover.m_posLogHoverDate = CTavimorDoc::npos;
+  m_hover.m_pLogHoverDate = nullptr;
+  document->Doc().EditLog2(FALSE, pos);
+}
+
+wxMenu* CTavimorScrollView::LoadGraphPopup(int nSubmenu) {
+  return wxXmlResource::Get()->LoadMenu(nSubmenu == 0 ? wxS("210_0") : wxS("210_1"));
+}
+
+std::function<void(int, wxMenu&)>& CTavimorScrollView::PopupSeamForTest() {
+  static std::function<void(int, wxMenu&)> seam;
+  return seam;
+}
+
+void CTavimorScrollView::TrackPopup(int nSubmenu, wxPoint client) {
+  std::unique_ptr<wxMenu> menu(LoadGraphPopup(nSubmenu));
+  if (!menu) return;
+  if (PopupSeamForTest()) {
+    PopupSeamForTest()(nSubmenu, *menu);
+    return;
+  }
+  // The chosen command goes through the window's own routing.
+  m_canvas->PopupMenu(menu.get(), client);
+}
+
+void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
+  TavimorDocument* document = Document();
+  if (!document) return;
+  const unsigned after = RunGraphCommand(document->Doc(), CommandOf(event.GetId()));
+  if (after & kGraphAfterScroll) SetScrollSizes();
+  if (after & kGraphAfterRepaint) m_canvas->Refresh();
+  RefreshStatus();
+}
+
+void CTavimorScrollView::OnUpdateGraphCommand(wxUpdateUIEvent& event) {
+  TavimorDocument* document = Document();
+  if (!document) return;
+  const GraphCommandState state = GraphCommandStateOf(document->Doc(), CommandOf(event.GetId()));
+  event.Enable(state.bEnabled);
+  if (state.nCheck >= 0 && event.IsCheckable()) event.Check(state.nCheck == 1);
+}
+
+void CTavimorScrollView::OnUpdateAlwaysEnabled(wxUpdateUIEvent& event) { event.Enable(true); }
+
+void CTavimorScrollView::OnGraphOption(wxCommandEvent&) {
+  TavimorDocument* document = Document();
+  if (!document) return;
+  GraphOptionValues values = GraphOptionsOf(document->Doc());
+  CGraphicWindowGraphOptionDlg dialog(nullptr, values);
+  if (dialog.ShowModal() != wxID_OK) return;
+  ApplyGraphOptions(document->Doc(), dialog.Values());
+  m_canvas->Refresh();
+  RefreshStatus();
+}
+
+void CTavimorScrollView::OnAxisSetting(wxCommandEvent&) {
+  TavimorDocument* document = Document();
+  if (!document || !m_hover.m_pMesureLineSelect) return;
+  CTavimorDoc& doc = document->Doc();
+  m_hover.m_pMesureLineSelect->m_pMesureLineREF->EditMesureLine(
+      [this](MesureLineDialogData& data) { return RunMesureLineDialog(m_canvas, data); });
+  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
+  doc.SetModifiedFlag();
+  m_canvas->Refresh();
+}
+
+void CTavimorScrollView::OnAxisReset(wxCommandEvent&) {
+  TavimorDocument* document = Document();
+  if (!document || !m_hover.m_pMesureLineSelect) return;
+  CTavimorDoc& doc = document->Doc();
+  CMesureLine& axis = *m_hover.m_pMesureLineSelect;
+  axis.m_pMesureLineREF->SetMesureLineRefDataMain(axis.m_nGraphType, axis.m_nMesureLineType);
+  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
+  doc.SetModifiedFlag();
+  m_canvas->Refresh();
+}
+
+void CTavimorScrollView::OnFilePrint(wxCommandEvent&) {
+  wxPrintDialogData data(CTavimorApp::PageSetupData().GetPrintData());
+  wxPrinter printer(&data);
+  std::unique_ptr<wxPrintout> printout(OnCreatePrintout());
+  if (printout && printer.Print(m_canvas, printout.get(), true))
+    CTavimorApp::PageSetupData().SetPrintData(printer.GetPrintDialogData().GetPrintData());
+}
+
+void CTavimorScrollView::OnFilePrintPreview(wxCommandEvent&) {
+  wxPrintDialogData data(CTavimorApp::PageSetupData().GetPrintData());
+  auto* preview = new wxPrintPreview(OnCreatePrintout(), OnCreatePrintout(), &data);
+  if (!preview->IsOk()) {
+    delete preview;
+    return;
+  }
+  auto* frame = new wxPreviewFrame(preview, CTavimorApp::Get().MainFrame(), wxS("印刷ﾌﾟﾚﾋﾞｭｰ"), wxDefaultPosition,
+                                   wxSize(900, 1000));
+  frame->Initialize();
+  frame->Show();
 }

@@ -1,29 +1,72 @@
 #pragma once
-// The graph window. STAND-IN until the graph window is built: a blank page with the window's status
-// bar; its commands are not handled yet, so they stay disabled.
+// The graph window: the current page of the current graph type in a scrolled canvas, drawn through the
+// painter, with the pointer's highlights, the graph commands, printing and the six-pane status bar.
 #include <wx/docview.h>
+#include <wx/scrolwin.h>
 
+#include <functional>
+
+#include "document/GraphWindowPage.h"
+#include "shell/GraphHover.h"
 #include "shell/gui/CommandRouting.h"
 
 class TavimorDocument;
+
 class wxStatusBar;
+class wxDC;
 
 class CTavimorScrollView : public wxView {
  public:
   bool OnCreate(wxDocument* doc, long flags) override;
-  void OnDraw(wxDC*) override {}
+  void OnDraw(wxDC* dc) override;
+  /// Any change of the book: the pointer's entries and axis are forgotten, then the whole window repaints.
   void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
   bool OnClose(bool deleteWindow = true) override;
   void OnChangeFilename() override;
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;
+  wxPrintout* OnCreatePrintout() override;
 
   TavimorDocument* Document() const;
   wxStatusBar* StatusBar() const { return m_statusBar; }
+  wxScrolledCanvas* Canvas() const { return m_canvas; }
+  const GraphHoverState& Hover() const { return m_hover; }
+  /// Pixels per 0.1 mm on the screen.
+  double Scale() const;
+  /// A client pixel as a page point, and back.
+  CPoint ToPage(wxPoint client) const;
+  wxPoint ToClient(CPoint page) const;
+
+  // The pointer, as the canvas passes it on (client pixels).
+  void MouseMove(wxPoint client);
+  void LeftDown(wxPoint client);
+  void RightDown(wxPoint client);
+  void LeftDoubleClick();
+  /// The scroll sizes follow the scaled page.
+  void SetScrollSizes();
+
+  /// The pop-up menus of resource 210: 0 the axis menu, 1 the graph-tab menu.
+  static wxMenu* LoadGraphPopup(int nSubmenu);
+  /// Tests take the pop-up menu here instead of its modal tracking; empty in the program.
+  static std::function<void(int nSubmenu, wxMenu& menu)>& PopupSeamForTest();
 
   TAVIMOR_DECLARE_COMMAND_QUERY()
 
  private:
+  void Invalidate(const std::vector<GraphInvalidation>& rects);
+  void RefreshStatus();
+  void OnGraphCommand(wxCommandEvent& event);
+  void OnUpdateGraphCommand(wxUpdateUIEvent& event);
+  void OnGraphOption(wxCommandEvent& event);
+  void OnAxisSetting(wxCommandEvent& event);
+  void OnAxisReset(wxCommandEvent& event);
+  void OnFilePrint(wxCommandEvent& event);
+  void OnFilePrintPreview(wxCommandEvent& event);
+  void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
+  void TrackPopup(int nSubmenu, wxPoint client);
+
+  wxScrolledCanvas* m_canvas = nullptr;
   wxStatusBar* m_statusBar = nullptr;
+  GraphHoverState m_hover;
 
   wxDECLARE_DYNAMIC_CLASS(CTavimorScrollView);
   wxDECLARE_EVENT_TABLE();

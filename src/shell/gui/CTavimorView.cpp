@@ -41,7 +41,7 @@ bool CTavimorView::OnCreate(wxDocument* doc, long flags) {
   return true;
 }
 
-TavimorDocument* CTavimorView::Document() const { return wxDynamicCast(GetDocument(), TavimorDocument); }
+TavimorDocument* CTavimorView::Document() const { return dynamic_cast<TavimorDocument*>(GetDocument()); }
 
 int CTavimorView::SelectedTab() const { return m_tabs ? m_tabs->GetSelection() : -1; }
 
@@ -76,7 +76,7 @@ bool CTavimorView::OnClose(bool deleteWindow) { return CloseDocumentWindow(*this
 
 void CTavimorView::OnChangeFilename() {
   TavimorDocument* document = Document();
-  auto* frame = wxDynamicCast(GetFrame(), CChildFrame);
+  auto* frame = dynamic_cast<CChildFrame*>(GetFrame());
   if (!document || !frame) return;
   frame->UpdateCaption(document->Title(), static_cast<int>(document->GetViewsVector().size()), g_strListWindowText);
 }

@@ -11,8 +11,9 @@ wxStatusBar* CreateDocumentStatusBar(wxWindow* parent) {
   return bar;
 }
 
-void FillDocumentStatusBar(wxStatusBar* bar, const CTavimorDoc& doc) {
-  const auto texts = ListViewPaneTexts(doc);
+void FillDocumentStatusBar(wxStatusBar* bar, const CTavimorDoc& doc) { FillStatusPanes(bar, ListViewPaneTexts(doc)); }
+
+void FillStatusPanes(wxStatusBar* bar, const std::array<std::string, kStatusPaneCount>& texts) {
   for (int i = 0; i < kStatusPaneCount; ++i) {
     const wxString text = wxString::FromUTF8(texts[static_cast<std::size_t>(i)]);
     if (bar->GetStatusText(i) != text) bar->SetStatusText(text, i);

@@ -75,13 +75,13 @@ TavimorDocument::~TavimorDocument() = default;
 
 CTavimorView* TavimorDocument::ListView() const {
   for (wxView* view : GetViewsVector())
-    if (auto* list = wxDynamicCast(view, CTavimorView)) return list;
+    if (auto* list = dynamic_cast<CTavimorView*>(view)) return list;
   return nullptr;
 }
 
 CTavimorScrollView* TavimorDocument::GraphView() const {
   for (wxView* view : GetViewsVector())
-    if (auto* graph = wxDynamicCast(view, CTavimorScrollView)) return graph;
+    if (auto* graph = dynamic_cast<CTavimorScrollView*>(view)) return graph;
   return nullptr;
 }
 
@@ -174,7 +174,7 @@ void TavimorDocument::ShowDocumentWindow(int nWindowType) {
     UpdateCaptions();
   }
   if (wxWindow* frame = view->GetFrame()) {
-    if (auto* child = wxDynamicCast(frame, wxMDIChildFrame)) child->Activate();
+    if (auto* child = dynamic_cast<wxMDIChildFrame*>(frame)) child->Activate();
   }
   CTavimorApp::Get().UpdateMainCaption();
 }
@@ -256,6 +256,16 @@ bool TavimorDocument::RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) {
 void TavimorDocument::RunToolOptionMoneyDialog() {
   BusyCursorPause pause(m_nWaitDepth);
   NotBuiltYet("RunToolOptionMoneyDialog");
+}
+
+bool TavimorDocument::RunCarNameDialog(int, std::string&) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return NotBuiltYet("RunCarNameDialog");
+}
+
+bool TavimorDocument::RunBrowseConfirmDialog(CDataByLogType1&) {
+  BusyCursorPause pause(m_nWaitDepth);
+  return NotBuiltYet("RunBrowseConfirmDialog");
 }
 
 std::string TavimorDocument::AskSaveFileName(const std::string& strSuggestedTitle) {

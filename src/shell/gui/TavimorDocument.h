@@ -58,6 +58,8 @@ class TavimorDocument : public wxDocument, public DocHost {
   bool RunToolOptionDialog(ToolOptionValues& values) override;
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) override;
   void RunToolOptionMoneyDialog() override;
+  bool RunCarNameDialog(int nMode, std::string& strCarName) override;
+  bool RunBrowseConfirmDialog(CDataByLogType1& settings) override;
   std::string AskSaveFileName(const std::string& strSuggestedTitle) override;
   int AskSaveChanges(const std::string& strTitle) override;
   void BeginWaitCursor() override;

@@ -1,0 +1,118 @@
+#include "document/GraphWindowPage.h"
+
+#include "graph/CGraph.h"
+#include "graph/CGraphMesureLineREF.h"
+#include "graph/CGraphREF.h"
+#include "graph/CMesureLine.h"
+#include "platform/Seams.h"
+#include "records/CGraphProt.h"
+#include "records/CLog.h"
+#include "records/CProt.h"
+#include "settings/CSetteiCarData.h"
+
+int LayoutEntries(CTavimorDoc& doc, int nPage) {
+  CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  CGraph& graph = *doc.m_pGraph;
+  ref.m_nProtCountInPage = 0;
+  ref.m_nLogCount = 0;
+  ref.m_nPageLayout = 1;
+  ref.ClearProtSlots();
+  const int type = doc.m_nGraphTypeCurrent;
+  for (auto& log : doc.m_LogList) {
+    log->m_nGraphCurrentPageFlg = log->m_nGraphPage = log->m_nGraphPageIndex = 0;
+    ++ref.m_nLogCount;
+    const int shown = CTavimorDoc::EntryInTab(log.get(), type);
+    if (shown < 0) platform::FatalError("Bad  code nGraphTypeCurrent :CTavimorScrollView::DispOrNot(CLog* pLog) ");
+    if (!shown) continue;
+    if (ref.m_nProtCountInPage == graph.m_nLogCountPerPage) {
+      ref.m_nProtCountInPage = 0;
+      ++ref.m_nPageLayout;
+    }
+    ++ref.m_nProtCountInPage;
+    if (ref.m_nPageLayout == nPage) {
+      log->m_nGraphCurrentPageFlg = 1;
+      log->m_nGraphPage = nPage;
+      log->m_nGraphPageIndex = ref.m_nProtCountInPage;
+      log->SetGraphProtData(&ref, &graph, doc.m_pGraphProtStyle.get());
+    } else {
+      log->ResetGraphProt1(&ref, &graph);
+    }
+  }
+  return ref.m_nPageLayout;
+}
+
+int LayoutGraphPage(CTavimorDoc& doc) {
+  const auto type = static_cast<std::size_t>(doc.m_nGraphTypeCurrent);
+  int& current = doc.m_nGraphPageCurrent[type];
+  const int pages = doc.m_nGraphPageCount[type] = LayoutEntries(doc, current);
+  bool anyShown = false;
+  bool anyOnPage = false;
+  for (const auto& log : doc.m_LogList) {
+    if (log->m_nGraphCurrentPageFlg == 1) anyOnPage = true;
+  }
+  if (!anyOnPage) {
+    for (const auto& log : doc.m_LogList) {
+      if (CTavimorDoc::EntryInTab(log.get(), static_cast<int>(type)) == 1) {
+        anyShown = true;
+        break;
+      }
+    }
+  }
+  if (anyShown && !anyOnPage) {
+    current = pages;
+    LayoutEntries(doc, current);
+    doc.SetModifiedFlag(TRUE);
+  }
+  return pages;
+}
+
+std::string GraphDistanceUnit(const CTavimorDoc& doc) {
+  switch (doc.m_pSetteiCarData->m_wKyoriTanni) {
+    case 0: return "Km";
+    case 1: return "Mile";
+    default:
+      platform::MessageBox("wKyoriTanniが不正です。CTavimorScrollView::OnDraw(CDC* pDC)");
+      return "";
+  }
+}
+
+void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const std::string& strUnit) {
+  CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  CGraph& graph = *doc.m_pGraph;
+  // The hover repaints do not erase: the label highlighted last time is wiped in white first.
+  if (hover.m_pProtLabelShown) {
+    hover.m_pProtLabelShown->DrawLabel(dc, FALSE, TRUE);
+    hover.m_pProtLabelShown = nullptr;
+  }
+  graph.DrawLineV(dc);
+  graph.DrawLineH(dc);
+  for (int kind : {INT_MESURE_LINE_TYPE_V_SOUKOU, INT_MESURE_LINE_TYPE_V_ODOMETER,
+                   INT_MESURE_LINE_TYPE_V_ALARMODOMETER}) {
+    graph.GetMesureLine(kind)->m_strTanni = strUnit;
+    ref.GetMesureLineREF(kind)->m_strTanni = strUnit;
+  }
+  graph.DrawGraph(dc, &ref, hover.m_pMesureLineSelect);
+  int shown = 1;
+  for (auto& log : doc.m_LogList) {
+    if (log->m_nGraphCurrentPageFlg != 1) continue;
+    shown = ref.m_bProtHyouji == 1 && (ref.m_bLogTextHyouji == 1 || log.get() != hover.m_pLogHoverDate) ? 1 : 0;
+    log->TextOutGraphLogDate(dc, hover.m_pLogHoverDate, &ref, &graph);
+    log->TextOutGraphLogOdometer(dc, hover.m_pLogHoverDate, &ref, &graph, strUnit);
+    log->TextOutGraphLogGaiyou(dc, hover.m_pLogHoverDate, &ref, &graph);
+    log->TextOutGraphProtCaption(dc, hover.m_pLogHoverDate, &ref, &graph, strUnit);
+    for (int k = CLog::kGraphProtCount; k >= 1; --k) {
+      CGraphProt& p = *log->m_pGraphProt[static_cast<std::size_t>(k - 1)];
+      const BOOL selected = log.get() == hover.m_pLogHoverProt && k == hover.m_nHoverProtNo;
+      if (p.m_bHyouji == 1) p.m_pProt->DrawProt(dc, selected, shown);
+    }
+  }
+  if (hover.m_pLogHoverProt && hover.m_nHoverProtNo >= 1 && hover.m_nHoverProtNo <= CLog::kGraphProtCount) {
+    CProt* label = hover.m_pLogHoverProt->m_pGraphProt[static_cast<std::size_t>(hover.m_nHoverProtNo - 1)]->m_pProt;
+    label->DrawLabel(dc, TRUE, shown);
+    hover.m_pProtLabelShown = label;
+  }
+  graph.TextOutLogo(dc, CGraph::kLogoPosition.x, CGraph::kLogoPosition.y);
+  graph.TextOutVersion(dc, CGraph::kTabPosition);
+  graph.DrawBand(dc, CGraph::kTabPosition.x, CGraph::kTabPosition.y, graph.m_sizeScroll.cx, graph.m_sizeScroll.cy);
+  graph.DrawGraphTab(dc, CGraph::kTabPosition, graph.m_sizeScroll, doc.m_nGraphTypeCurrent);
+}

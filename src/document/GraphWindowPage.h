@@ -1,0 +1,37 @@
+#pragma once
+// The graph window's page without a window: the pagination of the current graph type and the drawing of
+// the graph itself that the window, the printout and the tests share, with the pointer's highlight state.
+#include <string>
+
+#include "document/CTavimorDoc.h"
+
+class CLog;
+class CMesureLine;
+class CProt;
+class Painter;
+
+/// What the pointer found and what the last paint highlighted; none of it is owned.
+struct GraphHoverState {
+  CLog* m_pLogHoverDate = nullptr;
+  CLog* m_pLogHoverProt = nullptr;
+  CProt* m_pProtLabelShown = nullptr;
+  int m_nHoverProtNo = 0;
+  int m_nHoverProtNoPrev = 0;
+  CTavimorDoc::LogPos m_posLogHoverDate = CTavimorDoc::npos;
+  CTavimorDoc::LogPos m_posLogHoverProt = CTavimorDoc::npos;
+  CMesureLine* m_pMesureLineSelect = nullptr;
+  /// Forgets every entry, point and axis: after a change of the document any of them may be gone.
+  void Clear() { *this = GraphHoverState(); }
+};
+
+/// Places the shown entries of the current graph type page by page and lets those of page nPage (from 1)
+/// fill their plot data; returns the page count (1 when nothing is shown).
+int LayoutEntries(CTavimorDoc& doc, int nPage);
+/// LayoutEntries on the stored current page, storing the page count; a current page that no shown entry
+/// reaches moves to the last page (laid out again, the document marked modified). Returns the count.
+int LayoutGraphPage(CTavimorDoc& doc);
+/// "Km" or "Mile" by the car's distance unit; any other unit tells so and gives "".
+std::string GraphDistanceUnit(const CTavimorDoc& doc);
+/// The border lines, axes, every row's texts and plots, the hovered label and the fixed page parts; the
+/// entries must be laid out.
+void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const std::string& strUnit);

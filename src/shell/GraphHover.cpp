@@ -1,0 +1,144 @@
+#include "shell/GraphHover.h"
+
+#include <algorithm>
+
+#include "graph/CGraph.h"
+#include "graph/CGraphREF.h"
+#include "graph/CMesureLine.h"
+#include "records/CLog.h"
+
+namespace {
+
+constexpr int kHitOrder[] = {1, 8, 2, 3, 4, 5, 6, 7, 11, 9, 100};
+
+void AddEntryTexts(std::vector<GraphInvalidation>& out, const CLog* log) {
+  if (!log) return;
+  for (const CRect& r : {log->GetRectGraphLogDate(), log->GetRectGraphLogOdometer(), log->GetRectGraphLogGaiyou()})
+    out.push_back({r, false});
+}
+
+void AddEntryPoints(std::vector<GraphInvalidation>& out, const CLog* log) {
+  if (!log) return;
+  for (int k = 1; k <= CLog::kGraphProtCount; ++k) {
+    out.push_back({log->GetRectGraphProt(k), false});
+    out.push_back({log->GetRectGraphProtLabel(k), false});
+  }
+}
+
+}  // namespace
+
+bool PageRectHolds(const CRect& rect, CPoint point) {
+  const int left = std::min(rect.left, rect.right), right = std::max(rect.left, rect.right);
+  const int top = std::min(rect.top, rect.bottom), bottom = std::max(rect.top, rect.bottom);
+  return point.x >= left && point.x < right && point.y >= top && point.y < bottom;
+}
+
+CMesureLine* HitTestMesureLine(const CTavimorDoc& doc, CPoint point, int* pnCode) {
+  for (int kind : kHitOrder) {
+    CMesureLine* line = doc.m_pGraph->GetMesureLine(kind);
+    if (line && PageRectHolds(line->GetSelectRect(), point)) {
+      *pnCode = kind;
+      return line;
+    }
+  }
+  *pnCode = 0;
+  return nullptr;
+}
+
+CLog* HitTestLogProt(CTavimorDoc& doc, GraphHoverState& hover, CPoint point) {
+  for (std::size_t i = doc.m_LogList.size(); i-- > 0;) {
+    if (PageRectHolds(doc.m_LogList[i]->GetRectGraphLogDate(), point)) {
+      hover.m_posLogHoverDate = i;
+      return doc.m_LogList[i].get();
+    }
+  }
+  hover.m_posLogHoverDate = CTavimorDoc::npos;
+  return nullptr;
+}
+
+CLog* HitTestLogProtSub(CTavimorDoc& doc, GraphHoverState& hover, CPoint point) {
+  for (std::size_t i = doc.m_LogList.size(); i-- > 0;) {
+    for (int k = 1; k <= CLog::kGraphProtCount; ++k) {
+      if (PageRectHolds(doc.m_LogList[i]->GetRectGraphProt(k), point)) {
+        hover.m_posLogHoverProt = i;
+        hover.m_nHoverProtNo = k;
+        return doc.m_LogList[i].get();
+      }
+    }
+  }
+  hover.m_posLogHoverProt = CTavimorDoc::npos;
+  hover.m_nHoverProtNo = 0;
+  return nullptr;
+}
+
+int HitTestGraphTab(const CTavimorDoc& doc, CPoint point) {
+  for (int type = 0; type < static_cast<int>(doc.m_pGraph->m_rectTab.size()); ++type)
+    if (PageRectHolds(doc.m_pGraph->m_rectTab[static_cast<std::size_t>(type)], point)) return type;
+  return -1;
+}
+
+std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState& hover, CPoint point,
+                                               bool bLeftCaptured) {
+  std::vector<GraphInvalidation> out;
+  CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  if (!bLeftCaptured) {
+    CLog* found = HitTestLogProt(doc, hover, point);
+    if (found != hover.m_pLogHoverDate) {
+      AddEntryTexts(out, hover.m_pLogHoverDate);
+      hover.m_pLogHoverDate = found;
+      AddEntryTexts(out, found);
+    }
+  }
+  if (ref.m_bSelectMesureLine == 1) return out;
+  int code = 0;
+  CMesureLine* axis = HitTestMesureLine(doc, point, &code);
+  ref.m_nSelectMesureLineType = code;
+  if (axis != hover.m_pMesureLineSelect) {
+    if (hover.m_pMesureLineSelect) out.push_back({hover.m_pMesureLineSelect->GetSelectRect(), true});
+    hover.m_pMesureLineSelect = axis;
+    if (axis) out.push_back({axis->GetSelectRect(), true});
+    out.push_back({doc.m_pGraph->m_rectLogText, true});
+  }
+  if (!bLeftCaptured) {
+    CLog* found = HitTestLogProtSub(doc, hover, point);
+    if (found != hover.m_pLogHoverProt || hover.m_nHoverProtNo != hover.m_nHoverProtNoPrev) {
+      AddEntryPoints(out, hover.m_pLogHoverProt);
+      hover.m_pLogHoverProt = found;
+      hover.m_nHoverProtNoPrev = hover.m_nHoverProtNo;
+      AddEntryPoints(out, found);
+    }
+  }
+  return out;
+}
+
+GraphClick SelectGraphTabOrAxis(CTavimorDoc& doc, GraphHoverState& hover, CPoint point) {
+  GraphClick click;
+  CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  int code = 0;
+  CMesureLine* axis = HitTestMesureLine(doc, point, &code);
+  if (axis != hover.m_pMesureLineSelect && code != 0) {
+    ref.m_bSelectMesureLine = 0;
+    hover.m_pMesureLineSelect = axis;
+  }
+  if (code != 0) {
+    if (ref.m_bSelectMesureLine == 0) {
+      ref.m_bSelectMesureLine = 1;
+      hover.m_pMesureLineSelect = axis;
+      ref.m_nSelectMesureLineType = code;
+    } else {
+      ref.m_bSelectMesureLine = 0;
+    }
+    click.bRepaintAll = true;
+  }
+  click.nGraphType = HitTestGraphTab(doc, point);
+  return click;
+}
+
+GraphClick RightClickGraph(CTavimorDoc& doc, GraphHoverState& hover, CPoint point) {
+  GraphClick click;
+  doc.m_pGraphREFCurrent->m_bSelectMesureLine = 0;
+  click.invalidations = TrackMouseHover(doc, hover, point);
+  click.bAxisMenu = hover.m_pMesureLineSelect != nullptr;
+  click.nGraphType = HitTestGraphTab(doc, point);
+  return click;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The graph window's pointer: hit tests of axes, date labels, plot points and tabs in page units, and
+// the hover and axis-selection state machine with the rectangles each change must repaint.
+#include <vector>
+
+#include "platform/Types.h"
+#include "document/GraphWindowPage.h"
+
+/// A page rectangle to repaint; bErase for the axis highlights, which are drawn over, not wiped.
+struct GraphInvalidation {
+  CRect rect;
+  bool bErase = false;
+  friend bool operator==(const GraphInvalidation&, const GraphInvalidation&) = default;
+};
+
+/// Whether the point lies in the rectangle taken with either corner order (right and bottom outside).
+bool PageRectHolds(const CRect& rect, CPoint point);
+/// The first axis (kinds 1, 8, 2, 3, 4, 5, 6, 7, 11, 9, 100) whose select rectangle holds the point, and
+/// its kind in *pnCode; none gives null and 0. The maintenance axis is never hit.
+CMesureLine* HitTestMesureLine(const CTavimorDoc& doc, CPoint point, int* pnCode);
+/// The newest entry whose date label holds the point (its position into the state), or null.
+CLog* HitTestLogProt(CTavimorDoc& doc, GraphHoverState& hover, CPoint point);
+/// The newest entry with a plot marker holding the point, its position and the object number (1 to 9)
+/// into the state; none stores none and 0.
+CLog* HitTestLogProtSub(CTavimorDoc& doc, GraphHoverState& hover, CPoint point);
+/// The graph type whose tab holds the point, or -1.
+int HitTestGraphTab(const CTavimorDoc& doc, CPoint point);
+
+/// A move of the pointer (no button, no key): the new highlights and the rectangles that changed.
+/// bLeftCaptured: the left button is held while the window has the mouse.
+std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState& hover, CPoint point,
+                                               bool bLeftCaptured = false);
+
+struct GraphClick {
+  int nGraphType = -1;          ///< the tab clicked, or -1
+  bool bRepaintAll = false;     ///< the axis selection changed
+  bool bAxisMenu = false;       ///< right click: an axis is under the pointer
+  std::vector<GraphInvalidation> invalidations;
+};
+/// A left click without keys: selects or releases an axis, or names the tab under the point.
+GraphClick SelectGraphTabOrAxis(CTavimorDoc& doc, GraphHoverState& hover, CPoint point);
+/// A right click: releases the selection, hovers the point, and says which menu to open.
+GraphClick RightClickGraph(CTavimorDoc& doc, GraphHoverState& hover, CPoint point);

@@ -1,0 +1,349 @@
+// The graph window over the sample: graph types by menu, toolbar and tab, the pointer's highlights and
+// menus, pages and zoom, an entry deleted while hovered, both dialogs, the preview and the printout.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
+#include "ShellTestSupport.h"
+#include "document/CTavimorDoc.h"
+#include "graph/CGraph.h"
+#include "graph/CGraphMesureLineREF.h"
+#include "graph/CGraphREF.h"
+#include "graph/CMesureLine.h"
+#include "records/CLog.h"
+#include "shell/CommandIds.h"
+#include "shell/gui/CGraphicWindowGraphOptionDlg.h"
+#include "shell/gui/CMesureLineSetteiHDlg.h"
+#include "shell/gui/CTavimorScrollView.h"
+#include "shell/gui/GraphPrintout.h"
+#include "shell/gui/TavimorDocument.h"
+
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/print.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+namespace guitest {
+namespace {
+
+CPoint Centre(const CRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// With TAVIMOR_SHOT_DIR set, the screen is saved there under the name (to look at by eye).
+void Shot(const char* name) {
+  const char* dir = std::getenv("TAVIMOR_SHOT_DIR");
+  if (!dir) return;
+  Flush(5);
+  wxYield();
+  const std::string command = std::string("import -window root ") + dir + "/" + name + ".png";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// The dialog of that class among the open windows, or null.
+template <class Dialog>
+Dialog* OpenDialog() {
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* d = dynamic_cast<Dialog*>(w); d && d->IsModal()) return d;
+  return nullptr;
+}
+
+class GraphWindowTest : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    ASSERT_TRUE(Start({CopySample(*home, "sample.car")}));
+    ASSERT_EQ(Docs()->GetDocumentsVector().size(), 1u);
+    document = wxDynamicCast(Docs()->GetDocumentsVector()[0], TavimorDocument);
+    Command(ID_VIEW_GRAPHWINDOW);
+    view = document->GraphView();
+    ASSERT_NE(view, nullptr);
+    view->GetFrame()->Update();
+    Flush();
+  }
+  void TearDown() override {
+    CTavimorScrollView::PopupSeamForTest() = nullptr;
+    ShellTest::TearDown();
+  }
+  CTavimorDoc& Doc() { return document->Doc(); }
+  /// The page point as a client pixel of the canvas.
+  wxPoint At(CPoint page) { return view->ToClient(page); }
+  void Paint() {
+    view->Canvas()->Refresh();
+    view->Canvas()->Update();
+    Flush();
+  }
+  /// The first entry on the page.
+  CLog* EntryOnPage() {
+    for (auto& log : Doc().m_LogList)
+      if (log->m_nGraphCurrentPageFlg == 1) return log.get();
+    return nullptr;
+  }
+
+  TavimorDocument* document = nullptr;
+  CTavimorScrollView* view = nullptr;
+};
+
+TEST_F(GraphWindowTest, GraphTypesByMenuToolbarAndTab) {
+  Paint();
+  Shot("graph-type-0");
+  EXPECT_EQ(view->StatusBar()->GetStatusText(5).utf8_string(),
+            std::to_string(Doc().m_nGraphPageCurrent[Doc().m_nGraphTypeCurrent]) + "　/　" +
+                std::to_string(Doc().m_nGraphPageCount[Doc().m_nGraphTypeCurrent]) + "　ﾍﾟｰｼﾞ");
+  Command(ID_GRAPH_TYPE_KYUUYU);
+  EXPECT_EQ(Doc().m_nGraphTypeCurrent, 2);
+  EXPECT_TRUE(Doc().IsModified());
+  wxMenuItem* item = VisibleMenuBar()->FindItem(WxId(ID_GRAPH_TYPE_KYUUYU));
+  ASSERT_NE(item, nullptr);
+  Frame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  view->GetFrame()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  EXPECT_TRUE(item->IsChecked());
+  EXPECT_EQ(item->GetHelp().utf8_string(),
+            "ｸﾞﾗﾌの種別を[給油]にします。グラフ画面上の種別ﾀﾌﾞをﾏｳｽ左クリックしても変更できます。");
+  for (int type : {1, 3, 4, 5, 6}) {
+    view->LeftDown(At(Centre(Doc().m_pGraph->m_rectTab[static_cast<std::size_t>(type)])));
+    EXPECT_EQ(Doc().m_nGraphTypeCurrent, type);
+    Paint();
+    Shot(("graph-type-" + std::to_string(type)).c_str());
+  }
+  Command(ID_GRAPH_TYPE_ICHIRAN);
+  EXPECT_EQ(Doc().m_nGraphTypeCurrent, 0);
+  EXPECT_TRUE(messages->texts.empty());
+}
+
+TEST_F(GraphWindowTest, HoverClickAndTheMenusOfTabsAndAxes) {
+  Command(ID_GRAPH_TYPE_KYUUYU);
+  Doc().m_pGraphREFCurrent->m_bLogTextHyouji = 0;  // hovering then shows the entry's texts
+  Paint();
+  CLog* entry = EntryOnPage();
+  ASSERT_NE(entry, nullptr);
+  view->MouseMove(At(Centre(entry->GetRectGraphLogDate())));
+  EXPECT_EQ(view->Hover().m_pLogHoverDate, entry);
+  Paint();
+  Shot("graph-hover-label");
+
+  CMesureLine* odometer = Doc().m_pGraph->GetMesureLine(INT_MESURE_LINE_TYPE_V_ODOMETER);
+  const wxPoint onAxis = At(Centre(odometer->GetSelectRect()));
+  view->MouseMove(onAxis);
+  view->LeftDown(onAxis);
+  EXPECT_EQ(Doc().m_pGraphREFCurrent->m_bSelectMesureLine, 1);
+  EXPECT_EQ(view->Hover().m_pMesureLineSelect, odometer);
+  Paint();
+  Shot("graph-selected-axis");
+  view->LeftDown(onAxis);
+  EXPECT_EQ(Doc().m_pGraphREFCurrent->m_bSelectMesureLine, 0);
+
+  std::vector<std::string> menus;
+  CTavimorScrollView::PopupSeamForTest() = [&](int sub, wxMenu& menu) {
+    std::string items;
+    for (wxMenuItem* i : menu.GetMenuItems()) items += i->GetItemLabelText().utf8_string() + "|";
+    menus.push_back(std::to_string(sub) + ":" + items);
+  };
+  view->RightDown(onAxis);
+  view->RightDown(At(Centre(Doc().m_pGraph->m_rectTab[5])));
+  EXPECT_EQ(Doc().m_nGraphTypeCurrent, 5);
+  ASSERT_EQ(menus.size(), 2u);
+  EXPECT_EQ(menus[0], "0:ｸﾞﾗﾌ軸の設定|ｸﾞﾗﾌ軸ﾃﾞｰﾀの初期化|");
+  EXPECT_EQ(menus[1], "1:ｸﾞﾗﾌ設定|");
+
+  // A double click on a date label asks the entry's editor.
+  Command(ID_GRAPH_TYPE_KYUUYU);
+  Paint();
+  entry = EntryOnPage();
+  view->MouseMove(At(Centre(entry->GetRectGraphLogDate())));
+  testing::internal::CaptureStderr();
+  view->LeftDoubleClick();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("RunKyuuyuEditor"), std::string::npos);
+  EXPECT_EQ(view->Hover().m_pLogHoverDate, nullptr);
+}
+
+TEST_F(GraphWindowTest, PagesZoomAndTheScrolledSize) {
+  for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_GRAPH_OPTION, ID_GRAPH_ZOOM_RESET}) EXPECT_TRUE(IsEnabledNow(id)) << id;
+  Command(ID_GRAPH_ZOOM_RESET);
+  const wxSize before = view->Canvas()->GetVirtualSize();
+  Command(ID_GRAPH_ZOOM_IN_V);
+  EXPECT_EQ(Doc().m_pGraphREFCurrent->m_nBairituTate, 11);
+  EXPECT_GT(view->Canvas()->GetVirtualSize().y, before.y);
+  Paint();
+  EXPECT_EQ(view->StatusBar()->GetStatusText(4).utf8_string(), "横倍率：1.0　縦倍率：1.1");
+  Doc().m_pGraphREFCurrent->m_nBairituTate = 20;
+  EXPECT_FALSE(IsEnabledNow(ID_GRAPH_ZOOM_IN));
+  EXPECT_TRUE(IsEnabledNow(ID_GRAPH_ZOOM_IN_H));
+  Command(ID_GRAPH_ZOOM_RESET);
+
+  Command(ID_GRAPH_PAGE_FIRST);
+  Paint();
+  const int pages = Doc().m_nGraphPageCount[0];
+  EXPECT_FALSE(IsEnabledNow(ID_GRAPH_PAGE_PREV));
+  EXPECT_EQ(IsEnabledNow(ID_GRAPH_PAGE_NEXT), pages > 1);
+  Command(ID_GRAPH_PAGE_LAST);
+  Paint();
+  EXPECT_EQ(Doc().m_nGraphPageCurrent[0], pages);
+  EXPECT_FALSE(IsEnabledNow(ID_GRAPH_PAGE_LAST));
+}
+
+TEST_F(GraphWindowTest, AnEntryDeletedWhileHoveredLeavesNoPointerBehind) {
+  Command(ID_GRAPH_TYPE_ICHIRAN);
+  Paint();
+  CLog* entry = EntryOnPage();
+  ASSERT_NE(entry, nullptr);
+  view->MouseMove(At(Centre(entry->GetRectGraphLogDate())));
+  ASSERT_EQ(view->Hover().m_pLogHoverDate, entry);
+  CTavimorDoc::LogPos pos = 0;
+  while (Doc().m_LogList[pos].get() != entry) ++pos;
+  messages->answers = {platform::IDOK};
+  Doc().DeleteLog(pos);
+  EXPECT_EQ(view->Hover().m_pLogHoverDate, nullptr);
+  EXPECT_EQ(view->Hover().m_pLogHoverProt, nullptr);
+  Paint();  // under the sanitizers: no read of the deleted entry
+}
+
+TEST_F(GraphWindowTest, TheOptionsDialogWithOkCancelAndReset) {
+  Command(ID_GRAPH_TYPE_KYUUYU);
+  CGraphREF& ref = *Doc().m_pGraphREFCurrent;
+  ref.m_nFontSizeType = 0;
+  ref.m_pMesureLineNenpi->m_bHyouji = 0;
+  ref.m_pMesureLineSoukou->m_bHyouji = 1;
+  wxTheApp->CallAfter([] {
+    auto* dialog = OpenDialog<CGraphicWindowGraphOptionDlg>();
+    ASSERT_NE(dialog, nullptr);
+    Shot("graph-options-dialog");
+    // The checks follow whether their axes are shown on this graph type.
+    EXPECT_FALSE(dialog->FindWindow(XRCID("1568"))->IsShown());
+    EXPECT_FALSE(dialog->FindWindow(XRCID("1427"))->IsShown());
+    EXPECT_TRUE(dialog->FindWindow(XRCID("1531"))->IsShown());
+    wxDynamicCast(dialog->FindWindow(XRCID("1553")), wxRadioButton)->SetValue(true);
+    dialog->EndModal(wxID_CANCEL);
+  });
+  Command(ID_GRAPH_OPTION);
+  EXPECT_EQ(ref.m_nFontSizeType, 0);
+
+  wxTheApp->CallAfter([] {
+    auto* dialog = OpenDialog<CGraphicWindowGraphOptionDlg>();
+    ASSERT_NE(dialog, nullptr);
+    wxDynamicCast(dialog->FindWindow(XRCID("1553")), wxRadioButton)->SetValue(true);
+    if (dialog->Validate() && dialog->TransferDataFromWindow()) dialog->EndModal(wxID_OK);
+  });
+  Command(ID_GRAPH_OPTION);
+  EXPECT_EQ(ref.m_nFontSizeType, 2);
+  EXPECT_EQ(ref.m_nFontHeightLogDate, 42);
+  EXPECT_EQ(ref.m_pMesureLineNenpi->m_bHyouji, 0);
+
+  Doc().m_pGraphREF[0]->m_nBairituYoko = 15;
+  wxTheApp->CallAfter([] {
+    auto* dialog = OpenDialog<CGraphicWindowGraphOptionDlg>();
+    ASSERT_NE(dialog, nullptr);
+    wxDynamicCast(dialog->FindWindow(XRCID("1551")), wxRadioButton)->SetValue(true);
+    wxCommandEvent click(wxEVT_BUTTON, XRCID("1362"));
+    dialog->GetEventHandler()->ProcessEvent(click);
+  });
+  Command(ID_GRAPH_TAB_OPTION);
+  EXPECT_EQ(Doc().m_pGraphREF[0]->m_nBairituYoko, 10);
+  EXPECT_EQ(Doc().m_pGraphREFCurrent->m_nFontHeightLogDate, 36);
+}
+
+TEST_F(GraphWindowTest, TheAxisDialogRefusesBadInputAndKeepsIt) {
+  Command(ID_GRAPH_TYPE_KYUUYU);
+  Paint();
+  CMesureLine* odometer = Doc().m_pGraph->GetMesureLine(INT_MESURE_LINE_TYPE_V_ODOMETER);
+  view->MouseMove(At(Centre(odometer->GetSelectRect())));
+  ASSERT_EQ(view->Hover().m_pMesureLineSelect, odometer);
+  struct Step {
+    const char* min;
+    const char* max;
+    const char* message;
+  };
+  static const Step steps[] = {
+      {"abc", "100", "数値を入力してください。"},
+      {"0", "2000000", "0 から 1000000 までの数値を入力してください。"},
+      {"50", "50", "目盛りの最小値を最大値が同じ値です。修正してください。"},
+      {"0", "250000", nullptr},
+  };
+  std::vector<std::string> kept;
+  wxTheApp->CallAfter([this, &kept] {
+    auto* dialog = OpenDialog<CMesureLineSetteiHDlg>();
+    ASSERT_NE(dialog, nullptr);
+    Shot("graph-axis-dialog");
+    auto* min = wxDynamicCast(dialog->FindWindow(XRCID("1084")), wxTextCtrl);
+    auto* max = wxDynamicCast(dialog->FindWindow(XRCID("1319")), wxTextCtrl);
+    for (const Step& s : steps) {
+      min->SetValue(wxString::FromUTF8(s.min));
+      max->SetValue(wxString::FromUTF8(s.max));
+      messages->texts.clear();
+      wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+      dialog->GetEventHandler()->ProcessEvent(ok);
+      if (s.message) {
+        EXPECT_EQ(messages->texts.size(), 1u);
+        if (!messages->texts.empty()) EXPECT_EQ(messages->texts[0], s.message);
+        kept.push_back(min->GetValue().utf8_string());
+      }
+    }
+  });
+  Command(ID_GRAPH_AXIS_SETTING);
+  EXPECT_EQ(kept, (std::vector<std::string>{"abc", "0", "50"}));
+  EXPECT_EQ(odometer->m_pMesureLineREF->m_dMax, 250000.0);
+  EXPECT_EQ(odometer->m_pMesureLineREF->m_nMemoriTextHyoujiFlg, 1);
+
+  wxTheApp->CallAfter([] {
+    if (auto* dialog = OpenDialog<CMesureLineSetteiHDlg>()) dialog->EndModal(wxID_CANCEL);
+  });
+  view->MouseMove(At(Centre(odometer->GetSelectRect())));
+  Command(ID_GRAPH_AXIS_SETTING);
+  EXPECT_EQ(odometer->m_pMesureLineREF->m_dMax, 250000.0);
+  Command(ID_GRAPH_AXIS_RESET);
+  EXPECT_NE(odometer->m_pMesureLineREF->m_dMax, 250000.0);
+}
+
+TEST_F(GraphWindowTest, ThePreviewOpensAndThePrintoutFillsAnA4PageAt150Dpi) {
+  Command(ID_FILE_PRINT_PREVIEW);
+  wxPreviewFrame* preview = nullptr;
+  for (wxWindow* w : wxTopLevelWindows)
+    if (auto* p = dynamic_cast<wxPreviewFrame*>(w)) preview = p;
+  ASSERT_NE(preview, nullptr);
+  preview->Maximize();
+  Shot("graph-preview");
+  preview->Close(true);
+  Flush();
+
+  Doc().m_pGraphREFCurrent->m_bHyoujiPageNo = 1;
+  GraphPrintout printout(Doc());
+  wxBitmap bitmap(1240, 1754, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    printout.SetDC(&dc);
+    printout.SetPageSizeMM(210, 297);
+    printout.SetPageSizePixels(1240, 1754);
+    printout.SetPPIPrinter(150, 150);
+    EXPECT_NEAR(printout.PixelsPerUnit(), 1240.0 / 2100.0, 1e-9);
+    EXPECT_TRUE(printout.OnPrintPage(1));
+    EXPECT_FALSE(printout.HasPage(2));
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+  const std::string path = home->Root() + "printed.png";
+  ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG));
+  if (const char* dir = std::getenv("TAVIMOR_SHOT_DIR"))
+    image.SaveFile(wxString::FromUTF8(std::string(dir) + "/graph-printed.png"), wxBITMAP_TYPE_PNG);
+  // At 1240 / 2100 pixels per 0.1 mm: the logo at the top, the foot line 14 mm above the lower edge
+  // (pixel row about 1671), and nothing below the page's last band.
+  auto inkBetween = [&image](int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < image.GetWidth(); ++x)
+        if (image.GetRed(x, y) < 160 && image.GetGreen(x, y) < 160) return true;
+    return false;
+  };
+  EXPECT_TRUE(inkBetween(20, 60));
+  EXPECT_TRUE(inkBetween(1660, 1690));
+  EXPECT_FALSE(inkBetween(1740, 1754));
+}
+
+}  // namespace
+}  // namespace guitest
