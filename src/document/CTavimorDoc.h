@@ -104,6 +104,11 @@ class CTavimorDoc : public DocStoredValues {
   // ---- the car basic data of a new file (CTavimorDocCarData.cpp) ----
   /// Runs the car basic-data dialog; a new file's data cannot be left unconfirmed.
   void OnToolCarData1();
+  /// The certificate and owner dialogs: on OK the fields, the modified flag and the car list.
+  void OnToolCarData2();
+  void OnToolCarData3();
+  /// The list of every car, to look at and delete from.
+  void OnToolCarList();
   /// Puts a copy of this car's data into the car list file.
   void UpdateCarList();
   /// Rebuilds m_strCarDescription from maker, car name and model year.
@@ -215,6 +220,8 @@ class CTavimorDoc : public DocStoredValues {
   /// The totals-period settings: the detailed fuel-economy flag and the five editable period slots of
   /// each totals collection; on OK the whole recalculation with the new periods.
   void OnToolOptionSyuukei();
+  /// The basic options: three program defaults saved to their file, three document settings.
+  void OnToolOption();
   /// The money-category settings; whatever the dialog ends with, the money totals follow the categories.
   void OnToolOptionMoney();
 

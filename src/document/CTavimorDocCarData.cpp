@@ -45,6 +45,36 @@ void CTavimorDoc::OnToolCarData1() {
   }
 }
 
+namespace {
+
+// The certificate and owner commands: the file must have a name; OK takes the dialog's copy over.
+template <class Values, class Run>
+void RunCarDataPart(CTavimorDoc& doc, Run run) {
+  doc.m_pSetteiCarData->m_strCarFileName = doc.GetPathName();
+  if (doc.GetPathName().empty()) {
+    platform::MessageBox(kNoFileNameText, platform::MB_OK, platform::MB_ICONERROR);
+    return;
+  }
+  Values values;
+  values.m_aCarData.Copy(doc.m_pSetteiCarData.get());
+  if (!run(values)) return;
+  doc.SetModifiedFlag(TRUE);
+  doc.m_pSetteiCarData->Copy(&values.m_aCarData);
+  doc.UpdateCarList();
+}
+
+}  // namespace
+
+void CTavimorDoc::OnToolCarData2() {
+  RunCarDataPart<CarData2DialogValues>(*this, [this](CarData2DialogValues& v) { return m_host.RunCarData2Dialog(v); });
+}
+
+void CTavimorDoc::OnToolCarData3() {
+  RunCarDataPart<CarData3DialogValues>(*this, [this](CarData3DialogValues& v) { return m_host.RunCarData3Dialog(v); });
+}
+
+void CTavimorDoc::OnToolCarList() { m_host.RunCarListDialog(); }
+
 void CTavimorDoc::UpdateCarList() {
   // The store keeps a copy of its own; the document's record stays the document's.
   CSetteiCarFile carFile;

@@ -8,6 +8,7 @@
 #include "document/CTavimorDoc.h"
 #include "document/DocEditorValues.h"
 #include "document/DocHost.h"
+#include "settings/CSetteiDefFile.h"
 
 namespace {
 
@@ -51,6 +52,42 @@ void CTavimorDoc::OnToolOptionSyuukei() {
   RecalculateLogs();
   RecalculateSyuukei();
   UpdateAllViews();
+}
+
+void CTavimorDoc::OnToolOption() {
+  ToolOptionValues values;
+  values.m_wKyoriTanni = m_pSetteiCarData->m_wKyoriTanni;
+  {
+    const CSetteiDefFile defaults;
+    values.m_dSyouhizeiritu = defaults.m_pSetteiDefData->m_dSyouhizeiritu;
+    values.m_iAutoOpenLastFile = defaults.m_pSetteiDefData->m_iAutoOpenLastFile;
+    values.m_iAutoSaveOnClose = defaults.m_pSetteiDefData->m_iAutoSaveOnClose;
+  }
+  values.m_bAlarmListKakuninzumiHyouji = m_bAlarmListKakuninzumiHyouji;
+  values.m_nAlarmListMaxRow = m_nAlarmListMaxRow;
+  values.m_nSoukouKyoriDefault = m_nSoukouKyoriDefault;
+  if (!m_host.RunToolOptionDialog(values)) return;
+  {
+    CSetteiDefFile defaults;
+    defaults.m_pSetteiDefData->m_dSyouhizeiritu = values.m_dSyouhizeiritu;
+    defaults.m_pSetteiDefData->m_iAutoOpenLastFile = values.m_iAutoOpenLastFile;
+    defaults.m_pSetteiDefData->m_iAutoSaveOnClose = values.m_iAutoSaveOnClose;
+    defaults.SaveSetteiFile();
+  }
+  if (values.m_bAlarmListKakuninzumiHyouji != m_bAlarmListKakuninzumiHyouji) {
+    m_bAlarmListKakuninzumiHyouji = values.m_bAlarmListKakuninzumiHyouji;
+    SetModifiedFlag(TRUE);
+    UpdateAllViews();
+  }
+  if (values.m_nAlarmListMaxRow != m_nAlarmListMaxRow) {
+    m_nAlarmListMaxRow = values.m_nAlarmListMaxRow;
+    SetModifiedFlag(TRUE);
+    UpdateAllViews();
+  }
+  if (values.m_nSoukouKyoriDefault != m_nSoukouKyoriDefault) {
+    m_nSoukouKyoriDefault = values.m_nSoukouKyoriDefault;
+    SetModifiedFlag(TRUE);
+  }
 }
 
 void CTavimorDoc::OnToolOptionMoney() {

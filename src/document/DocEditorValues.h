@@ -118,6 +118,26 @@ struct CarData1DialogValues {
   CSetteiCarData m_aCarData;
 };
 
+/// The certificate and owner dialogs work on a copy of the car record as well; each moves only its own
+/// fields.
+struct CarData2DialogValues {
+  CSetteiCarData m_aCarData;
+};
+struct CarData3DialogValues {
+  CSetteiCarData m_aCarData;
+};
+
+/// The basic options dialog: three program defaults and three settings of the document.
+struct ToolOptionValues {
+  WORD m_wKyoriTanni = 0;  ///< the car's distance unit, for the label
+  double m_dSyouhizeiritu = 0.0;
+  int m_iAutoOpenLastFile = 0;
+  int m_iAutoSaveOnClose = 0;
+  int m_nAlarmListMaxRow = 0;
+  int m_bAlarmListKakuninzumiHyouji = 0;
+  int m_nSoukouKyoriDefault = 0;
+};
+
 /// The totals-period settings dialog: the detailed fuel-economy totals flag and, for each of its tabs
 /// (0 fuel economy, 1 money, 2 driving), the five period slots the user can edit. The dialog hands back
 /// dates with real years.

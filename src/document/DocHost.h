@@ -9,6 +9,9 @@ struct EditSoukouValues;
 struct EditTeikiPages;
 struct CarData1DialogValues;
 struct ToolOptionSyuukeiValues;
+struct CarData2DialogValues;
+struct CarData3DialogValues;
+struct ToolOptionValues;
 class CDataByLogType1;
 
 class DocHost {
@@ -37,6 +40,14 @@ class DocHost {
   virtual bool RunTeikiWizard(EditTeikiPages& pages) = 0;
   /// The car basic-data dialog; true when it ends with OK.
   virtual bool RunCarData1Dialog(CarData1DialogValues& values) = 0;
+  /// The certificate dialog; true when it ends with OK.
+  virtual bool RunCarData2Dialog(CarData2DialogValues& values) = 0;
+  /// The owner-data dialog; true when it ends with OK.
+  virtual bool RunCarData3Dialog(CarData3DialogValues& values) = 0;
+  /// The car list dialog in its manage mode; its result is not used.
+  virtual void RunCarListDialog() = 0;
+  /// The basic options dialog; true when it ends with OK.
+  virtual bool RunToolOptionDialog(ToolOptionValues& values) = 0;
   /// The totals-period settings dialog; true when it ends with OK.
   virtual bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) = 0;
   /// The money-category settings dialog in its settings mode; it saves the category file itself and its

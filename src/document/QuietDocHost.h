@@ -19,6 +19,10 @@ class QuietDocHost : public DocHost {
   bool RunSoukouEditor(EditSoukouValues&) override { return false; }
   bool RunTeikiWizard(EditTeikiPages&) override { return false; }
   bool RunCarData1Dialog(CarData1DialogValues&) override { return false; }
+  bool RunCarData2Dialog(CarData2DialogValues&) override { return false; }
+  bool RunCarData3Dialog(CarData3DialogValues&) override { return false; }
+  void RunCarListDialog() override {}
+  bool RunToolOptionDialog(ToolOptionValues&) override { return false; }
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) override { return false; }
   void RunToolOptionMoneyDialog() override {}
   bool RunCarNameDialog(int, std::string&) override { return false; }

@@ -47,6 +47,20 @@ class RecordingHost : public DocHost {
     carShinkiIn.push_back(values.m_bShinki);
     return carDataDialog ? carDataDialog(values) : false;
   }
+  bool RunCarData2Dialog(CarData2DialogValues& values) override {
+    Log("cardata2");
+    return carData2Dialog ? carData2Dialog(values) : false;
+  }
+  bool RunCarData3Dialog(CarData3DialogValues& values) override {
+    Log("cardata3");
+    return carData3Dialog ? carData3Dialog(values) : false;
+  }
+  void RunCarListDialog() override { Log("carlist"); }
+  bool RunToolOptionDialog(ToolOptionValues& values) override {
+    Log("option");
+    optionIn = values;
+    return optionDialog ? optionDialog(values) : false;
+  }
 
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) override {
     Log("option-syuukei");
@@ -96,6 +110,9 @@ class RecordingHost : public DocHost {
   std::function<bool(EditSoukouValues&)> soukouEditor;
   std::function<bool(EditTeikiPages&)> teikiWizard;
   std::function<bool(CarData1DialogValues&)> carDataDialog;
+  std::function<bool(CarData2DialogValues&)> carData2Dialog;
+  std::function<bool(CarData3DialogValues&)> carData3Dialog;
+  std::function<bool(ToolOptionValues&)> optionDialog;
   std::function<bool(ToolOptionSyuukeiValues&)> optionSyuukeiDialog;
   std::function<void()> optionMoneyDialog;
   std::function<bool(int, std::string&)> carNameDialog;
@@ -108,6 +125,7 @@ class RecordingHost : public DocHost {
   EditTeikiPages teikiIn;
   std::vector<int> carShinkiIn;
   ToolOptionSyuukeiValues optionSyuukeiIn;
+  ToolOptionValues optionIn;
 
  private:
   void Log(std::string what) { calls.push_back(std::move(what)); }

@@ -36,6 +36,7 @@ void InitXmlResource();  // made by wxrc from resources/*.xrc
 
 wxBEGIN_EVENT_TABLE(CTavimorApp, wxApp)
   EVT_MENU(WxId(ID_APP_ABOUT), CTavimorApp::OnAppAbout)
+  EVT_MENU(WxId(ID_FILE_NEW), CTavimorApp::OnFileNew)
   EVT_MENU(WxId(ID_FILE_OPEN), CTavimorApp::OnFileOpen)
   EVT_MENU(WxId(ID_FILE_PRINT_SETUP), CTavimorApp::OnFilePrintSetup)
   EVT_MENU(WxId(ID_FILE_CLEAR_RECENT), CTavimorApp::OnClearRecentFileList)
@@ -287,6 +288,18 @@ void CTavimorApp::OnAppAbout(wxCommandEvent&) {
   info.AddDeveloper(wxString::FromUTF8(g_strAppInfo[2]));
   info.SetIcon(MakeAppIcons().GetIcon(48));
   wxAboutBox(info, m_mainFrame);
+}
+
+void CTavimorApp::OnFileNew(wxCommandEvent&) {
+  // The list template makes the book and its window; the book's own steps name it and ask for its car.
+  wxDocument* doc = m_listTemplate->CreateDocument(wxEmptyString, wxDOC_NEW);
+  if (!doc) return;
+  doc->SetDocumentName(m_listTemplate->GetDocumentName());
+  if (!doc->OnNewDocument()) {
+    doc->DeleteAllViews();
+    return;
+  }
+  doc->Activate();
 }
 
 void CTavimorApp::OnFileOpen(wxCommandEvent&) {

@@ -68,6 +68,7 @@ class CTavimorApp : public wxApp {
 
  private:
   void OnAppAbout(wxCommandEvent&);
+  void OnFileNew(wxCommandEvent&);
   void OnFileOpen(wxCommandEvent&);
   void OnFilePrintSetup(wxCommandEvent&);
   void OnClearRecentFileList(wxCommandEvent&);

@@ -6,7 +6,18 @@
 
 #include <cstdio>
 
+#include "dialogs/CToolCarData1DlgModel.h"
+#include "dialogs/CToolCarData2Model.h"
+#include "dialogs/CToolCarData3DlgModel.h"
+#include "dialogs/CToolCarListDlgModel.h"
+#include "dialogs/CToolOptionNewDlgModel.h"
+#include "dialogs/gui/CToolCarListDlg.h"
+#include "dialogs/gui/CToolCarData1Dlg.h"
+#include "dialogs/gui/CToolCarData2.h"
+#include "dialogs/gui/CToolCarData3Dlg.h"
+#include "dialogs/gui/CToolOptionNewDlg.h"
 #include "document/CTavimorDoc.h"
+#include "document/DocEditorValues.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CTavimorApp.h"
@@ -30,6 +41,10 @@ wxBEGIN_EVENT_TABLE(TavimorDocument, wxDocument)
   EVT_MENU(WxId(ID_LOG_NEW_KYUUYU), TavimorDocument::OnLogNewKyuuyu)
   EVT_MENU(WxId(ID_LOG_NEW_KYUUYU_BUTTON), TavimorDocument::OnLogNewKyuuyu)
   EVT_MENU(WxId(ID_TOOL_CARDATA1), TavimorDocument::OnToolCarData1)
+  EVT_MENU(WxId(ID_TOOL_CARDATA2), TavimorDocument::OnToolCarData2)
+  EVT_MENU(WxId(ID_TOOL_CARDATA3), TavimorDocument::OnToolCarData3)
+  EVT_MENU(WxId(ID_TOOL_CARLIST), TavimorDocument::OnToolCarList)
+  EVT_MENU(WxId(ID_TOOL_OPTION), TavimorDocument::OnToolOption)
   EVT_MENU(WxId(ID_TOOL_OPTION_SYUUKEI), TavimorDocument::OnToolOptionSyuukei)
   EVT_MENU(WxId(ID_TOOL_OPTION_MONEY), TavimorDocument::OnToolOptionMoney)
   EVT_MENU(WxId(ID_LOG_RECALC), TavimorDocument::OnLogRecalc)
@@ -184,9 +199,53 @@ bool TavimorDocument::RunTeikiWizard(EditTeikiPages&) {
   return NotBuiltYet("RunTeikiWizard");
 }
 
-bool TavimorDocument::RunCarData1Dialog(CarData1DialogValues&) {
+bool TavimorDocument::RunCarData1Dialog(CarData1DialogValues& values) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunCarData1Dialog");
+  CToolCarData1DlgModel model;
+  model.m_bShinki = values.m_bShinki;
+  model.FromCarData(values.m_aCarData);
+  CToolCarData1Dlg dlg(wxTheApp->GetTopWindow(), model);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  model.ToCarData(values.m_aCarData);
+  return true;
+}
+
+bool TavimorDocument::RunCarData2Dialog(CarData2DialogValues& values) {
+  BusyCursorPause pause(m_nWaitDepth);
+  CToolCarData2Model model;
+  model.FromCarData(values.m_aCarData);
+  CToolCarData2 dlg(wxTheApp->GetTopWindow(), model);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  model.ToCarData(values.m_aCarData);
+  return true;
+}
+
+bool TavimorDocument::RunCarData3Dialog(CarData3DialogValues& values) {
+  BusyCursorPause pause(m_nWaitDepth);
+  CToolCarData3DlgModel model;
+  model.FromCarData(values.m_aCarData);
+  CToolCarData3Dlg dlg(wxTheApp->GetTopWindow(), model);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  model.ToCarData(values.m_aCarData);
+  return true;
+}
+
+void TavimorDocument::RunCarListDialog() {
+  BusyCursorPause pause(m_nWaitDepth);
+  CToolCarListDlgModel model;
+  model.m_nCarListMode = 1;
+  CToolCarListDlg dlg(wxTheApp->GetTopWindow(), model);
+  dlg.ShowModal();
+}
+
+bool TavimorDocument::RunToolOptionDialog(ToolOptionValues& values) {
+  BusyCursorPause pause(m_nWaitDepth);
+  CToolOptionNewDlgModel model;
+  model.FromValues(values);
+  CToolOptionNewDlg dlg(wxTheApp->GetTopWindow(), model);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  model.ToValues(values);
+  return true;
 }
 
 bool TavimorDocument::RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) {
@@ -259,6 +318,10 @@ void TavimorDocument::OnLogNewTeiki(wxCommandEvent&) { m_doc->OnLogNewTeiki(); }
 void TavimorDocument::OnLogNewSoukou(wxCommandEvent&) { m_doc->OnLogNewSoukou(); }
 void TavimorDocument::OnLogNewKyuuyu(wxCommandEvent&) { m_doc->OnLogNewKyuuyu(); }
 void TavimorDocument::OnToolCarData1(wxCommandEvent&) { m_doc->OnToolCarData1(); }
+void TavimorDocument::OnToolCarData2(wxCommandEvent&) { m_doc->OnToolCarData2(); }
+void TavimorDocument::OnToolCarData3(wxCommandEvent&) { m_doc->OnToolCarData3(); }
+void TavimorDocument::OnToolOption(wxCommandEvent&) { m_doc->OnToolOption(); }
+void TavimorDocument::OnToolCarList(wxCommandEvent&) { m_doc->OnToolCarList(); }
 void TavimorDocument::OnToolOptionSyuukei(wxCommandEvent&) { m_doc->OnToolOptionSyuukei(); }
 void TavimorDocument::OnToolOptionMoney(wxCommandEvent&) { m_doc->OnToolOptionMoney(); }
 

@@ -52,6 +52,10 @@ class TavimorDocument : public wxDocument, public DocHost {
   bool RunSoukouEditor(EditSoukouValues& values) override;
   bool RunTeikiWizard(EditTeikiPages& pages) override;
   bool RunCarData1Dialog(CarData1DialogValues& values) override;
+  bool RunCarData2Dialog(CarData2DialogValues& values) override;
+  bool RunCarData3Dialog(CarData3DialogValues& values) override;
+  void RunCarListDialog() override;
+  bool RunToolOptionDialog(ToolOptionValues& values) override;
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) override;
   void RunToolOptionMoneyDialog() override;
   bool RunCarNameDialog(int nMode, std::string& strCarName) override;
@@ -79,6 +83,10 @@ class TavimorDocument : public wxDocument, public DocHost {
   void OnLogNewSoukou(wxCommandEvent&);
   void OnLogNewKyuuyu(wxCommandEvent&);
   void OnToolCarData1(wxCommandEvent&);
+  void OnToolCarData2(wxCommandEvent&);
+  void OnToolCarData3(wxCommandEvent&);
+  void OnToolOption(wxCommandEvent&);
+  void OnToolCarList(wxCommandEvent&);
   void OnToolOptionSyuukei(wxCommandEvent&);
   void OnToolOptionMoney(wxCommandEvent&);
   void OnLogRecalc(wxCommandEvent&);

@@ -1,0 +1,67 @@
+#include "dialogs/gui/CToolCarListDlg.h"
+
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
+
+#include "dialogs/CToolCarListDlgModel.h"
+#include "dialogs/gui/ModelListCtrl.h"
+
+CToolCarListDlg::CToolCarListDlg(wxWindow* parent, CToolCarListDlgModel& model) : m_model(model) {
+  wxXmlResource::Get()->LoadDialog(this, parent, wxS("161"));
+  m_list = new ModelListCtrl(this, XRCID("1197"),
+                             [this](long row, long column) { return m_model.CellText(row, static_cast<int>(column)); });
+  wxXmlResource::Get()->AttachUnknownControl(wxS("1197"), m_list, this);
+  m_model.OnInitDialog();
+  XRCCTRL(*this, "1195", wxNotebook)->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolCarListDlg::OnTcnSelchangeTab, this);
+  m_list->Bind(wxEVT_LIST_COL_CLICK, &CToolCarListDlg::OnLvnColumnclickList, this);
+  for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_ACTIVATED})
+    m_list->Bind(type, [this](wxListEvent&) { SetButtonStatus(); });
+  Bind(wxEVT_BUTTON, &CToolCarListDlg::OnBnClickedButtonSakujo, this, XRCID("1029"));
+  Bind(wxEVT_BUTTON, &CToolCarListDlg::OnOK, this, wxID_OK);
+  SetListData();
+  SetMinSize(wxSize(400, 250));
+  SetSize(FromDIP(wxSize(760, 420)));
+  CentreOnParent();
+}
+
+void CToolCarListDlg::SetListData() {
+  std::vector<std::pair<std::string, int>> columns;
+  for (int c = 0; c < m_model.ColumnCount(); ++c) columns.emplace_back(m_model.ColumnTitle(c), m_model.ColumnWidth(c));
+  m_list->Reset(columns, m_model.RowCount());
+  SetButtonStatus();
+}
+
+void CToolCarListDlg::SetButtonStatus() {
+  m_model.SetSelection(m_list->SelectedRows());
+  FindWindow(XRCID("1029"))->Enable(m_model.IsSakujoEnabled());
+  FindWindow(wxID_OK)->Enable(m_model.IsOkEnabled());
+  FindWindow(wxID_CANCEL)->SetLabel(wxString::FromUTF8(m_model.CancelText()));
+}
+
+void CToolCarListDlg::OnTcnSelchangeTab(wxBookCtrlEvent& event) {
+  m_model.OnTcnSelchangeTab(event.GetSelection());
+  SetListData();
+}
+
+void CToolCarListDlg::OnLvnColumnclickList(wxListEvent& event) {
+  m_model.SetSelection(m_list->SelectedRows());
+  m_model.OnLvnColumnclickList(event.GetColumn());
+  m_list->SelectRows(m_model.Selection());
+  m_list->Refresh();
+}
+
+void CToolCarListDlg::OnBnClickedButtonSakujo(wxCommandEvent&) {
+  m_model.SetSelection(m_list->SelectedRows());
+  const std::size_t before = m_model.RowCount();
+  m_model.OnBnClickedButtonSakujo();
+  if (m_model.RowCount() != before) SetListData();
+  SetButtonStatus();
+}
+
+void CToolCarListDlg::OnOK(wxCommandEvent&) {
+  m_model.SetSelection(m_list->SelectedRows());
+  if (m_model.OnOK()) EndModal(wxID_OK);
+}
