@@ -103,7 +103,13 @@ class SecondStartTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(home); }
   bool FirstIsListening() const { return std::filesystem::exists(home + "run/tavimor/tavimor.socket"); }
-  std::string ProfileText() const { return testenv::ReadFile(home + "config/tavimor/tavimor.conf"); }
+  /// The first copy's settings file; empty while it has not written one yet.
+  std::string ProfileText() const {
+    std::ifstream in(home + "config/tavimor/tavimor.conf");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
 
   std::string home;
 };
