@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/Seams.h"
+#include "records/MoneyArithmetic.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/SetteiFileBase.h"
 
@@ -13,34 +14,6 @@ TAV_IMPLEMENT_SERIAL(CSetteiPartsData, 1)
 namespace {
 
 using settei::Xfer;
-
-// Converts a computed amount to an int by dropping its fraction; a value outside the int range (or
-// not a number) is noted so that the caller can tell the user instead of wrapping silently.
-class Truncator {
- public:
-  int operator()(double value) {
-    if (std::isnan(value)) {
-      m_overflow = true;
-      return 0;
-    }
-    constexpr double kMax = std::numeric_limits<int>::max();
-    constexpr double kMin = std::numeric_limits<int>::min();
-    if (value >= kMax + 1.0) {
-      m_overflow = true;
-      return std::numeric_limits<int>::max();
-    }
-    if (value <= kMin - 1.0) {
-      m_overflow = true;
-      return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);  // truncates toward zero
-  }
-  int Sum(int a, int b) { return (*this)(static_cast<double>(static_cast<std::int64_t>(a) + b)); }
-  bool Overflowed() const { return m_overflow; }
-
- private:
-  bool m_overflow = false;
-};
 
 }  // namespace
 
@@ -100,32 +73,18 @@ void CSetteiPartsData::Copy(const CSetteiPartsData* pSrc) {
 }
 
 int CSetteiPartsData::CalcPrice() {
-  Truncator truncate;
-  switch (m_iZeiMode) {
-    case 0:
-      m_iSyoukei = truncate(m_iTanka * m_dSuuryou);
-      m_iSyouhizei = truncate(m_iSyoukei * m_dSyouhizeiritu * 0.01);
-      m_iGoukeiKingaku = truncate.Sum(m_iSyoukei, m_iSyouhizei);
-      m_iGoukeiKingakuKeihiKomi = truncate.Sum(m_iGoukeiKingaku, m_iKeihi);
-      break;
-    case 1: {
-      // The total is the input; a divisor of 0 has no meaningful quotient and gives 0.
-      const double divisor = m_dSyouhizeiritu + 100.0;
-      m_iSyouhizei = divisor == 0.0 ? 0 : truncate(m_iGoukeiKingaku * m_dSyouhizeiritu / divisor);
-      m_iSyoukei = truncate(static_cast<double>(m_iGoukeiKingaku) - m_iSyouhizei);
-      m_iTanka = m_dSuuryou == 0.0 ? 0 : truncate(m_iSyoukei / m_dSuuryou);
-      m_iGoukeiKingakuKeihiKomi = truncate.Sum(m_iGoukeiKingaku, m_iKeihi);
-      break;
-    }
-    case 2:
-      m_iSyoukei = truncate(m_iTanka * m_dSuuryou);
-      m_iSyouhizei = 0;
-      m_iGoukeiKingaku = m_iSyoukei;
-      m_iGoukeiKingakuKeihiKomi = truncate.Sum(m_iSyoukei, m_iKeihi);
-      break;
-    default: break;
+  money::Amounts amounts{m_iTanka, m_iSyoukei, m_iSyouhizei, m_iGoukeiKingaku, m_iKeihi, m_iGoukeiKingakuKeihiKomi};
+  bool overflowed = false;
+  if (!money::Calc(m_iZeiMode, money::ToHundredths(m_dSuuryou), money::ToHundredths(m_dSyouhizeiritu), amounts,
+                   {}, &overflowed)) {
+    return m_iGoukeiKingaku;
   }
-  if (truncate.Overflowed()) {
+  m_iTanka = amounts.tanka;
+  m_iSyoukei = amounts.syoukei;
+  m_iSyouhizei = amounts.syouhizei;
+  m_iGoukeiKingaku = amounts.kingaku;
+  m_iGoukeiKingakuKeihiKomi = amounts.kingakuKeihiKomi;
+  if (overflowed) {
     platform::MessageBox("金額が計算できる範囲を超えています。計算結果は上限の値になっています。");
   }
   return m_iGoukeiKingaku;

@@ -29,7 +29,8 @@ class CSetteiPartsData : public CObject {
   void Clear();
   /// Copies every member of pSrc; the car's values go into this part's own car record.
   void Copy(const CSetteiPartsData* pSrc);
-  /// Recomputes the money members by m_iZeiMode, truncating each result; returns the total.
+  /// Recomputes the money members by m_iZeiMode over the quantity and rate in exact hundredths,
+  /// truncating each result; returns the total.
   int CalcPrice();
 
   /// The part's fields as the parts file lays them out, its car record first.

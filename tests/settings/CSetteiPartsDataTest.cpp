@@ -25,7 +25,8 @@ TEST(CSetteiPartsDataTest, CalcPriceTruncatesEachResult) {
       // mode, unit price, quantity, rate, expenses, total in -> subtotal, tax, total, unit price, with
       // expenses
       {0, 1050, 3, 5.0, 200, 0, 3150, 157, 3307, 1050, 3507},
-      {0, 100, 2.999, 8.0, 0, 0, 299, 23, 322, 100, 322},  // 299.9 and 23.92 are cut, not rounded
+      {0, 333, 1.5, 8.0, 0, 0, 499, 39, 538, 333, 538},  // 499.5 and 39.92 are cut, not rounded
+      {0, 15, 8.2, 0.0, 0, 0, 123, 0, 123, 15, 123},     // exact, though 15 × 8.2 is 122.99… in binary
       {1, 0, 2, 5.0, 0, 1050, 1000, 50, 1050, 500, 1050},
       {1, 0, 3, 10.0, 30, 1000, 910, 90, 1000, 303, 1030},  // 90.9 and 303.33 are cut
       {1, 7, 0, 10.0, 0, 1100, 1000, 100, 1100, 0, 1100},   // no quantity: no unit price
