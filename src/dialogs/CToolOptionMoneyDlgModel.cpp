@@ -27,6 +27,12 @@ const char kBottomItem[] = "選択されているのは一番下のｱｲﾃﾑ�
 
 using List = CSetteiMoneySyumokuFile::List;
 
+List& ListOf(CSetteiMoneySyumokuFile& file, bool tab) {
+  return tab ? file.m_SetteiMoneySyumokuTabDataList : file.m_SetteiMoneySyumokuDataList;
+}
+
+void Renumber(CSetteiMoneySyumokuFile& file, bool tab) { tab ? file.RenumberTab() : file.Renumber(); }
+
 std::vector<std::string> Names(const List& list) {
   std::vector<std::string> names;
   names.reserve(list.size());
@@ -119,34 +125,34 @@ void CToolOptionMoneyDlgModel::OnBnClickedButtonMoneySyumokuHensyuu(const NameEd
   m_nSelTab = -1;
 }
 
-void CToolOptionMoneyDlgModel::OnBnClickedButtonMoneySyumokuSakujo() {
-  if (m_nSel < 0) return NoSelection(kNoSelection);
-  if (Confirmed("削除してもよろしいですか？")) {
-    List& list = m_pSetteiMoneySyumokuFile->m_SetteiMoneySyumokuDataList;
-    list.erase(list.begin() + m_nSel);
-    m_pSetteiMoneySyumokuFile->Renumber();
+void CToolOptionMoneyDlgModel::Remove(bool tab, const char* question) {
+  int& sel = tab ? m_nSelTab : m_nSel;
+  if (sel < 0) return NoSelection(kNoSelection);
+  if (Confirmed(question)) {
+    List& list = ListOf(*m_pSetteiMoneySyumokuFile, tab);
+    list.erase(list.begin() + sel);
+    Renumber(*m_pSetteiMoneySyumokuFile, tab);
   }
   Save();
-  m_nSel = m_nSelTab = -1;
+  // The list concerned is refilled; deleting a category refills the tab list too.
+  sel = -1;
+  m_nSelTab = -1;
 }
+
+void CToolOptionMoneyDlgModel::OnBnClickedButtonMoneySyumokuSakujo() { Remove(false, "削除してもよろしいですか？"); }
 
 void CToolOptionMoneyDlgModel::Move(bool tab, int step, const char* noSelectionText) {
   int& sel = tab ? m_nSelTab : m_nSel;
   if (sel < 0) return NoSelection(noSelectionText);
-  List& list = tab ? m_pSetteiMoneySyumokuFile->m_SetteiMoneySyumokuTabDataList
-                   : m_pSetteiMoneySyumokuFile->m_SetteiMoneySyumokuDataList;
+  List& list = ListOf(*m_pSetteiMoneySyumokuFile, tab);
   const int to = sel + step;
   if (to < 0 || to >= static_cast<int>(list.size())) {
     platform::MessageBox(step < 0 ? kTopItem : kBottomItem);
     return;
   }
   std::swap(list[sel], list[to]);
-  if (tab) {
-    m_pSetteiMoneySyumokuFile->RenumberTab();
-  } else {
-    m_pSetteiMoneySyumokuFile->Renumber();
-    m_nSelTab = -1;  // both lists are refilled
-  }
+  Renumber(*m_pSetteiMoneySyumokuFile, tab);
+  if (!tab) m_nSelTab = -1;  // both lists are refilled
   sel = to;
   Save();
 }
@@ -179,14 +185,7 @@ void CToolOptionMoneyDlgModel::OnBnClickedButtonMoneySyumokuAddTab() {
 }
 
 void CToolOptionMoneyDlgModel::OnBnClickedButtonMoneySyumokuSakujoTab() {
-  if (m_nSelTab < 0) return NoSelection(kNoSelection);
-  if (Confirmed("タブの項目から削除してもよろしいですか？")) {
-    List& tabs = m_pSetteiMoneySyumokuFile->m_SetteiMoneySyumokuTabDataList;
-    tabs.erase(tabs.begin() + m_nSelTab);
-    m_pSetteiMoneySyumokuFile->RenumberTab();
-  }
-  Save();
-  m_nSelTab = -1;
+  Remove(true, "タブの項目から削除してもよろしいですか？");
 }
 
 void CToolOptionMoneyDlgModel::OnBnClickedButtonMoneySyumokuResetTab() {

@@ -56,6 +56,7 @@ class CToolOptionMoneyDlgModel {
   /// The message of a command that needs a selection; then both lists refilled, nothing selected, saved.
   void NoSelection(const char* text);
   void Move(bool tab, int step, const char* noSelectionText);
+  void Remove(bool tab, const char* question);
 
   std::unique_ptr<CSetteiMoneySyumokuFile> m_pSetteiMoneySyumokuFile;
   int m_nSel = -1;
