@@ -15,9 +15,4 @@ bool PickFavouriteAdditive(wxWindow*, const std::string&, CSetteiTenkazaiData&) 
   return false;
 }
 
-bool PickMoneySyumoku(wxWindow*, std::string&) {
-  std::fprintf(stderr, "not built yet: PickMoneySyumoku\n");
-  return false;
-}
-
 }  // namespace pickers
