@@ -5,16 +5,6 @@
 
 namespace pickers {
 
-bool PickFavouriteShop(wxWindow*, const std::string&, CSetteiShopData&) {
-  std::fprintf(stderr, "not built yet: PickFavouriteShop\n");
-  return false;
-}
-
-bool PickFavouriteAdditive(wxWindow*, const std::string&, CSetteiTenkazaiData&) {
-  std::fprintf(stderr, "not built yet: PickFavouriteAdditive\n");
-  return false;
-}
-
 bool PickMoneySyumoku(wxWindow*, std::string&) {
   std::fprintf(stderr, "not built yet: PickMoneySyumoku\n");
   return false;
