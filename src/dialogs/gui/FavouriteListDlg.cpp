@@ -45,10 +45,11 @@ FavouriteListDlg::FavouriteListDlg(wxWindow* parent, StoreListRows& rows, const 
 void FavouriteListDlg::ShowModel() {
   std::vector<std::pair<std::string, int>> columns;
   for (int c = 0; c < m_rows.ColumnCount(); ++c) columns.emplace_back(m_rows.ColumnTitle(c), m_rows.ColumnWidth(c));
+  const std::vector<std::size_t> selection = m_rows.Selection();  // the list's events would clear it
   m_list->Reset(columns, m_rows.RowCount());
-  m_list->SelectRows(m_rows.Selection());
-  if (!m_rows.Selection().empty()) m_list->SetItemState(static_cast<long>(m_rows.Selection().front()),
-                                                        wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+  m_list->SelectRows(selection);
+  if (!selection.empty())
+    m_list->SetItemState(static_cast<long>(selection.front()), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
   m_combo->SetSelection(ComboSelection());
   SetButtonStatus();
   if (wxWindow* ok = FindWindow(wxID_OK); ok->IsEnabled()) ok->SetFocus();
