@@ -1,50 +1,40 @@
 #pragma once
 // The favourite additive list without its window: the store "okiniiriTenkazai.dat" shown for one use,
 // its sorting, selection and buttons, new, edit, delete, the addresses and the choice of an additive.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "dialogs/COkiniiriTenkazaiShinkiDlgModel.h"
-#include "dialogs/StoreListDlgModel.h"
+#include "dialogs/FavouriteListDlgModel.h"
 #include "settings/CSetteiTenkazaiData.h"
 #include "settings/CSetteiTenkazaiFile.h"
 
-class COkiniiriTenkazaiDlgModel : public StoreListDlgModel<CSetteiTenkazaiFile, CSetteiTenkazaiData> {
+class COkiniiriTenkazaiDlgModel
+    : public FavouriteListDlgModel<CSetteiTenkazaiFile, CSetteiTenkazaiData, COkiniiriTenkazaiShinkiDlgModel> {
  public:
-  /// Runs the editor on its model; true when it ended with OK.
-  using ShinkiRunner = std::function<bool(COkiniiriTenkazaiShinkiDlgModel&)>;
-
   COkiniiriTenkazaiDlgModel();
   ~COkiniiriTenkazaiDlgModel() override;
 
   /// Loads the store and fills the list for m_strYouto; row 0 is selected when there is one.
-  void OnInitDialog();
+  void OnInitDialog() {
+    OpenList();
+    SelectFirstRow();
+  }
 
   int ColumnCount() const override { return 4; }
   std::string ColumnTitle(int nColumn) const override;
   int ColumnWidth(int nColumn) const override { return nColumn == 3 ? 200 : 110; }
+  /// The 14 uses of an additive.
+  std::vector<std::string> ComboEntries() const override;
 
-  /// The use list: the 14 uses of an additive.
-  static std::vector<std::string> ComboEntries();
-  /// OK, 編集, 削除 and ﾎｰﾑﾍﾟｰｼﾞ.
-  bool IsButtonEnabled() const { return IsAnySelected(); }
-
-  /// Entry index of the use list picked by the user.
-  void OnCbnSelchangeComboYouto(int index);
-  void OnBnClickedButtonShinki(const ShinkiRunner& run);
-  void OnBnClickedButtonHensyuu(const ShinkiRunner& run);
-  void OnBnClickedButtonSakujo() { DeleteSelected(); }
+  void OnCbnSelchangeComboYouto(int index) { OnComboSelchange(index); }
   void OnBnClickedButtonHomePage() const {
     OpenSelectedURLs(&CSetteiTenkazaiData::m_strURL, &CSetteiTenkazaiData::m_strTenkazaiName);
   }
-  /// The first selected additive heads the store, which is saved; a copy of it is handed back and
-  /// m_strYouto becomes its use. False (after the message) when no row is selected.
-  bool OnOK();
 
+  /// in: the use shown first; out: after OK the chosen additive's use, else the use shown last.
   std::string m_strYouto;
-  int m_nComboYouto = -1;  ///< selected entry of the use list, -1 none
   /// The chosen additive after OK: a copy, never a record of the store.
   std::unique_ptr<CSetteiTenkazaiData> m_pSetteiTenkazaiData;
 
@@ -56,10 +46,21 @@ class COkiniiriTenkazaiDlgModel : public StoreListDlgModel<CSetteiTenkazaiFile, 
   DWORD SerialOf(const CSetteiTenkazaiData& additive) const override {
     return static_cast<DWORD>(additive.m_nTenkazaiNo);
   }
+  void SetSerial(CSetteiTenkazaiData& additive, int no) const override { additive.m_nTenkazaiNo = no; }
+
+  void PresetEditor(COkiniiriTenkazaiShinkiDlgModel& editor, const std::string& filter) const override {
+    editor.m_strYouto = filter;
+  }
+  void FromRecord(COkiniiriTenkazaiShinkiDlgModel& editor, const CSetteiTenkazaiData& additive) const override {
+    editor.FromTenkazaiData(additive);
+  }
+  void ToRecord(const COkiniiriTenkazaiShinkiDlgModel& editor, CSetteiTenkazaiData& additive) const override {
+    editor.ToTenkazaiData(additive);
+  }
+  std::string FilterOf(const COkiniiriTenkazaiShinkiDlgModel& editor) const override { return editor.m_strYouto; }
+  int ComboEntryOf(const COkiniiriTenkazaiShinkiDlgModel& editor) const override { return editor.ComboYoutoIndex(); }
+  void OnChosen(const CSetteiTenkazaiData& additive) override { m_strYouto = additive.m_strYouto; }
 
  private:
-  /// After the editor's OK: its use becomes the list's and is selected when it is a table entry.
-  void TakeYouto(const COkiniiriTenkazaiShinkiDlgModel& editor);
-
   std::unique_ptr<CSetteiTenkazaiFile> m_pSetteiTenkazaiFile;
 };

@@ -50,7 +50,7 @@ TEST_F(FavouriteAdditiveModelTest, FuelOpensOnItsMostRecentAdditiveSelectedSoOkP
   COkiniiriTenkazaiDlgModel model;
   model.m_strYouto = "燃料";
   model.OnInitDialog();
-  EXPECT_EQ(model.m_nComboYouto, 12);
+  EXPECT_EQ(model.m_nComboSelection, 12);
   EXPECT_EQ(Names(model), (std::vector<std::string>{"fuel1", "fuel2"}));
   EXPECT_EQ(model.Selection(), std::vector<std::size_t>{0});
   EXPECT_TRUE(model.IsButtonEnabled());
@@ -68,7 +68,7 @@ TEST_F(FavouriteAdditiveModelTest, OkHandsBackTheUseOfTheChosenAdditiveAndNeedsA
   COkiniiriTenkazaiDlgModel model;
   model.m_strYouto = "";
   model.OnInitDialog();
-  EXPECT_EQ(model.m_nComboYouto, -1);
+  EXPECT_EQ(model.m_nComboSelection, -1);
   EXPECT_EQ(Names(model), std::vector<std::string>{"none"}) << "an empty use lists only additives of that use";
   model.OnCbnSelchangeComboYouto(1);
   EXPECT_EQ(model.m_strYouto, "ＡＴＦ");
@@ -110,7 +110,7 @@ TEST_F(FavouriteAdditiveModelTest, NewAndEditedAdditivesHeadTheStoreUnderTheirUs
     return true;
   });
   EXPECT_EQ(model.m_strYouto, "エンジンオイル");
-  EXPECT_EQ(model.m_nComboYouto, 0);
+  EXPECT_EQ(model.m_nComboSelection, 0);
   EXPECT_EQ(Names(model), std::vector<std::string>{"atf"});
   EXPECT_EQ(model.CellText(0, 1), "brand");
   EXPECT_EQ(StoredNames(), (std::vector<std::string>{"atf", "new", "fuel"}));

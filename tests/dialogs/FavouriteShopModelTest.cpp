@@ -73,7 +73,7 @@ TEST_F(FavouriteShopModelTest, AnEmptyStoreOpensEmptyAndANewShopUnderAllIsRowZer
   model.OnInitDialog();
   EXPECT_EQ(model.RowCount(), 0u);
   EXPECT_FALSE(model.IsButtonEnabled());
-  EXPECT_EQ(model.m_nComboSyubetu, 0);
+  EXPECT_EQ(model.m_nComboSelection, 0);
   EXPECT_EQ(model.ColumnCount(), 11);
   EXPECT_EQ(model.ColumnTitle(3), "ノンセルフ");
   EXPECT_EQ(model.ColumnWidth(3), 87);
@@ -112,7 +112,7 @@ TEST_F(FavouriteShopModelTest, TheFilterShowsItsCategoryInStoreOrder) {
     COkiniiriShopDlgModel model;
     model.m_strShopSyubetu = c.preset;
     model.OnInitDialog();
-    EXPECT_EQ(model.m_nComboSyubetu, c.combo) << c.preset;
+    EXPECT_EQ(model.m_nComboSelection, c.combo) << c.preset;
     EXPECT_EQ(Column(model, 1), c.names) << c.preset;
     EXPECT_TRUE(model.Selection().empty()) << "nothing is selected on opening";
   }
@@ -137,7 +137,7 @@ TEST_F(FavouriteShopModelTest, NewEditChooseAndDeleteKeepTheFileInMostRecentlyUs
   model.OnBnClickedButtonShinki(Editor("n", "整備工場"));
   EXPECT_EQ(StoredNames(), (std::vector<std::string>{"n", "a", "b", "c"}));
   EXPECT_EQ(model.m_strShopSyubetu, "整備工場");
-  EXPECT_EQ(model.m_nComboSyubetu, 4);
+  EXPECT_EQ(model.m_nComboSelection, 4);
   EXPECT_EQ(Column(model, 1), std::vector<std::string>{"n"});
 
   model.OnCbnSelchangeComboSyubetu(2);

@@ -1,23 +1,12 @@
 #pragma once
 // The favourite additive list (141): additives of one use over a virtual list; picks one with OK.
+#include "dialogs/COkiniiriTenkazaiDlgModel.h"
+#include "dialogs/gui/COkiniiriTenkazaiShinkiDlg.h"
 #include "dialogs/gui/FavouriteListDlg.h"
 
-class COkiniiriTenkazaiDlgModel;
-
-class COkiniiriTenkazaiDlg : public FavouriteListDlg {
+class COkiniiriTenkazaiDlg : public FavouriteListDlgOf<COkiniiriTenkazaiDlgModel, COkiniiriTenkazaiShinkiDlg> {
  public:
   /// Opens the model (the caller has set its use).
-  COkiniiriTenkazaiDlg(wxWindow* parent, COkiniiriTenkazaiDlgModel& model);
-
- private:
-  int ComboSelection() const override;
-  bool IsButtonEnabled() const override;
-  void OnComboSelchange(int index) override;
-  void OnShinki() override;
-  void OnHensyuu() override;
-  void OnSakujo() override;
-  void OnHomePage() override;
-  bool OnChoose() override;
-
-  COkiniiriTenkazaiDlgModel& m_model;
+  COkiniiriTenkazaiDlg(wxWindow* parent, COkiniiriTenkazaiDlgModel& model)
+      : FavouriteListDlgOf(parent, model, "141", "103", "1015") {}
 };

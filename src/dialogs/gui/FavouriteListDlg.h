@@ -48,3 +48,34 @@ class FavouriteListDlg : public wxDialog {
   ModelListCtrl* m_list = nullptr;
   wxChoice* m_combo = nullptr;
 };
+
+/// A favourites list over its model, with Editor as the dialog of its editor model.
+template <class Model, class Editor>
+class FavouriteListDlgOf : public FavouriteListDlg {
+ protected:
+  /// Opens the model (the caller has set its filter) and shows it.
+  FavouriteListDlgOf(wxWindow* parent, Model& model, const char* dialogName, const char* listName,
+                     const char* comboName)
+      : FavouriteListDlg(parent, model, dialogName, listName, comboName, model.ComboEntries()), m_model(model) {
+    m_model.OnInitDialog();
+    ShowModel();
+  }
+
+ private:
+  int ComboSelection() const override { return m_model.m_nComboSelection; }
+  bool IsButtonEnabled() const override { return m_model.IsButtonEnabled(); }
+  void OnComboSelchange(int index) override { m_model.OnComboSelchange(index); }
+  void OnShinki() override { m_model.OnBnClickedButtonShinki(Runner()); }
+  void OnHensyuu() override { m_model.OnBnClickedButtonHensyuu(Runner()); }
+  void OnSakujo() override { m_model.OnBnClickedButtonSakujo(); }
+  void OnHomePage() override { m_model.OnBnClickedButtonHomePage(); }
+  bool OnChoose() override { return m_model.OnOK(); }
+  typename Model::ShinkiRunner Runner() {
+    return [this](auto& editorModel) {
+      Editor dlg(this, editorModel);
+      return dlg.ShowModal() == wxID_OK;
+    };
+  }
+
+  Model& m_model;
+};
