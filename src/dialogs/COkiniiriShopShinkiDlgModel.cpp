@@ -4,8 +4,6 @@
 
 #include "dialogs/FieldChecks.h"
 #include "platform/Cp932.h"
-#include "platform/Seams.h"
-#include "platform/StringHelpers.h"
 #include "records/ConstStrings.h"
 #include "settings/CSetteiShopData.h"
 
@@ -53,11 +51,7 @@ void M::ToShopData(CSetteiShopData& shop) const {
   shop.m_strBikou = m_strBikou;
 }
 
-int M::ComboSyubetuIndex() const {
-  const auto& names = g_strShopSyubetuName;
-  const auto found = std::find(names.begin(), names.end(), m_strShopSyubetu);
-  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
-}
+int M::ComboSyubetuIndex() const { return dialogs::EntryIndex(g_strShopSyubetuName, m_strShopSyubetu); }
 
 void M::OnCbnSelchangeComboSyubetu(int index) {
   if (index >= 0 && index < static_cast<int>(g_strShopSyubetuName.size())) m_strShopSyubetu = g_strShopSyubetuName[index];
@@ -78,18 +72,5 @@ std::vector<std::string> M::SetComboKeiretu() const {
 }
 
 bool M::TestField(const TextField& field) const {
-  const std::string& value = this->*field.member;
-  switch (field.test) {
-    case Test::suuji:
-      if (dialogs::IsHankakuSuujiString(value)) return true;
-      platform::MessageBox(kHankakuSuujiErrorText);
-      return false;
-    case Test::hankaku:
-      if (IsHankakuString(value)) return true;
-      platform::MessageBox(dialogs::kHankakuErrorText);
-      return false;
-    case Test::none:
-      break;
-  }
-  return true;
+  return dialogs::TestFieldForm(field.test, this->*field.member, kHankakuSuujiErrorText);
 }

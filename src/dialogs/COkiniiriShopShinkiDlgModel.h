@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/FieldChecks.h"
+
 class CSetteiShopData;
 
 class COkiniiriShopShinkiDlgModel {
  public:
-  enum class Test { none, suuji, hankaku };  ///< digits and "-", half-width characters
+  using Test = dialogs::FieldTest;
   struct TextField {
     int nControl;
     std::string COkiniiriShopShinkiDlgModel::*member;

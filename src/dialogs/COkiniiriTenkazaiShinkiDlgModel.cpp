@@ -1,10 +1,6 @@
 #include "dialogs/COkiniiriTenkazaiShinkiDlgModel.h"
 
-#include <algorithm>
-
 #include "dialogs/FieldChecks.h"
-#include "platform/Seams.h"
-#include "platform/StringHelpers.h"
 #include "records/ConstStrings.h"
 #include "settings/CSetteiTenkazaiData.h"
 
@@ -24,18 +20,10 @@ void M::ToTenkazaiData(CSetteiTenkazaiData& additive) const {
   additive.m_strURL = m_strURL;
 }
 
-int M::ComboYoutoIndex() const {
-  const auto& names = g_strTenkazaiYoutoName;
-  const auto found = std::find(names.begin(), names.end(), m_strYouto);
-  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
-}
+int M::ComboYoutoIndex() const { return dialogs::EntryIndex(g_strTenkazaiYoutoName, m_strYouto); }
 
 void M::OnCbnSelchangeComboYouto(int index) {
   if (index >= 0 && index < static_cast<int>(g_strTenkazaiYoutoName.size())) m_strYouto = g_strTenkazaiYoutoName[index];
 }
 
-bool M::OnEnKillfocusEditURL() const {
-  if (IsHankakuString(m_strURL)) return true;
-  platform::MessageBox(dialogs::kHankakuErrorText);
-  return false;
-}
+bool M::OnEnKillfocusEditURL() const { return dialogs::TestFieldForm(dialogs::FieldTest::hankaku, m_strURL); }

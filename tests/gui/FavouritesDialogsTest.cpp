@@ -138,6 +138,7 @@ TEST_F(FavouritesDialogsTest, ShopSelectOfTheCarDataMakesAShopInTheEditorAndPick
     });
     Press(car, XRCID("1025"));
     EXPECT_EQ(Text(car, "1135")->GetValue().utf8_string(), "三号店");
+    Text(car, "1319")->SetValue(wxS("メモ"));  // the sample's memo is longer than the field takes
     Press(car, wxID_OK);
   });
   Command(ID_TOOL_CARDATA1);
