@@ -165,12 +165,13 @@ TEST_F(FavouritesDialogsTest, ThePickerOpensOnItsCategoryAndADoubleClickPicksACo
     EXPECT_EQ(dlg.Combo()->GetSelection(), 1);
     ModelListCtrl* list = dlg.List();
     ASSERT_EQ(list->GetItemCount(), 2);
+    Select(list, 0);  // "b"
     wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
     click.SetEventObject(list);
     click.m_col = 1;
     list->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(list->GetItemText(0, 1).utf8_string(), "a");
-    Select(list, 1);
+    EXPECT_EQ(list->SelectedRows(), std::vector<std::size_t>{1}) << "the selection follows its shop";
     Press(dlg, XRCID("1030"));
     EXPECT_EQ(messages->texts.back(), "bのＵＲＬが入力されていません");
     wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
