@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "dialogs/COkiniiriShopDlgModel.h"
 #include "dialogs/CToolCarData1DlgModel.h"
 #include "dialogs/CToolCarData2Model.h"
 #include "dialogs/CToolCarData3DlgModel.h"
@@ -15,6 +16,7 @@
 #include "dialogs/CToolOptionSyuukeiDlgModel.h"
 #include "dialogs/gui/CToolCarListDlg.h"
 #include "dialogs/gui/CToolCarData1Dlg.h"
+#include "dialogs/gui/Pickers.h"
 #include "dialogs/gui/CToolCarData2.h"
 #include "dialogs/gui/CToolCarData3Dlg.h"
 #include "dialogs/gui/CToolOptionMoneyDlg.h"
@@ -208,7 +210,9 @@ bool TavimorDocument::RunCarData1Dialog(CarData1DialogValues& values) {
   CToolCarData1DlgModel model;
   model.m_bShinki = values.m_bShinki;
   model.FromCarData(values.m_aCarData);
-  CToolCarData1Dlg dlg(wxTheApp->GetTopWindow(), model);
+  CToolCarData1Dlg dlg(wxTheApp->GetTopWindow(), model, [](wxWindow* parent, CSetteiShopData& picked) {
+    return pickers::PickFavouriteShop(parent, COkiniiriShopDlgModel::kAll, picked);
+  });
   if (dlg.ShowModal() != wxID_OK) return false;
   model.ToCarData(values.m_aCarData);
   return true;
