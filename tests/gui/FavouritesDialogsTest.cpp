@@ -40,14 +40,6 @@ void PickFrom(wxComboBox* combo, int index) {
   combo->GetEventHandler()->ProcessEvent(event);
 }
 
-void PickFrom(wxChoice* choice, int index) {
-  choice->SetSelection(index);
-  wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-  event.SetEventObject(choice);
-  event.SetInt(index);
-  choice->GetEventHandler()->ProcessEvent(event);
-}
-
 void Select(ModelListCtrl* list, long row) {
   list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
   Flush();
