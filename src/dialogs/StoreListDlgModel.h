@@ -59,10 +59,11 @@ class StoreListDlgModel : public StoreListRows {
     });
   }
 
-  /// The record of the first selected row; null after showing text when no row is selected.
+  /// The record of the first selected row; null after showing text (when there is one) when no row is
+  /// selected.
   T* FirstSelected(std::string_view noSelectionText) const {
     if (Selection().empty()) {
-      platform::MessageBox(noSelectionText);
+      if (!noSelectionText.empty()) platform::MessageBox(noSelectionText);
       return nullptr;
     }
     return List()[RecordOf(Selection().front())].get();
