@@ -10,8 +10,9 @@
 
 FavouriteListDlg::FavouriteListDlg(wxWindow* parent, StoreListRows& rows, const char* dialogName,
                                    const char* listName, const char* comboName,
-                                   const std::vector<std::string>& entries)
-    : m_rows(rows) {
+                                   const std::vector<std::string>& entries,
+                                   const FavouriteButtonNames& buttons)
+    : m_rows(rows), m_buttons(buttons) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxString::FromUTF8(dialogName));
   m_list = new ModelListCtrl(this, wxXmlResource::GetXRCID(wxString::FromUTF8(listName)),
                              [this](long row, long column) { return m_rows.CellText(row, static_cast<int>(column)); });
@@ -27,13 +28,13 @@ FavouriteListDlg::FavouriteListDlg(wxWindow* parent, StoreListRows& rows, const 
   for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED})
     m_list->Bind(type, [this](wxListEvent&) { SetButtonStatus(); });
   m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnOK(); });
-  const std::pair<const char*, void (FavouriteListDlg::*)()> buttons[] = {
-      {"1027", &FavouriteListDlg::OnShinki},
-      {"1028", &FavouriteListDlg::OnHensyuu},
-      {"1029", &FavouriteListDlg::OnSakujo},
-      {"1030", &FavouriteListDlg::OnHomePage},
+  const std::pair<const char*, void (FavouriteListDlg::*)()> actions[] = {
+      {buttons.shinki, &FavouriteListDlg::OnShinki},
+      {buttons.hensyuu, &FavouriteListDlg::OnHensyuu},
+      {buttons.sakujo, &FavouriteListDlg::OnSakujo},
+      {buttons.homePage, &FavouriteListDlg::OnHomePage},
   };
-  for (const auto& [name, action] : buttons)
+  for (const auto& [name, action] : actions)
     Bind(wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { Act(action); }, XRCID(name));
   Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
   Bind(wxEVT_CHAR_HOOK, &FavouriteListDlg::OnCharHook, this);
@@ -60,7 +61,8 @@ void FavouriteListDlg::TakeSelection() { m_rows.SetSelection(m_list->SelectedRow
 void FavouriteListDlg::SetButtonStatus() {
   TakeSelection();
   const bool enabled = IsButtonEnabled();
-  for (int id : {static_cast<int>(wxID_OK), XRCID("1028"), XRCID("1029"), XRCID("1030")})
+  for (int id : {static_cast<int>(wxID_OK), XRCID(m_buttons.hensyuu), XRCID(m_buttons.sakujo),
+                 XRCID(m_buttons.homePage)})
     FindWindow(id)->Enable(enabled);
 }
 

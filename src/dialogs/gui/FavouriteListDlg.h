@@ -12,6 +12,14 @@ class StoreListRows;
 class wxChoice;
 class wxListEvent;
 
+/// The layout names of the buttons 新規作成, 編集, 削除 and ﾎｰﾑﾍﾟｰｼﾞ.
+struct FavouriteButtonNames {
+  const char* shinki = "1027";
+  const char* hensyuu = "1028";
+  const char* sakujo = "1029";
+  const char* homePage = "1030";
+};
+
 class FavouriteListDlg : public wxDialog {
  public:
   ModelListCtrl* List() const { return m_list; }
@@ -21,7 +29,8 @@ class FavouriteListDlg : public wxDialog {
   /// Loads the layout dialogName with the list listName (an "unknown" placeholder) and the filter
   /// list comboName filled with entries.
   FavouriteListDlg(wxWindow* parent, StoreListRows& rows, const char* dialogName, const char* listName,
-                   const char* comboName, const std::vector<std::string>& entries);
+                   const char* comboName, const std::vector<std::string>& entries,
+                   const FavouriteButtonNames& buttons = {});
 
   /// Columns, rows, selection, the filter's entry and the buttons from the model; focus to OK.
   void ShowModel();
@@ -45,6 +54,7 @@ class FavouriteListDlg : public wxDialog {
   void OnLvnColumnclickList(wxListEvent& event);
 
   StoreListRows& m_rows;
+  FavouriteButtonNames m_buttons;
   ModelListCtrl* m_list = nullptr;
   wxChoice* m_combo = nullptr;
 };
@@ -55,8 +65,9 @@ class FavouriteListDlgOf : public FavouriteListDlg {
  protected:
   /// Opens the model (the caller has set its filter) and shows it.
   FavouriteListDlgOf(wxWindow* parent, Model& model, const char* dialogName, const char* listName,
-                     const char* comboName)
-      : FavouriteListDlg(parent, model, dialogName, listName, comboName, model.ComboEntries()), m_model(model) {
+                     const char* comboName, const FavouriteButtonNames& buttons = {})
+      : FavouriteListDlg(parent, model, dialogName, listName, comboName, model.ComboEntries(), buttons),
+        m_model(model) {
     m_model.OnInitDialog();
     ShowModel();
   }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "dialogs/CEditTeikiPSheetModel.h"
 #include "dialogs/COkiniiriShopDlgModel.h"
 #include "dialogs/CToolCarData1DlgModel.h"
 #include "dialogs/CToolCarData2Model.h"
@@ -14,6 +15,7 @@
 #include "dialogs/CToolOptionMoneyDlgModel.h"
 #include "dialogs/CToolOptionNewDlgModel.h"
 #include "dialogs/CToolOptionSyuukeiDlgModel.h"
+#include "dialogs/gui/CEditTeikiPSheet.h"
 #include "dialogs/gui/CToolCarListDlg.h"
 #include "dialogs/gui/CToolCarData1Dlg.h"
 #include "dialogs/gui/Pickers.h"
@@ -200,9 +202,14 @@ bool TavimorDocument::RunSoukouEditor(EditSoukouValues&) {
   return NotBuiltYet("RunSoukouEditor");
 }
 
-bool TavimorDocument::RunTeikiWizard(EditTeikiPages&) {
+bool TavimorDocument::RunTeikiWizard(EditTeikiPages& pages) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunTeikiWizard");
+  CEditTeikiPSheetModel model;
+  model.FromPages(pages);
+  CEditTeikiPSheet sheet(wxTheApp->GetTopWindow(), model);
+  if (!sheet.Run()) return false;
+  model.ToPages(pages);
+  return true;
 }
 
 bool TavimorDocument::RunCarData1Dialog(CarData1DialogValues& values) {
