@@ -1,6 +1,7 @@
 // The browse dialogs through their menu commands on the sample book: the settings with the name
 // editor, the export with its confirmation and second settings dialog, and the name editor's home-page
 // mode as the home-page commands run it.
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -57,13 +58,15 @@ class BrowseDialogsTest : public ShellTest {
     auto docs = Docs()->GetDocumentsVector();
     return docs.size() == 1 ? dynamic_cast<TavimorDocument*>(docs[0]) : nullptr;
   }
-  /// Types the name into the editor and presses OK; the dialog must stay open with this message.
+  /// Types the name into the editor (null: keeps what it shows) and presses OK; the dialog must stay
+  /// open with this message.
   void Refused(CToolEditCarNameForBrawseFolderDlg& dlg, const char* name, const char* message) {
-    Text(dlg, "1398")->SetValue(wxString::FromUTF8(name));
+    if (name) Text(dlg, "1398")->SetValue(wxString::FromUTF8(name));
     messages->texts.clear();
     Press(dlg, wxID_OK);
-    EXPECT_EQ(messages->texts, std::vector<std::string>{message}) << name;
-    EXPECT_TRUE(dlg.IsModal()) << name;
+    EXPECT_EQ(messages->texts, std::vector<std::string>{message}) << (name ? name : "as shown");
+    EXPECT_TRUE(dlg.IsModal()) << (name ? name : "as shown");
+    EXPECT_EQ(Text(dlg, "1398")->GetStringSelection(), Text(dlg, "1398")->GetValue()) << "the name is selected";
   }
 
   std::vector<std::string> opened;
@@ -121,7 +124,7 @@ TEST_F(BrowseDialogsTest, SettingsRefuseBadNumbersAndStoreWhatChangedWithTheEdit
       EXPECT_EQ(Label(ed, "1546"), "ブラウズデータを出力するフォルダ名の一部に使用される名称です。");
       EXPECT_EQ(Value(ed, "1398"), "DefaultCarNameForBrawse");
       Shoot(ed, "carname-browse");
-      Refused(ed, "DefaultCarNameForBrawse", kDefaultText);
+      Refused(ed, nullptr, kDefaultText);  // longer than can be typed: only the name as it came
       Refused(ed, "ｸﾙﾏ車", kZenkakuText);
       Refused(ed, "車.1", kForbiddenText);
       Text(ed, "1398")->SetValue(wxS("012345678901234567890123"));
@@ -264,7 +267,7 @@ TEST_F(BrowseDialogsTest, CancelledConfirmationKeepsTheSetteiChangesButNotTheOpe
   EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(BrowseDialogsTest, NameEditorInHomePageModeRefusesBothDefaultNames) {
+TEST_F(BrowseDialogsTest, NameEditorInHomePageModeRefusesItsDefaultNameAndAnOverlongName) {
   ASSERT_TRUE(Start());
   TavimorDocument* doc = OpenSample();
   ASSERT_NE(doc, nullptr);
@@ -273,8 +276,7 @@ TEST_F(BrowseDialogsTest, NameEditorInHomePageModeRefusesBothDefaultNames) {
     EXPECT_EQ(Label(ed, "1546"), "マイウェブのHtmlファイル名の一部に使用される名称です。");
     EXPECT_EQ(Value(ed, "1398"), "DefaultCarNameForMyWeb");
     Shoot(ed, "carname-myweb");
-    Refused(ed, "DefaultCarNameForMyWeb", kDefaultText);
-    Refused(ed, "DefaultCarNameForBrawse", kDefaultText);
+    Refused(ed, nullptr, kDefaultText);
     Text(ed, "1398")->SetValue(wxS("site1"));
     Press(ed, wxID_OK);
   });
@@ -288,6 +290,14 @@ TEST_F(BrowseDialogsTest, NameEditorInHomePageModeRefusesBothDefaultNames) {
   });
   EXPECT_FALSE(doc->RunCarNameDialog(1, name));
   EXPECT_EQ(name, "site1");
+
+  // A stored name longer than the edit takes passes the three tests and then meets the byte limit.
+  WhenShown<CToolEditCarNameForBrawseFolderDlg>([&](CToolEditCarNameForBrawseFolderDlg& ed) {
+    Refused(ed, nullptr, "20 文字以内で入力してください。");
+    Press(ed, wxID_CANCEL);
+  });
+  name = "abcdefghijklmnopqrstu";
+  EXPECT_FALSE(doc->RunCarNameDialog(1, name));
 }
 
 }  // namespace

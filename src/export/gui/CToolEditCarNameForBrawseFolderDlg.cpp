@@ -19,14 +19,10 @@ CToolEditCarNameForBrawseFolderDlg::CToolEditCarNameForBrawseFolderDlg(wxWindow*
       ->SetValidator(Cp932TextValidator(&m_model.m_strCarName, CToolEditCarNameForBrawseFolderDlgModel::kMaxNameBytes));
   Bind(wxEVT_BUTTON, &CToolEditCarNameForBrawseFolderDlg::OnOK, this, wxID_OK);
   m_model.OnInitDialog();
-  GetSizer()->SetSizeHints(this);
-  CentreOnParent();
-}
-
-bool CToolEditCarNameForBrawseFolderDlg::TransferDataToWindow() {
   XRCCTRL(*this, "1545", wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strLabel1));
   XRCCTRL(*this, "1546", wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strLabel2));
-  return wxDialog::TransferDataToWindow();
+  GetSizer()->SetSizeHints(this);
+  CentreOnParent();
 }
 
 void CToolEditCarNameForBrawseFolderDlg::OnOK(wxCommandEvent&) {

@@ -7,7 +7,6 @@ class CToolEditCarNameForBrawseFolderDlgModel;
 class CToolEditCarNameForBrawseFolderDlg : public wxDialog {
  public:
   CToolEditCarNameForBrawseFolderDlg(wxWindow* parent, CToolEditCarNameForBrawseFolderDlgModel& model);
-  bool TransferDataToWindow() override;
 
  private:
   void OnOK(wxCommandEvent& event);
