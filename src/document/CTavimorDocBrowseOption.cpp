@@ -7,6 +7,27 @@
 
 namespace {
 
+using M = CToolBrowseOptionDlgModel;
+
+// In the order the values are compared and stored.
+constexpr std::pair<int M::*, int CTavimorDoc::*> kDocLimits[] = {
+    {&M::m_iBrowseDefMaxLogCountSoukouGraph, &CTavimorDoc::m_iBrowseDefMaxLogCountSoukouGraph},
+    {&M::m_iBrowseDefMaxLogCountNenpiGraph, &CTavimorDoc::m_iBrowseDefMaxLogCountNenpiGraph},
+    {&M::m_iBrowseDefMaxLogCountTable, &CTavimorDoc::m_iBrowseDefMaxLogCountTable},
+};
+constexpr std::pair<int M::*, int CDataByLogType1::*> kKeitaiLimits[] = {
+    {&M::m_iKeitaiMaxLogCountTeikiAir, &CDataByLogType1::m_iKeitaiMaxLogCountTeikiAir},
+    {&M::m_iKeitaiMaxLogCountTeikiBulb, &CDataByLogType1::m_iKeitaiMaxLogCountTeikiBulb},
+    {&M::m_iKeitaiMaxLogCountTeikiFilter, &CDataByLogType1::m_iKeitaiMaxLogCountTeikiFilter},
+    {&M::m_iKeitaiMaxLogCountKyuuyu, &CDataByLogType1::m_iKeitaiMaxLogCountKyuuyu},
+    {&M::m_iKeitaiMaxLogCountTeikiRubber, &CDataByLogType1::m_iKeitaiMaxLogCountTeikiRubber},
+    {&M::m_iKeitaiMaxLogCountTeikiSensya, &CDataByLogType1::m_iKeitaiMaxLogCountTeikiSensya},
+    {&M::m_iKeitaiMaxLogCountTeikiSolid, &CDataByLogType1::m_iKeitaiMaxLogCountTeikiSolid},
+    {&M::m_iKeitaiMaxLogCountSoukou, &CDataByLogType1::m_iKeitaiMaxLogCountSoukou},
+    {&M::m_iKeitaiMaxLogCountTeikiOil, &CDataByLogType1::m_iKeitaiMaxLogCountTeikiOil},
+    {&M::m_iKeitaiMaxLogCountTeikiWater, &CDataByLogType1::m_iKeitaiMaxLogCountTeikiWater},
+};
+
 template <class T>
 void StoreIfChanged(CTavimorDoc& doc, T& stored, const T& value) {
   if (stored == value) return;
@@ -18,35 +39,13 @@ void StoreIfChanged(CTavimorDoc& doc, T& stored, const T& value) {
 
 void CTavimorDoc::OnToolBrowseOption() {
   CDataByLogType1& limits = *m_pDataByLogType1;
-  CToolBrowseOptionDlgModel dlg;
+  M dlg;
   dlg.m_strCarNameForBrawse = m_strCarNameForBrawse;
-  dlg.m_iBrowseDefMaxLogCountSoukouGraph = m_iBrowseDefMaxLogCountSoukouGraph;
-  dlg.m_iBrowseDefMaxLogCountNenpiGraph = m_iBrowseDefMaxLogCountNenpiGraph;
-  dlg.m_iBrowseDefMaxLogCountTable = m_iBrowseDefMaxLogCountTable;
-  dlg.m_iKeitaiMaxLogCountSoukou = limits.m_iKeitaiMaxLogCountSoukou;
-  dlg.m_iKeitaiMaxLogCountKyuuyu = limits.m_iKeitaiMaxLogCountKyuuyu;
-  dlg.m_iKeitaiMaxLogCountTeikiSensya = limits.m_iKeitaiMaxLogCountTeikiSensya;
-  dlg.m_iKeitaiMaxLogCountTeikiOil = limits.m_iKeitaiMaxLogCountTeikiOil;
-  dlg.m_iKeitaiMaxLogCountTeikiWater = limits.m_iKeitaiMaxLogCountTeikiWater;
-  dlg.m_iKeitaiMaxLogCountTeikiRubber = limits.m_iKeitaiMaxLogCountTeikiRubber;
-  dlg.m_iKeitaiMaxLogCountTeikiBulb = limits.m_iKeitaiMaxLogCountTeikiBulb;
-  dlg.m_iKeitaiMaxLogCountTeikiFilter = limits.m_iKeitaiMaxLogCountTeikiFilter;
-  dlg.m_iKeitaiMaxLogCountTeikiSolid = limits.m_iKeitaiMaxLogCountTeikiSolid;
-  dlg.m_iKeitaiMaxLogCountTeikiAir = limits.m_iKeitaiMaxLogCountTeikiAir;
+  for (const auto& [field, member] : kDocLimits) dlg.*field = this->*member;
+  for (const auto& [field, member] : kKeitaiLimits) dlg.*field = limits.*member;
   if (!m_host.RunBrowseOptionDialog(dlg)) return;
 
   StoreIfChanged(*this, m_strCarNameForBrawse, dlg.m_strCarNameForBrawse);
-  StoreIfChanged(*this, m_iBrowseDefMaxLogCountSoukouGraph, dlg.m_iBrowseDefMaxLogCountSoukouGraph);
-  StoreIfChanged(*this, m_iBrowseDefMaxLogCountNenpiGraph, dlg.m_iBrowseDefMaxLogCountNenpiGraph);
-  StoreIfChanged(*this, m_iBrowseDefMaxLogCountTable, dlg.m_iBrowseDefMaxLogCountTable);
-  StoreIfChanged(*this, limits.m_iKeitaiMaxLogCountTeikiAir, dlg.m_iKeitaiMaxLogCountTeikiAir);
-  StoreIfChanged(*this, limits.m_iKeitaiMaxLogCountTeikiBulb, dlg.m_iKeitaiMaxLogCountTeikiBulb);
-  StoreIfChanged(*this, limits.m_iKeitaiMaxLogCountTeikiFilter, dlg.m_iKeitaiMaxLogCountTeikiFilter);
-  StoreIfChanged(*this, limits.m_iKeitaiMaxLogCountKyuuyu, dlg.m_iKeitaiMaxLogCountKyuuyu);
-  StoreIfChanged(*this, limits.m_iKeitaiMaxLogCountTeikiRubber, dlg.m_iKeitaiMaxLogCountTeikiRubber);
-  StoreIfChanged(*this, limits.m_iKeitaiMaxLogCountTeikiSensya, dlg.m_iKeitaiMaxLogCountTeikiSensya);
-  StoreIfChanged(*this, limits.m_iKeitaiMaxLogCountTeikiSolid, dlg.m_iKeitaiMaxLogCountTeikiSolid);
-  StoreIfChanged(*this, limits.m_iKeitaiMaxLogCountSoukou, dlg.m_iKeitaiMaxLogCountSoukou);
-  StoreIfChanged(*this, limits.m_iKeitaiMaxLogCountTeikiOil, dlg.m_iKeitaiMaxLogCountTeikiOil);
-  StoreIfChanged(*this, limits.m_iKeitaiMaxLogCountTeikiWater, dlg.m_iKeitaiMaxLogCountTeikiWater);
+  for (const auto& [field, member] : kDocLimits) StoreIfChanged(*this, this->*member, dlg.*field);
+  for (const auto& [field, member] : kKeitaiLimits) StoreIfChanged(*this, limits.*member, dlg.*field);
 }

@@ -18,38 +18,42 @@ std::string OrderText(int bKoujun) { return bKoujun == 1 ? "　（降順）" : "
 
 std::string OutText(int bFileOut) { return bFileOut == 1 ? "出力する" : "出力しない"; }
 
+using K = CBrowseFileOutKakuninDlgModel;
+using D = CToolBrowseOptionDlg2Model;
+
+// The eleven per-target values: this dialog's member, the stored field and the second dialog's member.
+struct TargetValue {
+  int K::*own;
+  int CDataByLogType1::*stored;
+  int D::*dlg2;
+};
+
+constexpr TargetValue kTargetValues[] = {
+    {&K::m_bFileOutPc1, &CDataByLogType1::m_bFileOutPc1, &D::m_bFileOutPc1},
+    {&K::m_bFileOutPc2, &CDataByLogType1::m_bFileOutPc2, &D::m_bFileOutPc2},
+    {&K::m_bFileOutKeitai1, &CDataByLogType1::m_bFileOutKeitai1, &D::m_bFileOutKeitai1},
+    {&K::m_bFileOutWeb1, &CDataByLogType1::m_bFileOutWeb1, &D::m_bFileOutWeb1},
+    {&K::m_iSecurityLevelPc1, &CDataByLogType1::m_iSecurityLevelPc1, &D::m_iSecurityLevelPc1},
+    {&K::m_iSecurityLevelPc2, &CDataByLogType1::m_iSecurityLevelPc2, &D::m_iSecurityLevelPc2},
+    {&K::m_iSecurityLevelKeitai1, &CDataByLogType1::m_iSecurityLevelKeitai1, &D::m_iSecurityLevelKeitai1},
+    {&K::m_iSecurityLevelWeb1, &CDataByLogType1::m_iSecurityLevelWeb1, &D::m_iSecurityLevelWeb1},
+    {&K::m_bKoujunPc2, &CDataByLogType1::m_bKoujunPc2, &D::m_bKoujunPc2},
+    {&K::m_bKoujunKeitai1, &CDataByLogType1::m_bKoujunKeitai1, &D::m_bKoujunKeitai1},
+    {&K::m_bKoujunWeb1, &CDataByLogType1::m_bKoujunWeb1, &D::m_bKoujunWeb1},
+};
+
 }  // namespace
 
-void CBrowseFileOutKakuninDlgModel::FromSettings(const CDataByLogType1& s) {
-  m_bFileOutPc1 = s.m_bFileOutPc1;
-  m_bFileOutPc2 = s.m_bFileOutPc2;
-  m_bFileOutKeitai1 = s.m_bFileOutKeitai1;
-  m_bFileOutWeb1 = s.m_bFileOutWeb1;
-  m_iSecurityLevelPc1 = s.m_iSecurityLevelPc1;
-  m_iSecurityLevelPc2 = s.m_iSecurityLevelPc2;
-  m_iSecurityLevelKeitai1 = s.m_iSecurityLevelKeitai1;
-  m_iSecurityLevelWeb1 = s.m_iSecurityLevelWeb1;
-  m_bKoujunPc2 = s.m_bKoujunPc2;
-  m_bKoujunKeitai1 = s.m_bKoujunKeitai1;
-  m_bKoujunWeb1 = s.m_bKoujunWeb1;
-  m_bOpenBrowser = s.m_bOpenBrowser;
-  m_bOpenFolder = s.m_bOpenFolder;
+void CBrowseFileOutKakuninDlgModel::FromSettings(const CDataByLogType1& settings) {
+  for (const TargetValue& v : kTargetValues) this->*v.own = settings.*v.stored;
+  m_bOpenBrowser = settings.m_bOpenBrowser;
+  m_bOpenFolder = settings.m_bOpenFolder;
 }
 
-void CBrowseFileOutKakuninDlgModel::ToSettings(CDataByLogType1& s) const {
-  s.m_bFileOutPc1 = m_bFileOutPc1;
-  s.m_bFileOutPc2 = m_bFileOutPc2;
-  s.m_bFileOutKeitai1 = m_bFileOutKeitai1;
-  s.m_bFileOutWeb1 = m_bFileOutWeb1;
-  s.m_iSecurityLevelPc1 = m_iSecurityLevelPc1;
-  s.m_iSecurityLevelPc2 = m_iSecurityLevelPc2;
-  s.m_iSecurityLevelKeitai1 = m_iSecurityLevelKeitai1;
-  s.m_iSecurityLevelWeb1 = m_iSecurityLevelWeb1;
-  s.m_bKoujunPc2 = m_bKoujunPc2;
-  s.m_bKoujunKeitai1 = m_bKoujunKeitai1;
-  s.m_bKoujunWeb1 = m_bKoujunWeb1;
-  s.m_bOpenBrowser = m_bOpenBrowser;
-  s.m_bOpenFolder = m_bOpenFolder;
+void CBrowseFileOutKakuninDlgModel::ToSettings(CDataByLogType1& settings) const {
+  for (const TargetValue& v : kTargetValues) settings.*v.stored = this->*v.own;
+  settings.m_bOpenBrowser = m_bOpenBrowser;
+  settings.m_bOpenFolder = m_bOpenFolder;
 }
 
 void CBrowseFileOutKakuninDlgModel::MakeSummaryText() {
@@ -63,29 +67,9 @@ void CBrowseFileOutKakuninDlgModel::MakeSummaryText() {
 
 bool CBrowseFileOutKakuninDlgModel::OnButtonSettei(const std::function<bool(CToolBrowseOptionDlg2Model&)>& runDlg2) {
   CToolBrowseOptionDlg2Model dlg;
-  dlg.m_bFileOutPc2 = m_bFileOutPc2;
-  dlg.m_bFileOutKeitai1 = m_bFileOutKeitai1;
-  dlg.m_bFileOutPc1 = m_bFileOutPc1;
-  dlg.m_bFileOutWeb1 = m_bFileOutWeb1;
-  dlg.m_iSecurityLevelKeitai1 = m_iSecurityLevelKeitai1;
-  dlg.m_iSecurityLevelPc1 = m_iSecurityLevelPc1;
-  dlg.m_iSecurityLevelWeb1 = m_iSecurityLevelWeb1;
-  dlg.m_iSecurityLevelPc2 = m_iSecurityLevelPc2;
-  dlg.m_bKoujunKeitai1 = m_bKoujunKeitai1;
-  dlg.m_bKoujunPc2 = m_bKoujunPc2;
-  dlg.m_bKoujunWeb1 = m_bKoujunWeb1;
+  for (const TargetValue& v : kTargetValues) dlg.*v.dlg2 = this->*v.own;
   if (!runDlg2(dlg)) return false;
-  m_bFileOutPc2 = dlg.m_bFileOutPc2;
-  m_bFileOutKeitai1 = dlg.m_bFileOutKeitai1;
-  m_bFileOutPc1 = dlg.m_bFileOutPc1;
-  m_bFileOutWeb1 = dlg.m_bFileOutWeb1;
-  m_iSecurityLevelKeitai1 = dlg.m_iSecurityLevelKeitai1;
-  m_iSecurityLevelPc1 = dlg.m_iSecurityLevelPc1;
-  m_iSecurityLevelWeb1 = dlg.m_iSecurityLevelWeb1;
-  m_iSecurityLevelPc2 = dlg.m_iSecurityLevelPc2;
-  m_bKoujunKeitai1 = dlg.m_bKoujunKeitai1;
-  m_bKoujunPc2 = dlg.m_bKoujunPc2;
-  m_bKoujunWeb1 = dlg.m_bKoujunWeb1;
+  for (const TargetValue& v : kTargetValues) this->*v.own = dlg.*v.dlg2;
   MakeSummaryText();
   return true;
 }
