@@ -237,6 +237,9 @@ TEST_F(BrowseDialogsTest, CancelledConfirmationKeepsTheSetteiChangesButNotTheOpe
   TavimorDocument* doc = OpenSample();
   ASSERT_NE(doc, nullptr);
   doc->Doc().m_strCarNameForBrawse = "sample2";
+  // Values no control can show stay as they are while their row is left alone.
+  doc->Doc().m_pDataByLogType1->m_iSecurityLevelWeb1 = 7;
+  doc->Doc().m_pDataByLogType1->m_bFileOutWeb1 = 2;
   doc->Doc().SetModifiedFlag(FALSE);
   WhenShown<CBrowseFileOutKakuninDlg>([&](CBrowseFileOutKakuninDlg& dlg) {
     Check(dlg, "1414")->SetValue(false);
@@ -262,6 +265,8 @@ TEST_F(BrowseDialogsTest, CancelledConfirmationKeepsTheSetteiChangesButNotTheOpe
   EXPECT_EQ(stored.m_iSecurityLevelPc2, 0);
   EXPECT_EQ(stored.m_bFileOutPc1, 1);
   EXPECT_EQ(stored.m_bOpenBrowser, 1) << "the open switches are kept only on 出力";
+  EXPECT_EQ(stored.m_iSecurityLevelWeb1, 7);
+  EXPECT_EQ(stored.m_bFileOutWeb1, 2);
   EXPECT_TRUE(doc->IsModified());
   EXPECT_FALSE(std::filesystem::exists(platform::GetProgramFolder() + "sample2"));
   EXPECT_TRUE(opened.empty());
