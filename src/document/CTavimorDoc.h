@@ -255,6 +255,9 @@ class CTavimorDoc : public DocStoredValues {
   /// TRUE when the browse name and folder strings can be used, after the name editor when the name is
   /// still the default or not usable; FALSE when the editor was cancelled or its name is still unusable.
   BOOL CheckCarNameForBrowse();
+  /// The browse settings command: the first settings dialog; each changed value is stored and marks
+  /// the book modified.
+  void OnToolBrowseOption();
   /// Program folder + browse name + "/" + the browse-data folder (ends with "/").
   std::string GetBrowseRootFolder() const;
   void FileOutBrowsePc1Html();

@@ -13,6 +13,7 @@ struct CarData2DialogValues;
 struct CarData3DialogValues;
 struct ToolOptionValues;
 class CDataByLogType1;
+class CToolBrowseOptionDlgModel;
 
 class DocHost {
  public:
@@ -59,6 +60,8 @@ class DocHost {
   /// The browse-export confirmation over a copy of the settings (its thirteen values may change, also
   /// when it is cancelled); true when it ends with "出力".
   virtual bool RunBrowseConfirmDialog(CDataByLogType1& settings) = 0;
+  /// The first browse settings dialog (with its own run of the name editor); true when it ends with OK.
+  virtual bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) = 0;
 
   /// The save-as file dialog; the chosen path, or empty when the user cancels.
   virtual std::string AskSaveFileName(const std::string& strSuggestedTitle) = 0;

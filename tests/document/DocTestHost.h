@@ -80,6 +80,10 @@ class RecordingHost : public DocHost {
     Log("browse-confirm");
     return browseConfirmDialog ? browseConfirmDialog(settings) : false;
   }
+  bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) override {
+    Log("browse-option");
+    return browseOptionDialog ? browseOptionDialog(model) : false;
+  }
 
   std::string AskSaveFileName(const std::string&) override {
     Log("ask-save-name");
@@ -117,6 +121,7 @@ class RecordingHost : public DocHost {
   std::function<void()> optionMoneyDialog;
   std::function<bool(int, std::string&)> carNameDialog;
   std::function<bool(CDataByLogType1&)> browseConfirmDialog;
+  std::function<bool(CToolBrowseOptionDlgModel&)> browseOptionDialog;
   std::deque<std::string> saveNames;
   int saveChangesAnswer = platform::IDNO;
   // What the editors were given.

@@ -24,6 +24,12 @@
 #include "dialogs/gui/CToolOptionSyuukeiDlg.h"
 #include "document/CTavimorDoc.h"
 #include "document/DocEditorValues.h"
+#include "export/CBrowseFileOutKakuninDlgModel.h"
+#include "export/CToolBrowseOptionDlgModel.h"
+#include "export/CToolEditCarNameForBrawseFolderDlgModel.h"
+#include "export/gui/CBrowseFileOutKakuninDlg.h"
+#include "export/gui/CToolBrowseOptionDlg.h"
+#include "export/gui/CToolEditCarNameForBrawseFolderDlg.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CTavimorApp.h"
@@ -54,6 +60,8 @@ wxBEGIN_EVENT_TABLE(TavimorDocument, wxDocument)
   EVT_MENU(WxId(ID_TOOL_OPTION_SYUUKEI), TavimorDocument::OnToolOptionSyuukei)
   EVT_MENU(WxId(ID_TOOL_OPTION_MONEY), TavimorDocument::OnToolOptionMoney)
   EVT_MENU(WxId(ID_LOG_RECALC), TavimorDocument::OnLogRecalc)
+  EVT_MENU(WxId(ID_TOOL_BROWSE), TavimorDocument::OnToolBrowse)
+  EVT_MENU(WxId(ID_TOOL_BROWSE_OPTION), TavimorDocument::OnToolBrowseOption)
   EVT_MENU(WxId(ID_HELP_HOMEPAGE), TavimorDocument::OnHelpHomePage)
 wxEND_EVENT_TABLE()
 
@@ -273,14 +281,31 @@ void TavimorDocument::RunToolOptionMoneyDialog() {
   dlg.ShowModal();
 }
 
-bool TavimorDocument::RunCarNameDialog(int, std::string&) {
+bool TavimorDocument::RunCarNameDialog(int nMode, std::string& strCarName) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunCarNameDialog");
+  CToolEditCarNameForBrawseFolderDlgModel model;
+  model.m_iMode = nMode;
+  model.m_strCarName = strCarName;
+  CToolEditCarNameForBrawseFolderDlg dlg(wxTheApp->GetTopWindow(), model);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  strCarName = model.m_strCarName;
+  return true;
 }
 
-bool TavimorDocument::RunBrowseConfirmDialog(CDataByLogType1&) {
+bool TavimorDocument::RunBrowseConfirmDialog(CDataByLogType1& settings) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunBrowseConfirmDialog");
+  CBrowseFileOutKakuninDlgModel model;
+  model.FromSettings(settings);
+  CBrowseFileOutKakuninDlg dlg(wxTheApp->GetTopWindow(), model);
+  const bool bOutput = dlg.ShowModal() == wxID_OK;
+  model.ToSettings(settings);  // the caller keeps what "設定" changed, also after a cancel
+  return bOutput;
+}
+
+bool TavimorDocument::RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) {
+  BusyCursorPause pause(m_nWaitDepth);
+  CToolBrowseOptionDlg dlg(wxTheApp->GetTopWindow(), model);
+  return dlg.ShowModal() == wxID_OK;
 }
 
 std::string TavimorDocument::AskSaveFileName(const std::string& strSuggestedTitle) {
@@ -346,3 +371,5 @@ void TavimorDocument::OnLogRecalc(wxCommandEvent&) {
 }
 
 void TavimorDocument::OnHelpHomePage(wxCommandEvent&) { m_doc->OnHelpHomePage(); }
+void TavimorDocument::OnToolBrowse(wxCommandEvent&) { m_doc->OnToolBrowse(); }
+void TavimorDocument::OnToolBrowseOption(wxCommandEvent&) { m_doc->OnToolBrowseOption(); }

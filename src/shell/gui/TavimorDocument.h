@@ -60,6 +60,7 @@ class TavimorDocument : public wxDocument, public DocHost {
   void RunToolOptionMoneyDialog() override;
   bool RunCarNameDialog(int nMode, std::string& strCarName) override;
   bool RunBrowseConfirmDialog(CDataByLogType1& settings) override;
+  bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) override;
   std::string AskSaveFileName(const std::string& strSuggestedTitle) override;
   int AskSaveChanges(const std::string& strTitle) override;
   void BeginWaitCursor() override;
@@ -91,6 +92,8 @@ class TavimorDocument : public wxDocument, public DocHost {
   void OnToolOptionMoney(wxCommandEvent&);
   void OnLogRecalc(wxCommandEvent&);
   void OnHelpHomePage(wxCommandEvent&);
+  void OnToolBrowse(wxCommandEvent&);
+  void OnToolBrowseOption(wxCommandEvent&);
 
   std::unique_ptr<CTavimorDoc> m_doc;
   int m_nWaitDepth = 0;
