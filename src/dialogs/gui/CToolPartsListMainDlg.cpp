@@ -47,6 +47,12 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
     Bind(wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { Act(action); }, XRCID(name));
   Bind(wxEVT_BUTTON, &CToolPartsListMainDlg::OnBnClickedOk, this, wxID_OK);
   Bind(wxEVT_BUTTON, &CToolPartsListMainDlg::OnBnClickedCancel, this, wxID_CANCEL);
+  // The guidance text is wrapped again to the new width.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    m_strShownSetsumei.clear();
+    CallAfter([this] { SetButtonStatus(); });
+  });
   SetListData();
   SetMinSize(wxSize(520, 320));
   SetSize(FromDIP(wxSize(900, 480)));
@@ -78,8 +84,15 @@ void CToolPartsListMainDlg::SetButtonStatus() {
   FindWindow(XRCID("1244"))->Enable(b.bModosu);
   FindWindow(XRCID("1224"))->Enable(b.bTugi);
   FindWindow(wxID_OK)->Enable(b.bOk);
-  FindWindow(XRCID("1244"))->SetLabel(wxString::FromUTF8(b.strModosu));
-  FindWindow(XRCID("1224"))->SetLabel(wxString::FromUTF8(b.strTugi));
+  bool relayout = false;
+  for (const auto& [name, caption] : {std::pair{"1244", &b.strModosu}, std::pair{"1224", &b.strTugi}}) {
+    wxWindow* button = FindWindow(XRCID(name));
+    const wxString label = wxString::FromUTF8(*caption);
+    if (button->GetLabel() == label) continue;
+    button->SetLabel(label);
+    relayout = true;
+  }
+  if (relayout) Layout();
   if (m_strShownSetsumei != m_model.m_strSetsumei) {
     m_strShownSetsumei = m_model.m_strSetsumei;
     auto* setsumei = XRCCTRL(*this, "1276", wxStaticText);
