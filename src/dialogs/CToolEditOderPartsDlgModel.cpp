@@ -12,27 +12,13 @@ CToolEditOderPartsDlgModel::~CToolEditOderPartsDlgModel() = default;
 
 void CToolEditOderPartsDlgModel::FromPartsData(const CSetteiPartsData& part) {
   m_pSetteiCarData->Copy(part.m_pSetteiCarData.get());
-  m_nPartsNo = part.m_nPartsNo;
   m_iPartsJoutai = part.m_iPartsJoutai;
-  m_strBikou = part.m_strBikou;
-  m_strBuhinMaker = part.m_strPartsMaker;
-  m_strSankouJunseiBuban = part.m_strSankouJunseiBuban;
-  m_strHinban = part.m_strHinban;
-  m_strBuhinMei = part.m_strHinmei;
-  m_strSyumoku = part.m_strSyubetu;
-  m_dSuuryou = dialogs::Quantity::FromStore(part.m_dSuuryou);
+  FromPartsFields(part);
 }
 
 void CToolEditOderPartsDlgModel::ToPartsData(CSetteiPartsData& part) const {
   part.m_pSetteiCarData->Copy(m_pSetteiCarData.get());
-  part.m_nPartsNo = m_nPartsNo;
-  part.m_strBikou = part.m_strBikou2 = m_strBikou;
-  part.m_strPartsMaker = m_strBuhinMaker;
-  part.m_strSankouJunseiBuban = m_strSankouJunseiBuban;
-  part.m_strHinban = m_strHinban;
-  part.m_strHinmei = m_strBuhinMei;
-  part.m_strSyubetu = m_strSyumoku;
-  part.m_dSuuryou = m_dSuuryou.ToStore();
+  ToPartsFields(part);
 }
 
 void CToolEditOderPartsDlgModel::SelectCar(const CSetteiCarData& car) { m_pSetteiCarData->Copy(&car); }

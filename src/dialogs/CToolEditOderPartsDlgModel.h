@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/PartsQuantity.h"
+#include "dialogs/PartsDialogFields.h"
 
 class CSetteiCarData;
 class CSetteiPartsData;
 
-class CToolEditOderPartsDlgModel {
+class CToolEditOderPartsDlgModel : public PartsDialogFields {
  public:
   static constexpr int kBuhinMeiLimit = 50, kHinbanLimit = 50, kBuhinMakerLimit = 50, kSankouJunseiBubanLimit = 50,
                        kBikouLimit = 100;
@@ -35,10 +35,5 @@ class CToolEditOderPartsDlgModel {
   bool OnOK();
 
   std::unique_ptr<CSetteiCarData> m_pSetteiCarData;  ///< owned copy
-  std::string m_strSyumoku;
-  std::string m_strBuhinMei, m_strHinban, m_strBuhinMaker, m_strSankouJunseiBuban;
-  dialogs::Quantity m_dSuuryou;  ///< in hundredths
-  std::string m_strBikou;
-  int m_nPartsNo = 0;
   int m_iPartsJoutai = 0;
 };

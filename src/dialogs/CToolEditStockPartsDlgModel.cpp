@@ -9,25 +9,14 @@
 CToolEditStockPartsDlgModel::CToolEditStockPartsDlgModel() : m_timeKounyuubi(platform::Now()) {}
 
 void CToolEditStockPartsDlgModel::FromPartsData(const CSetteiPartsData& part) {
+  FromPartsFields(part);
   m_strShiharaisaki = part.m_strShopName;
-  m_nPartsNo = part.m_nPartsNo;
-  m_strBikou = part.m_strBikou;
-  m_strBuhinMaker = part.m_strPartsMaker;
-  m_strSankouJunseiBuban = part.m_strSankouJunseiBuban;
-  m_strHinban = part.m_strHinban;
-  m_strBuhinMei = part.m_strHinmei;
-  m_strSyumoku = part.m_strSyubetu;
-  m_dSuuryou = dialogs::Quantity::FromStore(part.m_dSuuryou);
   m_timeHacchuubi = part.m_dtHacchuubi;
 }
 
 void CToolEditStockPartsDlgModel::ToPartsData(CSetteiPartsData& part) const {
+  ToPartsFields(part);
   part.m_iPartsJoutai = 2;
-  part.m_nPartsNo = m_nPartsNo;
-  part.m_strBikou = part.m_strBikou2 = m_strBikou;
-  part.m_strPartsMaker = m_strBuhinMaker;
-  part.m_strSankouJunseiBuban = m_strSankouJunseiBuban;
-  part.m_dSuuryou = m_dSuuryou.ToStore();
   part.m_dSyouhizeiritu = m_dZeiritu;
   part.m_iZeiMode = m_iZeiMode;
   part.m_iGoukeiKingaku = m_nGoukei;
@@ -36,9 +25,6 @@ void CToolEditStockPartsDlgModel::ToPartsData(CSetteiPartsData& part) const {
   part.m_iSyoukei = m_nSyoukei;
   part.m_iTanka = m_nTanka;
   part.m_iSyouhizei = m_nZei;
-  part.m_strSyubetu = m_strSyumoku;
-  part.m_strHinban = m_strHinban;
-  part.m_strHinmei = m_strBuhinMei;
   part.m_strShopName = m_strShiharaisaki;
   part.m_dtShiharaibi = part.m_dtKounyuubi = m_timeKounyuubi;
 }

@@ -3,12 +3,12 @@
 // and remarks, with the price arithmetic by tax mode.
 #include <string>
 
-#include "dialogs/PartsQuantity.h"
+#include "dialogs/PartsDialogFields.h"
 #include "platform/DateTime.h"
 
 class CSetteiPartsData;
 
-class CToolEditStockPartsDlgModel {
+class CToolEditStockPartsDlgModel : public PartsDialogFields {
  public:
   static constexpr int kTextLimit = 50, kBikouLimit = 100;
   static constexpr int kTankaMax = 3000000, kGoukeiMax = 100000000, kZeiMax = 10000000, kKeihiMax = 1000000;
@@ -41,17 +41,12 @@ class CToolEditStockPartsDlgModel {
   /// A category chosen in the list: it and the tax mode it implies.
   void OnCbnSelchangeComboSyumoku(const std::string& strSyumoku);
 
-  std::string m_strBuhinMei, m_strHinban, m_strBuhinMaker, m_strSankouJunseiBuban;
   std::string m_strHacchuubi;
   COleDateTime m_timeKounyuubi;
-  std::string m_strSyumoku;
   int m_iZeiMode = 2;
   int m_nTanka = 0;
-  dialogs::Quantity m_dSuuryou;  ///< in hundredths
   double m_dZeiritu = 0.0;
   int m_nSyoukei = 0, m_nZei = 0, m_nGoukei = 0, m_nKeihi = 0, m_nGoukeiKeihiKomi = 0;
   std::string m_strShiharaisaki;
-  std::string m_strBikou;
-  int m_nPartsNo = 0;
   COleDateTime m_timeHacchuubi;
 };
