@@ -210,6 +210,14 @@ TEST_F(PartsDialogsTest, APartIsRegisteredOrderedAndReceivedFromTheMenuThenUsedI
   EXPECT_EQ(parts[0]->m_iKeihi, 0);
   EXPECT_EQ(parts[1]->m_iPartsJoutai, 3);
   EXPECT_EQ(parts[1]->m_iKeihi, 100);
+
+  WhenShown<CToolPartsListMainDlg>([](CToolPartsListMainDlg& dlg) {
+    ShowTab(dlg, 3);
+    EXPECT_EQ(dlg.List()->GetItemCount(), 1);
+    Shoot(dlg, "partslist-manage-used-after");
+    Press(dlg, wxID_CANCEL);
+  });
+  RunPartsListDialog(Frame());
 }
 
 }  // namespace
