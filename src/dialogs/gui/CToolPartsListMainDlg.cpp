@@ -33,6 +33,14 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
       event.Skip();
       SetButtonStatus();
     });
+  // In use mode Enter or a double click on a stock part uses it, as the default button does.
+  m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
+    SetButtonStatus();
+    if (m_model.Buttons().bOk) {
+      wxCommandEvent unused;
+      OnBnClickedOk(unused);
+    }
+  });
   m_list->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
     event.Skip();
     SetButtonStatus();
