@@ -109,6 +109,8 @@ class CTavimorDoc : public DocStoredValues {
   void OnToolCarData3();
   /// The list of every car, to look at and delete from.
   void OnToolCarList();
+  /// The parts of every car; the parts dialog keeps its own file, the book is not touched.
+  void OnToolPartsList();
   /// Puts a copy of this car's data into the car list file.
   void UpdateCarList();
   /// Rebuilds m_strCarDescription from maker, car name and model year.

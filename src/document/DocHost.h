@@ -47,6 +47,9 @@ class DocHost {
   virtual bool RunCarData3Dialog(CarData3DialogValues& values) = 0;
   /// The car list dialog in its manage mode; its result is not used.
   virtual void RunCarListDialog() = 0;
+  /// The parts list dialog in its manage mode on its first tab; it saves the parts file itself and its
+  /// result is not used.
+  virtual void RunPartsListDialog() = 0;
   /// The basic options dialog; true when it ends with OK.
   virtual bool RunToolOptionDialog(ToolOptionValues& values) = 0;
   /// The totals-period settings dialog; true when it ends with OK.

@@ -22,6 +22,7 @@ class QuietDocHost : public DocHost {
   bool RunCarData2Dialog(CarData2DialogValues&) override { return false; }
   bool RunCarData3Dialog(CarData3DialogValues&) override { return false; }
   void RunCarListDialog() override {}
+  void RunPartsListDialog() override {}
   bool RunToolOptionDialog(ToolOptionValues&) override { return false; }
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) override { return false; }
   void RunToolOptionMoneyDialog() override {}

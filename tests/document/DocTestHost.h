@@ -56,6 +56,10 @@ class RecordingHost : public DocHost {
     return carData3Dialog ? carData3Dialog(values) : false;
   }
   void RunCarListDialog() override { Log("carlist"); }
+  void RunPartsListDialog() override {
+    Log("partslist");
+    if (partsListDialog) partsListDialog();
+  }
   bool RunToolOptionDialog(ToolOptionValues& values) override {
     Log("option");
     optionIn = values;
@@ -119,6 +123,7 @@ class RecordingHost : public DocHost {
   std::function<bool(ToolOptionValues&)> optionDialog;
   std::function<bool(ToolOptionSyuukeiValues&)> optionSyuukeiDialog;
   std::function<void()> optionMoneyDialog;
+  std::function<void()> partsListDialog;
   std::function<bool(int, std::string&)> carNameDialog;
   std::function<bool(CDataByLogType1&)> browseConfirmDialog;
   std::function<bool(CToolBrowseOptionDlgModel&)> browseOptionDialog;

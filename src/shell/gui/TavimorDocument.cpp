@@ -22,6 +22,7 @@
 #include "dialogs/gui/CToolOptionMoneyDlg.h"
 #include "dialogs/gui/CToolOptionNewDlg.h"
 #include "dialogs/gui/CToolOptionSyuukeiDlg.h"
+#include "dialogs/gui/CToolPartsListMainDlg.h"
 #include "document/CTavimorDoc.h"
 #include "document/DocEditorValues.h"
 #include "export/CBrowseFileOutKakuninDlgModel.h"
@@ -56,6 +57,7 @@ wxBEGIN_EVENT_TABLE(TavimorDocument, wxDocument)
   EVT_MENU(WxId(ID_TOOL_CARDATA2), TavimorDocument::OnToolCarData2)
   EVT_MENU(WxId(ID_TOOL_CARDATA3), TavimorDocument::OnToolCarData3)
   EVT_MENU(WxId(ID_TOOL_CARLIST), TavimorDocument::OnToolCarList)
+  EVT_MENU(WxId(ID_TOOL_PARTSLIST), TavimorDocument::OnToolPartsList)
   EVT_MENU(WxId(ID_TOOL_OPTION), TavimorDocument::OnToolOption)
   EVT_MENU(WxId(ID_TOOL_OPTION_SYUUKEI), TavimorDocument::OnToolOptionSyuukei)
   EVT_MENU(WxId(ID_TOOL_OPTION_MONEY), TavimorDocument::OnToolOptionMoney)
@@ -254,6 +256,11 @@ void TavimorDocument::RunCarListDialog() {
   dlg.ShowModal();
 }
 
+void TavimorDocument::RunPartsListDialog() {
+  BusyCursorPause pause(m_nWaitDepth);
+  ::RunPartsListDialog(wxTheApp->GetTopWindow());
+}
+
 bool TavimorDocument::RunToolOptionDialog(ToolOptionValues& values) {
   BusyCursorPause pause(m_nWaitDepth);
   CToolOptionNewDlgModel model;
@@ -362,6 +369,7 @@ void TavimorDocument::OnToolCarData2(wxCommandEvent&) { m_doc->OnToolCarData2();
 void TavimorDocument::OnToolCarData3(wxCommandEvent&) { m_doc->OnToolCarData3(); }
 void TavimorDocument::OnToolOption(wxCommandEvent&) { m_doc->OnToolOption(); }
 void TavimorDocument::OnToolCarList(wxCommandEvent&) { m_doc->OnToolCarList(); }
+void TavimorDocument::OnToolPartsList(wxCommandEvent&) { m_doc->OnToolPartsList(); }
 void TavimorDocument::OnToolOptionSyuukei(wxCommandEvent&) { m_doc->OnToolOptionSyuukei(); }
 void TavimorDocument::OnToolOptionMoney(wxCommandEvent&) { m_doc->OnToolOptionMoney(); }
 

@@ -55,6 +55,7 @@ class TavimorDocument : public wxDocument, public DocHost {
   bool RunCarData2Dialog(CarData2DialogValues& values) override;
   bool RunCarData3Dialog(CarData3DialogValues& values) override;
   void RunCarListDialog() override;
+  void RunPartsListDialog() override;
   bool RunToolOptionDialog(ToolOptionValues& values) override;
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) override;
   void RunToolOptionMoneyDialog() override;
@@ -88,6 +89,7 @@ class TavimorDocument : public wxDocument, public DocHost {
   void OnToolCarData3(wxCommandEvent&);
   void OnToolOption(wxCommandEvent&);
   void OnToolCarList(wxCommandEvent&);
+  void OnToolPartsList(wxCommandEvent&);
   void OnToolOptionSyuukei(wxCommandEvent&);
   void OnToolOptionMoney(wxCommandEvent&);
   void OnLogRecalc(wxCommandEvent&);
