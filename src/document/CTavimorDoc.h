@@ -109,6 +109,8 @@ class CTavimorDoc : public DocStoredValues {
   void OnToolCarData3();
   /// The list of every car, to look at and delete from.
   void OnToolCarList();
+  /// The parts of every car; the parts dialog keeps its own file, the book is not touched.
+  void OnToolPartsList();
   /// Puts a copy of this car's data into the car list file.
   void UpdateCarList();
   /// Rebuilds m_strCarDescription from maker, car name and model year.
@@ -255,6 +257,9 @@ class CTavimorDoc : public DocStoredValues {
   /// TRUE when the browse name and folder strings can be used, after the name editor when the name is
   /// still the default or not usable; FALSE when the editor was cancelled or its name is still unusable.
   BOOL CheckCarNameForBrowse();
+  /// The browse settings command: the first settings dialog; each changed value is stored and marks
+  /// the book modified.
+  void OnToolBrowseOption();
   /// Program folder + browse name + "/" + the browse-data folder (ends with "/").
   std::string GetBrowseRootFolder() const;
   void FileOutBrowsePc1Html();

@@ -13,6 +13,7 @@ struct CarData2DialogValues;
 struct CarData3DialogValues;
 struct ToolOptionValues;
 class CDataByLogType1;
+class CToolBrowseOptionDlgModel;
 
 class DocHost {
  public:
@@ -46,6 +47,9 @@ class DocHost {
   virtual bool RunCarData3Dialog(CarData3DialogValues& values) = 0;
   /// The car list dialog in its manage mode; its result is not used.
   virtual void RunCarListDialog() = 0;
+  /// The parts list dialog in its manage mode on its first tab; it saves the parts file itself and its
+  /// result is not used.
+  virtual void RunPartsListDialog() = 0;
   /// The basic options dialog; true when it ends with OK.
   virtual bool RunToolOptionDialog(ToolOptionValues& values) = 0;
   /// The totals-period settings dialog; true when it ends with OK.
@@ -59,6 +63,8 @@ class DocHost {
   /// The browse-export confirmation over a copy of the settings (its thirteen values may change, also
   /// when it is cancelled); true when it ends with "出力".
   virtual bool RunBrowseConfirmDialog(CDataByLogType1& settings) = 0;
+  /// The first browse settings dialog (with its own run of the name editor); true when it ends with OK.
+  virtual bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) = 0;
 
   /// The save-as file dialog; the chosen path, or empty when the user cancels.
   virtual std::string AskSaveFileName(const std::string& strSuggestedTitle) = 0;

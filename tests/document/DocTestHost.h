@@ -56,6 +56,10 @@ class RecordingHost : public DocHost {
     return carData3Dialog ? carData3Dialog(values) : false;
   }
   void RunCarListDialog() override { Log("carlist"); }
+  void RunPartsListDialog() override {
+    Log("partslist");
+    if (partsListDialog) partsListDialog();
+  }
   bool RunToolOptionDialog(ToolOptionValues& values) override {
     Log("option");
     optionIn = values;
@@ -79,6 +83,10 @@ class RecordingHost : public DocHost {
   bool RunBrowseConfirmDialog(CDataByLogType1& settings) override {
     Log("browse-confirm");
     return browseConfirmDialog ? browseConfirmDialog(settings) : false;
+  }
+  bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) override {
+    Log("browse-option");
+    return browseOptionDialog ? browseOptionDialog(model) : false;
   }
 
   std::string AskSaveFileName(const std::string&) override {
@@ -115,8 +123,10 @@ class RecordingHost : public DocHost {
   std::function<bool(ToolOptionValues&)> optionDialog;
   std::function<bool(ToolOptionSyuukeiValues&)> optionSyuukeiDialog;
   std::function<void()> optionMoneyDialog;
+  std::function<void()> partsListDialog;
   std::function<bool(int, std::string&)> carNameDialog;
   std::function<bool(CDataByLogType1&)> browseConfirmDialog;
+  std::function<bool(CToolBrowseOptionDlgModel&)> browseOptionDialog;
   std::deque<std::string> saveNames;
   int saveChangesAnswer = platform::IDNO;
   // What the editors were given.

@@ -24,8 +24,15 @@
 #include "dialogs/gui/CToolOptionMoneyDlg.h"
 #include "dialogs/gui/CToolOptionNewDlg.h"
 #include "dialogs/gui/CToolOptionSyuukeiDlg.h"
+#include "dialogs/gui/CToolPartsListMainDlg.h"
 #include "document/CTavimorDoc.h"
 #include "document/DocEditorValues.h"
+#include "export/CBrowseFileOutKakuninDlgModel.h"
+#include "export/CToolBrowseOptionDlgModel.h"
+#include "export/CToolEditCarNameForBrawseFolderDlgModel.h"
+#include "export/gui/CBrowseFileOutKakuninDlg.h"
+#include "export/gui/CToolBrowseOptionDlg.h"
+#include "export/gui/CToolEditCarNameForBrawseFolderDlg.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CTavimorApp.h"
@@ -52,10 +59,13 @@ wxBEGIN_EVENT_TABLE(TavimorDocument, wxDocument)
   EVT_MENU(WxId(ID_TOOL_CARDATA2), TavimorDocument::OnToolCarData2)
   EVT_MENU(WxId(ID_TOOL_CARDATA3), TavimorDocument::OnToolCarData3)
   EVT_MENU(WxId(ID_TOOL_CARLIST), TavimorDocument::OnToolCarList)
+  EVT_MENU(WxId(ID_TOOL_PARTSLIST), TavimorDocument::OnToolPartsList)
   EVT_MENU(WxId(ID_TOOL_OPTION), TavimorDocument::OnToolOption)
   EVT_MENU(WxId(ID_TOOL_OPTION_SYUUKEI), TavimorDocument::OnToolOptionSyuukei)
   EVT_MENU(WxId(ID_TOOL_OPTION_MONEY), TavimorDocument::OnToolOptionMoney)
   EVT_MENU(WxId(ID_LOG_RECALC), TavimorDocument::OnLogRecalc)
+  EVT_MENU(WxId(ID_TOOL_BROWSE), TavimorDocument::OnToolBrowse)
+  EVT_MENU(WxId(ID_TOOL_BROWSE_OPTION), TavimorDocument::OnToolBrowseOption)
   EVT_MENU(WxId(ID_HELP_HOMEPAGE), TavimorDocument::OnHelpHomePage)
 wxEND_EVENT_TABLE()
 
@@ -253,6 +263,11 @@ void TavimorDocument::RunCarListDialog() {
   dlg.ShowModal();
 }
 
+void TavimorDocument::RunPartsListDialog() {
+  BusyCursorPause pause(m_nWaitDepth);
+  ::RunPartsListDialog(wxTheApp->GetTopWindow());
+}
+
 bool TavimorDocument::RunToolOptionDialog(ToolOptionValues& values) {
   BusyCursorPause pause(m_nWaitDepth);
   CToolOptionNewDlgModel model;
@@ -280,14 +295,31 @@ void TavimorDocument::RunToolOptionMoneyDialog() {
   dlg.ShowModal();
 }
 
-bool TavimorDocument::RunCarNameDialog(int, std::string&) {
+bool TavimorDocument::RunCarNameDialog(int nMode, std::string& strCarName) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunCarNameDialog");
+  CToolEditCarNameForBrawseFolderDlgModel model;
+  model.m_iMode = nMode;
+  model.m_strCarName = strCarName;
+  CToolEditCarNameForBrawseFolderDlg dlg(wxTheApp->GetTopWindow(), model);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  strCarName = model.m_strCarName;
+  return true;
 }
 
-bool TavimorDocument::RunBrowseConfirmDialog(CDataByLogType1&) {
+bool TavimorDocument::RunBrowseConfirmDialog(CDataByLogType1& settings) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunBrowseConfirmDialog");
+  CBrowseFileOutKakuninDlgModel model;
+  model.FromSettings(settings);
+  CBrowseFileOutKakuninDlg dlg(wxTheApp->GetTopWindow(), model);
+  const bool bOutput = dlg.ShowModal() == wxID_OK;
+  model.ToSettings(settings);  // the caller keeps what "設定" changed, also after a cancel
+  return bOutput;
+}
+
+bool TavimorDocument::RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) {
+  BusyCursorPause pause(m_nWaitDepth);
+  CToolBrowseOptionDlg dlg(wxTheApp->GetTopWindow(), model);
+  return dlg.ShowModal() == wxID_OK;
 }
 
 std::string TavimorDocument::AskSaveFileName(const std::string& strSuggestedTitle) {
@@ -344,6 +376,7 @@ void TavimorDocument::OnToolCarData2(wxCommandEvent&) { m_doc->OnToolCarData2();
 void TavimorDocument::OnToolCarData3(wxCommandEvent&) { m_doc->OnToolCarData3(); }
 void TavimorDocument::OnToolOption(wxCommandEvent&) { m_doc->OnToolOption(); }
 void TavimorDocument::OnToolCarList(wxCommandEvent&) { m_doc->OnToolCarList(); }
+void TavimorDocument::OnToolPartsList(wxCommandEvent&) { m_doc->OnToolPartsList(); }
 void TavimorDocument::OnToolOptionSyuukei(wxCommandEvent&) { m_doc->OnToolOptionSyuukei(); }
 void TavimorDocument::OnToolOptionMoney(wxCommandEvent&) { m_doc->OnToolOptionMoney(); }
 
@@ -353,3 +386,5 @@ void TavimorDocument::OnLogRecalc(wxCommandEvent&) {
 }
 
 void TavimorDocument::OnHelpHomePage(wxCommandEvent&) { m_doc->OnHelpHomePage(); }
+void TavimorDocument::OnToolBrowse(wxCommandEvent&) { m_doc->OnToolBrowse(); }
+void TavimorDocument::OnToolBrowseOption(wxCommandEvent&) { m_doc->OnToolBrowseOption(); }

@@ -55,11 +55,13 @@ class TavimorDocument : public wxDocument, public DocHost {
   bool RunCarData2Dialog(CarData2DialogValues& values) override;
   bool RunCarData3Dialog(CarData3DialogValues& values) override;
   void RunCarListDialog() override;
+  void RunPartsListDialog() override;
   bool RunToolOptionDialog(ToolOptionValues& values) override;
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) override;
   void RunToolOptionMoneyDialog() override;
   bool RunCarNameDialog(int nMode, std::string& strCarName) override;
   bool RunBrowseConfirmDialog(CDataByLogType1& settings) override;
+  bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) override;
   std::string AskSaveFileName(const std::string& strSuggestedTitle) override;
   int AskSaveChanges(const std::string& strTitle) override;
   void BeginWaitCursor() override;
@@ -87,10 +89,13 @@ class TavimorDocument : public wxDocument, public DocHost {
   void OnToolCarData3(wxCommandEvent&);
   void OnToolOption(wxCommandEvent&);
   void OnToolCarList(wxCommandEvent&);
+  void OnToolPartsList(wxCommandEvent&);
   void OnToolOptionSyuukei(wxCommandEvent&);
   void OnToolOptionMoney(wxCommandEvent&);
   void OnLogRecalc(wxCommandEvent&);
   void OnHelpHomePage(wxCommandEvent&);
+  void OnToolBrowse(wxCommandEvent&);
+  void OnToolBrowseOption(wxCommandEvent&);
 
   std::unique_ptr<CTavimorDoc> m_doc;
   int m_nWaitDepth = 0;
