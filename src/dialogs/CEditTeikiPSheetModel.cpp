@@ -34,6 +34,10 @@ void CEditTeikiPSheetModel::RemovePage(Page page) {
   m_created.erase(page);  // its window goes; the members stay
 }
 
+CEditTeikiPSheetModel::Page CEditTeikiPSheetModel::Page2OfKind() const {
+  return m_pageEvent.m_nTeikiSeibiFlg == 0 && m_pageEvent.m_nTeikiType == 0 ? Page::oil : Page::seibi;
+}
+
 CEditTeikiPSheetModel::Page CEditTeikiPSheetModel::NextOf(Page page) const {
   const auto it = std::find(m_shown.begin(), m_shown.end(), page);
   return it == m_shown.end() || it + 1 == m_shown.end() ? page : *(it + 1);

@@ -38,6 +38,8 @@ class CEditTeikiPSheetModel {
 
   /// The pages shown, in order.
   const std::vector<Page>& ShownPages() const { return m_shown; }
+  /// Page 2 for the kind and flag page 1 shows now (before its Next has replaced the pages).
+  Page Page2OfKind() const;
   /// The page after and before one shown; the page itself at either end.
   Page NextOf(Page page) const;
   Page PrevOf(Page page) const;

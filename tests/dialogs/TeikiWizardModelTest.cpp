@@ -47,6 +47,7 @@ TEST_F(TeikiWizardTest, AnotherKindOnPageOneReplacesPageTwoAndRecreatesThreeAndF
   ASSERT_TRUE(Back(Page::alarm));
   ASSERT_TRUE(Back(Page::oil));
   Event().m_nTeikiType = 1;
+  EXPECT_EQ(sheet->Page2OfKind(), Page::seibi) << "page 2 follows the kind before Next";
   ASSERT_TRUE(sheet->OnWizardNext(Page::event));
   EXPECT_EQ(sheet->ShownPages(), (std::vector<Page>{Page::event, Page::seibi, Page::alarm, Page::money}));
   EXPECT_FALSE(sheet->IsCreated(Page::alarm)) << "the alarm page is initialised again when next shown";

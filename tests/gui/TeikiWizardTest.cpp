@@ -6,6 +6,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include "DialogDriving.h"
 #include "ShellTestSupport.h"
@@ -123,7 +124,6 @@ TEST_F(TeikiWizardTest, AnOilEntryWithAFavouriteOilAnAdditiveAndAShopThroughTheC
     Send(Ctl(wizard, "1015"), wxEVT_CHOICE, 0);
     WhenShown<COkiniiriOilDlg>([](COkiniiriOilDlg& dlg) {
       EXPECT_EQ(dlg.List()->GetItemCount(), 1);
-      Shoot(dlg, "oil-list");
       Press(dlg, wxID_OK);
     });
     Click(wizard, "1023");
@@ -169,6 +169,143 @@ TEST_F(TeikiWizardTest, AnOilEntryWithAFavouriteOilAnAdditiveAndAShopThroughTheC
   EXPECT_EQ(data->m_iAlarmSyubetu, 2) << "the engine oil spot's defaults";
   EXPECT_EQ(data->m_nAlarmKeihouSetteiKyori, 63000);
   EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(TeikiWizardTest, ACarWashWithANewSpotIsStoredAsACarWash) {
+  ASSERT_TRUE(Start());
+  TavimorDocument* doc = OpenSample();
+  ASSERT_NE(doc, nullptr);
+  const std::size_t before = Entries(*doc, 50).size();
+  WhenShown<CEditTeikiPSheet>([&](CEditTeikiPSheet& wizard) {
+    Send(Ctl(wizard, "1003"), wxEVT_RADIOBUTTON);
+    EXPECT_FALSE(Ctl(wizard, "1005")->IsShown()) << "a car wash hides the kinds";
+    Next(wizard);
+    ASSERT_EQ(Current(wizard)->Kind(), Page::seibi);
+    WhenShown<CSeibiSyumokuAlarmDlg>([](CSeibiSyumokuAlarmDlg& dlg) {
+      WhenShown<CSeibiSyukokuShinkiDlg>([](CSeibiSyukokuShinkiDlg& editor) {
+        Text(editor, "1382")->SetValue(wxS("手洗い洗車"));
+        Press(editor, wxID_OK);
+      });
+      Press(dlg, XRCID("1362"));
+      Shoot(dlg, "spot-list");
+      Press(dlg, wxID_OK);
+    });
+    Click(wizard, "1362");
+    EXPECT_EQ(CtlAs<wxTextCtrl>(wizard, "1378")->GetValue().utf8_string(), "手洗い洗車");
+    Next(wizard);
+    Next(wizard);
+    Next(wizard);  // Finish
+  });
+  Command(ID_LOG_NEW_TEIKI);
+  const std::vector<CLog*> washes = Entries(*doc, 50);
+  ASSERT_EQ(washes.size(), before + 1);
+  bool found = false;
+  for (CLog* log : washes) {
+    std::unique_ptr<CLogData> data(log->CreateLogData());
+    if (data->m_strAlarmItemName != "手洗い洗車") continue;
+    found = true;
+    EXPECT_EQ(data->m_iTeikiSyubetu, 20);
+    EXPECT_EQ(data->m_wLogSyubetu, 203);
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(TeikiWizardTest, AWaterEntryWithAFavouriteItemMadeInItsEditor) {
+  ASSERT_TRUE(Start());
+  ASSERT_NE(OpenSample(), nullptr);
+  WhenShown<CEditTeikiPSheet>([&](CEditTeikiPSheet& wizard) {
+    Send(Ctl(wizard, "1006"), wxEVT_RADIOBUTTON);
+    Shoot(wizard, "wizard-water-1");
+    Next(wizard);
+    ASSERT_EQ(Current(wizard)->Kind(), Page::seibi);
+    Next(wizard);
+    EXPECT_EQ(Current(wizard)->Kind(), Page::seibi) << "no spot: the page stays";
+    WhenShown<CSeibiSyumokuAlarmDlg>([](CSeibiSyumokuAlarmDlg& dlg) {
+      dlg.List()->SelectRows({0});
+      Press(dlg, wxID_OK);
+    });
+    Click(wizard, "1362");
+    WhenShown<COkiniiriItemDlg>([](COkiniiriItemDlg& dlg) {
+      EXPECT_FALSE(dlg.FindWindow(wxID_OK)->IsEnabled()) << "an empty list";
+      WhenShown<COkiniiriItemShinkiDlg>([](COkiniiriItemShinkiDlg& editor) {
+        EXPECT_EQ(Text(editor, "1392")->GetValue().utf8_string(), "水類");
+        Text(editor, "1391")->SetValue(wxS("ワコーズ"));
+        Text(editor, "1319")->SetValue(wxS("クーラント"));
+        Shoot(editor, "item-editor");
+        Press(editor, wxID_OK);
+      });
+      Press(dlg, XRCID("1362"));
+      EXPECT_EQ(dlg.List()->GetItemCount(), 1);
+      Shoot(dlg, "item-list");
+      Press(dlg, wxID_OK);
+    });
+    Click(wizard, "1387");
+    EXPECT_EQ(CtlAs<wxTextCtrl>(wizard, "1319")->GetValue().utf8_string(), "クーラント");
+    Shoot(wizard, "wizard-water-2");
+    Next(wizard);
+    ASSERT_EQ(Current(wizard)->Kind(), Page::alarm);
+    Shoot(wizard, "wizard-water-3");
+    Next(wizard);
+    Shoot(wizard, "wizard-water-4");
+    Press(wizard, wxID_CANCEL);
+  });
+  Command(ID_LOG_NEW_TEIKI);
+}
+
+TEST_F(TeikiWizardTest, AnOlderEntryShowsOnlyTheNoticeOnItsAlarmPage) {
+  ASSERT_TRUE(Start());
+  TavimorDocument* doc = OpenSample();
+  ASSERT_NE(doc, nullptr);
+  CTavimorDoc::LogPos older = CTavimorDoc::npos;
+  for (std::size_t i = 0; i < doc->Doc().m_LogList.size() && older == CTavimorDoc::npos; ++i) {
+    const CLog& log = *doc->Doc().m_LogList[i];
+    if (log.GetLogElementType() >= 3 && log.GetLogElementType() <= 8 && log.m_nCount > 0) older = i;
+  }
+  ASSERT_NE(older, CTavimorDoc::npos) << "the sample has an older maintenance entry";
+  bool driven = false;
+  WhenShown<CEditTeikiPSheet>([&](CEditTeikiPSheet& wizard) {
+    driven = true;
+    Next(wizard);
+    ASSERT_EQ(Current(wizard)->Kind(), Page::seibi);
+    Next(wizard);
+    ASSERT_EQ(Current(wizard)->Kind(), Page::alarm);
+    EXPECT_TRUE(Ctl(wizard, "1280")->IsShown());
+    for (const char* hidden : {"1102", "1095", "1100"}) EXPECT_FALSE(Ctl(wizard, hidden)->IsShown()) << hidden;
+    Shoot(wizard, "wizard-older-3");
+    Press(wizard, wxID_CANCEL);
+  });
+  doc->Doc().EditTeiki(FALSE, older);
+  EXPECT_TRUE(driven);
+}
+
+TEST_F(TeikiWizardTest, TheOilListMakesAFavouriteInItsEditor) {
+  ASSERT_TRUE(Start());
+  ASSERT_NE(OpenSample(), nullptr);
+  WhenShown<CEditTeikiPSheet>([&](CEditTeikiPSheet& wizard) {
+    Send(Ctl(wizard, "1005"), wxEVT_RADIOBUTTON);
+    Next(wizard);
+    Send(Ctl(wizard, "1015"), wxEVT_CHOICE, 1);
+    WhenShown<COkiniiriOilDlg>([](COkiniiriOilDlg& dlg) {
+      WhenShown<COkiniiriOilShinkiDlg>([](COkiniiriOilShinkiDlg& editor) {
+        auto* low = XRCCTRL(editor, "1035", wxChoice);
+        EXPECT_EQ(low->GetCount(), 1u);
+        EXPECT_EQ(low->GetStringSelection().utf8_string(), "なし");
+        EXPECT_EQ(XRCCTRL(editor, "1034", wxChoice)->GetCount(), 2u) << "the ATF grades";
+        Text(editor, "1033")->SetValue(wxS("マルチ"));
+        Shoot(editor, "oil-editor");
+        Press(editor, wxID_OK);
+      });
+      Press(dlg, XRCID("1027"));
+      EXPECT_EQ(dlg.List()->GetItemCount(), 1);
+      EXPECT_EQ(dlg.List()->GetItemText(0, 4).utf8_string(), "なしＷ－なし");
+      Shoot(dlg, "oil-list");
+      Press(dlg, wxID_OK);
+    });
+    Click(wizard, "1023");
+    EXPECT_EQ(CtlAs<wxTextCtrl>(wizard, "1016")->GetValue().utf8_string(), "  マルチ      ") << "no grade picked";
+    Press(wizard, wxID_CANCEL);
+  });
+  Command(ID_LOG_NEW_TEIKI);
 }
 
 }  // namespace

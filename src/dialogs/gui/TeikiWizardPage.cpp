@@ -25,6 +25,8 @@ wxWizardPage* TeikiWizardPage::GetPrev() const {
 }
 
 wxWizardPage* TeikiWizardPage::GetNext() const {
+  // The wizard asks before page 1's Next has replaced page 2: the kind chosen now decides.
+  if (m_page == Page::event) return m_sheet->PageOf(Model().Page2OfKind());
   const Page next = Model().NextOf(m_page);
   return next == m_page ? nullptr : m_sheet->PageOf(next);
 }
