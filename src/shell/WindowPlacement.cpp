@@ -7,6 +7,9 @@
 namespace {
 const char kSection[] = "Settings";
 constexpr int kGrabbable = 40;
+
+// The overlap of two rectangles along one axis; 0 when they do not meet.
+long long Overlap(int a0, int a1, int b0, int b1) { return std::max(0, std::min(a1, b1) - std::max(a0, b0)); }
 }  // namespace
 
 WindowPlacement ReadWindowPlacement() {
@@ -45,4 +48,21 @@ WindowRect PlaceOnDisplays(const WindowRect& stored, const WindowRect* displays,
     if (overlapX >= kGrabbable && overlapY >= kGrabbable) return stored;
   }
   return fallback;
+}
+
+BOOL CheckWindowRectOnScreen(const CRect& rect, std::span<const WindowRect> displays) {
+  const int left = std::min(rect.left, rect.right), right = std::max(rect.left, rect.right);
+  const int top = std::min(rect.top, rect.bottom), bottom = std::max(rect.top, rect.bottom);
+  const long long area = static_cast<long long>(right - left) * (bottom - top);
+  if (area == 0) return FALSE;
+  for (const WindowRect& d : displays) {
+    const long long on = Overlap(left, right, d.left, d.right) * Overlap(top, bottom, d.top, d.bottom);
+    if (on * 2 > area) return right - left <= d.Width() && bottom - top <= d.Height() ? TRUE : FALSE;
+  }
+  return FALSE;
+}
+
+CRect ToolWindowRect(const CRect& kept, const CRect& own, std::span<const WindowRect> displays) {
+  if (kept == CRect{}) return own;
+  return CheckWindowRectOnScreen(kept, displays) ? kept : own;
 }

@@ -42,7 +42,7 @@ TEST_F(ShellTest, MenusFollowTheActiveWindow) {
                  ID_FILE_NEW, ID_TOOL_CARLIST})
     EXPECT_TRUE(IsEnabledNow(id)) << id;
   for (int id : {ID_TOOL_BROWSE, ID_TOOL_MYWEB, ID_TOOL_PARTSLIST, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
-                 ID_TOOL_SYUUKEI_MONEY})
+                 ID_VIEW_MYWEBLOG})
     EXPECT_FALSE(IsEnabledNow(id)) << id;
 
   Command(ID_VIEW_GRAPHWINDOW);
