@@ -1,7 +1,7 @@
 // The list window's tool windows over the sample book: the fuel-economy totals window with its detailed
 // rebuild under the please-wait bar, the money log window following the selection, the money and
 // driving totals windows of the document commands, and a damaged totals file.
-#include <wx/gauge.h>
+#include <wx/evtloop.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
@@ -41,10 +41,11 @@ bool IsCheckedNow(int id) {
 void ShootNow(wxWindow& window, const std::string& name) {
   const char* dir = std::getenv("TAVIMOR_SHOT_DIR");
   if (!dir) return;
-  window.Update();
-  wxTheApp->YieldFor(wxEVT_CATEGORY_UI);
-  wxMilliSleep(100);
-  wxTheApp->YieldFor(wxEVT_CATEGORY_UI);
+  wxEventLoop now;
+  for (int i = 0; i < 10; ++i) {
+    now.YieldFor(wxEVT_CATEGORY_UI);
+    wxMilliSleep(50);
+  }
   const std::string command = "import -window root " + std::string(dir) + "/" + name + ".png";
   [[maybe_unused]] const int rc = std::system(command.c_str());
 }
@@ -100,9 +101,11 @@ TEST_F(ToolWindowsTest, FuelWindowRebuildsDetailedTotalsOnceUnderTheBar) {
   CShibarakuOmachikudasaiDlg::StepObserver() = [&](CShibarakuOmachikudasaiDlg& wait) {
     ++nSteps;
     EXPECT_TRUE(wait.IsShown());
-    EXPECT_GT(wait.Position(), nLastPosition);
+    EXPECT_GE(wait.Position(), std::min(nLastPosition + 10, CShibarakuOmachikudasaiDlg::kRange));
     nLastPosition = wait.Position();
-    if (nSteps == 8) ShootNow(wait, "please-wait");
+    if (nSteps == 8) {
+      ShootNow(wait, "please-wait");
+    }
   };
   Command(ID_TOOL_SYUUKEI_NENPI);
   Flush();
@@ -194,7 +197,7 @@ TEST_F(ToolWindowsTest, MoneyWindowFollowsTheSelectionAndKeepsTabAndRectangle) {
     if (r == row) continue;
     view->PrepareLogPopup(r);
     Flush();
-    EXPECT_EQ(Money().Dialog(), window);
+    ASSERT_EQ(Money().Dialog(), window);
     EXPECT_EQ(Text(*window, "1319"), view->LogRows().Row(r).pLog->GetEventTitle());
     break;
   }

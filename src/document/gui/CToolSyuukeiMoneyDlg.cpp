@@ -33,6 +33,8 @@ CToolSyuukeiMoneyDlg::CToolSyuukeiMoneyDlg(wxWindow* parent, CToolSyuukeiMoneyDl
   });
   SetListMoneyLogData();
   SetListSyuukeiData();
+  SetMinSize(FromDIP(wxSize(420, 420)));
+  SetSize(FromDIP(wxSize(900, 640)));
   CentreOnParent();
 }
 

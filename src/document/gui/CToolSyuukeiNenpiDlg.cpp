@@ -34,6 +34,8 @@ CToolSyuukeiNenpiDlg::CToolSyuukeiNenpiDlg(wxWindow* parent, wxEvtHandler* pList
     OnCancel();
   });
   SetListData();
+  SetMinSize(FromDIP(wxSize(420, 260)));
+  SetSize(FromDIP(wxSize(900, 480)));
   CentreOnParent();
 }
 

@@ -24,6 +24,8 @@ CToolSyuukeiSoukouDlg::CToolSyuukeiSoukouDlg(wxWindow* parent, CToolSyuukeiSouko
     SetListData();
   });
   SetListData();
+  SetMinSize(FromDIP(wxSize(420, 260)));
+  SetSize(FromDIP(wxSize(900, 480)));
   CentreOnParent();
 }
 

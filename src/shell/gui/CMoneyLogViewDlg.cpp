@@ -22,6 +22,8 @@ CMoneyLogViewDlg::CMoneyLogViewDlg(wxWindow* parent, wxEvtHandler* pParentView, 
   });
   m_model.m_nTabCurSel = nTabCurSel;
   m_model.OnInitDialog();
+  SetMinSize(FromDIP(wxSize(560, 220)));
+  SetSize(FromDIP(wxSize(760, 360)));
   CentreOnParent();
   auto* tabs = XRCCTRL(*this, "1467", wxNotebook);
   SetTabTexts(tabs, m_model.m_strTabName, m_model.m_nTabCurSel);

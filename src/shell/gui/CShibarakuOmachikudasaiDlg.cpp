@@ -1,6 +1,6 @@
 #include "shell/gui/CShibarakuOmachikudasaiDlg.h"
 
-#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/xrc/xmlres.h>
 
@@ -14,6 +14,7 @@ CShibarakuOmachikudasaiDlg::CShibarakuOmachikudasaiDlg(wxWindow* parent) {
   Fit();
   CentreOnParent();
   Show();
+  Raise();
   PaintNow();
 }
 
@@ -32,7 +33,12 @@ std::function<void(CShibarakuOmachikudasaiDlg&)>& CShibarakuOmachikudasaiDlg::St
 }
 
 void CShibarakuOmachikudasaiDlg::PaintNow() {
-  Update();
-  // Only drawing and layout: no input or queued message runs in the middle of the rebuild.
-  if (wxTheApp) wxTheApp->YieldFor(wxEVT_CATEGORY_UI);
+  // Only drawing and layout: no input or queued message runs in the middle of the rebuild. Outside a
+  // running loop (a command sent from a test) a loop of the moment does the same.
+  if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+    loop->YieldFor(wxEVT_CATEGORY_UI);
+  } else {
+    wxEventLoop now;
+    now.YieldFor(wxEVT_CATEGORY_UI);
+  }
 }

@@ -21,7 +21,7 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorView, wxView);
 
 CTavimorView::CTavimorView() : m_tools(std::make_unique<ListToolWindowSet>(*this)) {
-  for (wxEventType type : ToolWindowEventTypes()) Bind(type, &CTavimorView::OnToolWindowMessage, this);
+  for (const auto& type : ToolWindowEventTypes()) Bind(type, &CTavimorView::OnToolWindowMessage, this);
 }
 
 CTavimorView::~CTavimorView() { m_tools.reset(); }  // while the view can still reach its document

@@ -102,6 +102,7 @@ class CTavimorView : public wxView {
   long m_nLogPopupRow = -1;  // rows of the models; a refresh resets them
   long m_nAlarmPopupRow = -1;
   int m_nKeyMove = 0;
+  bool m_bDeselectPending = false;
 
   wxDECLARE_DYNAMIC_CLASS(CTavimorView);
   wxDECLARE_EVENT_TABLE();

@@ -86,7 +86,18 @@ void CTavimorView::OnLogActivated(wxListEvent& event) {
 
 void CTavimorView::OnLogSelected(wxListEvent& event) {
   event.Skip();
-  UpdateSelectedLog();
+  if (event.GetEventType() == wxEVT_LIST_ITEM_SELECTED) {
+    UpdateSelectedLog();
+    return;
+  }
+  // A click on another row first deselects the old one: the entry windows must not close and open
+  // again for that, so the loss of the selection is looked at once the click is over.
+  if (m_bDeselectPending) return;
+  m_bDeselectPending = true;
+  CallAfter([this] {
+    m_bDeselectPending = false;
+    UpdateSelectedLog();
+  });
 }
 
 void CTavimorView::OnLogKeyDown(wxListEvent& event) {

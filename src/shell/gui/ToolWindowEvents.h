@@ -14,7 +14,7 @@ wxDECLARE_EVENT(EVT_MYWEBLOGVIEW_NOTIFY, wxCommandEvent);
 wxDECLARE_EVENT(EVT_MONEYLOGVIEW_MOVE, wxCommandEvent);
 
 /// All six, for the list window to bind.
-std::array<wxEventType, 6> ToolWindowEventTypes();
+std::array<wxEventTypeTag<wxCommandEvent>, 6> ToolWindowEventTypes();
 
 /// Queues the message for the list window.
 void PostToolWindowMessage(wxEvtHandler* pListWindow, wxEventType type, int wParam, long lParam);

@@ -19,6 +19,8 @@ void SetTabTexts(wxNotebook* tabs, const std::vector<std::string>& texts, int nS
 VirtualListCtrl* AttachToolList(wxWindow* dialog, const char* name, VirtualListCtrl::TextOf text) {
   const wxString id = wxString::FromUTF8(name);
   auto* list = new VirtualListCtrl(dialog, wxXmlResource::GetXRCID(id), std::move(text), [](long) { return -1; });
+  // A report list asks for the width of all its columns; the dialog's own size is what counts.
+  list->SetMinSize(dialog->FromDIP(wxSize(240, 80)));
   wxXmlResource::Get()->AttachUnknownControl(id, list, dialog);
   return list;
 }
