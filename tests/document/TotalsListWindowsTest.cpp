@@ -18,7 +18,7 @@
 #include "document/CToolSyuukeiNenpiDlgModel.h"
 #include "document/CToolSyuukeiSoukouDlgModel.h"
 #include "document/MoneySyumokuTabs.h"
-#include "settings/CSetteiMoneySyumokuFile.h"
+#include "support/MoneyTabCategories.h"
 
 using namespace totalsbook;
 
@@ -27,19 +27,6 @@ namespace {
 const std::string kTitle = "マイカー";
 
 COleDateTime D(int y, int m, int d) { return COleDateTime(y, m, d, 0, 0, 0); }
-
-/// The money categories' tab list becomes these names.
-void SetTabCategories(const std::vector<std::string>& names) {
-  CSetteiMoneySyumokuFile store;
-  store.m_SetteiMoneySyumokuTabDataList.clear();
-  for (const std::string& name : names) {
-    auto data = std::make_unique<CSetteiMoneySyumokuData>();
-    data->m_strSyumokuName = name;
-    store.m_SetteiMoneySyumokuTabDataList.push_back(std::move(data));
-  }
-  store.RenumberTab();
-  ASSERT_TRUE(store.SaveSetteiFile());
-}
 
 std::unique_ptr<CNenpiSyuukeiData> NenpiRow(int nKind, const std::string& kikan, int nLogs) {
   auto row = std::make_unique<CNenpiSyuukeiData>();
@@ -241,7 +228,7 @@ TEST_F(TotalsListWindowsTest, SortingOrdersNumbersThenTextsAndFlips) {
 }
 
 TEST_F(TotalsListWindowsTest, MoneyLinesFollowTheirCategoryTabAndSum) {
-  SetTabCategories({"燃料", "駐車場", "削除後"});
+  testenv::WriteMoneyTabCategories({"燃料", "駐車場", "削除後"});
   // The lines were totalled while "削除後" was still a tab; it is removed from the tab list afterwards.
   CSyuukeiData2Money totals(0);
   auto line = [&](const std::string& syumoku, int kingaku) {
@@ -258,7 +245,7 @@ TEST_F(TotalsListWindowsTest, MoneyLinesFollowTheirCategoryTabAndSum) {
   line("", 6);
   line("一覧", 7);
   ASSERT_TRUE(totals.SaveSyuukeiData2File(kTitle));
-  SetTabCategories({"燃料", "駐車場"});
+  testenv::WriteMoneyTabCategories({"燃料", "駐車場"});
 
   CToolSyuukeiMoneyDlgModel model;
   model.OnInitDialog(kTitle);
@@ -284,7 +271,7 @@ TEST_F(TotalsListWindowsTest, MoneyLinesFollowTheirCategoryTabAndSum) {
 }
 
 TEST_F(TotalsListWindowsTest, GrandTotalAndDrivingTabsListByKindNumber) {
-  SetTabCategories({"燃料", "駐車場"});
+  testenv::WriteMoneyTabCategories({"燃料", "駐車場"});
   CSyuukeiData2Money money(0);
   CSyukeiData3Soukou soukou(0);
   for (int kind = 0; kind <= 5; ++kind) {
@@ -329,7 +316,7 @@ TEST_F(TotalsListWindowsTest, GrandTotalAndDrivingTabsListByKindNumber) {
 }
 
 TEST_F(TotalsListWindowsTest, KeptTabsOutOfRangeSelectTheFirstTab) {
-  SetTabCategories({"燃料"});
+  testenv::WriteMoneyTabCategories({"燃料"});
   CToolSyuukeiMoneyDlgModel m;
   m.m_nTabSyumoku = 3;  // past "その他の種目", inside the 32 slots
   m.m_nTabSyuukei = -1;
@@ -348,7 +335,7 @@ TEST_F(TotalsListWindowsTest, KeptTabsOutOfRangeSelectTheFirstTab) {
 TEST_F(TotalsListWindowsTest, MoreThanThirtyTabCategoriesShowTheFirstThirty) {
   std::vector<std::string> names;
   for (int i = 1; i <= 32; ++i) names.push_back("種目" + std::to_string(i));
-  SetTabCategories(names);
+  testenv::WriteMoneyTabCategories(names);
   const std::vector<std::string> tabs = MoneySyumokuTabNames();
   ASSERT_EQ(tabs.size(), 32u);
   EXPECT_EQ(tabs[0], "一覧");

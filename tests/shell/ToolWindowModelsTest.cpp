@@ -10,27 +10,16 @@
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
 #include "records/CKyuuyu.h"
-#include "settings/CSetteiMoneySyumokuFile.h"
 #include "shell/CMoneyLogViewDlgModel.h"
 #include "shell/ToolWindowBook.h"
 #include "shell/WindowPlacement.h"
+#include "support/MoneyTabCategories.h"
 #include "support/TestEnv.h"
 
 namespace {
 
 class ToolWindowModelsTest : public ::testing::Test {
  protected:
-  /// The money categories' tab list becomes these names.
-  void SetTabCategories(const std::vector<std::string>& names) {
-    CSetteiMoneySyumokuFile store;
-    store.m_SetteiMoneySyumokuTabDataList.clear();
-    for (const std::string& name : names) {
-      auto data = std::make_unique<CSetteiMoneySyumokuData>();
-      data->m_strSyumokuName = name;
-      store.m_SetteiMoneySyumokuTabDataList.push_back(std::move(data));
-    }
-    ASSERT_TRUE(store.SaveSetteiFile());
-  }
   CMoneyLineData& Line(CLog& log, const std::string& syumoku, int kingaku, double suuryou = 1.0) {
     CMoneyLineData& line = log.GetMoneyLine(log.m_nMoneyLineCount++);
     line.m_strSyumoku = syumoku;
@@ -47,7 +36,7 @@ class ToolWindowModelsTest : public ::testing::Test {
 };
 
 TEST_F(ToolWindowModelsTest, MoneyLogTabsListTheirLinesWithTheirTotal) {
-  SetTabCategories({"燃料", "駐車場"});
+  testenv::WriteMoneyTabCategories({"燃料", "駐車場"});
   CKyuuyu& log = AppendEntry<CKyuuyu>(doc, 1, 202, COleDateTime(2006, 3, 5, 9, 30, 0), "通勤", 12345);
   Line(log, "燃料", 1000);
   Line(log, "駐車場", 300);
@@ -90,7 +79,7 @@ TEST_F(ToolWindowModelsTest, MoneyLogTabsListTheirLinesWithTheirTotal) {
 }
 
 TEST_F(ToolWindowModelsTest, MoneyLogCellsAndHeader) {
-  SetTabCategories({"燃料"});
+  testenv::WriteMoneyTabCategories({"燃料"});
   CKyuuyu& log = AppendEntry<CKyuuyu>(doc, 1, 202, COleDateTime(2006, 3, 5, 9, 30, 0), "通勤", 12345);
   CMoneyLineData& line = Line(log, "燃料", 2100, 0.5);
   line.m_strHinban = "R-1";

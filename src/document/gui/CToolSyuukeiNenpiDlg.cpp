@@ -21,18 +21,7 @@ CToolSyuukeiNenpiDlg::CToolSyuukeiNenpiDlg(wxWindow* parent, wxEvtHandler* pList
   tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolSyuukeiNenpiDlg::OnTcnSelchangeTab, this);
   m_list->Bind(wxEVT_LIST_COL_CLICK, &CToolSyuukeiNenpiDlg::OnLvnColumnclickList, this);
   Bind(wxEVT_BUTTON, &CToolSyuukeiNenpiDlg::OnOK, this, wxID_OK);
-  Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE) OnCancel();
-    else event.Skip();
-  });
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-    if (!event.CanVeto()) {
-      event.Skip();
-      return;
-    }
-    event.Veto();  // the list window destroys it
-    OnCancel();
-  });
+  BindCloseRequests(*this, [this] { OnCancel(); });
   SetListData();
   SetMinSize(FromDIP(wxSize(420, 260)));
   SetSize(FromDIP(wxSize(900, 480)));

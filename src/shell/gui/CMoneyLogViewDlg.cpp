@@ -31,19 +31,7 @@ CMoneyLogViewDlg::CMoneyLogViewDlg(wxWindow* parent, wxEvtHandler* pParentView, 
     m_model.OnTcnSelchangeTab(event.GetSelection());
     SetListMoneyData2();
   });
-  auto close = [this] { PostToolWindowMessage(m_pParentView.get(), EVT_MONEYLOGVIEW_CLOSE, 2, 0); };
-  Bind(wxEVT_CHAR_HOOK, [close](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE) close();
-    else event.Skip();
-  });
-  Bind(wxEVT_CLOSE_WINDOW, [close](wxCloseEvent& event) {
-    if (!event.CanVeto()) {
-      event.Skip();
-      return;
-    }
-    event.Veto();  // the list window destroys it
-    close();
-  });
+  BindCloseRequests(*this, [this] { PostToolWindowMessage(m_pParentView.get(), EVT_MONEYLOGVIEW_CLOSE, 2, 0); });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
     PostMove();

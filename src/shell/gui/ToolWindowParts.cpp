@@ -33,6 +33,21 @@ void FillToolList(VirtualListCtrl* list, int nColumns, const std::function<std::
   list->Fill(header, static_cast<int>(nRows), wxLIST_FORMAT_LEFT);
 }
 
+void BindCloseRequests(wxTopLevelWindow& window, std::function<void()> tell) {
+  window.Bind(wxEVT_CHAR_HOOK, [tell](wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_ESCAPE) tell();
+    else event.Skip();
+  });
+  window.Bind(wxEVT_CLOSE_WINDOW, [tell](wxCloseEvent& event) {
+    if (!event.CanVeto()) {
+      event.Skip();
+      return;
+    }
+    event.Veto();
+    tell();
+  });
+}
+
 std::vector<WindowRect> PresentDisplays() {
   std::vector<WindowRect> displays;
   for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {

@@ -20,6 +20,10 @@ VirtualListCtrl* AttachToolList(wxWindow* dialog, const char* name, VirtualListC
 void FillToolList(VirtualListCtrl* list, int nColumns, const std::function<std::string(int)>& title,
                   const std::function<int(int)>& width, std::size_t nRows);
 
+/// Esc and the close box of a modeless tool window only tell the list window (tell); the window stays
+/// until the list window destroys it.
+void BindCloseRequests(wxTopLevelWindow& window, std::function<void()> tell);
+
 /// The rectangles of the displays present now.
 std::vector<WindowRect> PresentDisplays();
 /// The window's rectangle on the screen as the document keeps it.
