@@ -19,6 +19,7 @@
 #include "document/CToolSyuukeiSoukouDlgModel.h"
 #include "document/MoneySyumokuTabs.h"
 #include "support/MoneyTabCategories.h"
+#include "support/RecordBookGenerator.h"
 
 using namespace totalsbook;
 
@@ -374,6 +375,62 @@ TEST_F(TotalsListWindowsTest, TotalsCommandsKeepTheTabsTheWindowsReturn) {
   doc->OnToolSyuukeiSoukou();
   EXPECT_TRUE(doc->IsModified());
   EXPECT_EQ(doc->m_nSyuukeiSoukouDlgTab, 4);
+}
+
+TEST_F(TotalsListWindowsTest, TheTabsOfAGeneratedBooksTotalsShareOutEveryRow) {
+  auto doc = NewDoc();
+  doc->m_strTitle = kTitle;
+  recordbook::GeneratorOptions options;
+  options.nEntries = 2000;
+  recordbook::RecordBookGenerator(options).Fill(*doc);
+  doc->RecalculateLogs();
+  doc->RecalculateSyuukei();
+  int nLines = 0, nSum = 0;
+  for (const auto& log : doc->m_LogList)
+    for (int i = 0; i < log->m_nMoneyLineCount; ++i, ++nLines) nSum += log->GetMoneyLine(i).m_nGoukeiKingakuKeihiKomi;
+
+  // Every money line is on "一覧" and on exactly one of the other category tabs.
+  CToolSyuukeiMoneyDlgModel money;
+  money.OnInitDialog(kTitle);
+  ASSERT_GT(nLines, 0);
+  EXPECT_EQ(money.MoneyLogRowCount(), static_cast<std::size_t>(nLines));
+  EXPECT_EQ(money.m_nGoukeiKingaku, nSum);
+  std::size_t nRows = 0;
+  int nTabSums = 0;
+  for (int tab = 1; tab < money.m_nCountSyumokuTab; ++tab) {
+    money.OnTcnSelchangeTabMoneyLog(tab);
+    nRows += money.MoneyLogRowCount();
+    nTabSums += money.m_nGoukeiKingaku;
+  }
+  EXPECT_EQ(nRows, static_cast<std::size_t>(nLines));
+  EXPECT_EQ(nTabSums, nSum);
+
+  // Every grand-total, driving and fuel-economy row is on "一覧" and on the tab of its kind.
+  auto sharedOut = [](auto& model, int nTabs, auto select, auto count) {
+    select(model, 0);
+    const std::size_t all = count(model);
+    std::size_t parts = 0;
+    for (int tab = 1; tab < nTabs; ++tab) {
+      select(model, tab);
+      parts += count(model);
+    }
+    EXPECT_GT(all, 0u);
+    EXPECT_EQ(parts, all);
+  };
+  sharedOut(
+      money, CToolSyuukeiMoneyDlgModel::kSyuukeiTabCount, [](auto& m, int t) { m.OnTcnSelchangeTabSyuukei(t); },
+      [](auto& m) { return m.SyuukeiRowCount(); });
+  CToolSyuukeiSoukouDlgModel soukou;
+  soukou.OnInitDialog(kTitle);
+  sharedOut(
+      soukou, CToolSyuukeiSoukouDlgModel::kTabCount, [](auto& m, int t) { m.OnTcnSelchangeTab(t); },
+      [](auto& m) { return m.RowCount(); });
+  CToolSyuukeiNenpiDlgModel nenpi;
+  nenpi.OnInitDialog(kTitle);
+  sharedOut(
+      nenpi, CToolSyuukeiNenpiDlgModel::kTabCount, [](auto& m, int t) { m.OnTcnSelchangeTab(t); },
+      [](auto& m) { return m.RowCount(); });
+  EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
 }
 
 }  // namespace

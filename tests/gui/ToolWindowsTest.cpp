@@ -170,6 +170,8 @@ TEST_F(ToolWindowsTest, MoneyWindowFollowsTheSelectionAndKeepsTabAndRectangle) {
   Flush();
   EXPECT_EQ(Book().m_bMoneyLogViewOn, 1);
   EXPECT_TRUE(IsCheckedNow(ID_VIEW_MONEYLOG));
+  Flush();  // the toolbar takes the state when idle
+  EXPECT_TRUE(Frame()->Toolbar(ID_VIEW_MAIN_TOOLBAR)->GetToolToggled(WxId(ID_VIEW_MONEYLOG)));
   EXPECT_EQ(Money().Window(), nullptr);
 
   const long row = SelectEntryWithLines(2);
