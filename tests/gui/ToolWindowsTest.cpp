@@ -97,12 +97,11 @@ TEST_F(ToolWindowsTest, FuelWindowRebuildsDetailedTotalsOnceUnderTheBar) {
   OpenSample();
   Book().m_bNenpiSyuukeiSyousai = 1;
   Book().m_bSyuukeiDataDirty = 1;
-  int nSteps = 0, nLastPosition = 0;
+  int nSteps = 0;
   CShibarakuOmachikudasaiDlg::StepObserver() = [&](CShibarakuOmachikudasaiDlg& wait) {
     ++nSteps;
     EXPECT_TRUE(wait.IsShown());
-    EXPECT_GE(wait.Position(), std::min(nLastPosition + 10, CShibarakuOmachikudasaiDlg::kRange));
-    nLastPosition = wait.Position();
+    EXPECT_EQ(wait.Position(), std::min(10 * wait.Steps(), CShibarakuOmachikudasaiDlg::kRange));
     if (nSteps == 8) {
       ShootNow(wait, "please-wait");
     }
@@ -112,7 +111,6 @@ TEST_F(ToolWindowsTest, FuelWindowRebuildsDetailedTotalsOnceUnderTheBar) {
   // The whole period, each year, 4 quarters, 12 months and the 5 user slots: one step each.
   const int nYears = Book().m_dtNewestLog.GetYear() - Book().m_dtOldestLog.GetYear() + 1;
   EXPECT_EQ(nSteps, 1 + nYears + 4 + 12 + 5);
-  EXPECT_EQ(nLastPosition, std::min(10 * nSteps, CShibarakuOmachikudasaiDlg::kRange));
   EXPECT_EQ(Book().m_bSyuukeiDataDirty, 0);
   CToolSyuukeiNenpiDlg* window = Tools().NenpiWindow();
   ASSERT_NE(window, nullptr);
@@ -125,10 +123,19 @@ TEST_F(ToolWindowsTest, FuelWindowRebuildsDetailedTotalsOnceUnderTheBar) {
   EXPECT_EQ(window->List()->GetItemText(0, 0).utf8_string(), "全期間集計");
   Shoot(*window, "fuel-totals");
 
+  const int nPeriods = 1 + nYears + 4 + 12 + 5;
   Command(ID_TOOL_SYUUKEI_NENPI);  // nothing changed since: no second rebuild
   Flush();
-  EXPECT_EQ(nSteps, 1 + nYears + 4 + 12 + 5);
+  EXPECT_EQ(nSteps, nPeriods);
   EXPECT_EQ(Tools().NenpiWindow(), window);
+
+  // A change of the entries leaves the detailed totals out of date: the refresh of the list window
+  // rebuilds them for the open window.
+  Book().m_bSyuukeiDataDirty = 1;
+  doc->UpdateAllViews();
+  Flush();
+  EXPECT_EQ(nSteps, 2 * nPeriods);
+  EXPECT_EQ(Book().m_bSyuukeiDataDirty, 0);
   CShibarakuOmachikudasaiDlg::StepObserver() = nullptr;
 }
 
