@@ -43,9 +43,9 @@ WindowRect PlaceOnDisplays(const WindowRect& stored, const WindowRect* displays,
   if (stored.Width() <= 0 || stored.Height() <= 0) return fallback;
   for (int i = 0; i < nDisplays; ++i) {
     const WindowRect& d = displays[i];
-    const int overlapX = std::min(stored.right, d.right) - std::max(stored.left, d.left);
-    const int overlapY = std::min(stored.bottom, d.bottom) - std::max(stored.top, d.top);
-    if (overlapX >= kGrabbable && overlapY >= kGrabbable) return stored;
+    if (Overlap(stored.left, stored.right, d.left, d.right) >= kGrabbable &&
+        Overlap(stored.top, stored.bottom, d.top, d.bottom) >= kGrabbable)
+      return stored;
   }
   return fallback;
 }
