@@ -227,6 +227,13 @@ class CTavimorDoc : public DocStoredValues {
   /// The money-category settings; whatever the dialog ends with, the money totals follow the categories.
   void OnToolOptionMoney();
 
+  // ---- the money and driving totals windows (CTavimorDocSyuukeiLists.cpp) ----
+  /// The money totals window on its two kept tabs; a tab that comes back changed marks the document
+  /// modified.
+  void OnToolSyuukeiMoney();
+  /// The driving totals window on its kept tab, likewise.
+  void OnToolSyuukeiSoukou();
+
   // ---- money and driving totals, status texts ----
   /// Rebuilds the money line rows and grand totals from the entries and writes their file (every
   /// caller passes FALSE; the detailed variant is never built). An empty book gets empty totals.

@@ -57,6 +57,11 @@ class DocHost {
   /// The money-category settings dialog in its settings mode; it saves the category file itself and its
   /// result is not used.
   virtual void RunToolOptionMoneyDialog() = 0;
+  /// The money totals window, modal, on the category tab and the period tab; both come back as the
+  /// window closed, however it was closed.
+  virtual void RunSyuukeiMoneyDialog(int& nTabSyumoku, int& nTabSyuukei) = 0;
+  /// The driving totals window, modal, on the period tab, which comes back likewise.
+  virtual void RunSyuukeiSoukouDialog(int& nTab) = 0;
   /// The car-name editor in browse mode (0) or home-page mode (1), started with strCarName; true when it
   /// ends with OK, strCarName then holding the new name.
   virtual bool RunCarNameDialog(int nMode, std::string& strCarName) = 0;

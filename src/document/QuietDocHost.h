@@ -26,6 +26,8 @@ class QuietDocHost : public DocHost {
   bool RunToolOptionDialog(ToolOptionValues&) override { return false; }
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) override { return false; }
   void RunToolOptionMoneyDialog() override {}
+  void RunSyuukeiMoneyDialog(int&, int&) override {}
+  void RunSyuukeiSoukouDialog(int&) override {}
   bool RunCarNameDialog(int, std::string&) override { return false; }
   bool RunBrowseConfirmDialog(CDataByLogType1&) override { return false; }
   bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel&) override { return false; }

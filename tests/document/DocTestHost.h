@@ -76,6 +76,15 @@ class RecordingHost : public DocHost {
     if (optionMoneyDialog) optionMoneyDialog();
   }
 
+  void RunSyuukeiMoneyDialog(int& nTabSyumoku, int& nTabSyuukei) override {
+    Log("syuukei-money:" + std::to_string(nTabSyumoku) + ":" + std::to_string(nTabSyuukei));
+    if (syuukeiMoneyDialog) syuukeiMoneyDialog(nTabSyumoku, nTabSyuukei);
+  }
+  void RunSyuukeiSoukouDialog(int& nTab) override {
+    Log("syuukei-soukou:" + std::to_string(nTab));
+    if (syuukeiSoukouDialog) syuukeiSoukouDialog(nTab);
+  }
+
   bool RunCarNameDialog(int nMode, std::string& strCarName) override {
     Log("carname:" + std::to_string(nMode) + ":" + strCarName);
     return carNameDialog ? carNameDialog(nMode, strCarName) : false;
@@ -124,6 +133,8 @@ class RecordingHost : public DocHost {
   std::function<bool(ToolOptionSyuukeiValues&)> optionSyuukeiDialog;
   std::function<void()> optionMoneyDialog;
   std::function<void()> partsListDialog;
+  std::function<void(int&, int&)> syuukeiMoneyDialog;
+  std::function<void(int&)> syuukeiSoukouDialog;
   std::function<bool(int, std::string&)> carNameDialog;
   std::function<bool(CDataByLogType1&)> browseConfirmDialog;
   std::function<bool(CToolBrowseOptionDlgModel&)> browseOptionDialog;

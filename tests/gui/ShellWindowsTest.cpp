@@ -42,8 +42,7 @@ TEST_F(ShellTest, MenusFollowTheActiveWindow) {
                  ID_FILE_NEW, ID_TOOL_CARLIST, ID_TOOL_OPTION_MONEY, ID_TOOL_BROWSE, ID_TOOL_BROWSE_OPTION,
                  ID_TOOL_PARTSLIST})
     EXPECT_TRUE(IsEnabledNow(id)) << id;
-  for (int id : {ID_TOOL_MYWEB, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
-                 ID_TOOL_SYUUKEI_MONEY})
+  for (int id : {ID_TOOL_MYWEB, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_VIEW_MYWEBLOG})
     EXPECT_FALSE(IsEnabledNow(id)) << id;
 
   Command(ID_VIEW_GRAPHWINDOW);

@@ -26,6 +26,8 @@
 #include "dialogs/gui/CToolOptionSyuukeiDlg.h"
 #include "dialogs/gui/CToolPartsListMainDlg.h"
 #include "document/CTavimorDoc.h"
+#include "document/CToolSyuukeiMoneyDlgModel.h"
+#include "document/CToolSyuukeiSoukouDlgModel.h"
 #include "document/DocEditorValues.h"
 #include "export/CBrowseFileOutKakuninDlgModel.h"
 #include "export/CToolBrowseOptionDlgModel.h"
@@ -33,6 +35,8 @@
 #include "export/gui/CBrowseFileOutKakuninDlg.h"
 #include "export/gui/CToolBrowseOptionDlg.h"
 #include "export/gui/CToolEditCarNameForBrawseFolderDlg.h"
+#include "document/gui/CToolSyuukeiMoneyDlg.h"
+#include "document/gui/CToolSyuukeiSoukouDlg.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CTavimorApp.h"
@@ -63,6 +67,8 @@ wxBEGIN_EVENT_TABLE(TavimorDocument, wxDocument)
   EVT_MENU(WxId(ID_TOOL_OPTION), TavimorDocument::OnToolOption)
   EVT_MENU(WxId(ID_TOOL_OPTION_SYUUKEI), TavimorDocument::OnToolOptionSyuukei)
   EVT_MENU(WxId(ID_TOOL_OPTION_MONEY), TavimorDocument::OnToolOptionMoney)
+  EVT_MENU(WxId(ID_TOOL_SYUUKEI_MONEY), TavimorDocument::OnToolSyuukeiMoney)
+  EVT_MENU(WxId(ID_TOOL_SYUUKEI_SOUKOU), TavimorDocument::OnToolSyuukeiSoukou)
   EVT_MENU(WxId(ID_LOG_RECALC), TavimorDocument::OnLogRecalc)
   EVT_MENU(WxId(ID_TOOL_BROWSE), TavimorDocument::OnToolBrowse)
   EVT_MENU(WxId(ID_TOOL_BROWSE_OPTION), TavimorDocument::OnToolBrowseOption)
@@ -295,6 +301,26 @@ void TavimorDocument::RunToolOptionMoneyDialog() {
   dlg.ShowModal();
 }
 
+void TavimorDocument::RunSyuukeiMoneyDialog(int& nTabSyumoku, int& nTabSyuukei) {
+  BusyCursorPause pause(m_nWaitDepth);
+  CToolSyuukeiMoneyDlgModel model;
+  model.m_nTabSyumoku = nTabSyumoku;
+  model.m_nTabSyuukei = nTabSyuukei;
+  CToolSyuukeiMoneyDlg dlg(wxTheApp->GetTopWindow(), model, m_doc->GetSyuukeiFileTitle());
+  dlg.ShowModal();
+  nTabSyumoku = model.m_nTabSyumoku;
+  nTabSyuukei = model.m_nTabSyuukei;
+}
+
+void TavimorDocument::RunSyuukeiSoukouDialog(int& nTab) {
+  BusyCursorPause pause(m_nWaitDepth);
+  CToolSyuukeiSoukouDlgModel model;
+  model.m_nTab = nTab;
+  CToolSyuukeiSoukouDlg dlg(wxTheApp->GetTopWindow(), model, m_doc->GetSyuukeiFileTitle());
+  dlg.ShowModal();
+  nTab = model.m_nTab;
+}
+
 bool TavimorDocument::RunCarNameDialog(int nMode, std::string& strCarName) {
   BusyCursorPause pause(m_nWaitDepth);
   CToolEditCarNameForBrawseFolderDlgModel model;
@@ -379,6 +405,8 @@ void TavimorDocument::OnToolCarList(wxCommandEvent&) { m_doc->OnToolCarList(); }
 void TavimorDocument::OnToolPartsList(wxCommandEvent&) { m_doc->OnToolPartsList(); }
 void TavimorDocument::OnToolOptionSyuukei(wxCommandEvent&) { m_doc->OnToolOptionSyuukei(); }
 void TavimorDocument::OnToolOptionMoney(wxCommandEvent&) { m_doc->OnToolOptionMoney(); }
+void TavimorDocument::OnToolSyuukeiMoney(wxCommandEvent&) { m_doc->OnToolSyuukeiMoney(); }
+void TavimorDocument::OnToolSyuukeiSoukou(wxCommandEvent&) { m_doc->OnToolSyuukeiSoukou(); }
 
 void TavimorDocument::OnLogRecalc(wxCommandEvent&) {
   wxBusyCursor busy;

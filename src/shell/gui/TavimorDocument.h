@@ -59,6 +59,8 @@ class TavimorDocument : public wxDocument, public DocHost {
   bool RunToolOptionDialog(ToolOptionValues& values) override;
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) override;
   void RunToolOptionMoneyDialog() override;
+  void RunSyuukeiMoneyDialog(int& nTabSyumoku, int& nTabSyuukei) override;
+  void RunSyuukeiSoukouDialog(int& nTab) override;
   bool RunCarNameDialog(int nMode, std::string& strCarName) override;
   bool RunBrowseConfirmDialog(CDataByLogType1& settings) override;
   bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) override;
@@ -92,6 +94,8 @@ class TavimorDocument : public wxDocument, public DocHost {
   void OnToolPartsList(wxCommandEvent&);
   void OnToolOptionSyuukei(wxCommandEvent&);
   void OnToolOptionMoney(wxCommandEvent&);
+  void OnToolSyuukeiMoney(wxCommandEvent&);
+  void OnToolSyuukeiSoukou(wxCommandEvent&);
   void OnLogRecalc(wxCommandEvent&);
   void OnHelpHomePage(wxCommandEvent&);
   void OnToolBrowse(wxCommandEvent&);
