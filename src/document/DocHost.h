@@ -13,6 +13,9 @@ struct CarData2DialogValues;
 struct CarData3DialogValues;
 struct ToolOptionValues;
 class CDataByLogType1;
+class CMyWebBaseListDlgModel;
+class CMyWebPageSectionDataEditDlgModel;
+class CToolMyWebOptionDlgModel;
 
 class DocHost {
  public:
@@ -59,6 +62,13 @@ class DocHost {
   /// The browse-export confirmation over a copy of the settings (its thirteen values may change, also
   /// when it is cancelled); true when it ends with "出力".
   virtual bool RunBrowseConfirmDialog(CDataByLogType1& settings) = 0;
+  /// The home-page settings dialog over its model (which loads the transfer file as the dialog opens);
+  /// true when it ends with "選択".
+  virtual bool RunMyWebOptionDialog(CToolMyWebOptionDlgModel& model) = 0;
+  /// The extracted-data list with its output run; true when it ends with "HTML出力".
+  virtual bool RunMyWebBaseListDialog(CMyWebBaseListDlgModel& model) = 0;
+  /// The page-section edit dialog; true when it ends with OK.
+  virtual bool RunMyWebSectionEditDialog(CMyWebPageSectionDataEditDlgModel& model) = 0;
 
   /// The save-as file dialog; the chosen path, or empty when the user cancels.
   virtual std::string AskSaveFileName(const std::string& strSuggestedTitle) = 0;

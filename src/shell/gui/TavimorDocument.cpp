@@ -20,6 +20,7 @@
 #include "document/DocEditorValues.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
+#include "shell/gui/BusyCursorPause.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
@@ -49,25 +50,9 @@ wxBEGIN_EVENT_TABLE(TavimorDocument, wxDocument)
   EVT_MENU(WxId(ID_TOOL_OPTION_MONEY), TavimorDocument::OnToolOptionMoney)
   EVT_MENU(WxId(ID_LOG_RECALC), TavimorDocument::OnLogRecalc)
   EVT_MENU(WxId(ID_HELP_HOMEPAGE), TavimorDocument::OnHelpHomePage)
+  EVT_MENU(WxId(ID_TOOL_MYWEB), TavimorDocument::OnToolMyWeb)
+  EVT_MENU(WxId(ID_TOOL_MYWEB_OPTION), TavimorDocument::OnToolMyWebOption)
 wxEND_EVENT_TABLE()
-
-namespace {
-
-// The wait cursor steps aside while an editor runs inside long work, and comes back after it.
-class BusyCursorPause {
- public:
-  explicit BusyCursorPause(int depth) : m_depth(depth) {
-    for (int i = 0; i < m_depth; ++i) wxEndBusyCursor();
-  }
-  ~BusyCursorPause() {
-    for (int i = 0; i < m_depth; ++i) wxBeginBusyCursor();
-  }
-
- private:
-  int m_depth;
-};
-
-}  // namespace
 
 TavimorDocument::TavimorDocument() : m_doc(std::make_unique<CTavimorDoc>(*this)) {}
 
