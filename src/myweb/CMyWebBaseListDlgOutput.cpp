@@ -2,6 +2,7 @@
 // the pages, the group pages, the site map and the two style sheets are written and the result opened.
 #include <map>
 
+#include "document/CTavimorDoc.h"
 #include "myweb/CCSSFileMyWebPage.h"
 #include "myweb/CHTMLFileMyWebGroup.h"
 #include "myweb/CHTMLFileMyWebIndexMap.h"
@@ -182,13 +183,7 @@ bool CMyWebBaseListDlgModel::OutputCss() {
 }
 
 void CMyWebBaseListDlgModel::OpenOutput() {
-  const auto open = [](const std::string& target) {
-    const int result = platform::ShellOpen(target);
-    if (result >= 32) return;
-    const std::size_t index = result >= 0 && result <= 21 ? static_cast<std::size_t>(result) : 22;
-    platform::MessageBox(g_strShellExecuteErrorText[index], platform::MB_OK, platform::MB_ICONERROR);
-  };
   const std::string folder = OutputFolder();
-  if (m_bMyWebOpenBrowser == 1) open(folder + SiteMapName(m_strCarNameForMyWeb) + g_strHtmlExt);
-  if (m_bMyWebOpenFolder == 1) open(folder);
+  if (m_bMyWebOpenBrowser == 1) CTavimorDoc::ShellOpenReporting(folder + SiteMapName(m_strCarNameForMyWeb) + g_strHtmlExt);
+  if (m_bMyWebOpenFolder == 1) CTavimorDoc::ShellOpenReporting(folder);
 }

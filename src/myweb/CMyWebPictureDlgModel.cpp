@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "document/CTavimorDoc.h"
 #include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -24,13 +25,6 @@ bool CopyFile(const std::string& from, const std::string& to, bool bOverwrite) {
 }
 
 }  // namespace
-
-void ShellOpenWithMessage(const std::string& strTarget) {
-  if (const char* text = GetShellExecuteErrorText(platform::ShellOpen(strTarget))) {
-    platform::Beep();
-    platform::MessageBox(text, platform::MB_OK, platform::MB_ICONERROR);
-  }
-}
 
 CMyWebPictureDlgModel::CMyWebPictureDlgModel(std::string strDlgClass) : m_strDlgClass(std::move(strDlgClass)) {}
 
@@ -140,12 +134,12 @@ void CMyWebPictureDlgModel::CopyIntoImageFolder(const std::string& strPath, cons
 void CMyWebPictureDlgModel::OnOpenPicture() const {
   // Only a plain name of a file in the image folder is handed to the shell, never a path.
   if (m_strGazouFileName.empty() || platform::SafeFileName(m_strGazouFileName) != m_strGazouFileName) return;
-  ShellOpenWithMessage(m_strMyWebImageFolder + m_strGazouFileName);
+  CTavimorDoc::ShellOpenReporting(m_strMyWebImageFolder + m_strGazouFileName);
 }
 
 void CMyWebPictureDlgModel::OnOpenFolder1() {
   m_strLastPictureFolder = LastPictureFolderOfDefaults();
-  ShellOpenWithMessage(m_strLastPictureFolder);
+  CTavimorDoc::ShellOpenReporting(m_strLastPictureFolder);
 }
 
-void CMyWebPictureDlgModel::OnOpenFolder2() const { ShellOpenWithMessage(m_strMyWebImageFolder); }
+void CMyWebPictureDlgModel::OnOpenFolder2() const { CTavimorDoc::ShellOpenReporting(m_strMyWebImageFolder); }

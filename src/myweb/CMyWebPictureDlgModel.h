@@ -62,6 +62,3 @@ class CMyWebPictureDlgModel {
   void CopyIntoImageFolder(const std::string& strPath, const std::string& strName) const;
   std::string m_strDlgClass;
 };
-
-/// The shell's "open"; a failure beeps and shows the shell's error text with the error icon.
-void ShellOpenWithMessage(const std::string& strTarget);

@@ -14,6 +14,7 @@
 #include "myweb/CMyWebGroupFile.h"
 #include "myweb/CMyWebPageSectionDataEditDlgModel.h"
 #include "myweb/CToolMyWebOptionDlgModel.h"
+#include "myweb/GroupFileTestUtil.h"
 #include "records/CSoukou.h"
 
 namespace {
@@ -27,15 +28,7 @@ class MyWebCommandsTest : public DocTest {
     doc = NewDoc();
     doc->m_strTitle = "Book";
     doc->WriteTitleToProfile();
-    CMyWebGroupFile& f = *doc->m_pMyWebGroupFile;
-    auto g = std::make_unique<CMyWebGroupData>();
-    g->m_strGroupTitle = "G1";
-    g->m_strGroupFileName = "g1";
-    auto p = std::make_unique<CMyWebPageData>();
-    p->m_strPageTitle = "P";
-    p->m_strPageFileName = "p";
-    g->m_MyWebPageDataList.push_back(std::move(p));
-    f.m_MyWebGroupDataList.push_back(std::move(g));
+    groupfiletest::AddPage(*groupfiletest::AddGroup(*doc->m_pMyWebGroupFile, "G1", "g1"), "P", "p");
     entry = &AppendEntry<CSoukou>(*doc, 0, 204, COleDateTime(2005, 1, 2, 0, 0, 0), "ドライブ", 1200);
     entry->m_strMokutekichi = "箱根";
     doc->SetModifiedFlag(FALSE);
@@ -220,12 +213,7 @@ TEST_F(MyWebCommandsTest, SectionEditChecksAgainstThisCarsTransferFile) {
   platform::Profile::Get().WriteString("init", "title", "OtherCar");
   {
     CMyWebGroupFile other;
-    auto g = std::make_unique<CMyWebGroupData>();
-    auto p = std::make_unique<CMyWebPageData>();
-    p->m_strPageTitle = "P";
-    p->m_strPageFileName = "q";
-    g->m_MyWebPageDataList.push_back(std::move(p));
-    other.m_MyWebGroupDataList.push_back(std::move(g));
+    groupfiletest::AddPage(*groupfiletest::AddGroup(other, "G1", "g1"), "P", "q");
     ASSERT_TRUE(other.SaveMyWebGroupFileDefInDoc());
   }
   AddSection("s1", "P", "p");

@@ -16,6 +16,7 @@
 #include "ShellTestSupport.h"
 #include "document/CTavimorDoc.h"
 #include "myweb/CMyWebGroupFile.h"
+#include "myweb/GroupFileTestUtil.h"
 #include "myweb/gui/CMyWebBaseListDlg.h"
 #include "myweb/gui/CMyWebGroupDataEditDlg.h"
 #include "myweb/gui/CMyWebHtmlFileOutKakuninDlg.h"
@@ -102,16 +103,8 @@ class MyWebDialogsTest : public ShellTest {
   static void MakeSite(CTavimorDoc& doc) {
     CMyWebGroupFile& f = *doc.m_pMyWebGroupFile;
     f.DeleteAllGroups();
-    for (const auto& [group, page] : {std::pair{"整備記録", "オイル交換"}, std::pair{"ドライブ", "温泉めぐり"}}) {
-      auto g = std::make_unique<CMyWebGroupData>();
-      g->m_strGroupTitle = group;
-      g->m_strGroupFileName = group == std::string("整備記録") ? "seibi" : "drive";
-      auto p = std::make_unique<CMyWebPageData>();
-      p->m_strPageTitle = page;
-      p->m_strPageFileName = group == std::string("整備記録") ? "oil" : "onsen";
-      g->m_MyWebPageDataList.push_back(std::move(p));
-      f.m_MyWebGroupDataList.push_back(std::move(g));
-    }
+    groupfiletest::AddPage(*groupfiletest::AddGroup(f, "整備記録", "seibi"), "オイル交換", "oil");
+    groupfiletest::AddPage(*groupfiletest::AddGroup(f, "ドライブ", "drive"), "温泉めぐり", "onsen");
     doc.WriteTitleToProfile();
     ASSERT_TRUE(f.SaveMyWebGroupFileDefInDoc());
   }
@@ -267,6 +260,7 @@ TEST_F(MyWebDialogsTest, DataCommandListsTheSectionsAndWritesTheSite) {
   AddSection(*book.m_LogList[0], "交換", "オイル交換", "oil");
   AddSection(*book.m_LogList[1], "箱根", "温泉めぐり", "onsen");
   AddSection(*book.m_LogList[2], "草津", "温泉めぐり", "onsen");
+  book.CheckMyWebPageSections();  // as after every section edit: the rows get their group's colour
   EXPECT_TRUE(IsEnabledNow(ID_TOOL_MYWEB));
   messages->answers = {platform::IDOK};
   bool driven = false;

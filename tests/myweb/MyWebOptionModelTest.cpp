@@ -11,10 +11,14 @@
 #include "myweb/CMyWebGroupFile.h"
 #include "myweb/CMyWebPageDataEditDlgModel.h"
 #include "myweb/CToolMyWebOptionDlgModel.h"
+#include "myweb/GroupFileTestUtil.h"
 #include "platform/Profile.h"
 #include "support/TestEnv.h"
 
 namespace {
+
+using groupfiletest::AddGroup;
+using groupfiletest::AddPage;
 
 const char kGroupTitleAdd[] = "同じグループタイトルのグループが既に存在しています。別名で追加してください。";
 const char kGroupFileAdd[] = "同じグループファイル名のグループが既に存在しています。別名で追加してください。";
@@ -26,28 +30,15 @@ class MyWebOptionModelTest : public ::testing::Test {
   MyWebOptionModelTest() {
     platform::Profile::Get().WriteString("init", "title", "Book");
     CMyWebGroupFile f;
-    AddPage(AddGroup(f, "G1", "g1"), "P1", "p1");
+    AddPage(*AddGroup(f, "G1", "g1"), "P1", "p1");
     AddPage(*f.m_MyWebGroupDataList[0], "P2", "p2");
-    AddPage(AddGroup(f, "G2", "g2"), "P3", "p3");
+    AddPage(*AddGroup(f, "G2", "g2"), "P3", "p3");
     AddGroup(f, "G3", "g3");
     EXPECT_TRUE(f.SaveMyWebGroupFileDefInDoc());
     model.OnInitDialog();
     messages.texts.clear();
   }
 
-  static CMyWebGroupData& AddGroup(CMyWebGroupFile& f, const char* title, const char* file) {
-    auto g = std::make_unique<CMyWebGroupData>();
-    g->m_strGroupTitle = title;
-    g->m_strGroupFileName = file;
-    f.m_MyWebGroupDataList.push_back(std::move(g));
-    return *f.m_MyWebGroupDataList.back();
-  }
-  static void AddPage(CMyWebGroupData& g, const char* title, const char* file) {
-    auto p = std::make_unique<CMyWebPageData>();
-    p->m_strPageTitle = title;
-    p->m_strPageFileName = file;
-    g.m_MyWebPageDataList.push_back(std::move(p));
-  }
   // The structure as the transfer file now holds it.
   static std::unique_ptr<CMyWebGroupFile> Saved() {
     auto f = std::make_unique<CMyWebGroupFile>();

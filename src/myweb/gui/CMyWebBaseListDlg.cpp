@@ -51,6 +51,7 @@ CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& m
   SetMinSize(FromDIP(wxSize(420, 260)));
   const CRect& rect = m_model.m_rectMyWebBaseListDlg;
   if (rect == CRect{}) {
+    SetSize(FromDIP(wxSize(760, 480)));
     CentreOnParent();
   } else {
     SetSize(rect.left, rect.top, rect.Width(), rect.Height());

@@ -3,6 +3,7 @@
 #include <wx/dcmemory.h>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -35,7 +36,7 @@ wxBitmap Icon(Look look, const wxColour& colour = *wxBLACK, int nNumber = 0) {
         const bool dark = !red && colour.Red() + colour.Green() + colour.Blue() < 300;
         dc.SetTextForeground(dark ? wxColour(255, 255, 254) : *wxBLACK);
         dc.SetFont(wxFont(wxFontInfo(wxSize(0, 9)).Family(wxFONTFAMILY_SWISS).Bold()));
-        const wxString text = wxString::Format("%d", nNumber);
+        const wxString text = wxString::FromUTF8(std::to_string(nNumber));
         const wxSize extent = dc.GetTextExtent(text);
         dc.DrawText(text, 8 - extent.GetWidth() / 2, 10 - extent.GetHeight() / 2);
       }
