@@ -326,6 +326,7 @@ TEST_F(MyWebDialogsTest, PageSectionWindowPassesItsActionsToItsOwner) {
   EXPECT_TRUE(Enabled(*window, "1322") && Enabled(*window, "1532") && Enabled(*window, "1535"));
   EXPECT_FALSE(Enabled(*window, "1462")) << "the last row cannot move down";
   Shoot(*window, "myweb-loglist");
+  Flush();
   owner.seen.clear();
   for (const char* name : {"1362", "1322", "1532", "1535"}) PressNamed(*window, name);
   Press(*window, wxID_CANCEL);
