@@ -168,8 +168,15 @@ TEST_F(MyWebDialogsTest, SettingsDialogAddsRenamesAndMovesGroupsAndPages) {
     EXPECT_EQ(Entries(dlg, "1460"), (std::vector<std::string>{"外装と洗車", "整備"}));
 
     for (const auto& [title, file] : {std::pair{"ボディ", "body"}, std::pair{"ホイール", "wheel"}}) {
-      WhenShown<CMyWebPageDataEditDlg>([title = title, file = file](CMyWebPageDataEditDlg& edit) {
+      WhenShown<CMyWebPageDataEditDlg>([this, title = title, file = file](CMyWebPageDataEditDlg& edit) {
         Text(edit, "1491")->SetValue(wxString::FromUTF8(title));
+        Text(edit, "1319")->SetValue(wxString::FromUTF8(std::string(file) + ".html"));
+        Press(edit, wxID_OK);
+        EXPECT_EQ(messages->texts.back(),
+                  "ページファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
+                  "また、拡張子（.html)は入力する必要はありません。");
+        EXPECT_TRUE(edit.IsModal());
+        EXPECT_EQ(Text(edit, "1491")->GetValue().utf8_string(), title);
         Text(edit, "1319")->SetValue(wxString::FromUTF8(file));
         if (std::string(file) == "wheel") Shoot(edit, "myweb-page-edit");
         Press(edit, wxID_OK);

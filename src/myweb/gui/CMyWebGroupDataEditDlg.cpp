@@ -9,6 +9,7 @@
 using M = CMyWebGroupDataEditDlgModel;
 
 CMyWebGroupDataEditDlg::CMyWebGroupDataEditDlg(wxWindow* parent, CMyWebGroupDataEditDlgModel& model) : m_model(model) {
+  SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("198"));
   FindWindow(wxS("1481"))->SetValidator(Cp932TextValidator(&m_model.m_strGroupTitle, M::kTitleMax));
   FindWindow(wxS("1319"))->SetValidator(Cp932TextValidator(&m_model.m_strGroupFileName, M::kFileNameMax));

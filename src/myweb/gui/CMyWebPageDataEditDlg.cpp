@@ -9,6 +9,7 @@
 using M = CMyWebPageDataEditDlgModel;
 
 CMyWebPageDataEditDlg::CMyWebPageDataEditDlg(wxWindow* parent, CMyWebPageDataEditDlgModel& model) : m_model(model) {
+  SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("199"));
   FindWindow(wxS("1491"))->SetValidator(Cp932TextValidator(&m_model.m_strPageTitle, M::kTitleMax));
   FindWindow(wxS("1319"))->SetValidator(Cp932TextValidator(&m_model.m_strPageFileName, M::kFileNameMax));

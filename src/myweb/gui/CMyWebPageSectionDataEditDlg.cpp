@@ -26,6 +26,7 @@ constexpr LinkNames kLinks[M::kLinkCount] = {
 
 CMyWebPageSectionDataEditDlg::CMyWebPageSectionDataEditDlg(wxWindow* parent, CMyWebPageSectionDataEditDlgModel& model)
     : m_model(model) {
+  SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("201"));
   FindWindow(wxS("1517"))->SetValidator(Cp932TextValidator(&m_model.m_strSectionTitle, M::kSectionTitleMax));
   FindWindow(wxS("1474"))->SetValidator(Cp932TextValidator(&m_model.m_strSectionReport, M::kReportMax));

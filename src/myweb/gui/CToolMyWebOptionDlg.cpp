@@ -29,6 +29,7 @@ void Fill(wxListBox* list, const std::vector<std::string>& entries, int selected
 }  // namespace
 
 CToolMyWebOptionDlg::CToolMyWebOptionDlg(wxWindow* parent, CToolMyWebOptionDlgModel& model) : m_model(model) {
+  SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("197"));
   FindWindow(wxS("1499"))->SetValidator(Cp932TextValidator(&m_model.m_strHomePageTitle, M::kHomePageTitleMax));
   FindWindow(wxS("1319"))->SetValidator(Cp932TextValidator(&m_model.m_strTopPageFileName, M::kTopPageFileNameMax));
