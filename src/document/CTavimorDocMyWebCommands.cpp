@@ -24,7 +24,8 @@ constexpr char kNotSavedText[] =
     "マイウェブ設定を作業用ファイルに保存できなかったため、マイウェブ設定を開けません。\n\n"
     "文書のマイウェブ設定は変更されていません。";
 constexpr char kNotReadText[] =
-    "マイウェブ設定の作業用ファイルが見つからないか読み込めなかったため、マイウェブ設定の変更を取り込めませんでした。\n\n"
+    "マイウェブ設定の作業用ファイルが見つからないか読み込めなかったため、マイウェブ設定の変更を取り込めません"
+    "でした。\n\n"
     "文書のマイウェブ設定は変更されていません。";
 
 bool IsUsableMyWebName(const std::string& strName) { return !strName.empty() && CheckWebFileName(strName); }
@@ -48,8 +49,8 @@ void CTavimorDoc::OnToolMyWeb() {
     platform::MessageBox("CarName（マイウェブファイルにおける車名識別用名称）が不正です。");
     return;
   }
-  if (platform::MessageBox("ログからマイウェブ関連データを抽出します。よろしいですか？", platform::MB_OKCANCEL) !=
-      platform::IDOK)
+  if (platform::MessageBox("ログからマイウェブ関連データを抽出します。よろしいですか？",
+                           platform::MB_OKCANCEL) != platform::IDOK)
     return;
   {
     DocWaitCursor wait(m_host);

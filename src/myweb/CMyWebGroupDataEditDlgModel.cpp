@@ -24,7 +24,8 @@ Focus CheckNameAndPicture(const std::string& strFileName, const char* badNameTex
   return Focus::kFocusNone;
 }
 
-CMyWebGroupDataEditDlgModel::CMyWebGroupDataEditDlgModel() : CMyWebPictureDlgModel("CMyWebGroupDataEditDlg") {}
+CMyWebGroupDataEditDlgModel::CMyWebGroupDataEditDlgModel()
+    : CMyWebPictureDlgModel("CMyWebGroupDataEditDlg") {}
 
 Focus CMyWebGroupDataEditDlgModel::CheckInput() const {
   if (m_strGroupTitle.empty()) {
@@ -35,10 +36,11 @@ Focus CMyWebGroupDataEditDlgModel::CheckInput() const {
     platform::MessageBox("グループファイル名が空白です。入力してください。");
     return kFocusFileName;
   }
-  return CheckNameAndPicture(m_strGroupFileName,
-                             "グループファイル名に使用できない文字列であるか、または使用できない文字が含まれています。"
-                             "\n\nまた、拡張子（.html)は入力する必要はありません。",
-                             *this);
+  return CheckNameAndPicture(
+      m_strGroupFileName,
+      "グループファイル名に使用できない文字列であるか、または使用できない文字が含まれています。"
+      "\n\nまた、拡張子（.html)は入力する必要はありません。",
+      *this);
 }
 
 void CMyWebGroupDataEditDlgModel::FromGroup(const CMyWebGroupData& g) {

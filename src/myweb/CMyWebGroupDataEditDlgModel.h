@@ -35,5 +35,6 @@ class CMyWebGroupDataEditDlgModel : public CMyWebPictureDlgModel {
 
 /// The rules after the title and file name, shared by the group and page checks: the file name's form,
 /// then the picture fields when "画像あり" is set.
-CMyWebGroupDataEditDlgModel::Focus CheckNameAndPicture(const std::string& strFileName, const char* badNameText,
+CMyWebGroupDataEditDlgModel::Focus CheckNameAndPicture(const std::string& strFileName,
+                                                       const char* badNameText,
                                                        const CMyWebPictureDlgModel& picture);

@@ -15,10 +15,11 @@ CMyWebPageDataEditDlgModel::Focus CMyWebPageDataEditDlgModel::CheckInput() const
     platform::MessageBox("ページファイル名が空白です。入力してください。");
     return Focus::kFocusFileName;
   }
-  return CheckNameAndPicture(m_strPageFileName,
-                             "ページファイル名に使用できない文字列であるか、または使用できない文字が含まれています。"
-                             "\n\nまた、拡張子（.html)は入力する必要はありません。",
-                             *this);
+  return CheckNameAndPicture(
+      m_strPageFileName,
+      "ページファイル名に使用できない文字列であるか、または使用できない文字が含まれています。"
+      "\n\nまた、拡張子（.html)は入力する必要はありません。",
+      *this);
 }
 
 void CMyWebPageDataEditDlgModel::FromPage(const CMyWebPageData& p) {

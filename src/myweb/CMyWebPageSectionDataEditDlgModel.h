@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "myweb/CMyWebPictureDlgModel.h"
 #include "myweb/CMyWebPageSectionData.h"
+#include "myweb/CMyWebPictureDlgModel.h"
 
 class CToolMyWebOptionDlgModel;
 

@@ -15,7 +15,9 @@ namespace {
 
 constexpr char kImageFolder[] = "image/";
 
-std::string LastPictureFolderOfDefaults() { return CSetteiDefFile().m_pSetteiDefData->m_strLastPictureFolder; }
+std::string LastPictureFolderOfDefaults() {
+  return CSetteiDefFile().m_pSetteiDefData->m_strLastPictureFolder;
+}
 
 bool CopyFile(const std::string& from, const std::string& to, bool bOverwrite) {
   std::error_code error;
@@ -26,7 +28,8 @@ bool CopyFile(const std::string& from, const std::string& to, bool bOverwrite) {
 
 }  // namespace
 
-CMyWebPictureDlgModel::CMyWebPictureDlgModel(std::string strDlgClass) : m_strDlgClass(std::move(strDlgClass)) {}
+CMyWebPictureDlgModel::CMyWebPictureDlgModel(std::string strDlgClass)
+    : m_strDlgClass(std::move(strDlgClass)) {}
 
 void CMyWebPictureDlgModel::OnInitDialog() {
   ReadPath();
@@ -34,14 +37,14 @@ void CMyWebPictureDlgModel::OnInitDialog() {
 }
 
 void CMyWebPictureDlgModel::ReadPath() {
-  m_strMyWebDataFolder =
-      platform::NormaliseFolder(platform::Profile::Get().GetString("init", "mywebdatafolder", g_strMyWebFolder));
+  m_strMyWebDataFolder = platform::NormaliseFolder(
+      platform::Profile::Get().GetString("init", "mywebdatafolder", g_strMyWebFolder));
   m_strMyWebFolder = platform::GetProgramFolder() + m_strMyWebDataFolder;
   m_strMyWebImageFolder = m_strMyWebFolder + kImageFolder;
   for (const std::string& folder : {m_strMyWebFolder, m_strMyWebImageFolder}) {
     if (const int err = platform::MakeLastFolderLevel(folder); err != 0) {
-      platform::MessageBox(std::string(platform::kFolderCreateFailedText) + m_strDlgClass + "::ReadPath(void)" +
-                           platform::FolderErrnoText(err));
+      platform::MessageBox(std::string(platform::kFolderCreateFailedText) + m_strDlgClass +
+                           "::ReadPath(void)" + platform::FolderErrnoText(err));
     }
   }
 }
@@ -97,7 +100,8 @@ bool CMyWebPictureDlgModel::PhotoFileSansyou(int nSansyouType, const PictureFile
   return true;
 }
 
-void CMyWebPictureDlgModel::CopyIntoImageFolder(const std::string& strPath, const std::string& strName) const {
+void CMyWebPictureDlgModel::CopyIntoImageFolder(const std::string& strPath,
+                                                const std::string& strName) const {
   const std::string strTarget = m_strMyWebImageFolder + strName;
   if (platform::MessageBox("選択されたファイルはマイウェブ用画像フォルダ内のファイルではありません。\n\n"
                            "マイウェブ用画像フォルダにコピーしますか？\n\n\nコピー元　：　" +
@@ -109,25 +113,30 @@ void CMyWebPictureDlgModel::CopyIntoImageFolder(const std::string& strPath, cons
     return;
   }
   if (CopyFile(strPath, strTarget, false)) {
-    platform::MessageBox("ファイルをコピーしました。\n\nコピー元　：　" + strPath + "\n\nコピー先　：　" + strTarget,
-                         platform::MB_OK, platform::MB_ICONINFORMATION);
+    platform::MessageBox(
+        "ファイルをコピーしました。\n\nコピー元　：　" + strPath + "\n\nコピー先　：　" + strTarget,
+        platform::MB_OK, platform::MB_ICONINFORMATION);
     return;
   }
-  if (platform::MessageBox("同じ名称のファイルがマイウェブ用画像フォルダに存在します。\n\n上書きしてよろしいですか？"
-                           "\n\n\n上書き元　：　" +
-                               strPath + "\n\n上書き先　：　" + strTarget,
-                           platform::MB_OKCANCEL, platform::MB_ICONQUESTION) != platform::IDOK) {
-    platform::MessageBox("ファイルの上書きをキャンセルしました。\n\n上書きをキャンセルしたファイル　：　" + strPath,
-                         platform::MB_OK, platform::MB_ICONINFORMATION);
+  if (platform::MessageBox(
+          "同じ名称のファイルがマイウェブ用画像フォルダに存在します。\n\n上書きしてよろしいですか？"
+          "\n\n\n上書き元　：　" +
+              strPath + "\n\n上書き先　：　" + strTarget,
+          platform::MB_OKCANCEL, platform::MB_ICONQUESTION) != platform::IDOK) {
+    platform::MessageBox(
+        "ファイルの上書きをキャンセルしました。\n\n上書きをキャンセルしたファイル　：　" + strPath,
+        platform::MB_OK, platform::MB_ICONINFORMATION);
     return;
   }
   if (CopyFile(strPath, strTarget, true)) {
-    platform::MessageBox("ファイルを上書きコピーしました。\n\nコピー元　：　" + strPath + "\n\nコピー先　：　" + strTarget,
-                         platform::MB_OK, platform::MB_ICONINFORMATION);
+    platform::MessageBox(
+        "ファイルを上書きコピーしました。\n\nコピー元　：　" + strPath + "\n\nコピー先　：　" + strTarget,
+        platform::MB_OK, platform::MB_ICONINFORMATION);
   } else {
-    platform::MessageBox("ファイルの上書きに失敗しました。エクスプローラーを使用してファイルを上書きしてください。\n\n"
-                         "nコピー元　：　" +
-                         strPath + "\n\nコピー先　：　" + strTarget);
+    platform::MessageBox(
+        "ファイルの上書きに失敗しました。エクスプローラーを使用してファイルを上書きしてください。\n\n"
+        "nコピー元　：　" +
+        strPath + "\n\nコピー先　：　" + strTarget);
   }
 }
 

@@ -15,13 +15,15 @@ constexpr char kAtTop[] = "選択されているのは一番上のｱｲﾃﾑ�
 constexpr char kAtBottom[] = "選択されているのは一番下のｱｲﾃﾑです。これ以上下には移動できません。";
 constexpr char kDeleteQuestion[] = "削除してもよろしいですか？";
 
-bool InRange(int nIndex, std::size_t nSize) { return nIndex >= 0 && static_cast<std::size_t>(nIndex) < nSize; }
+bool InRange(int nIndex, std::size_t nSize) {
+  return nIndex >= 0 && static_cast<std::size_t>(nIndex) < nSize;
+}
 
 // Runs the editor again with what was typed until its title and file name are both free, or it is cancelled.
 template <class Editor>
-bool RunUntilFree(const std::function<bool(Editor&)>& run, Editor& editor, const std::function<bool()>& titleUsed,
-                  const std::function<bool()>& fileNameUsed, const std::string& titleText,
-                  const std::string& fileNameText) {
+bool RunUntilFree(const std::function<bool(Editor&)>& run, Editor& editor,
+                  const std::function<bool()>& titleUsed, const std::function<bool()>& fileNameUsed,
+                  const std::string& titleText, const std::string& fileNameText) {
   for (;;) {
     if (!run || !run(editor)) return false;
     const bool bTitle = titleUsed();
@@ -33,7 +35,8 @@ bool RunUntilFree(const std::function<bool(Editor&)>& run, Editor& editor, const
 }
 
 std::string GroupMessages(const char* what, const char* verb) {
-  return std::string("同じグループ") + what + "のグループが既に存在しています。別名で" + verb + "してください。";
+  return std::string("同じグループ") + what + "のグループが既に存在しています。別名で" + verb +
+         "してください。";
 }
 
 std::string PageMessages(const char* what, const char* verb) {
@@ -41,8 +44,8 @@ std::string PageMessages(const char* what, const char* verb) {
 }
 
 template <class Record>
-std::string Entry(const Record& r, const std::string& title, const std::string& fileName, const std::string& text,
-                  int nItem) {
+std::string Entry(const Record& r, const std::string& title, const std::string& fileName,
+                  const std::string& text, int nItem) {
   std::string s = r.m_bYuukou == 1 ? "" : "×　";
   if (nItem == 0) return s + title;
   s += "（" + title + "）　";
@@ -197,9 +200,10 @@ void CToolMyWebOptionDlgModel::MoveGroup(int nStep) {
   CMyWebGroupFile& f = *m_pMyWebGroupFile;
   const int nLast = static_cast<int>(f.m_MyWebGroupDataList.size()) - 1;
   if (nGroup < 0) {
-    platform::MessageBox(std::string(kNoSelection) +
-                         (nStep < 0 ? "CToolMyWebOptionDlg::OnBnClickedButtonMyWebGroupUp() m_ctrListBoxMyWebGroupe"
-                                    : "CToolMyWebOptionDlg::OnBnClickedButtonMyWebGroupDown() m_ctrListBoxMyWebGroup"));
+    platform::MessageBox(
+        std::string(kNoSelection) +
+        (nStep < 0 ? "CToolMyWebOptionDlg::OnBnClickedButtonMyWebGroupUp() m_ctrListBoxMyWebGroupe"
+                   : "CToolMyWebOptionDlg::OnBnClickedButtonMyWebGroupDown() m_ctrListBoxMyWebGroup"));
     return;
   }
   if (nStep < 0 && nGroup == 0) return void(platform::MessageBox(kAtTop));
@@ -221,8 +225,8 @@ void CToolMyWebOptionDlgModel::OnPageAdd() {
   CMyWebGroupFile& f = *m_pMyWebGroupFile;
   if (!RunUntilFree<CMyWebPageDataEditDlgModel>(
           runPageEditor, editor, [&] { return f.IsPageTitleUsed(editor.m_strPageTitle, nullptr); },
-          [&] { return f.IsPageFileNameUsed(editor.m_strPageFileName, nullptr); }, PageMessages("タイトル", "追加"),
-          PageMessages("ファイル名", "追加")))
+          [&] { return f.IsPageFileNameUsed(editor.m_strPageFileName, nullptr); },
+          PageMessages("タイトル", "追加"), PageMessages("ファイル名", "追加")))
     return;
   auto page = std::make_unique<CMyWebPageData>();
   editor.ToPage(*page);
@@ -244,8 +248,8 @@ void CToolMyWebOptionDlgModel::OnPageEdit() {
   editor.FromPage(*pPage);
   if (!RunUntilFree<CMyWebPageDataEditDlgModel>(
           runPageEditor, editor, [&] { return f.IsPageTitleUsed(editor.m_strPageTitle, pPage); },
-          [&] { return f.IsPageFileNameUsed(editor.m_strPageFileName, pPage); }, PageMessages("タイトル", "編集"),
-          PageMessages("ファイル名", "編集")))
+          [&] { return f.IsPageFileNameUsed(editor.m_strPageFileName, pPage); },
+          PageMessages("タイトル", "編集"), PageMessages("ファイル名", "編集")))
     return;
   pPage->m_dtKousinNichiji = platform::Now();
   editor.ToPage(*pPage);
@@ -270,9 +274,10 @@ void CToolMyWebOptionDlgModel::OnPageDelete() {
 void CToolMyWebOptionDlgModel::MovePage(int nStep) {
   const int nPage = SelectedPage();
   if (nPage < 0) {
-    platform::MessageBox(std::string(kNoSelection) +
-                         (nStep < 0 ? "CToolMyWebOptionDlg::OnBnClickedButtonMyWebPageUp() m_ctrListBoxMyWebPage"
-                                    : "CToolMyWebOptionDlg::OnBnClickedButtonMyWebPageDown() m_ctrListBoxMyWebPage"));
+    platform::MessageBox(
+        std::string(kNoSelection) +
+        (nStep < 0 ? "CToolMyWebOptionDlg::OnBnClickedButtonMyWebPageUp() m_ctrListBoxMyWebPage"
+                   : "CToolMyWebOptionDlg::OnBnClickedButtonMyWebPageDown() m_ctrListBoxMyWebPage"));
     return;
   }
   auto& pages = m_pCurGroup->m_MyWebPageDataList;
@@ -303,7 +308,8 @@ CToolMyWebOptionDlgModel::Focus CToolMyWebOptionDlgModel::CheckTopPageData() con
   }
   if (!CheckTopPageFileName(m_strTopPageFileName)) {
     platform::MessageBox(
-        "トップページデータのファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
+        "トップページデータのファイル名に使用できない文字列であるか、または使用できない文字が含まれています。"
+        "\n\n"
         "パスは入力する必要はありません。");
     return kFocusTopPageFileName;
   }

@@ -166,7 +166,8 @@ TEST_F(MyWebCommandsTest, SettingsCommandTakesTheDialogsResultWhicheverButtonClo
   ASSERT_EQ(doc->m_pMyWebGroupFile->m_MyWebGroupDataList.size(), 2u);
   EXPECT_EQ(doc->m_pMyWebGroupFile->m_MyWebGroupDataList[1]->m_strGroupTitle, "G2");
   EXPECT_EQ(doc->m_strCarNameForMyWeb, "NewName");
-  EXPECT_EQ(entry->m_MyWebPageSectionList[0]->m_nPageNoInPageSection, 1);  // the check ran on the new structure
+  EXPECT_EQ(entry->m_MyWebPageSectionList[0]->m_nPageNoInPageSection,
+            1);  // the check ran on the new structure
   EXPECT_TRUE(doc->IsModified());
   EXPECT_TRUE(host.Called("update"));
   EXPECT_TRUE(messages.texts.empty());
@@ -277,8 +278,9 @@ TEST_F(MyWebCommandsTest, DeleteAsksAndMoveSwapsNeighbours) {
   AddSection("c", "P", "p");
   messages.answers = {platform::IDCANCEL};
   doc->DeleteMyWebPageSection(entry, 1);
-  EXPECT_EQ(messages.texts,
-            (std::vector<std::string>{"選択されたマイウェブページセクションデータを削除してよろしいですか？"}));
+  EXPECT_EQ(
+      messages.texts,
+      (std::vector<std::string>{"選択されたマイウェブページセクションデータを削除してよろしいですか？"}));
   EXPECT_EQ(SectionTitles(), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_FALSE(doc->IsModified());
 

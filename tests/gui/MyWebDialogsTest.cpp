@@ -61,7 +61,9 @@ void Tick(wxWindow& dlg, const char* name) {
 
 void PressNamed(wxDialog& dlg, const char* name) { Press(dlg, XRCID(name)); }
 
-bool Enabled(wxWindow& dlg, const char* name) { return dlg.FindWindow(wxString::FromUTF8(name))->IsEnabled(); }
+bool Enabled(wxWindow& dlg, const char* name) {
+  return dlg.FindWindow(wxString::FromUTF8(name))->IsEnabled();
+}
 
 // Records what the page-section window posts to its owner.
 class Owner : public wxEvtHandler {
@@ -69,8 +71,11 @@ class Owner : public wxEvtHandler {
   Owner() {
     for (auto type : {EVT_MYWEBLOGVIEW_CLOSE, EVT_MYWEBPAGESECTION_COMMAND, EVT_MYWEBLOGVIEW_NOTIFY})
       Bind(type, [this, type](wxCommandEvent& e) {
-        const char* kind = type == EVT_MYWEBLOGVIEW_CLOSE ? "close" : type == EVT_MYWEBPAGESECTION_COMMAND ? "command" : "notify";
-        seen.push_back(std::string(kind) + ":" + std::to_string(e.GetExtraLong()) + ":" + std::to_string(e.GetInt()));
+        const char* kind = type == EVT_MYWEBLOGVIEW_CLOSE         ? "close"
+                           : type == EVT_MYWEBPAGESECTION_COMMAND ? "command"
+                                                                  : "notify";
+        seen.push_back(std::string(kind) + ":" + std::to_string(e.GetExtraLong()) + ":" +
+                       std::to_string(e.GetInt()));
       });
   }
   std::vector<std::string> seen;
@@ -163,7 +168,8 @@ TEST_F(MyWebDialogsTest, SettingsDialogAddsRenamesAndMovesGroupsAndPages) {
     WhenShown<CMyWebGroupDataEditDlg>(rename);
     PressNamed(dlg, "1486");
     EXPECT_EQ(runs, 2);
-    EXPECT_EQ(messages->texts.back(), "同じグループファイル名のグループが既に存在しています。別名で編集してください。");
+    EXPECT_EQ(messages->texts.back(),
+              "同じグループファイル名のグループが既に存在しています。別名で編集してください。");
     PressNamed(dlg, "1462");
     EXPECT_EQ(Entries(dlg, "1460"), (std::vector<std::string>{"外装と洗車", "整備"}));
 
@@ -216,11 +222,13 @@ TEST_F(MyWebDialogsTest, SectionDialogTakesItsPageFromTheChooserAndCopiesAPictur
     EXPECT_FALSE(Text(dlg, "1518")->IsEditable()) << "the picture name is chosen, never typed";
     EXPECT_FALSE(Enabled(dlg, "1525")) << "link 1 is off";
     Press(dlg, wxID_OK);
-    EXPECT_EQ(messages->texts.back(), "ウェブページタイトルもしくはウェブページファイル名が空白です。選択してください。");
+    EXPECT_EQ(messages->texts.back(),
+              "ウェブページタイトルもしくはウェブページファイル名が空白です。選択してください。");
     ASSERT_TRUE(dlg.IsModal());
 
     WhenShown<CToolMyWebOptionDlg>([](CToolMyWebOptionDlg& chooser) {
-      for (const char* name : {"1362", "1486", "1466", "1487", "1499", "1535"}) EXPECT_FALSE(Enabled(chooser, name)) << name;
+      for (const char* name : {"1362", "1486", "1466", "1487", "1499", "1535"})
+        EXPECT_FALSE(Enabled(chooser, name)) << name;
       Choose(chooser, "1460", 1);
       Choose(chooser, "1476", 0);
       EXPECT_TRUE(chooser.FindWindow(wxID_OK)->IsEnabled());
@@ -299,10 +307,11 @@ TEST_F(MyWebDialogsTest, DataCommandListsTheSectionsAndWritesTheSite) {
   Command(ID_TOOL_MYWEB);
   ASSERT_TRUE(driven);
   const std::string site = platform::GetProgramFolder() + "myweb/";
-  for (const char* file : {"oil.html", "onsen.html", "seibi.html", "drive.html", "indexmap-Sample.html", "MyWeb0.css",
-                           "MyWebIndexMap.css"})
+  for (const char* file : {"oil.html", "onsen.html", "seibi.html", "drive.html", "indexmap-Sample.html",
+                           "MyWeb0.css", "MyWebIndexMap.css"})
     EXPECT_TRUE(platform::FileExists(site + file)) << file;
-  EXPECT_NE(testenv::ReadFile(site + "onsen.html").find("\x91\x90\x92\xc3"), std::string::npos) << "草津 in code page 932";
+  EXPECT_NE(testenv::ReadFile(site + "onsen.html").find("\x91\x90\x92\xc3"), std::string::npos)
+      << "草津 in code page 932";
   EXPECT_EQ(opened, (std::vector<std::string>{site + "indexmap-Sample.html"}));
   EXPECT_TRUE(doc->IsModified());
   EXPECT_NE(book.m_rectMyWebOutDlg.Width(), 0);

@@ -37,8 +37,9 @@ TEST_F(MyWebEditModelsTest, GroupAndPageChecksRunInOrderAndNameTheFocus) {
     const char* groupText;  // the group's message; the page's has "ページ" for "グループ"
     Focus focus;
   };
-  const char kBad[] = "ファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
-                      "また、拡張子（.html)は入力する必要はありません。";
+  const char kBad[] =
+      "ファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
+      "また、拡張子（.html)は入力する必要はありません。";
   const Case cases[] = {
       {"", "", 1, "", "", "タイトルが空白です。入力してください。", Focus::kFocusTitle},
       {"T", "", 1, "", "", "ファイル名が空白です。入力してください。", Focus::kFocusFileName},
@@ -125,10 +126,13 @@ TEST_F(PictureChoiceTest, FoldersAreMadeUnderTheProgramFolder) {
 TEST_F(PictureChoiceTest, EachAnswerToTheCopyAndOverwriteQuestions) {
   const std::string target = platform::GetProgramFolder() + "myweb/image/a.jpg";
   const std::string copyQuestion =
-      "選択されたファイルはマイウェブ用画像フォルダ内のファイルではありません。\n\nマイウェブ用画像フォルダにコピーしますか？"
-      "\n\n\nコピー元　：　" + pics + "a.jpg\n\nコピー先　：　" + target;
+      "選択されたファイルはマイウェブ用画像フォルダ内のファイルではありません。\n\nマイウェブ用画像フォルダに"
+      "コピーしますか？"
+      "\n\n\nコピー元　：　" +
+      pics + "a.jpg\n\nコピー先　：　" + target;
   const std::string overwriteQuestion =
-      "同じ名称のファイルがマイウェブ用画像フォルダに存在します。\n\n上書きしてよろしいですか？\n\n\n上書き元　：　" +
+      "同じ名称のファイルがマイウェブ用画像フォルダに存在します。\n\n上書きしてよろしいですか？\n\n\n上書き元"
+      "　：　" +
       pics + "a.jpg\n\n上書き先　：　" + target;
   struct Case {
     const char* name;
@@ -138,19 +142,29 @@ TEST_F(PictureChoiceTest, EachAnswerToTheCopyAndOverwriteQuestions) {
     const char* imageFile;  // what the image folder's a.jpg holds afterwards (nullptr: none)
   };
   const Case cases[] = {
-      {"declined", false, {platform::IDCANCEL},
-       {copyQuestion, "マイウェブ画像用フォルダ　：　" + model.m_strMyWebImageFolder +
-                          "　　\n\nこのマイウェブ画像用フォルダに選択したファイル　｢　a.jpg　｣がない場合はマイウェブ"
-                          "（生成されたホープページ）上で画像が表示されません。"},
+      {"declined",
+       false,
+       {platform::IDCANCEL},
+       {copyQuestion,
+        "マイウェブ画像用フォルダ　：　" + model.m_strMyWebImageFolder +
+            "　　\n\nこのマイウェブ画像用フォルダに選択したファイル　｢　a.jpg　｣がない場合はマイウェブ"
+            "（生成されたホープページ）上で画像が表示されません。"},
        nullptr},
-      {"copied", false, {platform::IDOK},
-       {copyQuestion, "ファイルをコピーしました。\n\nコピー元　：　" + pics + "a.jpg\n\nコピー先　：　" + target},
+      {"copied",
+       false,
+       {platform::IDOK},
+       {copyQuestion,
+        "ファイルをコピーしました。\n\nコピー元　：　" + pics + "a.jpg\n\nコピー先　：　" + target},
        "new picture"},
-      {"overwrite declined", true, {platform::IDOK, platform::IDCANCEL},
+      {"overwrite declined",
+       true,
+       {platform::IDOK, platform::IDCANCEL},
        {copyQuestion, overwriteQuestion,
         "ファイルの上書きをキャンセルしました。\n\n上書きをキャンセルしたファイル　：　" + pics + "a.jpg"},
        "old picture"},
-      {"overwritten", true, {platform::IDOK, platform::IDOK},
+      {"overwritten",
+       true,
+       {platform::IDOK, platform::IDOK},
        {copyQuestion, overwriteQuestion,
         "ファイルを上書きコピーしました。\n\nコピー元　：　" + pics + "a.jpg\n\nコピー先　：　" + target},
        "new picture"},
@@ -232,7 +246,8 @@ TEST_F(PictureChoiceTest, OpenHandsOnlyAPlainNameOfTheImageFolderToTheShell) {
   section.m_strGazouFileName = "a.jpg";
   section.OnOpenPicture();
   section.OnOpenFolder2();
-  EXPECT_EQ(opened, (std::vector<std::string>{section.m_strMyWebImageFolder + "a.jpg", section.m_strMyWebImageFolder}));
+  EXPECT_EQ(opened, (std::vector<std::string>{section.m_strMyWebImageFolder + "a.jpg",
+                                              section.m_strMyWebImageFolder}));
 
   platform::SetShellOpenHandler([](std::string_view) { return 2; });
   section.OnOpenFolder2();
@@ -245,7 +260,8 @@ TEST_F(MyWebEditModelsTest, SectionTargetPageComesFromTheChooserAndOkNeedsIt) {
   EXPECT_EQ(edit.m_bYuukou, 1);
   EXPECT_FALSE(edit.OnOK());
   EXPECT_EQ(messages.texts,
-            (std::vector<std::string>{"ウェブページタイトルもしくはウェブページファイル名が空白です。選択してください。"}));
+            (std::vector<std::string>{
+                "ウェブページタイトルもしくはウェブページファイル名が空白です。選択してください。"}));
 
   int mode = -1;
   edit.runPageChooser = [&](CToolMyWebOptionDlgModel& chooser) {
@@ -281,8 +297,11 @@ TEST(MyWebLogViewModelTest, ButtonsFollowTheSelectedRow) {
     int selected, rows;
     bool edit, up, down;
   };
-  const Case cases[] = {{-1, 3, false, false, false}, {0, 1, true, false, false}, {2, 3, true, true, false},
-                        {0, 3, true, false, true},    {1, 3, true, true, true}};
+  const Case cases[] = {{-1, 3, false, false, false},
+                        {0, 1, true, false, false},
+                        {2, 3, true, true, false},
+                        {0, 3, true, false, true},
+                        {1, 3, true, true, true}};
   for (const Case& c : cases) {
     const auto s = CMyWebLogViewDlgModel::EnableButtons(c.selected, c.rows);
     EXPECT_TRUE(s.bTuika);

@@ -205,9 +205,9 @@ TEST_F(MyWebOptionModelTest, ChooserModeLocksEditingAndOffersSelectWithAPage) {
 
   model.m_iMode = CToolMyWebOptionDlgModel::kModeChooser;
   const States chooser = model.GetControlStates();
-  for (bool on : {chooser.bGroupAdd, chooser.bGroupEdit, chooser.bGroupDelete, chooser.bGroupUp, chooser.bGroupDown,
-                  chooser.bPageAdd, chooser.bPageEdit, chooser.bPageDelete, chooser.bPageUp, chooser.bPageDown,
-                  chooser.bTopPageEdits, chooser.bCarNameEdit})
+  for (bool on : {chooser.bGroupAdd, chooser.bGroupEdit, chooser.bGroupDelete, chooser.bGroupUp,
+                  chooser.bGroupDown, chooser.bPageAdd, chooser.bPageEdit, chooser.bPageDelete,
+                  chooser.bPageUp, chooser.bPageDown, chooser.bTopPageEdits, chooser.bCarNameEdit})
     EXPECT_FALSE(on);
   EXPECT_TRUE(chooser.bSelect);
   model.OnSelectPage(-1);
@@ -223,8 +223,12 @@ TEST_F(MyWebOptionModelTest, EntryTextsFollowTheDisplayItem) {
   g.m_strComment = "メモ";
   g.m_bYuukou = 0;
   g.m_bJikanSyuukeiJogai = 1;
-  const char* expected[] = {"×　整備",           "×　（整備）　seibi",           "×　（整備）　写真",
-                            "×　（整備）　a.jpg", "×　（整備）　メモ",             "×　（整備）　ニューマーク無し",
+  const char* expected[] = {"×　整備",
+                            "×　（整備）　seibi",
+                            "×　（整備）　写真",
+                            "×　（整備）　a.jpg",
+                            "×　（整備）　メモ",
+                            "×　（整備）　ニューマーク無し",
                             "×　（整備）　時間集計常に除外"};
   for (int item = 0; item < CToolMyWebOptionDlgModel::kHyoujiKoumokuCount; ++item) {
     model.OnHyoujiKoumoku(item);
@@ -245,7 +249,8 @@ TEST_F(MyWebOptionModelTest, EntryTextsFollowTheDisplayItem) {
 
 TEST_F(MyWebOptionModelTest, TopPageRuleAsATableOfNames) {
   const std::string kBadName =
-      "トップページデータのファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
+      "トップページデータのファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n"
+      "\n"
       "パスは入力する必要はありません。";
   const std::string kNoPoint =
       "トップページデータのファイル名は拡張子を入力する必要があります。\n\n.html   .shtml "
@@ -272,7 +277,8 @@ TEST_F(MyWebOptionModelTest, TopPageRuleAsATableOfNames) {
     model.m_strHomePageTitle = c.title;
     model.m_strTopPageFileName = c.name;
     EXPECT_EQ(model.OnCancel(), c.message.empty());
-    EXPECT_EQ(messages.texts, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    EXPECT_EQ(messages.texts,
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
   }
   EXPECT_EQ(Saved()->m_strTopPageFileName, "top.shtml");
 }
@@ -289,9 +295,10 @@ TEST_F(MyWebOptionModelTest, SelectHandsBackThePageOrEmptyTextsAndSavesEitherWay
 
   model.OnSelectGroup(2);  // G3 has no pages
   EXPECT_TRUE(model.OnOK());
-  EXPECT_EQ(messages.texts,
-            (std::vector<std::string>{
-                "ﾘｽﾄﾎﾞｯｸｽでｱｲﾃﾑが選択されていない状態です。CToolMyWebOptionDlg::OnOK() m_ctrListBoxMyWebPage"}));
+  EXPECT_EQ(
+      messages.texts,
+      (std::vector<std::string>{
+          "ﾘｽﾄﾎﾞｯｸｽでｱｲﾃﾑが選択されていない状態です。CToolMyWebOptionDlg::OnOK() m_ctrListBoxMyWebPage"}));
   EXPECT_EQ(model.m_strSelectPageTitle, "");
   EXPECT_EQ(Saved()->m_nSelectGroupIndex, 2);
 }

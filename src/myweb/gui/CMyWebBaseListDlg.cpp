@@ -20,12 +20,13 @@ constexpr int kLastTabIcon = 11;
 
 CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("203"));
-  m_list = new MyWebRowList(this, XRCID("1476"),
-                            [this](long row, long column) {
-                              return m_model.GetCell(m_rows[static_cast<std::size_t>(row)], static_cast<int>(column),
-                                                     m_model.m_nHyoujiLevel);
-                            },
-                            [this](long row) { return m_rows[static_cast<std::size_t>(row)].nIcon; });
+  m_list = new MyWebRowList(
+      this, XRCID("1476"),
+      [this](long row, long column) {
+        return m_model.GetCell(m_rows[static_cast<std::size_t>(row)], static_cast<int>(column),
+                               m_model.m_nHyoujiLevel);
+      },
+      [this](long row) { return m_rows[static_cast<std::size_t>(row)].nIcon; });
   wxXmlResource::Get()->AttachUnknownControl(wxS("1476"), m_list, this);
   m_list->AssignImageList(MakeMyWebRowIcons(), wxIMAGE_LIST_SMALL);
 
@@ -36,7 +37,8 @@ CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& m
   tabs->AssignImageList(MakeMyWebTabIcons());
   for (std::size_t i = 0; i < m_model.m_tabNames.size(); ++i) {
     auto* page = new wxPanel(tabs, wxID_ANY, wxDefaultPosition, wxSize(-1, 1));
-    tabs->AddPage(page, wxString::FromUTF8(m_model.m_tabNames[i]), i == 0, std::min<int>(static_cast<int>(i), kLastTabIcon));
+    tabs->AddPage(page, wxString::FromUTF8(m_model.m_tabNames[i]), i == 0,
+                  std::min<int>(static_cast<int>(i), kLastTabIcon));
   }
   m_model.LoadExtractedStructure();
   m_model.GetCountColumnForBaseInDlg(0);
@@ -44,7 +46,8 @@ CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& m
 
   tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CMyWebBaseListDlg::OnTcnSelchangeTab, this);
   for (const char* name : kLevelRadios)
-    FindWindow(wxString::FromUTF8(name))->Bind(wxEVT_RADIOBUTTON, &CMyWebBaseListDlg::OnBnClickedRadioHyoujiLevel, this);
+    FindWindow(wxString::FromUTF8(name))
+        ->Bind(wxEVT_RADIOBUTTON, &CMyWebBaseListDlg::OnBnClickedRadioHyoujiLevel, this);
   Bind(wxEVT_BUTTON, &CMyWebBaseListDlg::OnOK, this, wxID_OK);
   Bind(wxEVT_BUTTON, &CMyWebBaseListDlg::OnCancel, this, wxID_CANCEL);
 

@@ -24,7 +24,8 @@ CMyWebLogViewDlg::CMyWebLogViewDlg(wxWindow* parent, wxEvtHandler* pOwnerView) :
                                                                  {"1535", kMyWebSectionUe},
                                                                  {"1462", kMyWebSectionShita}};
   for (const auto& [name, request] : buttons)
-    mywebgui::OnButton(*this, name, [this, request = request] { Post(EVT_MYWEBPAGESECTION_COMMAND, 0, request); });
+    mywebgui::OnButton(*this, name,
+                       [this, request = request] { Post(EVT_MYWEBPAGESECTION_COMMAND, 0, request); });
   for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED}) {
     m_list->Bind(type, [this](wxListEvent& event) {
       event.Skip();
@@ -42,7 +43,8 @@ CMyWebLogViewDlg::CMyWebLogViewDlg(wxWindow* parent, wxEvtHandler* pOwnerView) :
     Post(EVT_MYWEBLOGVIEW_NOTIFY, 0, kMyWebNotifyMoved);
   });
   // Esc and the close box only tell the owner, which destroys the window.
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Post(EVT_MYWEBLOGVIEW_CLOSE, 2, 0); }, wxID_CANCEL);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { Post(EVT_MYWEBLOGVIEW_CLOSE, 2, 0); }, wxID_CANCEL);
   Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
     if (event.CanVeto()) event.Veto();
     Post(EVT_MYWEBLOGVIEW_CLOSE, 2, 0);
@@ -75,10 +77,10 @@ void CMyWebLogViewDlg::OnListKeyDown(wxListEvent& event) {
 
 void CMyWebLogViewDlg::UpdateDataToDlg() {
   const std::pair<const char*, const std::string*> fields[] = {{"1409", &m_header.m_strLogKind},
-                                                              {"1474", &m_header.m_strLogDate},
-                                                              {"1536", &m_header.m_strLogOdometer},
-                                                              {"1514", &m_header.m_strLogTitle},
-                                                              {"1485", &m_header.m_strLogGaiyou}};
+                                                               {"1474", &m_header.m_strLogDate},
+                                                               {"1536", &m_header.m_strLogOdometer},
+                                                               {"1514", &m_header.m_strLogTitle},
+                                                               {"1485", &m_header.m_strLogGaiyou}};
   for (const auto& [name, text] : fields)
     static_cast<wxTextCtrl*>(FindWindow(wxString::FromUTF8(name)))->ChangeValue(wxString::FromUTF8(*text));
 }

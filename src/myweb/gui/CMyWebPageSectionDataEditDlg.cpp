@@ -18,13 +18,16 @@ struct LinkNames {
   const char* title;
   const char* url;
 };
-constexpr LinkNames kLinks[M::kLinkCount] = {
-    {"1427", "1525", "1485"}, {"1429", "1409", "1521"}, {"1435", "1526", "1522"}, {"1530", "1527", "1523"},
-    {"1531", "1528", "1524"}};
+constexpr LinkNames kLinks[M::kLinkCount] = {{"1427", "1525", "1485"},
+                                             {"1429", "1409", "1521"},
+                                             {"1435", "1526", "1522"},
+                                             {"1530", "1527", "1523"},
+                                             {"1531", "1528", "1524"}};
 
 }  // namespace
 
-CMyWebPageSectionDataEditDlg::CMyWebPageSectionDataEditDlg(wxWindow* parent, CMyWebPageSectionDataEditDlgModel& model)
+CMyWebPageSectionDataEditDlg::CMyWebPageSectionDataEditDlg(wxWindow* parent,
+                                                           CMyWebPageSectionDataEditDlgModel& model)
     : m_model(model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("201"));
@@ -37,10 +40,13 @@ CMyWebPageSectionDataEditDlg::CMyWebPageSectionDataEditDlg(wxWindow* parent, CMy
         ->SetValidator(Cp932TextValidator(&m_model.m_strLinkTitle[i], M::kLinkTextMax));
     FindWindow(wxString::FromUTF8(kLinks[i].url))
         ->SetValidator(Cp932TextValidator(&m_model.m_strLinkURL[i], M::kLinkTextMax));
-    FindWindow(wxString::FromUTF8(kLinks[i].check))->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { EnableControls(); });
+    FindWindow(wxString::FromUTF8(kLinks[i].check))->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+      EnableControls();
+    });
   }
   m_picture = std::make_unique<mywebgui::PictureControls>(
-      *this, m_model, mywebgui::PictureControlNames{"1493", "1319", "1518", "1535", "1541", "1464", "1466", "1542"},
+      *this, m_model,
+      mywebgui::PictureControlNames{"1493", "1319", "1518", "1535", "1541", "1464", "1466", "1542"},
       M::kGazouTitleMax, 0, false);
   // The picture check enables the links too (both follow one "EnableControls").
   FindWindow(wxS("1493"))->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
@@ -76,7 +82,8 @@ bool CMyWebPageSectionDataEditDlg::TransferDataToWindow() {
   mywebgui::SetCheck(*this, "1519", m_model.m_bYuukou);
   mywebgui::SetCheck(*this, "1520", m_model.m_bNewMark);
   mywebgui::SetCheck(*this, "1318", m_model.m_bJikanSyuukeiJogai);
-  for (std::size_t i = 0; i < M::kLinkCount; ++i) mywebgui::SetCheck(*this, kLinks[i].check, m_model.m_bLinkYuukou[i]);
+  for (std::size_t i = 0; i < M::kLinkCount; ++i)
+    mywebgui::SetCheck(*this, kLinks[i].check, m_model.m_bLinkYuukou[i]);
   m_picture->TransferTo();
   return wxDialog::TransferDataToWindow();
 }
@@ -85,7 +92,8 @@ bool CMyWebPageSectionDataEditDlg::TransferDataFromWindow() {
   m_model.m_bYuukou = mywebgui::GetCheck(*this, "1519");
   m_model.m_bNewMark = mywebgui::GetCheck(*this, "1520");
   m_model.m_bJikanSyuukeiJogai = mywebgui::GetCheck(*this, "1318");
-  for (std::size_t i = 0; i < M::kLinkCount; ++i) m_model.m_bLinkYuukou[i] = mywebgui::GetCheck(*this, kLinks[i].check);
+  for (std::size_t i = 0; i < M::kLinkCount; ++i)
+    m_model.m_bLinkYuukou[i] = mywebgui::GetCheck(*this, kLinks[i].check);
   m_picture->TransferFrom();
   return wxDialog::TransferDataFromWindow();
 }

@@ -31,8 +31,10 @@ void Fill(wxListBox* list, const std::vector<std::string>& entries, int selected
 CToolMyWebOptionDlg::CToolMyWebOptionDlg(wxWindow* parent, CToolMyWebOptionDlgModel& model) : m_model(model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("197"));
-  FindWindow(wxS("1499"))->SetValidator(Cp932TextValidator(&m_model.m_strHomePageTitle, M::kHomePageTitleMax));
-  FindWindow(wxS("1319"))->SetValidator(Cp932TextValidator(&m_model.m_strTopPageFileName, M::kTopPageFileNameMax));
+  FindWindow(wxS("1499"))
+      ->SetValidator(Cp932TextValidator(&m_model.m_strHomePageTitle, M::kHomePageTitleMax));
+  FindWindow(wxS("1319"))
+      ->SetValidator(Cp932TextValidator(&m_model.m_strTopPageFileName, M::kTopPageFileNameMax));
   FindWindow(wxS("1547"))->SetValidator(Cp932TextValidator(&m_model.m_strCarNameForMyWeb, 0));
   m_model.runGroupEditor = [this](CMyWebGroupDataEditDlgModel& editor) {
     CMyWebGroupDataEditDlg dialog(this, editor);
@@ -63,10 +65,12 @@ CToolMyWebOptionDlg::CToolMyWebOptionDlg(wxWindow* parent, CToolMyWebOptionDlgMo
     SetListBoxData();
   });
   const std::pair<const char*, void (M::*)()> buttons[] = {
-      {"1462", &M::OnGroupUp}, {"1464", &M::OnGroupDown}, {"1362", &M::OnGroupAdd},   {"1486", &M::OnGroupEdit},
-      {"1322", &M::OnGroupDelete}, {"1489", &M::OnPageUp}, {"1490", &M::OnPageDown}, {"1466", &M::OnPageAdd},
-      {"1487", &M::OnPageEdit},  {"1488", &M::OnPageDelete}, {"1535", &M::OnCarNameEdit}};
-  for (const auto& [name, action] : buttons) mywebgui::OnButton(*this, name, [this, action = action] { Act(action); });
+      {"1462", &M::OnGroupUp},    {"1464", &M::OnGroupDown},   {"1362", &M::OnGroupAdd},
+      {"1486", &M::OnGroupEdit},  {"1322", &M::OnGroupDelete}, {"1489", &M::OnPageUp},
+      {"1490", &M::OnPageDown},   {"1466", &M::OnPageAdd},     {"1487", &M::OnPageEdit},
+      {"1488", &M::OnPageDelete}, {"1535", &M::OnCarNameEdit}};
+  for (const auto& [name, action] : buttons)
+    mywebgui::OnButton(*this, name, [this, action = action] { Act(action); });
   Bind(wxEVT_BUTTON, &CToolMyWebOptionDlg::OnSelect, this, wxID_OK);
   Bind(wxEVT_BUTTON, &CToolMyWebOptionDlg::OnBack, this, wxID_CANCEL);
 
@@ -87,9 +91,9 @@ void CToolMyWebOptionDlg::SetListBoxData() {
 void CToolMyWebOptionDlg::SetControls() {
   const M::ControlStates s = m_model.GetControlStates();
   const std::pair<const char*, bool> states[] = {
-      {"1462", s.bGroupUp},   {"1464", s.bGroupDown},  {"1362", s.bGroupAdd},    {"1486", s.bGroupEdit},
-      {"1322", s.bGroupDelete}, {"1489", s.bPageUp},   {"1490", s.bPageDown},    {"1466", s.bPageAdd},
-      {"1487", s.bPageEdit},  {"1488", s.bPageDelete}, {"1499", s.bTopPageEdits}, {"1319", s.bTopPageEdits},
+      {"1462", s.bGroupUp},     {"1464", s.bGroupDown},  {"1362", s.bGroupAdd},     {"1486", s.bGroupEdit},
+      {"1322", s.bGroupDelete}, {"1489", s.bPageUp},     {"1490", s.bPageDown},     {"1466", s.bPageAdd},
+      {"1487", s.bPageEdit},    {"1488", s.bPageDelete}, {"1499", s.bTopPageEdits}, {"1319", s.bTopPageEdits},
       {"1535", s.bCarNameEdit}};
   for (const auto& [name, on] : states) mywebgui::EnableByName(*this, name, on);
   FindWindow(wxID_OK)->Enable(s.bSelect);

@@ -27,8 +27,8 @@ void OnButton(wxWindow& dialog, const char* name, std::function<void()> handler)
   Find(dialog, name)->Bind(wxEVT_BUTTON, [handler = std::move(handler)](wxCommandEvent&) { handler(); });
 }
 
-PictureControls::PictureControls(wxDialog& dialog, CMyWebPictureDlgModel& model, const PictureControlNames& names,
-                                 int titleMax, int fileMax, bool bAskClear)
+PictureControls::PictureControls(wxDialog& dialog, CMyWebPictureDlgModel& model,
+                                 const PictureControlNames& names, int titleMax, int fileMax, bool bAskClear)
     : m_dialog(dialog), m_model(model), m_names(names) {
   Find(dialog, names.title)->SetValidator(Cp932TextValidator(&model.m_strGazouTitle, titleMax));
   Find(dialog, names.file)->SetValidator(Cp932TextValidator(&model.m_strGazouFileName, fileMax));
@@ -64,8 +64,8 @@ void PictureControls::Enable() {
 
 void PictureControls::Choose(int nSansyouType) {
   m_dialog.TransferDataFromWindow();
-  m_model.PhotoFileSansyou(nSansyouType,
-                           [this](const PictureFileRequest& request) { return AskPictureFile(&m_dialog, request); });
+  m_model.PhotoFileSansyou(
+      nSansyouType, [this](const PictureFileRequest& request) { return AskPictureFile(&m_dialog, request); });
   m_dialog.TransferDataToWindow();
   Enable();
 }

@@ -30,8 +30,8 @@ struct PictureControlNames {
 /// afterChange runs after every enabling (the section dialog enables its links there).
 class PictureControls {
  public:
-  PictureControls(wxDialog& dialog, CMyWebPictureDlgModel& model, const PictureControlNames& names, int titleMax,
-                  int fileMax, bool bAskClear);
+  PictureControls(wxDialog& dialog, CMyWebPictureDlgModel& model, const PictureControlNames& names,
+                  int titleMax, int fileMax, bool bAskClear);
   /// Reads the controls, then enables the picture controls by the model's rule.
   void Enable();
   void TransferTo();

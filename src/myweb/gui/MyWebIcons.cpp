@@ -8,10 +8,10 @@
 namespace {
 
 constexpr int kSize = 16;
-const std::array<wxColour, 10> kColours = {wxColour(0, 0, 255),   wxColour(255, 0, 0),   wxColour(255, 255, 0),
-                                           wxColour(0, 255, 255), wxColour(0, 128, 0),   wxColour(0, 128, 128),
-                                           wxColour(255, 0, 255), wxColour(192, 192, 192), wxColour(0, 0, 128),
-                                           wxColour(128, 0, 128)};
+const std::array<wxColour, 10> kColours = {
+    wxColour(0, 0, 255), wxColour(255, 0, 0),   wxColour(255, 255, 0), wxColour(0, 255, 255),
+    wxColour(0, 128, 0), wxColour(0, 128, 128), wxColour(255, 0, 255), wxColour(192, 192, 192),
+    wxColour(0, 0, 128), wxColour(128, 0, 128)};
 
 enum class Look { blank, crossed, filled, outlinedRed };
 

@@ -13,7 +13,9 @@ class MyWebRowList : public ModelListCtrl {
 
  protected:
   int OnGetItemImage(long item) const override { return m_rowIcon(item); }
-  int OnGetItemColumnImage(long item, long column) const override { return column == 0 ? m_rowIcon(item) : -1; }
+  int OnGetItemColumnImage(long item, long column) const override {
+    return column == 0 ? m_rowIcon(item) : -1;
+  }
 
  private:
   RowIcon m_rowIcon;
