@@ -335,10 +335,9 @@ class CTavimorDoc : public DocStoredValues {
   int m_nWindowTypeCurrent = 0;
   CLog* m_pLogSelectAfterRecalc = nullptr;
 
-  /// The shell's "open" of a page, folder or picture; a failure beeps and names the shell's error.
-  static void ShellOpenReporting(const std::string& strTarget);
-
  private:
+  /// The shell's "open" of a page or folder; a failure beeps and names the shell's error.
+  static void ShellOpenReporting(const std::string& strTarget);
   /// The stored objects of a new document (entries and totals rows none).
   void CreateStoredObjects();
   /// Takes every stored value and object of a document that has read a whole file.

@@ -2,7 +2,6 @@
 // the pages, the group pages, the site map and the two style sheets are written and the result opened.
 #include <map>
 
-#include "document/CTavimorDoc.h"
 #include "myweb/CCSSFileMyWebPage.h"
 #include "myweb/CHTMLFileMyWebGroup.h"
 #include "myweb/CHTMLFileMyWebIndexMap.h"
@@ -13,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Seams.h"
 #include "records/ConstStrings.h"
+#include "records/ShellOpenReporting.h"
 
 namespace {
 
@@ -184,6 +184,6 @@ bool CMyWebBaseListDlgModel::OutputCss() {
 
 void CMyWebBaseListDlgModel::OpenOutput() {
   const std::string folder = OutputFolder();
-  if (m_bMyWebOpenBrowser == 1) CTavimorDoc::ShellOpenReporting(folder + SiteMapName(m_strCarNameForMyWeb) + g_strHtmlExt);
-  if (m_bMyWebOpenFolder == 1) CTavimorDoc::ShellOpenReporting(folder);
+  if (m_bMyWebOpenBrowser == 1) ShellOpenReporting(folder + SiteMapName(m_strCarNameForMyWeb) + g_strHtmlExt);
+  if (m_bMyWebOpenFolder == 1) ShellOpenReporting(folder);
 }

@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "document/CTavimorDoc.h"
 #include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 #include "records/ConstStrings.h"
+#include "records/ShellOpenReporting.h"
 #include "settings/CSetteiDefFile.h"
 
 namespace {
@@ -143,12 +143,12 @@ void CMyWebPictureDlgModel::CopyIntoImageFolder(const std::string& strPath,
 void CMyWebPictureDlgModel::OnOpenPicture() const {
   // Only a plain name of a file in the image folder is handed to the shell, never a path.
   if (m_strGazouFileName.empty() || platform::SafeFileName(m_strGazouFileName) != m_strGazouFileName) return;
-  CTavimorDoc::ShellOpenReporting(m_strMyWebImageFolder + m_strGazouFileName);
+  ShellOpenReporting(m_strMyWebImageFolder + m_strGazouFileName);
 }
 
 void CMyWebPictureDlgModel::OnOpenFolder1() {
   m_strLastPictureFolder = LastPictureFolderOfDefaults();
-  CTavimorDoc::ShellOpenReporting(m_strLastPictureFolder);
+  ShellOpenReporting(m_strLastPictureFolder);
 }
 
-void CMyWebPictureDlgModel::OnOpenFolder2() const { CTavimorDoc::ShellOpenReporting(m_strMyWebImageFolder); }
+void CMyWebPictureDlgModel::OnOpenFolder2() const { ShellOpenReporting(m_strMyWebImageFolder); }
