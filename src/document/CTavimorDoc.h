@@ -257,6 +257,23 @@ class CTavimorDoc : public DocStoredValues {
   /// periods and total times, and writes the result as the extracted structure "MyWebGroup.dat".
   void MakeMyWebData();
 
+  // ---- home-page commands (CTavimorDocMyWebCommands.cpp); each writes the title to the profile before
+  // it opens a working file ----
+  /// Command 32810: the home-page car name, the extraction, then the extracted-data list and its run.
+  void OnToolMyWeb();
+  /// TRUE when the home-page car name is usable, after the car-name editor when it is the default or
+  /// not a usable file name.
+  BOOL CheckCarNameForMyWeb();
+  /// Command 32806: the settings dialog over the transfer file; the document takes the result back only
+  /// when the transfer file was written before and read after the dialog.
+  void OnToolMyWebOption();
+  /// Adds (bShinki) or edits the section at nPos of the entry through the section dialog, then the check.
+  void EditMyWebPageSection(BOOL bShinki, CLog* pLog, std::size_t nPos);
+  /// Asks, then removes the entry's section at nPos.
+  void DeleteMyWebPageSection(CLog* pLog, std::size_t nPos);
+  /// Moves the entry's section at nPos one place up (nUp 1) or down (nUp 0).
+  void MoveMyWebPageSection(CLog* pLog, std::size_t nPos, int nUp);
+
   // ---- browse export (CTavimorDocBrowse*.cpp) ----
   /// The browse-data command: name check, confirmation, the files of the chosen targets and the
   /// index, then the browser and/or the folder.

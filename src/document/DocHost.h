@@ -14,6 +14,9 @@ struct CarData3DialogValues;
 struct ToolOptionValues;
 class CDataByLogType1;
 class CToolBrowseOptionDlgModel;
+class CMyWebBaseListDlgModel;
+class CMyWebPageSectionDataEditDlgModel;
+class CToolMyWebOptionDlgModel;
 
 class DocHost {
  public:
@@ -70,6 +73,13 @@ class DocHost {
   virtual bool RunBrowseConfirmDialog(CDataByLogType1& settings) = 0;
   /// The first browse settings dialog (with its own run of the name editor); true when it ends with OK.
   virtual bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) = 0;
+  /// The home-page settings dialog over its model (which loads the transfer file as the dialog opens);
+  /// true when it ends with "選択".
+  virtual bool RunMyWebOptionDialog(CToolMyWebOptionDlgModel& model) = 0;
+  /// The extracted-data list with its output run; true when it ends with "HTML出力".
+  virtual bool RunMyWebBaseListDialog(CMyWebBaseListDlgModel& model) = 0;
+  /// The page-section edit dialog; true when it ends with OK.
+  virtual bool RunMyWebSectionEditDialog(CMyWebPageSectionDataEditDlgModel& model) = 0;
 
   /// The save-as file dialog; the chosen path, or empty when the user cancels.
   virtual std::string AskSaveFileName(const std::string& strSuggestedTitle) = 0;

@@ -31,6 +31,9 @@ class QuietDocHost : public DocHost {
   bool RunCarNameDialog(int, std::string&) override { return false; }
   bool RunBrowseConfirmDialog(CDataByLogType1&) override { return false; }
   bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel&) override { return false; }
+  bool RunMyWebOptionDialog(CToolMyWebOptionDlgModel&) override { return false; }
+  bool RunMyWebBaseListDialog(CMyWebBaseListDlgModel&) override { return false; }
+  bool RunMyWebSectionEditDialog(CMyWebPageSectionDataEditDlgModel&) override { return false; }
   std::string AskSaveFileName(const std::string&) override { return ""; }
   int AskSaveChanges(const std::string&) override { return platform::IDNO; }
   void BeginWaitCursor() override {}

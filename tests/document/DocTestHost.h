@@ -97,6 +97,18 @@ class RecordingHost : public DocHost {
     Log("browse-option");
     return browseOptionDialog ? browseOptionDialog(model) : false;
   }
+  bool RunMyWebOptionDialog(CToolMyWebOptionDlgModel& model) override {
+    Log("myweb-option");
+    return myWebOptionDialog ? myWebOptionDialog(model) : false;
+  }
+  bool RunMyWebBaseListDialog(CMyWebBaseListDlgModel& model) override {
+    Log("myweb-list");
+    return myWebListDialog ? myWebListDialog(model) : false;
+  }
+  bool RunMyWebSectionEditDialog(CMyWebPageSectionDataEditDlgModel& model) override {
+    Log("myweb-section");
+    return myWebSectionDialog ? myWebSectionDialog(model) : false;
+  }
 
   std::string AskSaveFileName(const std::string&) override {
     Log("ask-save-name");
@@ -138,6 +150,9 @@ class RecordingHost : public DocHost {
   std::function<bool(int, std::string&)> carNameDialog;
   std::function<bool(CDataByLogType1&)> browseConfirmDialog;
   std::function<bool(CToolBrowseOptionDlgModel&)> browseOptionDialog;
+  std::function<bool(CToolMyWebOptionDlgModel&)> myWebOptionDialog;
+  std::function<bool(CMyWebBaseListDlgModel&)> myWebListDialog;
+  std::function<bool(CMyWebPageSectionDataEditDlgModel&)> myWebSectionDialog;
   std::deque<std::string> saveNames;
   int saveChangesAnswer = platform::IDNO;
   // What the editors were given.

@@ -39,6 +39,7 @@
 #include "document/gui/CToolSyuukeiSoukouDlg.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
+#include "shell/gui/BusyCursorPause.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
@@ -73,25 +74,9 @@ wxBEGIN_EVENT_TABLE(TavimorDocument, wxDocument)
   EVT_MENU(WxId(ID_TOOL_BROWSE), TavimorDocument::OnToolBrowse)
   EVT_MENU(WxId(ID_TOOL_BROWSE_OPTION), TavimorDocument::OnToolBrowseOption)
   EVT_MENU(WxId(ID_HELP_HOMEPAGE), TavimorDocument::OnHelpHomePage)
+  EVT_MENU(WxId(ID_TOOL_MYWEB), TavimorDocument::OnToolMyWeb)
+  EVT_MENU(WxId(ID_TOOL_MYWEB_OPTION), TavimorDocument::OnToolMyWebOption)
 wxEND_EVENT_TABLE()
-
-namespace {
-
-// The wait cursor steps aside while an editor runs inside long work, and comes back after it.
-class BusyCursorPause {
- public:
-  explicit BusyCursorPause(int depth) : m_depth(depth) {
-    for (int i = 0; i < m_depth; ++i) wxEndBusyCursor();
-  }
-  ~BusyCursorPause() {
-    for (int i = 0; i < m_depth; ++i) wxBeginBusyCursor();
-  }
-
- private:
-  int m_depth;
-};
-
-}  // namespace
 
 TavimorDocument::TavimorDocument() : m_doc(std::make_unique<CTavimorDoc>(*this)) {}
 

@@ -64,6 +64,10 @@ class TavimorDocument : public wxDocument, public DocHost {
   bool RunCarNameDialog(int nMode, std::string& strCarName) override;
   bool RunBrowseConfirmDialog(CDataByLogType1& settings) override;
   bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) override;
+  // The home-page dialogs and commands (TavimorDocumentMyWeb.cpp).
+  bool RunMyWebOptionDialog(CToolMyWebOptionDlgModel& model) override;
+  bool RunMyWebBaseListDialog(CMyWebBaseListDlgModel& model) override;
+  bool RunMyWebSectionEditDialog(CMyWebPageSectionDataEditDlgModel& model) override;
   std::string AskSaveFileName(const std::string& strSuggestedTitle) override;
   int AskSaveChanges(const std::string& strTitle) override;
   void BeginWaitCursor() override;
@@ -100,6 +104,8 @@ class TavimorDocument : public wxDocument, public DocHost {
   void OnHelpHomePage(wxCommandEvent&);
   void OnToolBrowse(wxCommandEvent&);
   void OnToolBrowseOption(wxCommandEvent&);
+  void OnToolMyWeb(wxCommandEvent&);
+  void OnToolMyWebOption(wxCommandEvent&);
 
   std::unique_ptr<CTavimorDoc> m_doc;
   int m_nWaitDepth = 0;
