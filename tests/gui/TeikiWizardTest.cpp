@@ -231,7 +231,6 @@ TEST_F(TeikiWizardTest, AWaterEntryWithAFavouriteItemMadeInItsEditor) {
         EXPECT_EQ(Text(editor, "1392")->GetValue().utf8_string(), "水類");
         Text(editor, "1391")->SetValue(wxS("ワコーズ"));
         Text(editor, "1319")->SetValue(wxS("クーラント"));
-        Shoot(editor, "item-editor");
         Press(editor, wxID_OK);
       });
       Press(dlg, XRCID("1362"));
@@ -274,7 +273,7 @@ TEST_F(TeikiWizardTest, AnOlderEntryShowsOnlyTheNoticeOnItsAlarmPage) {
     Shoot(wizard, "wizard-older-3");
     Press(wizard, wxID_CANCEL);
   });
-  doc->Doc().EditTeiki(FALSE, older);
+  doc->Doc().EditLog2(FALSE, older);  // as the list window edits an entry
   EXPECT_TRUE(driven);
 }
 
@@ -292,7 +291,6 @@ TEST_F(TeikiWizardTest, TheOilListMakesAFavouriteInItsEditor) {
         EXPECT_EQ(low->GetStringSelection().utf8_string(), "なし");
         EXPECT_EQ(XRCCTRL(editor, "1034", wxChoice)->GetCount(), 2u) << "the ATF grades";
         Text(editor, "1033")->SetValue(wxS("マルチ"));
-        Shoot(editor, "oil-editor");
         Press(editor, wxID_OK);
       });
       Press(dlg, XRCID("1027"));
@@ -306,6 +304,38 @@ TEST_F(TeikiWizardTest, TheOilListMakesAFavouriteInItsEditor) {
     Press(wizard, wxID_CANCEL);
   });
   Command(ID_LOG_NEW_TEIKI);
+}
+
+TEST_F(TeikiWizardTest, TheItemAndOilEditorsTakeTheirTexts) {
+  ASSERT_TRUE(Start());
+  COkiniiriItemShinkiDlgModel item;
+  item.m_strSyubetu = "ラバー類";
+  WhenShown<COkiniiriItemShinkiDlg>([](COkiniiriItemShinkiDlg& dlg) {
+    EXPECT_FALSE(Text(dlg, "1392")->IsEditable());
+    Text(dlg, "1391")->SetValue(wxS("ブリヂストン"));
+    Text(dlg, "1319")->SetValue(wxS("スタッドレス"));
+    Shoot(dlg, "item-editor");
+    Press(dlg, wxID_OK);
+  });
+  EXPECT_EQ(COkiniiriItemShinkiDlg(nullptr, item).ShowModal(), wxID_OK);
+  EXPECT_EQ(item.m_strHinmei, "スタッドレス");
+  EXPECT_EQ(item.m_strSyubetu, "ラバー類");
+
+  COkiniiriOilShinkiDlgModel oil;
+  oil.m_strOilType = "エンジンオイル";
+  WhenShown<COkiniiriOilShinkiDlg>([](COkiniiriOilShinkiDlg& dlg) {
+    EXPECT_EQ(XRCCTRL(dlg, "1035", wxChoice)->GetCount(), 23u);
+    Send(XRCCTRL(dlg, "1035", wxChoice), wxEVT_CHOICE, 4);
+    Send(XRCCTRL(dlg, "1036", wxChoice), wxEVT_CHOICE, 2);
+    Send(XRCCTRL(dlg, "1034", wxChoice), wxEVT_CHOICE, 0);
+    Text(dlg, "1037")->SetValue(wxS("http://oil.example/"));
+    Shoot(dlg, "oil-editor");
+    Press(dlg, wxID_OK);
+  });
+  EXPECT_EQ(COkiniiriOilShinkiDlg(nullptr, oil).ShowModal(), wxID_OK);
+  EXPECT_EQ(oil.m_strOilNendoLow + "Ｗ－" + oil.m_strOilNendoHigh, "１０Ｗ－４０");
+  EXPECT_EQ(oil.m_strOilGrade, "ＳＭ");
+  EXPECT_EQ(oil.m_strURL, "http://oil.example/");
 }
 
 }  // namespace
