@@ -60,7 +60,16 @@ void CSyukeiData3Soukou::Serialize(CArchive& ar) {
     SerializeShiteiKikan(ar);
     return;
   }
-  auto rows = ar.ReadObjectList<CSoukouSyuukeiData>();
+  Load(ar, true);
+}
+
+void CSyukeiData3Soukou::Load(CArchive& ar, bool bRows) {
+  using syuukei::Xfer;
+  std::vector<std::unique_ptr<CSoukouSyuukeiData>> rows;
+  if (bRows)
+    rows = ar.ReadObjectList<CSoukouSyuukeiData>();
+  else
+    ar.SkipObjectList<CSoukouSyuukeiData>();
   int bSyousai = 0;
   ShiteiKikanSlots slots;
   syuukei::XferVersion(ar);

@@ -54,7 +54,16 @@ void CSyuukeiData1::Serialize(CArchive& ar) {
     SerializeShiteiKikan(ar);
     return;
   }
-  auto rows = ar.ReadObjectList<CNenpiSyuukeiData>();
+  Load(ar, true);
+}
+
+void CSyuukeiData1::Load(CArchive& ar, bool bRows) {
+  using syuukei::Xfer;
+  std::vector<std::unique_ptr<CNenpiSyuukeiData>> rows;
+  if (bRows)
+    rows = ar.ReadObjectList<CNenpiSyuukeiData>();
+  else
+    ar.SkipObjectList<CNenpiSyuukeiData>();
   int bSyousai = 0;
   int nReserved = 0;
   ShiteiKikanSlots slots;

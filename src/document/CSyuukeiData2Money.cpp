@@ -98,8 +98,20 @@ void CSyuukeiData2Money::Serialize(CArchive& ar) {
     Xfer(ar, m_nCountSyumoku);
     return;
   }
-  auto lines = ar.ReadObjectList<CMoneySyuukeiData>();
-  auto sougou = ar.ReadObjectList<CMoneySougouSyuukeiData>();
+  Load(ar, true);
+}
+
+void CSyuukeiData2Money::Load(CArchive& ar, bool bRows) {
+  using syuukei::Xfer;
+  std::vector<std::unique_ptr<CMoneySyuukeiData>> lines;
+  std::vector<std::unique_ptr<CMoneySougouSyuukeiData>> sougou;
+  if (bRows) {
+    lines = ar.ReadObjectList<CMoneySyuukeiData>();
+    sougou = ar.ReadObjectList<CMoneySougouSyuukeiData>();
+  } else {
+    ar.SkipObjectList<CMoneySyuukeiData>();
+    ar.SkipObjectList<CMoneySougouSyuukeiData>();
+  }
   int bSyousai = 0;
   COleDateTime oldest, newest;
   ShiteiKikanSlots slots;

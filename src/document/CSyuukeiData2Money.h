@@ -68,6 +68,8 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
   /// newest entry dates, the ten slots, the 32 category names and m_nCountSyumoku. Loading changes
   /// nothing unless all was read; a category count outside the slots is a damaged archive.
   void Serialize(CArchive& ar);
+  /// Loads this collection's part of a .car file but reads past its rows: opening rebuilds them.
+  void LoadWithoutRows(CArchive& ar) { Load(ar, false); }
 
   std::vector<std::unique_ptr<CMoneySyuukeiData>> m_MoneySyuukeiDataList;
   std::vector<std::unique_ptr<CMoneySougouSyuukeiData>> m_MoneySougouSyuukeiDataList;
@@ -81,6 +83,7 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
   COleDateTime m_dtNewestLog;
 
  private:
+  void Load(CArchive& ar, bool bRows);
   void SetSyuukeiSyousai(BOOL bMoneySyuukeiSyousai);
 
   SyuukeiFile m_file;

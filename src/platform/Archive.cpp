@@ -254,6 +254,8 @@ CArchive& CArchive::operator>>(std::string& utf8) {
   m_pos += bytes.size();
   if (wide)
     utf8 = cp932::Utf16LeToUtf8(bytes);
+  else if (m_bSkipping)
+    utf8.clear();
   else
     ConvertText(bytes, utf8);
   return *this;
@@ -379,6 +381,7 @@ CArchive::ObjectRef CArchive::ReadObjectRecord() {
     if (index >= m_loadedClasses.size() || !m_loadedClasses[index]) Fail("bad class index in archive");
     info = m_loadedClasses[index];
   } else {
+    if (m_bSkipping) Fail("object record is not a new object");
     if (obTag == 0) return {};
     if (obTag >= m_loadedObjects.size() || !m_loadedObjects[obTag]) Fail("bad object index in archive");
     ObjectRef ref;
@@ -387,13 +390,19 @@ CArchive::ObjectRef CArchive::ReadObjectRecord() {
   }
 
   ObjectRef ref;
-  ref.owned = info->create();
-  ref.ptr = ref.owned.get();
+  if (m_bSkipping) {
+    std::unique_ptr<CObject>& reused = m_skipObjects[info];
+    if (!reused) reused = info->create();
+    ref.ptr = reused.get();
+  } else {
+    ref.owned = info->create();
+    ref.ptr = ref.owned.get();
+  }
   std::uint32_t index = TakeIndex();
   m_loadedClasses.resize(index + 1, nullptr);
   m_loadedObjects.resize(index + 1, nullptr);
   // Entered before its fields are read, as when it was written.
   m_loadedObjects[index] = ref.ptr;
-  ref.owned->Serialize(*this);
+  ref.ptr->Serialize(*this);
   return ref;
 }

@@ -176,6 +176,24 @@ class CArchive {
     return list;
   }
 
+  /// Reads past an object list that the reader rebuilds anyway: each record is checked as ReadObjectList
+  /// checks it, but read into one reused object of its class, with its texts left unconverted. Only for
+  /// records whose loading sets every field (nothing appended to what an earlier record left).
+  template <class T>
+  void SkipObjectList() {
+    std::size_t n = ReadCount(2);
+    const bool wasSkipping = m_bSkipping;
+    m_bSkipping = true;
+    try {
+      for (std::size_t i = 0; i < n; ++i)
+        if (!dynamic_cast<T*>(ReadObject().ptr)) Fail("unexpected class in a skipped list");
+    } catch (...) {
+      m_bSkipping = wasSkipping;
+      throw;
+    }
+    m_bSkipping = wasSkipping;
+  }
+
   /// Raw bytes (for reserved blocks kept as they are).
   void WriteBytes(std::string_view bytes);
   std::string ReadBytes(std::size_t n);
@@ -225,6 +243,9 @@ class CArchive {
   // The UTF-8 of the non-ASCII texts read so far, by their bytes (views into the archive's bytes). A
   // record book repeats a few thousand texts (categories, shops, brands, titles) in every entry.
   std::unordered_map<std::string_view, std::string> m_convertedTexts;
+  // While a list is skipped: its records go into one object per class, their texts stay unconverted.
+  bool m_bSkipping = false;
+  std::unordered_map<const ClassInfo*, std::unique_ptr<CObject>> m_skipObjects;
 };
 
 /// Declares the class info members of a serialisable record inside its class body.
