@@ -71,6 +71,33 @@ CMoneySougouSyuukeiData* CSyuukeiData2Money::GetMoneySougouSyuukeiData(const std
   return m_MoneySougouSyuukeiDataList.back().get();
 }
 
+void CSyuukeiData2Money::SetLineRowSource(std::unique_ptr<MoneyLineRowSource> source) {
+  m_MoneySyuukeiDataList.clear();
+  m_pLineRowSource = std::move(source);
+}
+
+void CSyuukeiData2Money::MakeLineRows() {
+  if (!m_pLineRowSource) return;
+  std::vector<std::unique_ptr<CMoneySyuukeiData>> rows;
+  rows.reserve(m_pLineRowSource->RowCount());
+  m_pLineRowSource->ForEachRow(
+      [&rows](const CMoneySyuukeiData& row) { rows.push_back(std::make_unique<CMoneySyuukeiData>(row)); });
+  m_MoneySyuukeiDataList = std::move(rows);
+  m_pLineRowSource.reset();
+}
+
+std::size_t CSyuukeiData2Money::LineRowCount() const {
+  return m_pLineRowSource ? m_pLineRowSource->RowCount() : m_MoneySyuukeiDataList.size();
+}
+
+void CSyuukeiData2Money::ForEachLineRow(const std::function<void(const CMoneySyuukeiData&)>& visit) const {
+  if (m_pLineRowSource) {
+    m_pLineRowSource->ForEachRow(visit);
+    return;
+  }
+  for (const auto& row : m_MoneySyuukeiDataList) visit(*row);
+}
+
 bool CSyuukeiData2Money::SaveSyuukeiData2File(std::string_view strTitle) {
   ReadPath();
   m_strTitle = strTitle;
@@ -87,7 +114,8 @@ bool CSyuukeiData2Money::LoadSyuukeiData2File(BOOL bMoneySyuukeiSyousai, std::st
 void CSyuukeiData2Money::Serialize(CArchive& ar) {
   using syuukei::Xfer;
   if (ar.IsStoring()) {
-    ar.WriteObjectList(m_MoneySyuukeiDataList);
+    ar.WriteCount(LineRowCount());
+    ForEachLineRow([&ar](const CMoneySyuukeiData& row) { ar.WriteNewObject(row); });
     ar.WriteObjectList(m_MoneySougouSyuukeiDataList);
     syuukei::XferVersion(ar);
     Xfer(ar, m_bMoneySyuukeiSyousai);
@@ -127,6 +155,7 @@ void CSyuukeiData2Money::Load(CArchive& ar, bool bRows) {
   // The category slot is an index into the slots; no program writes one outside them.
   if (nCountSyumoku < 1 || nCountSyumoku >= kSyumokuCount) throw ArchiveException("bad money category count");
   m_MoneySyuukeiDataList = std::move(lines);
+  m_pLineRowSource.reset();
   m_MoneySougouSyuukeiDataList = std::move(sougou);
   m_bMoneySyuukeiSyousai = bSyousai;
   m_dtOldestLog = oldest;

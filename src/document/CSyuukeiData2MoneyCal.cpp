@@ -58,14 +58,22 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
   syuukei::BucketTable<MoneyBucket> buckets(titles.size(), kikan.size());
   std::vector<int> periods;
   std::vector<int> titleHits;
-  const CMoneySyuukeiData* previous = nullptr;
-  for (const auto& pRow : m_MoneySyuukeiDataList) {
-    const CMoneySyuukeiData& line = *pRow;
+  // The rows may be made one after another in one reused row: the last date and title are kept as values.
+  bool bFirst = true;
+  COleDateTime lastDate;
+  std::string lastTitle;
+  ForEachLineRow([&](const CMoneySyuukeiData& line) {
     // The lines of one entry share its date and title, and entries of one day often their title:
     // each is looked up only when it changes.
-    if (!previous || !SameDate(previous->m_timeHiduke, line.m_timeHiduke)) kikanFinder.Find(line.m_timeHiduke, periods);
-    if (!previous || previous->m_strEventTitle != line.m_strEventTitle) titleFinder.Find(line.m_strEventTitle, titleHits);
-    previous = &line;
+    if (bFirst || !SameDate(lastDate, line.m_timeHiduke)) {
+      kikanFinder.Find(line.m_timeHiduke, periods);
+      lastDate = line.m_timeHiduke;
+    }
+    if (bFirst || lastTitle != line.m_strEventTitle) {
+      titleFinder.Find(line.m_strEventTitle, titleHits);
+      lastTitle = line.m_strEventTitle;
+    }
+    bFirst = false;
     const auto found = slotOf.find(line.m_aMoneyLineData.m_strSyumoku);
     const int k = found == slotOf.end() ? m_nCountSyumoku : found->second;
     const int nKingaku = line.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi;
@@ -77,7 +85,7 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
         b.nKingaku[0] += nKingaku;
       }
     }
-  }
+  });
 
   syuukei::RowsByKeys<CMoneySougouSyuukeiData> rows(m_MoneySougouSyuukeiDataList, ResetSougouRow);
   for (std::size_t t = 0; t < titles.size(); ++t) {

@@ -324,7 +324,13 @@ void CArchive::WriteObject(const CObject* obj) {
     }
     return;
   }
-  const ClassInfo& info = obj->GetClassInfo();
+  WriteObjectRecord(*obj, true);
+}
+
+void CArchive::WriteNewObject(const CObject& obj) { WriteObjectRecord(obj, false); }
+
+void CArchive::WriteObjectRecord(const CObject& obj, bool bRemember) {
+  const ClassInfo& info = obj.GetClassInfo();
   if (auto it = m_storedClasses.find(&info); it != m_storedClasses.end()) {
     if (it->second < kBigObjectTag) {
       *this << static_cast<WORD>(kClassTag | it->second);
@@ -339,8 +345,9 @@ void CArchive::WriteObject(const CObject* obj) {
     m_storedClasses.emplace(&info, TakeIndex());
   }
   // Entered before its fields, so objects nested in it take later indexes.
-  m_storedObjects.Add(obj, TakeIndex());
-  const_cast<CObject*>(obj)->Serialize(*this);
+  const std::uint32_t index = TakeIndex();
+  if (bRemember) m_storedObjects.Add(&obj, index);
+  const_cast<CObject&>(obj).Serialize(*this);
 }
 
 CArchive::ObjectRef CArchive::ReadObject() {

@@ -131,6 +131,9 @@ class CArchive {
 
   /// Writes a null (nullptr), a back-reference to an object already written, or a new object record.
   void WriteObject(const CObject* obj);
+  /// Writes a new object record for obj even when this object was written before (records made one
+  /// after another in one reused object); nothing later in the archive can refer back to it.
+  void WriteNewObject(const CObject& obj);
 
   /// The result of reading one object record.
   struct ObjectRef {
@@ -222,6 +225,8 @@ class CArchive {
   /// The code page bytes of a text to write (the text itself when it is ASCII).
   std::string_view CodePageText(std::string_view utf8);
   std::uint32_t TakeIndex();
+  /// The class tag or new class record of obj, then obj itself (remembered for back-references).
+  void WriteObjectRecord(const CObject& obj, bool bRemember);
   ObjectRef ReadObjectRecord();
 
   Mode m_mode;
