@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
+#include "platform/WholeFile.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
 #include "records/ConstStrings.h"
@@ -135,8 +136,8 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   const platform::MessageScope oneBoxPerFault;
   const std::string strOldTitle = m_strTitle;
   m_strTitle = TitleFromPath(strPathName);
-  std::string bytes;
-  switch (platform::ReadWholeFile(strPathName, bytes)) {
+  platform::WholeFile file;
+  switch (file.Read(strPathName)) {
     case platform::ReadResult::ok:
       break;
     case platform::ReadResult::refused:
@@ -151,7 +152,7 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   // The file is read into a document of its own, so that a refused file leaves this one as it was.
   CTavimorDoc loaded(m_host);
   try {
-    CArchive ar(bytes, FileClassRegistry());
+    CArchive ar(file.Bytes(), FileClassRegistry());
     loaded.ReadBody(ar);
   } catch (const CarFileVersionException&) {
     platform::MessageBox(kNewerVersionText);
@@ -182,6 +183,10 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   m_strTitle = TitleFromPath(strPathName);
   WriteTitleToProfile();
   CArchive ar;
+  // About the size of the book as it was read or last saved.
+  std::string room = platform::RoomForFile(strPathName);
+  if (room.empty() && !m_strPathName.empty()) room = platform::RoomForFile(m_strPathName);
+  ar.UseBuffer(std::move(room));
   Serialize(ar);
   // A read-only file is kept and a link keeps naming the saved book (WriteFileAtomic sees to both).
   if (!platform::WriteFileAtomic(strPathName, ar.Bytes())) {
