@@ -65,11 +65,7 @@ void CSyukeiData3Soukou::Serialize(CArchive& ar) {
 
 void CSyukeiData3Soukou::Load(CArchive& ar, bool bRows) {
   using syuukei::Xfer;
-  std::vector<std::unique_ptr<CSoukouSyuukeiData>> rows;
-  if (bRows)
-    rows = ar.ReadObjectList<CSoukouSyuukeiData>();
-  else
-    ar.SkipObjectList<CSoukouSyuukeiData>();
+  auto rows = syuukei::ReadRows<CSoukouSyuukeiData>(ar, bRows);
   int bSyousai = 0;
   ShiteiKikanSlots slots;
   syuukei::XferVersion(ar);

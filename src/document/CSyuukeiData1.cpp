@@ -59,11 +59,7 @@ void CSyuukeiData1::Serialize(CArchive& ar) {
 
 void CSyuukeiData1::Load(CArchive& ar, bool bRows) {
   using syuukei::Xfer;
-  std::vector<std::unique_ptr<CNenpiSyuukeiData>> rows;
-  if (bRows)
-    rows = ar.ReadObjectList<CNenpiSyuukeiData>();
-  else
-    ar.SkipObjectList<CNenpiSyuukeiData>();
+  auto rows = syuukei::ReadRows<CNenpiSyuukeiData>(ar, bRows);
   int bSyousai = 0;
   int nReserved = 0;
   ShiteiKikanSlots slots;

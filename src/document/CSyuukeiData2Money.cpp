@@ -131,15 +131,8 @@ void CSyuukeiData2Money::Serialize(CArchive& ar) {
 
 void CSyuukeiData2Money::Load(CArchive& ar, bool bRows) {
   using syuukei::Xfer;
-  std::vector<std::unique_ptr<CMoneySyuukeiData>> lines;
-  std::vector<std::unique_ptr<CMoneySougouSyuukeiData>> sougou;
-  if (bRows) {
-    lines = ar.ReadObjectList<CMoneySyuukeiData>();
-    sougou = ar.ReadObjectList<CMoneySougouSyuukeiData>();
-  } else {
-    ar.SkipObjectList<CMoneySyuukeiData>();
-    ar.SkipObjectList<CMoneySougouSyuukeiData>();
-  }
+  auto lines = syuukei::ReadRows<CMoneySyuukeiData>(ar, bRows);
+  auto sougou = syuukei::ReadRows<CMoneySougouSyuukeiData>(ar, bRows);
   int bSyousai = 0;
   COleDateTime oldest, newest;
   ShiteiKikanSlots slots;

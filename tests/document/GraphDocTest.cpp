@@ -15,6 +15,16 @@ namespace {
 
 using Op = PainterCall::Op;
 
+// A generated book of 300 entries, recalculated and laid out at vertical scale 20 (84 rows a page).
+void FillBookAtScale20(CTavimorDoc& doc) {
+  recordbook::GeneratorOptions options;
+  options.nEntries = 300;
+  recordbook::RecordBookGenerator(options).Fill(doc);
+  doc.RecalculateLogs();
+  doc.m_pGraphREFCurrent->m_nBairituTate = 20;
+  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
+}
+
 TEST_F(DocTest, ANewDocumentIsLaidOutForGraphType0) {
   auto doc = NewDoc();
   EXPECT_EQ(doc->m_pGraph->m_nLogCountPerPage, 35);
@@ -52,12 +62,7 @@ TEST_F(DocTest, ZoomCommandsStepLayOutAgainAndMarkTheDocument) {
 
 TEST_F(DocTest, OnePageOfAGeneratedBookAtVerticalScale20) {
   auto doc = NewDoc();
-  recordbook::GeneratorOptions options;
-  options.nEntries = 300;
-  recordbook::RecordBookGenerator(options).Fill(*doc);
-  doc->RecalculateLogs();
-  doc->m_pGraphREFCurrent->m_nBairituTate = 20;
-  doc->m_pGraph->SetGraph(doc->m_pGraphREFCurrent);
+  FillBookAtScale20(*doc);
 
   RecordingPainter dc;
   EXPECT_EQ(graphpage::DrawPage(*doc, dc, 2), 4);  // 300 entries, 84 a page
@@ -99,16 +104,6 @@ TEST_F(DocTest, OnePageOfAGeneratedBookAtVerticalScale20) {
 // entry keeps its objects one page longer (the window may still point at them), and every page draws as
 // it does when drawn first.
 TEST_F(DocTest, OnlyTheEntriesOfTheLastPagesDrawnHoldPlotObjects) {
-  auto MakeBook = [this] {
-    auto doc = NewDoc();
-    recordbook::GeneratorOptions options;
-    options.nEntries = 300;
-    recordbook::RecordBookGenerator(options).Fill(*doc);
-    doc->RecalculateLogs();
-    doc->m_pGraphREFCurrent->m_nBairituTate = 20;
-    doc->m_pGraph->SetGraph(doc->m_pGraphREFCurrent);
-    return doc;
-  };
   auto holding = [](const CTavimorDoc& doc) {
     std::vector<std::size_t> made;
     for (std::size_t i = 0; i < doc.m_LogList.size(); ++i)
@@ -120,7 +115,8 @@ TEST_F(DocTest, OnlyTheEntriesOfTheLastPagesDrawnHoldPlotObjects) {
     for (std::size_t i = first; i < last; ++i) v.push_back(i);
     return v;
   };
-  auto doc = MakeBook();
+  auto doc = NewDoc();
+  FillBookAtScale20(*doc);
   RecordingPainter first, later;
   graphpage::DrawPage(*doc, first, 2);
   EXPECT_EQ(holding(*doc), range(84, 168));
