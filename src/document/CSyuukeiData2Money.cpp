@@ -86,6 +86,23 @@ void CSyuukeiData2Money::MakeLineRows() {
   m_pLineRowSource.reset();
 }
 
+void MoneyLineRowSource::ForEachLine(const LineVisit& visit) const {
+  ForEachRow([&visit](const CMoneySyuukeiData& row) {
+    visit(row.m_timeHiduke, row.m_strEventTitle, row.m_aMoneyLineData.m_strSyumoku,
+          row.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi);
+  });
+}
+
+void CSyuukeiData2Money::ForEachLine(const MoneyLineRowSource::LineVisit& visit) const {
+  if (m_pLineRowSource) {
+    m_pLineRowSource->ForEachLine(visit);
+    return;
+  }
+  for (const auto& row : m_MoneySyuukeiDataList)
+    visit(row->m_timeHiduke, row->m_strEventTitle, row->m_aMoneyLineData.m_strSyumoku,
+          row->m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi);
+}
+
 std::size_t CSyuukeiData2Money::LineRowCount() const {
   return m_pLineRowSource ? m_pLineRowSource->RowCount() : m_MoneySyuukeiDataList.size();
 }

@@ -27,6 +27,10 @@ class MoneyLineRowSource {
   virtual std::size_t RowCount() const = 0;
   /// Every row in order, each made in one reused row and handed to visit.
   virtual void ForEachRow(const std::function<void(const CMoneySyuukeiData&)>& visit) const = 0;
+  /// What the grand totals take of each row, in order: its entry's date and title, its category and
+  /// its total with expenses. By default from ForEachRow; a source may give them without making rows.
+  using LineVisit = std::function<void(const COleDateTime&, const std::string&, const std::string&, int)>;
+  virtual void ForEachLine(const LineVisit& visit) const;
 };
 
 class CSyuukeiData2Money : public ShiteiKikanSlots {
@@ -73,6 +77,8 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
   /// The number of line rows, and each of them in order, from the list or from the source.
   std::size_t LineRowCount() const;
   void ForEachLineRow(const std::function<void(const CMoneySyuukeiData&)>& visit) const;
+  /// The grand totals' part of each line row in order, from the list or from the source.
+  void ForEachLine(const MoneyLineRowSource::LineVisit& visit) const;
   /// Destroys every grand-total row.
   void RemoveAllMoneySougouSyuukeiData() { m_MoneySougouSyuukeiDataList.clear(); }
 

@@ -58,25 +58,24 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
   syuukei::BucketTable<MoneyBucket> buckets(titles.size(), kikan.size());
   std::vector<int> periods;
   std::vector<int> titleHits;
-  // The rows may be made one after another in one reused row: the last date and title are kept as values.
+  // The lines' texts may live only for the call: the last date and title are kept as values.
   bool bFirst = true;
   COleDateTime lastDate;
   std::string lastTitle;
-  ForEachLineRow([&](const CMoneySyuukeiData& line) {
+  ForEachLine([&](const COleDateTime& date, const std::string& strTitle, const std::string& strSyumoku, int nKingaku) {
     // The lines of one entry share its date and title, and entries of one day often their title:
     // each is looked up only when it changes.
-    if (bFirst || !SameDate(lastDate, line.m_timeHiduke)) {
-      kikanFinder.Find(line.m_timeHiduke, periods);
-      lastDate = line.m_timeHiduke;
+    if (bFirst || !SameDate(lastDate, date)) {
+      kikanFinder.Find(date, periods);
+      lastDate = date;
     }
-    if (bFirst || lastTitle != line.m_strEventTitle) {
-      titleFinder.Find(line.m_strEventTitle, titleHits);
-      lastTitle = line.m_strEventTitle;
+    if (bFirst || lastTitle != strTitle) {
+      titleFinder.Find(strTitle, titleHits);
+      lastTitle = strTitle;
     }
     bFirst = false;
-    const auto found = slotOf.find(line.m_aMoneyLineData.m_strSyumoku);
+    const auto found = slotOf.find(strSyumoku);
     const int k = found == slotOf.end() ? m_nCountSyumoku : found->second;
-    const int nKingaku = line.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi;
     for (int t : titleHits) {
       for (int p : periods) {
         MoneyBucket& b = buckets.At(t, p);

@@ -53,6 +53,20 @@ class EntryMoneyLines : public MoneyLineRowSource {
     return n;
   }
 
+  void ForEachLine(const LineVisit& visit) const override {
+    std::string strEventTitle;
+    for (const auto& pLog : m_logs) {
+      const int nLines = pLog->m_nMoneyLineCount;
+      if (nLines <= 0) continue;
+      strEventTitle = pLog->GetEventTitle();
+      const CLog& log = *pLog;
+      for (int i = 0; i < nLines; ++i) {
+        const CMoneyLineData& line = log.GetMoneyLine(i);
+        visit(log.m_dtEventDate, strEventTitle, line.m_strSyumoku, line.m_nGoukeiKingakuKeihiKomi);
+      }
+    }
+  }
+
   void ForEachRow(const std::function<void(const CMoneySyuukeiData&)>& visit) const override {
     const int nLogCount = static_cast<int>(m_logs.size());
     const int nLineCount = static_cast<int>(RowCount());
