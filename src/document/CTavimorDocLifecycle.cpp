@@ -15,8 +15,8 @@
 #include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "platform/SaveRoom.h"
 #include "platform/Seams.h"
-#include "platform/WholeFile.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
 #include "records/ConstStrings.h"
@@ -136,8 +136,8 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   const platform::MessageScope oneBoxPerFault;
   const std::string strOldTitle = m_strTitle;
   m_strTitle = TitleFromPath(strPathName);
-  platform::WholeFile file;
-  switch (file.Read(strPathName)) {
+  std::string bytes;
+  switch (platform::ReadWholeFile(strPathName, bytes)) {
     case platform::ReadResult::ok:
       break;
     case platform::ReadResult::refused:
@@ -152,7 +152,7 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   // The file is read into a document of its own, so that a refused file leaves this one as it was.
   CTavimorDoc loaded(m_host);
   try {
-    CArchive ar(file.Bytes(), FileClassRegistry());
+    CArchive ar(bytes, FileClassRegistry());
     loaded.ReadBody(ar);
   } catch (const CarFileVersionException&) {
     platform::MessageBox(kNewerVersionText);

@@ -6,7 +6,7 @@
 #include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
-#include "platform/WholeFile.h"
+#include "platform/SaveRoom.h"
 
 std::string SyuukeiFile::ReadPath() {
   std::string dataPath = platform::Profile::Get().GetDataFolder();
