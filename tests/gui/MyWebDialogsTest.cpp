@@ -74,8 +74,8 @@ class Owner : public wxEvtHandler {
         const char* kind = type == EVT_MYWEBLOGVIEW_CLOSE         ? "close"
                            : type == EVT_MYWEBPAGESECTION_COMMAND ? "command"
                                                                   : "notify";
-        seen.push_back(std::string(kind) + ":" + std::to_string(e.GetExtraLong()) + ":" +
-                       std::to_string(e.GetInt()));
+        seen.push_back(std::string(kind) + ":" + std::to_string(e.GetInt()) + ":" +
+                       std::to_string(e.GetExtraLong()));
       });
   }
   std::vector<std::string> seen;
@@ -345,7 +345,7 @@ TEST_F(MyWebDialogsTest, PageSectionWindowPassesItsActionsToItsOwner) {
   Flush();
   owner.seen.clear();
   for (const char* name : {"1362", "1322", "1532", "1535"}) PressNamed(*window, name);
-  Press(*window, wxID_CANCEL);
+  window->Close();  // the close box
   Flush();
   EXPECT_EQ(owner.seen, (std::vector<std::string>{"command:0:1", "command:0:2", "command:0:3", "command:0:4",
                                                   "close:2:0"}));

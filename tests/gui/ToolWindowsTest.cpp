@@ -17,6 +17,9 @@
 #include "document/gui/CToolSyuukeiMoneyDlg.h"
 #include "document/gui/CToolSyuukeiNenpiDlg.h"
 #include "document/gui/CToolSyuukeiSoukouDlg.h"
+#include "myweb/CMyWebPageSectionData.h"
+#include "myweb/gui/CMyWebLogViewDlg.h"
+#include "myweb/gui/MyWebLogWindow.h"
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CMoneyLogViewDlg.h"
@@ -321,6 +324,53 @@ TEST_F(ToolWindowsTest, ADamagedTotalsFileIsToldAndListsNothing) {
   EXPECT_TRUE(bShown);
   ASSERT_FALSE(messages->texts.empty());
   EXPECT_NE(messages->texts[0].find("SyuukeiData2.dat"), std::string::npos) << messages->texts[0];
+}
+
+// The page-section window (32807) follows the selection like the money window; its buttons move the
+// entry's sections and the list window refills it; Esc switches it off and keeps its state value.
+TEST_F(ToolWindowsTest, PageSectionWindowShowsAndMovesTheEntrysSections) {
+  OpenSample();
+  CLog& log = *view->LogRows().Row(0).pLog;
+  for (const char* title : {"一つ目", "二つ目", "三つ目"}) {
+    auto section = std::make_unique<CMyWebPageSectionData>();
+    section->m_strSectionTitle = title;
+    log.m_MyWebPageSectionList.push_back(std::move(section));
+  }
+  log.SetMyWebSectionSel(0);
+  Book().m_nMyWebLogViewState = 7;
+  EXPECT_TRUE(IsEnabledNow(ID_VIEW_MYWEBLOG));
+  view->PrepareLogPopup(0);
+  Command(ID_VIEW_MYWEBLOG);
+  Flush();
+  EXPECT_EQ(Book().m_bMyWebLogViewOn, 1);
+  auto& pages = dynamic_cast<MyWebLogWindow&>(*Tools().EntryWindowOf(ID_VIEW_MYWEBLOG));
+  CMyWebLogViewDlg* window = pages.Dialog();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->IsShown());
+  ASSERT_EQ(window->List().GetItemCount(), 3);
+  EXPECT_EQ(window->SelectedRow(), 0);
+  EXPECT_EQ(Text(*window, "1514"), log.GetEventTitle());
+  Shoot(*window, "page-sections");
+
+  // "下へ" twice: the first section goes to the end and stays selected.
+  for (int i = 0; i < 2; ++i) {
+    Press(*window, XRCID("1462"));
+    Flush();
+  }
+  ASSERT_EQ(pages.Dialog(), window);
+  EXPECT_EQ(log.m_MyWebPageSectionList[2]->m_strSectionTitle, "一つ目");
+  EXPECT_EQ(log.m_MyWebPageSectionList[0]->m_strSectionTitle, "二つ目");
+  EXPECT_EQ(log.GetMyWebSectionSel(), 2);
+  EXPECT_EQ(window->SelectedRow(), 2);
+  EXPECT_FALSE(window->FindWindow(XRCID("1462"))->IsEnabled()) << "the last row cannot go down";
+  EXPECT_TRUE(Book().IsModified());
+
+  PressEscape(*window);
+  Flush();
+  EXPECT_EQ(pages.Window(), nullptr);
+  EXPECT_EQ(Book().m_bMyWebLogViewOn, 0);
+  EXPECT_EQ(Book().m_nMyWebLogViewState, 7);
+  EXPECT_TRUE(messages->texts.empty());
 }
 
 }  // namespace

@@ -9,10 +9,8 @@
 #include "myweb/CMyWebPageSectionData.h"
 #include "myweb/gui/MyWebControls.h"
 #include "myweb/gui/MyWebIcons.h"
+#include "shell/gui/ToolWindowParts.h"
 
-wxDEFINE_EVENT(EVT_MYWEBLOGVIEW_CLOSE, wxCommandEvent);
-wxDEFINE_EVENT(EVT_MYWEBPAGESECTION_COMMAND, wxCommandEvent);
-wxDEFINE_EVENT(EVT_MYWEBLOGVIEW_NOTIFY, wxCommandEvent);
 
 CMyWebLogViewDlg::CMyWebLogViewDlg(wxWindow* parent, wxEvtHandler* pOwnerView) : m_pOwnerView(pOwnerView) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("200"));
@@ -43,23 +41,13 @@ CMyWebLogViewDlg::CMyWebLogViewDlg(wxWindow* parent, wxEvtHandler* pOwnerView) :
     Post(EVT_MYWEBLOGVIEW_NOTIFY, 0, kMyWebNotifyMoved);
   });
   // Esc and the close box only tell the owner, which destroys the window.
-  Bind(
-      wxEVT_BUTTON, [this](wxCommandEvent&) { Post(EVT_MYWEBLOGVIEW_CLOSE, 2, 0); }, wxID_CANCEL);
-  Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
-    if (event.CanVeto()) event.Veto();
-    Post(EVT_MYWEBLOGVIEW_CLOSE, 2, 0);
-  });
+  BindCloseRequests(*this, [this] { Post(EVT_MYWEBLOGVIEW_CLOSE, 2, 0); });
   GetSizer()->SetSizeHints(this);
   EnableButtons();
 }
 
-void CMyWebLogViewDlg::Post(const wxEventType& type, long wParam, int lParam) {
-  if (!m_pOwnerView) return;
-  auto* event = new wxCommandEvent(type, GetId());
-  event->SetEventObject(this);
-  event->SetExtraLong(wParam);
-  event->SetInt(lParam);
-  wxQueueEvent(m_pOwnerView, event);
+void CMyWebLogViewDlg::Post(const wxEventType& type, int wParam, long lParam) {
+  PostToolWindowMessage(m_pOwnerView.get(), type, wParam, lParam);
 }
 
 void CMyWebLogViewDlg::OnListKeyDown(wxListEvent& event) {

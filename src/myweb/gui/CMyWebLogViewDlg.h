@@ -2,24 +2,24 @@
 // The page-section list window (200): a modeless tool window of the list window that shows the page
 // sections of one log entry and passes every action on to its owner as an event posted to the owner's
 // handler; it keeps no data and never destroys itself.
-//   EVT_MYWEBLOGVIEW_CLOSE: closed (close box or Esc); GetExtraLong() 2, GetInt() 0.
-//   EVT_MYWEBPAGESECTION_COMMAND: GetInt() 1 add, 2 edit, 3 delete, 4 up, 5 down (MyWebLogViewRequest).
-//   EVT_MYWEBLOGVIEW_NOTIFY: GetInt() 11 click, 12 up arrow, 13 down arrow, 14 moved or resized.
+// The message's two values travel as GetInt() and GetExtraLong() (PostToolWindowMessage):
+//   EVT_MYWEBLOGVIEW_CLOSE: closed (close box or Esc); GetInt() 2, GetExtraLong() 0.
+//   EVT_MYWEBPAGESECTION_COMMAND: GetExtraLong() 1 add, 2 edit, 3 delete, 4 up, 5 down (MyWebLogViewRequest).
+//   EVT_MYWEBLOGVIEW_NOTIFY: GetExtraLong() 11 click, 12 up arrow, 13 down arrow, 14 moved or resized.
 #include <wx/dialog.h>
 #include <wx/event.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <vector>
 
 #include "myweb/CMyWebLogViewDlgModel.h"
+#include "shell/gui/ToolWindowEvents.h"
 
 class wxListCtrl;
 class wxListEvent;
 class CMyWebPageSectionData;
 
-wxDECLARE_EVENT(EVT_MYWEBLOGVIEW_CLOSE, wxCommandEvent);
-wxDECLARE_EVENT(EVT_MYWEBPAGESECTION_COMMAND, wxCommandEvent);
-wxDECLARE_EVENT(EVT_MYWEBLOGVIEW_NOTIFY, wxCommandEvent);
 
 class CMyWebLogViewDlg : public wxDialog {
  public:
@@ -44,10 +44,10 @@ class CMyWebLogViewDlg : public wxDialog {
   int m_nMyWebLogViewState = 0;
 
  private:
-  void Post(const wxEventType& type, long wParam, int lParam);
+  void Post(const wxEventType& type, int wParam, long lParam);
   void OnListKeyDown(wxListEvent& event);
 
-  wxEvtHandler* m_pOwnerView;
+  wxWeakRef<wxEvtHandler> m_pOwnerView;  // a message after the list window went is dropped
   wxListCtrl* m_list = nullptr;
   bool m_bKeyMoving = false;
 };

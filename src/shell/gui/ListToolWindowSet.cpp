@@ -9,12 +9,14 @@
 #include "shell/gui/CShibarakuOmachikudasaiDlg.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/TavimorDocument.h"
+#include "myweb/gui/MyWebLogWindow.h"
 #include "shell/gui/ToolWindowEvents.h"
 #include "shell/gui/ToolWindowParts.h"
 
 std::vector<std::unique_ptr<EntryToolWindow>> MakeEntryToolWindows() {
   std::vector<std::unique_ptr<EntryToolWindow>> windows;
   windows.push_back(std::make_unique<MoneyLogWindow>());
+  windows.push_back(std::make_unique<MyWebLogWindow>());
   return windows;
 }
 

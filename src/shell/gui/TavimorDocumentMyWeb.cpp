@@ -11,19 +11,11 @@
 #include "myweb/gui/CMyWebBaseListDlg.h"
 #include "myweb/gui/CMyWebPageSectionDataEditDlg.h"
 #include "myweb/gui/CToolMyWebOptionDlg.h"
+#include "shell/WindowPlacement.h"
 #include "shell/gui/BusyCursorPause.h"
+#include "shell/gui/ToolWindowParts.h"
 #include "shell/gui/TavimorDocument.h"
 
-namespace {
-
-// TODO(merge issue 20): replace by CheckWindowRectOnScreen of the list window's tool windows, which keeps
-// the same rule: only the size is compared with the screen's.
-bool FitsOnScreen(const CRect& r) {
-  const wxSize screen = wxGetDisplaySize();
-  return std::abs(r.Width()) <= screen.GetWidth() && std::abs(r.Height()) <= screen.GetHeight();
-}
-
-}  // namespace
 
 void TavimorDocument::OnToolMyWeb(wxCommandEvent&) { m_doc->OnToolMyWeb(); }
 void TavimorDocument::OnToolMyWebOption(wxCommandEvent&) { m_doc->OnToolMyWebOption(); }
@@ -37,7 +29,7 @@ bool TavimorDocument::RunMyWebOptionDialog(CToolMyWebOptionDlgModel& model) {
 
 bool TavimorDocument::RunMyWebBaseListDialog(CMyWebBaseListDlgModel& model) {
   BusyCursorPause pause(m_nWaitDepth);
-  if (!FitsOnScreen(model.m_rectMyWebBaseListDlg)) model.m_rectMyWebBaseListDlg = CRect{};
+  if (!CheckWindowRectOnScreen(model.m_rectMyWebBaseListDlg, PresentDisplays())) model.m_rectMyWebBaseListDlg = CRect{};
   CMyWebBaseListDlg dlg(wxTheApp->GetTopWindow(), model);
   return dlg.ShowModal() == wxID_OK;
 }
