@@ -63,6 +63,8 @@ void CEditTeikiPPage::ShowModel() {
   if (m.m_nTeikiType >= 0 && m.m_nTeikiType < 7) CtrlAs<wxRadioButton>(kKindRadios[m.m_nTeikiType])->SetValue(true);
   const bool periodic = m.m_nTeikiSeibiFlg != 1;
   ShowCtrls({"1004", "1005", "1006", "1007", "1008", "1009", "1010", "1011"}, periodic);
+  // The recent-event box belongs to a new entry.
+  ShowCtrls({"1053", "1054", "1055", "1056"}, m.m_bShinki == 1);
   SetLabelOf("1014", m.m_strKyoriTanni);
   SetLabelOf("1056", m.m_strKyoriTanni2);
   CtrlAs<wxSpinButton>("1089")->SetValue(std::min(m.m_nSyoyouJikan, 23));
