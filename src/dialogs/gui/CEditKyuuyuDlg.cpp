@@ -165,13 +165,6 @@ void CEditKyuuyuDlg::SetCtrlShowHide() {
   Relayout();
 }
 
-bool CEditKyuuyuDlg::Step(const std::function<bool()>& action) {
-  TransferDataFromWindow();
-  const bool ok = action();
-  TransferDataToWindow();
-  return ok;
-}
-
 void CEditKyuuyuDlg::OnDateChanged(wxDateEvent&) {
   TransferDataFromWindow();
   EditorEvents events;
@@ -197,10 +190,5 @@ void CEditKyuuyuDlg::OnAdditiveSelect(wxCommandEvent&) {
 }
 
 void CEditKyuuyuDlg::OnOK(wxCommandEvent&) {
-  if (!CompleteFocusedLeave()) return;
-  if (!Validate() || !TransferDataFromWindow()) return;
-  EditorEvents events;
-  const EditorOk ok = m_model.OnOK(events);
-  TransferDataToWindow();
-  if (FollowOk(ok)) EndModal(wxID_OK);
+  FinishOk([this](EditorEvents& events) { return m_model.OnOK(events); });
 }

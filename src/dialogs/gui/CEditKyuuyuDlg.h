@@ -16,8 +16,6 @@ class CEditKyuuyuDlg : public EditorDialog {
  private:
   void SetZeiModeCtr();
   void SetCtrlShowHide();
-  /// Controls into the model, then action, then the model back into the controls.
-  bool Step(const std::function<bool()>& action);
   void OnDateChanged(wxDateEvent& event);
   void OnStationSelect(wxCommandEvent& event);
   void OnAdditiveSelect(wxCommandEvent& event);

@@ -166,13 +166,6 @@ int CEditSoukouDlg::SelectedSlot() const {
   return row < 0 ? -1 : static_cast<int>(m_list->GetItemData(row));
 }
 
-bool CEditSoukouDlg::Step(const std::function<bool()>& action) {
-  TransferDataFromWindow();
-  const bool ok = action();
-  TransferDataToWindow();
-  return ok;
-}
-
 bool CEditSoukouDlg::EditLine(CMoneyLineData& line) {
   CMoneyEditDlgModel model;
   model.FromLine(line);
@@ -221,10 +214,5 @@ void CEditSoukouDlg::OnDelete(wxCommandEvent&) {
 }
 
 void CEditSoukouDlg::OnOK(wxCommandEvent&) {
-  if (!CompleteFocusedLeave()) return;
-  if (!Validate() || !TransferDataFromWindow()) return;
-  EditorEvents events;
-  const EditorOk ok = m_model.OnOK(events);
-  TransferDataToWindow();
-  if (FollowOk(ok)) EndModal(wxID_OK);
+  FinishOk([this](EditorEvents& events) { return m_model.OnOK(events); });
 }

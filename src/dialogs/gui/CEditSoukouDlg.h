@@ -20,8 +20,6 @@ class CEditSoukouDlg : public EditorDialog {
   void SetListMoneyData2Soukou();
   void SetButtonState();
   int SelectedSlot() const;
-  /// Controls into the model, then action, then the model back into the controls.
-  bool Step(const std::function<bool()>& action);
   /// The money-line dialog over line; true and the edited line on OK.
   bool EditLine(CMoneyLineData& line);
   void OnSyukkoHiduke(wxDateEvent& event);

@@ -30,13 +30,8 @@ CMoneyEditDlg::CMoneyEditDlg(wxWindow* parent, CMoneyEditDlgModel& model) : m_mo
   Ctrl(1086)->SetValidator(OleDateValidator(&m_model.m_timeShiharaibi));
 
   for (int id : kZeiModeIds) Ctrl(id)->Bind(wxEVT_RADIOBUTTON, &CMoneyEditDlg::OnZeiMode, this);
-  for (int id : {1068, 1071, 1073, 1200}) BindLeave(id, [this] { return RecalcStep(); });
-  BindLeave(1069, [this] {
-    if (!TransferDataFromWindow()) return false;
-    const bool ok = m_model.OnKillfocusSuuryou();
-    TransferDataToWindow();
-    return ok;
-  });
+  for (int id : {1068, 1071, 1073, 1200}) BindLeave(id, [this] { return Recalc(); });
+  BindLeave(1069, [this] { return Step([this] { return m_model.OnKillfocusSuuryou(); }); });
   Ctrl(1065)->Bind(wxEVT_CHOICE, &CMoneyEditDlg::OnSelchangeSyumoku, this);
   Ctrl(1362)->Bind(wxEVT_BUTTON, &CMoneyEditDlg::OnSyumokuDetail, this);
   Ctrl(1025)->Bind(wxEVT_BUTTON, &CMoneyEditDlg::OnShopSelect, this);
@@ -80,14 +75,14 @@ void CMoneyEditDlg::SetInputMode() {
   Relayout();
 }
 
-bool CMoneyEditDlg::RecalcStep() {
-  if (!TransferDataFromWindow()) return false;
-  m_model.Recalc();
-  TransferDataToWindow();
-  return true;
+bool CMoneyEditDlg::Recalc() {
+  return Step([this] {
+    m_model.Recalc();
+    return true;
+  });
 }
 
-void CMoneyEditDlg::OnZeiMode(wxCommandEvent&) { RecalcStep(); }
+void CMoneyEditDlg::OnZeiMode(wxCommandEvent&) { Recalc(); }
 
 void CMoneyEditDlg::OnSelchangeSyumoku(wxCommandEvent&) {
   TransferDataFromWindow();

@@ -14,7 +14,7 @@ class CMoneyEditDlg : public EditorDialog {
  private:
   void SetInputMode();
   /// Controls into the model, the input mode and the totals, the model back into the controls.
-  bool RecalcStep();
+  bool Recalc();
   void OnZeiMode(wxCommandEvent& event);
   void OnSelchangeSyumoku(wxCommandEvent& event);
   void OnSyumokuDetail(wxCommandEvent& event);

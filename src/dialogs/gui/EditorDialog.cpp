@@ -104,18 +104,30 @@ void EditorDialog::FillEventTitles(wxComboBox* combo, const std::vector<EventTit
   if (!combo->IsListEmpty()) combo->SetSelection(0);
 }
 
-bool EditorDialog::FollowOk(const EditorOk& ok) {
+bool EditorDialog::Step(const std::function<bool()>& action) {
+  TransferDataFromWindow();
+  const bool ok = action();
+  TransferDataToWindow();
+  return ok;
+}
+
+void EditorDialog::FinishOk(const std::function<EditorOk(EditorEvents&)>& okSequence) {
+  if (!CompleteFocusedLeave()) return;
+  if (!Validate() || !TransferDataFromWindow()) return;
+  EditorEvents events;
+  const EditorOk ok = okSequence(events);
+  TransferDataToWindow();
   switch (ok.kind) {
     case EditorOk::Kind::close:
-      return true;
+      EndModal(wxID_OK);
+      return;
     case EditorOk::Kind::conflict: {
       CDataFuseigouDlg dlg(this, *ok.conflict);
       dlg.ShowModal();
-      return false;
+      return;
     }
     case EditorOk::Kind::refused:
       if (ok.focusId) FocusId(ok.focusId);
-      return false;
+      return;
   }
-  return false;
 }

@@ -12,6 +12,7 @@
 
 struct EventTitleItem;
 struct EditorOk;
+class EditorEvents;
 class wxComboBox;
 
 class EditorDialog : public wxDialog {
@@ -49,9 +50,11 @@ class EditorDialog : public wxDialog {
 
   /// The combo's items, each insertion failure told with its item's text.
   static void FillEventTitles(wxComboBox* combo, const std::vector<EventTitleItem>& items);
-  /// What an OK outcome asks of the window: the conflict dialog, or the focus on the refused field.
-  /// True when the dialog may close.
-  bool FollowOk(const EditorOk& ok);
+  /// Controls into the model, then action, then the model back into the controls; action's result.
+  bool Step(const std::function<bool()>& action);
+  /// OK of an entry editor: the focused field's leave step, the bounds, the model's OK sequence over
+  /// "MyEvent.dat", then the conflict dialog, the focus on a refused field, or the end with OK.
+  void FinishOk(const std::function<EditorOk(EditorEvents&)>& okSequence);
 
  private:
   std::map<wxWindow*, std::function<bool()>> m_leaveSteps;
