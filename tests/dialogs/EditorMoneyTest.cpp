@@ -5,6 +5,8 @@
 
 #include "dialogs/CEditKyuuyuDlgModel.h"
 #include "dialogs/CMoneyEditDlgModel.h"
+#include "records/CMoneyLineData.h"
+#include "settings/CSetteiShopData.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -178,6 +180,24 @@ TEST(CMoneyEditDlgModel, AnExistingLineKeepsItsOwnTaxRate) {
   m.ToLine(back);
   EXPECT_EQ(back.m_dZeiritu, 8.0);
   EXPECT_EQ(back.m_nGoukeiKingaku, 1080);
+}
+
+TEST(CMoneyEditDlgModel, PickedPayeeAndCategoryKeepTheTaxMode) {
+  testenv::TempHome home;
+  CSetteiShopData shop;
+  shop.m_strShopName = "市営駐車場";
+  shop.m_nShopNo = 31;
+  CMoneyEditDlgModel m;
+  m.m_nZeiMode = 0;
+  m.OnInitDialog();
+  m.SelectShop(shop);
+  m.SelectSyumoku("駐車場");
+  EXPECT_EQ(m.m_strShiharaiSaki, "市営駐車場");
+  EXPECT_EQ(m.m_nShopNo, 31);
+  EXPECT_EQ(m.m_strSyumoku, "駐車場");
+  ASSERT_GE(m.m_nSyumokuSel, 0);
+  EXPECT_EQ(m.m_aSyumokuItems[static_cast<std::size_t>(m.m_nSyumokuSel)], "駐車場");
+  EXPECT_EQ(m.m_nZeiMode, 0) << "a picked category does not change the mode";
 }
 
 TEST(CMoneyEditDlgModel, QuantityTakesTwoDecimals) {

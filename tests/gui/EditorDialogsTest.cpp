@@ -276,6 +276,9 @@ TEST_F(EditorDialogsTest, MoneyLineDialogModesCategoriesAndAnExistingLine) {
     Type(dlg, "1069", "1.255");
     EXPECT_EQ(messages->texts.back(), "数量は小数点以下第２位まで ");
     Type(dlg, "1069", "1.5");
+    // OK clicked right after typing: the left field's step runs before the dialog ends.
+    Text(dlg, "1068")->ChangeValue(wxS("2000"));
+    LeaveField(Text(dlg, "1068"));
     Press(dlg, wxID_OK);
   });
   CMoneyEditDlg dlg(Frame(), model);
@@ -283,7 +286,7 @@ TEST_F(EditorDialogsTest, MoneyLineDialogModesCategoriesAndAnExistingLine) {
   ASSERT_TRUE(driven);
   EXPECT_EQ(model.m_nZeiMode, 2);
   EXPECT_EQ(model.m_dSuuryou, 1.5);
-  EXPECT_EQ(model.m_nKingaku, 1500);
+  EXPECT_EQ(model.m_nKingaku, 3000);
   EXPECT_EQ(model.m_dSyouhizeiritu, 8.0);
 }
 

@@ -83,18 +83,26 @@ void EditorDialog::BindLeave(int id, std::function<bool()> step) {
   wxWindow* field = Ctrl(id);
   if (!field) return;
   m_leaveSteps[field] = step;
-  BindFieldTest(field, [this, step] { return IsBeingDeleted() || !IsModal() || step(); });
+  BindFieldTest(field, [this, step] {
+    m_pendingLeave = nullptr;
+    return IsBeingDeleted() || !IsModal() || step();
+  });
+  field->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
+    event.Skip();
+    m_pendingLeave = field;
+  });
 }
 
 bool EditorDialog::CompleteFocusedLeave() {
-  for (wxWindow* w = FindFocus(); w && w != this; w = w->GetParent()) {
-    if (auto it = m_leaveSteps.find(w); it != m_leaveSteps.end()) {
-      if (it->second()) return true;
-      w->SetFocus();
-      return false;
-    }
-  }
-  return true;
+  wxWindow* field = m_pendingLeave;
+  for (wxWindow* w = FindFocus(); !field && w && w != this; w = w->GetParent())
+    if (m_leaveSteps.contains(w)) field = w;
+  m_pendingLeave = nullptr;
+  if (!field) return true;
+  if (m_leaveSteps[field]()) return true;
+  field->SetFocus();
+  if (auto* entry = dynamic_cast<wxTextEntry*>(field)) entry->SelectAll();
+  return false;
 }
 
 void EditorDialog::FillEventTitles(wxComboBox* combo, const std::vector<EventTitleItem>& items) {

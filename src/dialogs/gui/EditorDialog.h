@@ -45,7 +45,7 @@ class EditorDialog : public wxDialog {
   /// step runs after the field was left (after the focus change, so its boxes never run inside a focus
   /// event); when it returns false the field takes the focus back. OK runs it first for the focused field.
   void BindLeave(int id, std::function<bool()> step);
-  /// The leave step of the focused field, as OK needs it; false when it refused.
+  /// The leave step of the field just left or the focused one, as OK needs it; false when it refused.
   bool CompleteFocusedLeave();
 
   /// The combo's items, each insertion failure told with its item's text.
@@ -58,4 +58,5 @@ class EditorDialog : public wxDialog {
 
  private:
   std::map<wxWindow*, std::function<bool()>> m_leaveSteps;
+  wxWindow* m_pendingLeave = nullptr;  ///< left, its step not run yet (OK clicked right after typing)
 };
