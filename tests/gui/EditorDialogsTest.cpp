@@ -225,6 +225,13 @@ TEST_F(EditorDialogsTest, DrivingWithPatternsActualTimeAndExpenseLines) {
     list->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(dlg.FindWindow(wxS("1323"))->IsEnabled());
+    WhenShown<CMoneyEditDlg>([&](CMoneyEditDlg& money) {
+      EXPECT_EQ(Value(money, "1067"), "洗車") << "the selected line";
+      Type(money, "1067", "洗車代");
+      Press(money, wxID_OK);
+    });
+    PressNamed(dlg, "1323");
+    EXPECT_EQ(list->GetItemText(2, 0).utf8_string(), "洗車代");
     Shoot(dlg, "soukou");
     Press(dlg, wxID_OK);
   });
@@ -240,7 +247,7 @@ TEST_F(EditorDialogsTest, DrivingWithPatternsActualTimeAndExpenseLines) {
   EXPECT_EQ(stored->m_tsJitsuSoukouJikan.GetTotalMinutes(), 120);
   EXPECT_EQ(stored->m_dSoukouHeikinSokudo, 50.0);
   EXPECT_EQ(stored->m_nMoneyLineCount, 3);
-  EXPECT_EQ(stored->m_aMoneyLineData[2].m_strHinmei, "洗車");
+  EXPECT_EQ(stored->m_aMoneyLineData[2].m_strHinmei, "洗車代");
   EXPECT_EQ(stored->m_nGoukeiKingaku, 2400);
 }
 

@@ -11,9 +11,8 @@
 #include <climits>
 
 #include "dialogs/CEditSoukouDlgModel.h"
-#include "dialogs/CMoneyEditDlgModel.h"
-#include "dialogs/gui/CMoneyEditDlg.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/MoneyLineListView.h"
 
 namespace {
 
@@ -81,8 +80,7 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
   Ctrl(1285)->Bind(wxEVT_DATE_CHANGED, &CEditSoukouDlg::OnNyuukoHiduke, this);
 
   m_list = CtrlAs<wxListCtrl>(1320);
-  for (const MoneyLineList::Column& c : MoneyLineList::kColumns)
-    m_list->AppendColumn(wxString::FromUTF8(c.title), wxLIST_FORMAT_LEFT, FromDIP(c.width));
+  money_list_view::SetListColumn(m_list);
   m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { SetButtonState(); });
   m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { SetButtonState(); });
   m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
@@ -143,36 +141,14 @@ void CEditSoukouDlg::SetPatternCtrl() {
 }
 
 void CEditSoukouDlg::SetListMoneyData2Soukou() {
-  MoneyLineList lines = m_model.Expenses();
-  lines.Refill();
-  m_list->DeleteAllItems();
-  for (int slot = 0; slot < lines.Count(); ++slot) {
-    const long row = m_list->InsertItem(slot, wxString::FromUTF8(lines.CellText(slot, 0)));
-    m_list->SetItemData(row, slot);
-    for (int col = 1; col < MoneyLineList::kColumnCount; ++col)
-      m_list->SetItem(row, col, wxString::FromUTF8(lines.CellText(slot, col)));
-  }
+  money_list_view::Refill(m_list, m_model.Expenses());
   SetButtonState();
 }
 
 void CEditSoukouDlg::SetButtonState() {
-  const bool selected = SelectedSlot() >= 0;
+  const bool selected = money_list_view::SelectedSlot(m_list) >= 0;
   Ctrl(1323)->Enable(selected);
   Ctrl(1322)->Enable(selected);
-}
-
-int CEditSoukouDlg::SelectedSlot() const {
-  const long row = m_list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-  return row < 0 ? -1 : static_cast<int>(m_list->GetItemData(row));
-}
-
-bool CEditSoukouDlg::EditLine(CMoneyLineData& line) {
-  CMoneyEditDlgModel model;
-  model.FromLine(line);
-  CMoneyEditDlg dlg(this, model);
-  if (dlg.ShowModal() != wxID_OK) return false;
-  model.ToLine(line);
-  return true;
 }
 
 void CEditSoukouDlg::OnSyukkoHiduke(wxDateEvent&) {
@@ -192,24 +168,15 @@ void CEditSoukouDlg::OnNyuukoHiduke(wxDateEvent&) {
 
 void CEditSoukouDlg::OnAdd(wxCommandEvent&) {
   TransferDataFromWindow();
-  if (!m_model.Expenses().CanAdd()) return;
-  CMoneyLineData line = m_model.NewMoneyLine();
-  if (!EditLine(line)) return;
-  m_model.Expenses().Add(line);
-  SetListMoneyData2Soukou();
+  if (money_list_view::Add(this, m_model.Expenses(), m_model.NewMoneyLine())) SetListMoneyData2Soukou();
 }
 
 void CEditSoukouDlg::OnEdit(wxCommandEvent&) {
-  const int slot = SelectedSlot();
-  if (slot < 0) return;
-  CMoneyLineData line = m_model.Expenses().Line(slot);
-  if (!EditLine(line)) return;
-  m_model.Expenses().Replace(slot, line);
-  SetListMoneyData2Soukou();
+  if (money_list_view::Edit(this, m_model.Expenses(), money_list_view::SelectedSlot(m_list))) SetListMoneyData2Soukou();
 }
 
 void CEditSoukouDlg::OnDelete(wxCommandEvent&) {
-  if (m_model.Expenses().Delete(SelectedSlot())) SetListMoneyData2Soukou();
+  if (m_model.Expenses().Delete(money_list_view::SelectedSlot(m_list))) SetListMoneyData2Soukou();
   SetButtonState();
 }
 

@@ -4,7 +4,6 @@
 #include "dialogs/gui/EditorDialog.h"
 
 class CEditSoukouDlgModel;
-class CMoneyLineData;
 class wxCommandEvent;
 class wxDateEvent;
 class wxListCtrl;
@@ -19,9 +18,6 @@ class CEditSoukouDlg : public EditorDialog {
   void SetPatternCtrl();
   void SetListMoneyData2Soukou();
   void SetButtonState();
-  int SelectedSlot() const;
-  /// The money-line dialog over line; true and the edited line on OK.
-  bool EditLine(CMoneyLineData& line);
   void OnSyukkoHiduke(wxDateEvent& event);
   void OnNyuukoHiduke(wxDateEvent& event);
   void OnAdd(wxCommandEvent& event);
