@@ -68,18 +68,5 @@ std::string CToolCarData3DlgModel::CheckHankakuSuujiString(std::string_view text
 }
 
 bool CToolCarData3DlgModel::TestField(const TextField& field) const {
-  const std::string& value = this->*field.member;
-  switch (field.test) {
-    case Test::suuji:
-      if (CheckHankakuSuujiString(value) != "ERROR") return true;
-      platform::MessageBox(dialogs::kHankakuSuujiErrorText);
-      return false;
-    case Test::hankaku:
-      if (IsHankakuString(value)) return true;
-      platform::MessageBox(dialogs::kHankakuErrorText);
-      return false;
-    case Test::none:
-      break;
-  }
-  return true;
+  return dialogs::TestFieldForm(field.test, this->*field.member);
 }

@@ -5,11 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/FieldChecks.h"
+
 class CSetteiCarData;
 
 class CToolCarData3DlgModel {
  public:
-  enum class Test { none, suuji, hankaku };  ///< digits and hyphens, half-width characters
+  using Test = dialogs::FieldTest;
   struct TextField {
     int nControl;
     std::string CToolCarData3DlgModel::*member;

@@ -1,6 +1,8 @@
 #include "dialogs/FieldChecks.h"
 
 #include "platform/Cp932.h"
+#include "platform/Seams.h"
+#include "platform/StringHelpers.h"
 
 namespace dialogs {
 
@@ -25,6 +27,28 @@ bool IsHankakuSuujiString(std::string_view text) {
   for (char c : text)
     if (!((c >= '0' && c <= '9') || c == '-')) return false;
   return true;
+}
+
+bool TestFieldForm(FieldTest test, std::string_view value, std::string_view suujiText) {
+  switch (test) {
+    case FieldTest::suuji:
+      if (IsHankakuSuujiString(value)) return true;
+      platform::MessageBox(suujiText);
+      return false;
+    case FieldTest::hankaku:
+      if (IsHankakuString(value)) return true;
+      platform::MessageBox(kHankakuErrorText);
+      return false;
+    case FieldTest::none:
+      break;
+  }
+  return true;
+}
+
+int EntryIndex(std::span<const char* const> table, std::string_view text) {
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (text == table[i]) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace dialogs

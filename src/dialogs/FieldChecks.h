@@ -1,6 +1,7 @@
 #pragma once
 // The input rules every editing dialog shares: byte limits, number ranges with the standard prompts,
 // and the form tests run when a field is left.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,14 @@ bool IsHankakuSuujiString(std::string_view text);
 extern const char kHankakuSuujiErrorText[];
 /// The message of a failed half-width field.
 extern const char kHankakuErrorText[];
+
+/// The form tests of a field: none, half-width digits and "-", half-width characters.
+enum class FieldTest { none, suuji, hankaku };
+/// Runs the test of a field being left: true when value passes, else its message (suujiText for the
+/// digits test) was shown.
+bool TestFieldForm(FieldTest test, std::string_view value, std::string_view suujiText = kHankakuSuujiErrorText);
+
+/// Index of the entry of a name table equal to text, or -1.
+int EntryIndex(std::span<const char* const> table, std::string_view text);
 
 }  // namespace dialogs

@@ -2,6 +2,7 @@
 #include "document/CTavimorDoc.h"
 #include "platform/Seams.h"
 #include "records/ConstStrings.h"
+#include "records/ShellOpenReporting.h"
 
 void CTavimorDoc::OnLogRecalc() {
   RecalculateLogs();
@@ -13,10 +14,4 @@ void CTavimorDoc::OnLogRecalc() {
 
 void CTavimorDoc::OnHelpHomePage() { ShellOpenReporting(g_strAppInfo[4]); }
 
-void CTavimorDoc::ShellOpenReporting(const std::string& strTarget) {
-  const int nResult = platform::ShellOpen(strTarget);
-  if (const char* text = GetShellExecuteErrorText(nResult)) {
-    platform::Beep();
-    platform::MessageBox(text, platform::MB_OK, platform::MB_ICONERROR);
-  }
-}
+void CTavimorDoc::ShellOpenReporting(const std::string& strTarget) { ::ShellOpenReporting(strTarget); }

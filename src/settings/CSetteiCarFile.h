@@ -16,6 +16,7 @@ class CSetteiCarFile : public CSetteiFileBase {
   /// Puts a copy of pCar in place of every record with the same car file name, or appends one, then
   /// saves. The caller keeps pCar.
   void ReplaceOrAddCar(const CSetteiCarData* pCar);
+  std::vector<std::unique_ptr<CSetteiCarData>>& RecordList() { return m_SetteiCarDataList; }
 
   std::vector<std::unique_ptr<CSetteiCarData>> m_SetteiCarDataList;
 };

@@ -32,6 +32,22 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
+#include <wx/filefn.h>
+#include <wx/gtk/print.h>
+
+#include <fstream>
+#include <iterator>
+
+// The few GTK calls of the print-to-PDF test, declared here: GTK's own headers are not installed.
+extern "C" {
+typedef struct _GtkPrintOperation GtkPrintOperation;
+GtkPrintOperation* gtk_print_operation_new();
+void gtk_print_operation_set_export_filename(GtkPrintOperation* op, const char* filename);
+int gtk_print_operation_run(GtkPrintOperation* op, int action, void* parent, void** error);
+unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(), void* data,
+                                    void (*destroy)(void*, void*), int flags);
+void g_object_unref(void* object);
+}
 
 namespace guitest {
 namespace {
@@ -349,6 +365,50 @@ TEST_F(GraphWindowTest, ThePreviewOpensAndThePrintoutFillsAnA4PageAt150Dpi) {
   EXPECT_TRUE(inkBetween(20, 60));
   EXPECT_TRUE(inkBetween(1660, 1690));
   EXPECT_FALSE(inkBetween(1740, 1754));
+}
+
+// Through GTK's own print operation exporting to PDF, on the printer DC a user's printout gets: the
+// whole page reaches the file, not only what comes before the first clipped text.
+TEST_F(GraphWindowTest, PrintingToAPdfFileWritesTheWholePage) {
+  Doc().m_pGraphREFCurrent->m_bHyoujiPageNo = 1;
+  const std::string pdf = home->Root() + "graph.pdf";
+  wxPrintData printData;
+  printData.SetPaperId(wxPAPER_A4);
+  wxPrintDialogData dialogData(printData);
+  wxGtkPrinter printer(&dialogData);
+  GraphPrintout printout(Doc());
+  struct Job {
+    wxGtkPrinter* printer;
+    wxPrintout* printout;
+  } job{&printer, &printout};
+  GtkPrintOperation* operation = gtk_print_operation_new();
+  gtk_print_operation_set_export_filename(operation, pdf.c_str());
+  g_signal_connect_data(operation, "begin-print",
+                        reinterpret_cast<void (*)()>(+[](GtkPrintOperation* op, GtkPrintContext* context, Job* j) {
+                          j->printer->BeginPrint(j->printout, op, context);
+                        }),
+                        &job, nullptr, 0);
+  g_signal_connect_data(operation, "draw-page",
+                        reinterpret_cast<void (*)()>(+[](GtkPrintOperation* op, GtkPrintContext* context, int page,
+                                                          Job* j) { j->printer->DrawPage(j->printout, op, context, page); }),
+                        &job, nullptr, 0);
+  EXPECT_EQ(gtk_print_operation_run(operation, 3 /* export */, nullptr, nullptr), 1 /* applied */);
+  g_object_unref(operation);
+  ASSERT_TRUE(wxFileExists(wxString::FromUTF8(pdf)));
+  const std::string text = home->Root() + "graph.txt";
+  ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()), 0);
+  std::ifstream in(text);
+  const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Every part of the page, each in its place: the tabs and version line above the first row, the foot
+  // texts (filled backgrounds) below the last.
+  for (const char* part : {"Ver1.10", "一覧", "その他整備", "2024.01.06", "2024.09.14", "平均燃費", "Page 1 / 3"})
+    EXPECT_NE(printed.find(part), std::string::npos) << part;
+  EXPECT_LT(printed.find("Ver1.10"), printed.find("2024.01.06"));
+  EXPECT_LT(printed.find("その他整備"), printed.find("2024.01.06"));
+  EXPECT_GT(printed.find("平均燃費"), printed.find("2024.09.14"));
+  EXPECT_GT(printed.find("Page 1 / 3"), printed.find("2024.09.14"));
+  if (const char* dir = std::getenv("TAVIMOR_SHOT_DIR"))
+    wxCopyFile(wxString::FromUTF8(pdf), wxString::FromUTF8(std::string(dir) + "/graph-printed.pdf"));
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(ShellTest, MenusFollowTheActiveWindow) {
   // Handled commands are enabled; those whose windows come later are disabled.
   for (int id : {ID_LOG_RECALC, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_VIEW_GRAPHWINDOW, ID_HELP_HOMEPAGE,
                  ID_LOG_NEW_KYUUYU, ID_TOOL_OPTION_SYUUKEI, ID_APP_ABOUT, ID_FILE_OPEN, ID_SCROLL_BOTTOM,
-                 ID_FILE_NEW, ID_TOOL_CARLIST})
+                 ID_FILE_NEW, ID_TOOL_CARLIST, ID_TOOL_OPTION_MONEY})
     EXPECT_TRUE(IsEnabledNow(id)) << id;
   for (int id : {ID_TOOL_BROWSE, ID_TOOL_MYWEB, ID_TOOL_PARTSLIST, ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW,
                  ID_TOOL_SYUUKEI_MONEY})

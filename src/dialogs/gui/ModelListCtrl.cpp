@@ -23,7 +23,7 @@ std::vector<std::size_t> ModelListCtrl::SelectedRows() const {
   return rows;
 }
 
-void ModelListCtrl::SelectRows(const std::vector<std::size_t>& rows) {
+void ModelListCtrl::SelectRows(std::vector<std::size_t> rows) {
   for (long item = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); item != -1;
        item = GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
     SetItemState(item, 0, wxLIST_STATE_SELECTED);

@@ -15,8 +15,8 @@ class ModelListCtrl : public wxListCtrl {
   void Reset(const std::vector<std::pair<std::string, int>>& columns, std::size_t rows);
   /// The selected rows in list order.
   std::vector<std::size_t> SelectedRows() const;
-  /// Selects exactly these rows.
-  void SelectRows(const std::vector<std::size_t>& rows);
+  /// Selects exactly these rows (a copy: the deselection events may change the caller's vector).
+  void SelectRows(std::vector<std::size_t> rows);
 
  protected:
   wxString OnGetItemText(long item, long column) const override;

@@ -39,10 +39,16 @@ int ShowMessage(std::string_view text, int buttons, int icon) {
     default: break;
   }
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  switch (wxMessageBox(ToWx(text), wxS("Tavimor"), style, parent)) {
-    case wxYES: return platform::IDYES;
-    case wxNO: return platform::IDNO;
-    case wxCANCEL: return platform::IDCANCEL;
+  wxMessageDialog dialog(parent, ToWx(text), wxS("Tavimor"), style);
+  // The buttons in the interface's language whatever the desktop's locale (the texts ask for
+  // "[ ＯＫ ]" and "[ キャンセル ]").
+  dialog.SetYesNoCancelLabels(wxString::FromUTF8("はい(&Y)"), wxString::FromUTF8("いいえ(&N)"),
+                              wxString::FromUTF8("キャンセル"));
+  dialog.SetOKCancelLabels(wxS("OK"), wxString::FromUTF8("キャンセル"));
+  switch (dialog.ShowModal()) {
+    case wxID_YES: return platform::IDYES;
+    case wxID_NO: return platform::IDNO;
+    case wxID_CANCEL: return platform::IDCANCEL;
     default: return platform::IDOK;
   }
 }

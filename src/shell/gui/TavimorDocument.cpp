@@ -6,20 +6,26 @@
 
 #include <cstdio>
 
+#include "dialogs/COkiniiriShopDlgModel.h"
 #include "dialogs/CToolCarData1DlgModel.h"
 #include "dialogs/CToolCarData2Model.h"
 #include "dialogs/CToolCarData3DlgModel.h"
 #include "dialogs/CToolCarListDlgModel.h"
 #include "dialogs/CEditKyuuyuDlgModel.h"
 #include "dialogs/CEditSoukouDlgModel.h"
+#include "dialogs/CToolOptionMoneyDlgModel.h"
 #include "dialogs/CToolOptionNewDlgModel.h"
+#include "dialogs/CToolOptionSyuukeiDlgModel.h"
 #include "dialogs/gui/CEditKyuuyuDlg.h"
 #include "dialogs/gui/CEditSoukouDlg.h"
 #include "dialogs/gui/CToolCarListDlg.h"
 #include "dialogs/gui/CToolCarData1Dlg.h"
+#include "dialogs/gui/Pickers.h"
 #include "dialogs/gui/CToolCarData2.h"
 #include "dialogs/gui/CToolCarData3Dlg.h"
+#include "dialogs/gui/CToolOptionMoneyDlg.h"
 #include "dialogs/gui/CToolOptionNewDlg.h"
+#include "dialogs/gui/CToolOptionSyuukeiDlg.h"
 #include "document/CTavimorDoc.h"
 #include "document/DocEditorValues.h"
 #include "platform/Seams.h"
@@ -218,7 +224,9 @@ bool TavimorDocument::RunCarData1Dialog(CarData1DialogValues& values) {
   CToolCarData1DlgModel model;
   model.m_bShinki = values.m_bShinki;
   model.FromCarData(values.m_aCarData);
-  CToolCarData1Dlg dlg(wxTheApp->GetTopWindow(), model);
+  CToolCarData1Dlg dlg(wxTheApp->GetTopWindow(), model, [](wxWindow* parent, CSetteiShopData& picked) {
+    return pickers::PickFavouriteShop(parent, COkiniiriShopDlgModel::kAll, picked);
+  });
   if (dlg.ShowModal() != wxID_OK) return false;
   model.ToCarData(values.m_aCarData);
   return true;
@@ -262,14 +270,21 @@ bool TavimorDocument::RunToolOptionDialog(ToolOptionValues& values) {
   return true;
 }
 
-bool TavimorDocument::RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) {
+bool TavimorDocument::RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunToolOptionSyuukeiDialog");
+  CToolOptionSyuukeiDlgModel model;
+  model.FromValues(values);
+  CToolOptionSyuukeiDlg dlg(wxTheApp->GetTopWindow(), model);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  model.ToValues(values);
+  return true;
 }
 
 void TavimorDocument::RunToolOptionMoneyDialog() {
   BusyCursorPause pause(m_nWaitDepth);
-  NotBuiltYet("RunToolOptionMoneyDialog");
+  CToolOptionMoneyDlgModel model;
+  CToolOptionMoneyDlg dlg(wxTheApp->GetTopWindow(), model);
+  dlg.ShowModal();
 }
 
 bool TavimorDocument::RunCarNameDialog(int, std::string&) {

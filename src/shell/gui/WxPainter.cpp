@@ -126,8 +126,23 @@ bool WxPainter::SetFont(const PainterFont& font) {
 void WxPainter::SetTextColour(COLORREF colour) { m_dc.SetTextForeground(Colour(colour)); }
 
 void WxPainter::SetTextBackground(std::optional<COLORREF> colour) {
-  m_dc.SetBackgroundMode(colour ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
-  if (colour) m_dc.SetTextBackground(Colour(*colour));
+  m_textBackground.reset();
+  if (colour) m_textBackground = Colour(*colour);
+}
+
+void WxPainter::DrawTextLine(const wxString& line, wxPoint p) {
+  // The background is filled here and the DC always draws text transparently: GTK's printer DC
+  // loses the text position when it fills a text background itself and prints the text at the origin.
+  if (m_textBackground) {
+    const wxPen pen = m_dc.GetPen();
+    const wxBrush brush = m_dc.GetBrush();
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_dc.SetBrush(wxBrush(*m_textBackground));
+    m_dc.DrawRectangle(wxRect(p, m_dc.GetTextExtent(line)));
+    m_dc.SetPen(pen);
+    m_dc.SetBrush(brush);
+  }
+  m_dc.DrawText(line, p);
 }
 
 void WxPainter::TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_view text) {
@@ -137,13 +152,19 @@ void WxPainter::TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_vi
   if (h == TextAlignH::Centre) p.x -= size.GetWidth() / 2;
   if (h == TextAlignH::Right) p.x -= size.GetWidth();
   if (v == TextAlignV::Bottom) p.y -= size.GetHeight();
-  m_dc.DrawText(s, p);
+  DrawTextLine(s, p);
 }
 
 void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view text) {
   const wxRect r = ToDevice(box);
   if (r.IsEmpty()) return;
-  wxDCClipper clip(m_dc, r);
+  // Set and removed here rather than through wxDCClipper: GTK's printer DC keeps a removed region's box
+  // as current, so the clipper would "restore" the first text's box over the rest of the page.
+  m_dc.SetClippingRegion(r);
+  struct Unclip {
+    wxDC& dc;
+    ~Unclip() { dc.DestroyClippingRegion(); }
+  } unclip{m_dc};
   const int lineHeight = m_dc.GetTextExtent(wxS("Ag")).GetHeight();
   std::vector<wxString> lines;
   if (nFormat & kTextSingleLine) {
@@ -170,7 +191,7 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
     int x = r.GetLeft();
     if (nFormat & kTextCentre) x += (r.GetWidth() - w) / 2;
     if (nFormat & kTextRight) x = r.GetRight() + 1 - w;
-    m_dc.DrawText(line, x, y);
+    DrawTextLine(line, wxPoint(x, y));
     y += lineHeight;
   }
 }

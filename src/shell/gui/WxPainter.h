@@ -42,7 +42,11 @@ class WxPainter : public Painter {
  private:
   int Pixels(int nUnits) const;
 
+  /// Draws one line with its top-left at p, over the text background when there is one.
+  void DrawTextLine(const wxString& line, wxPoint p);
+
   wxDC& m_dc;
   double m_dScale;
   wxPoint m_ptOrigin;
+  std::optional<wxColour> m_textBackground;
 };

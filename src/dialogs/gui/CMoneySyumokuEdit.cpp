@@ -1,0 +1,32 @@
+#include "dialogs/gui/CMoneySyumokuEdit.h"
+
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "dialogs/CMoneySyumokuEditModel.h"
+#include "dialogs/gui/DialogValidators.h"
+
+CMoneySyumokuEdit::CMoneySyumokuEdit(wxWindow* parent, CMoneySyumokuEditModel& model) : m_model(model) {
+  wxXmlResource::Get()->LoadDialog(this, parent, wxS("193"));
+  auto* name = XRCCTRL(*this, "1457", wxTextCtrl);
+  name->SetValidator(Cp932TextValidator(&m_model.m_strSyumoku, CMoneySyumokuEditModel::kSyumokuMaxBytes));
+  Bind(wxEVT_INIT_DIALOG, [name](wxInitDialogEvent& event) {
+    event.Skip();
+    name->SetFocus();
+  });
+  Bind(wxEVT_BUTTON, &CMoneySyumokuEdit::OnOK, this, wxID_OK);
+  GetSizer()->SetSizeHints(this);
+  CentreOnParent();
+}
+
+void CMoneySyumokuEdit::OnOK(wxCommandEvent&) {
+  if (!Validate() || !TransferDataFromWindow()) return;
+  if (!m_model.OnOK()) {
+    auto* name = XRCCTRL(*this, "1457", wxTextCtrl);
+    name->SetFocus();
+    name->SelectAll();
+    return;
+  }
+  EndModal(wxID_OK);
+}

@@ -1,0 +1,87 @@
+#include "dialogs/gui/CToolOptionSyuukeiDlg.h"
+
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
+
+#include <array>
+
+#include "dialogs/CToolOptionSyuukeiDlgModel.h"
+#include "dialogs/gui/DialogValidators.h"
+
+namespace {
+
+struct RowIds {
+  const char* yuukou;
+  const char* name;
+  const char* start;
+  const char* end;
+};
+constexpr std::array<RowIds, CToolOptionSyuukeiDlgModel::kRowCount> kRows{{
+    {"1453", "1439", "1440", "1438"},
+    {"1454", "1319", "1441", "1442"},
+    {"1318", "1443", "1446", "1450"},
+    {"1427", "1444", "1448", "1451"},
+    {"1429", "1445", "1449", "1452"},
+}};
+
+wxCheckBox* Check(wxWindow& dialog, const char* id) { return static_cast<wxCheckBox*>(dialog.FindWindow(XRCID(id))); }
+
+}  // namespace
+
+CToolOptionSyuukeiDlg::CToolOptionSyuukeiDlg(wxWindow* parent, CToolOptionSyuukeiDlgModel& model) : m_model(model) {
+  SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+  wxXmlResource::Get()->LoadDialog(this, parent, wxS("191"));
+  for (std::size_t k = 0; k < kRows.size(); ++k) {
+    FindWindow(XRCID(kRows[k].name))
+        ->SetValidator(Cp932TextValidator(&m_model.m_strKikanName[k], CToolOptionSyuukeiDlgModel::kKikanNameMaxBytes));
+    FindWindow(XRCID(kRows[k].start))->SetValidator(OleDateValidator(&m_model.m_dtKikanStart[k]));
+    FindWindow(XRCID(kRows[k].end))->SetValidator(OleDateValidator(&m_model.m_dtKikanEnd[k]));
+  }
+  XRCCTRL(*this, "1467", wxNotebook)->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolOptionSyuukeiDlg::OnTcnSelchangeTab, this);
+  Bind(wxEVT_BUTTON, &CToolOptionSyuukeiDlg::OnOK, this, wxID_OK);
+  m_model.OnInitDialog();
+  Check(*this, "1435")->Show(m_model.IsSyousaiShown());
+  GetSizer()->SetSizeHints(this);
+  CentreOnParent();
+}
+
+bool CToolOptionSyuukeiDlg::TransferDataToWindow() {
+  for (std::size_t k = 0; k < kRows.size(); ++k) Check(*this, kRows[k].yuukou)->SetValue(m_model.m_bKikanYuukou[k] != 0);
+  Check(*this, "1435")->SetValue(m_model.m_bNenpiSyuukeiSyousai != 0);
+  return wxDialog::TransferDataToWindow();
+}
+
+bool CToolOptionSyuukeiDlg::TransferDataFromWindow() {
+  if (!wxDialog::TransferDataFromWindow()) return false;
+  for (std::size_t k = 0; k < kRows.size(); ++k) m_model.m_bKikanYuukou[k] = Check(*this, kRows[k].yuukou)->GetValue() ? 1 : 0;
+  m_model.m_bNenpiSyuukeiSyousai = Check(*this, "1435")->GetValue() ? 1 : 0;
+  return true;
+}
+
+void CToolOptionSyuukeiDlg::OnTcnSelchangeTab(wxBookCtrlEvent& event) {
+  TransferDataFromWindow();
+  m_model.OnTcnSelchangeTab(event.GetSelection());
+  TransferDataToWindow();
+  PutRowsOnPage(m_model.m_nTabCurrent);
+  Check(*this, "1435")->Show(m_model.IsSyousaiShown());
+  Layout();
+}
+
+void CToolOptionSyuukeiDlg::PutRowsOnPage(int nTab) {
+  wxWindow* rows = FindWindow(XRCID("rows"));
+  wxWindow* page = XRCCTRL(*this, "1467", wxNotebook)->GetPage(static_cast<std::size_t>(nTab));
+  wxWindow* from = rows->GetParent();
+  if (from == page) return;
+  from->GetSizer()->Detach(rows);
+  rows->Reparent(page);
+  page->GetSizer()->Add(rows, 1, wxEXPAND | wxALL, FromDIP(6));
+  page->Layout();
+}
+
+void CToolOptionSyuukeiDlg::OnOK(wxCommandEvent&) {
+  if (!Validate() || !TransferDataFromWindow()) return;
+  m_model.OnOK(XRCCTRL(*this, "1467", wxNotebook)->GetSelection());
+  EndModal(wxID_OK);
+}
