@@ -51,7 +51,8 @@ bool CSetteiFileBase::SaveSetteiFile() {
   m_nSerializeMode = 1;
   Serialize(ar);
   m_nSerializeMode = 0;
-  if (!platform::WriteFileAtomic(FilePath(), ar.Bytes())) {
+  const auto durability = IsRebuildable() ? platform::Durability::rebuildable : platform::Durability::durable;
+  if (!platform::WriteFileAtomic(FilePath(), ar.Bytes(), durability)) {
     platform::TellSaveFailed(m_texts.saveWord, FilePath());
     return false;
   }

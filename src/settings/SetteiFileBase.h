@@ -64,6 +64,8 @@ class CSetteiFileBase {
   CSetteiFileBase(const SetteiStoreTexts& texts, std::string fileName);
   /// Fills the default content of a store whose file does not exist yet (before it is saved).
   virtual void OnMissingFile() {}
+  /// True for a file the program writes anew from other data every time: it is saved without flushing.
+  virtual bool IsRebuildable() const { return false; }
 
  private:
   enum class LoadState { notLoaded, clean, noFolder, failed };
