@@ -4,6 +4,7 @@
 // writes the file. Runs in a private XDG home, since the document writes its totals into the data folder.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -148,22 +149,77 @@ BENCHMARK(BM_Save)->BOOK_SIZES;
 class BenchHome {
  public:
   BenchHome() {
-    std::string templ = (fs::temp_directory_path() / "tavimor-bench-XXXXXX").string();
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
-    g_root = std::string(buf.data()) + "/";
+    // bench/first_open.sh keeps one home over its runs, as a user's data folder stays between starts.
+    if (const char* kept = std::getenv("TAVIMOR_BENCH_HOME")) {
+      g_root = std::string(kept) + "/";
+      m_bKeep = true;
+    } else {
+      g_root = MakeTempHome();
+    }
     setenv("XDG_CONFIG_HOME", (g_root + "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (g_root + "data").c_str(), 1);
     platform::Profile::ResetForTest();
   }
   ~BenchHome() {
+    if (m_bKeep) return;
     std::error_code ec;
     fs::remove_all(g_root, ec);
   }
+
+ private:
+  static std::string MakeTempHome() {
+    std::string templ = (fs::temp_directory_path() / "tavimor-bench-XXXXXX").string();
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
+    return std::string(buf.data()) + "/";
+  }
+  bool m_bKeep = false;
 };
 
 }  // namespace
+
+// The resident memory of this process now, in kB (VmRSS), or -1.
+long ResidentKb() {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  long kb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+  std::fclose(f);
+  return kb;
+}
+
+double MsSince(std::chrono::steady_clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// What a user gets after starting the program: one open in a fresh process (run by bench/first_open.sh
+// several times), then one edit, a save and the close, with the resident memory after each step.
+int OpenOnce(const std::string& path) {
+  const long rssStart = ResidentKb();
+  auto t0 = std::chrono::steady_clock::now();
+  auto doc = std::make_unique<CTavimorDoc>(g_host);
+  if (!doc->OnOpenDocument(path)) return 1;
+  const double open = MsSince(t0);
+  const long rssOpen = ResidentKb();
+  g_host.nOdometer = LargestOdometer(*doc) + 420;
+  t0 = std::chrono::steady_clock::now();
+  doc->OnLogNewKyuuyu();
+  const double edit = MsSince(t0);
+  const long rssEdit = ResidentKb();
+  t0 = std::chrono::steady_clock::now();
+  if (!doc->OnSaveDocument(g_root + "saved.car")) return 1;
+  const double save = MsSince(t0);
+  const long rssSave = ResidentKb();
+  t0 = std::chrono::steady_clock::now();
+  doc.reset();
+  const double close = MsSince(t0);
+  std::printf("rss_start_kb %ld open_ms %.2f rss_open_kb %ld edit_ms %.2f rss_edit_kb %ld save_ms %.2f rss_save_kb %ld close_ms %.2f\n",
+              rssStart, open, rssOpen, edit, rssEdit, save, rssSave, close);
+  return 0;
+}
 
 int main(int argc, char** argv) {
   BenchHome home;
@@ -176,6 +232,14 @@ int main(int argc, char** argv) {
     if (++g_nMessages <= 5) std::fprintf(stderr, "[message box] %.*s\n", static_cast<int>(text.size()), text.data());
     return static_cast<int>(platform::IDOK);
   });
+  // bench/first_open.sh: "--make-book N path" writes a generated book, "--open-once path" opens it.
+  if (argc == 4 && std::string(argv[1]) == "--make-book") {
+    recordbook::GeneratorOptions options;
+    options.nEntries = std::atoi(argv[2]);
+    CTavimorDoc doc(g_host);
+    return recordbook::RecordBookGenerator(options).WriteCarFile(doc, argv[3]) ? 0 : 1;
+  }
+  if (argc == 3 && std::string(argv[1]) == "--open-once") return OpenOnce(argv[2]) != 0 || g_nMessages > 0;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

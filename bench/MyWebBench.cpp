@@ -46,6 +46,46 @@ void BM_MyWebOutput(benchmark::State& state) {
   }
 }
 
+// The extracted-data list of 20,000 sections (10 groups of 10 pages of 200): which group, page and
+// section each row shows, for the all-groups tab and a group tab, and one screenful of cells at level 2.
+void BM_MyWebListRows(benchmark::State& state) {
+  CMyWebBaseListDlgModel model;
+  model.m_pMyWebGroupFile = std::make_unique<CMyWebGroupFile>();
+  model.m_tabNames = {"一覧"};
+  for (int g = 1; g <= 10; ++g) {
+    auto group = std::make_unique<CMyWebGroupData>();
+    group->m_strGroupTitle = "グループ" + std::to_string(g);
+    group->m_nGroupNo = g;
+    model.m_tabNames.push_back(group->m_strGroupTitle);
+    for (int p = 1; p <= 10; ++p) {
+      auto page = std::make_unique<CMyWebPageData>();
+      page->m_strPageTitle = "ページ" + std::to_string(g) + "-" + std::to_string(p);
+      for (int n = 0; n < 200; ++n) {
+        auto section = std::make_unique<CMyWebPageSectionData>();
+        section->m_strSectionTitle = "記録" + std::to_string(n);
+        section->m_nGroupNoInPageSection = g;
+        section->m_nPageNoInGroupInPageSection = p;
+        section->m_nPageNoInPageSection = (g - 1) * 10 + p;
+        page->m_MyWebPageSectionDataList.push_back(std::move(section));
+      }
+      group->m_MyWebPageDataList.push_back(std::move(page));
+    }
+    model.m_pMyWebGroupFile->m_MyWebGroupDataList.push_back(std::move(group));
+  }
+  model.GetCountColumnForBaseInDlg(2);
+  for (auto _ : state) {
+    const auto all = model.GetRows(0);
+    const auto tab = model.GetRows(5);
+    std::size_t cells = 0;
+    for (std::size_t row = 0; row < 30; ++row)
+      for (int c = 0; c < model.GetColumnCount(); ++c) cells += model.GetCell(all[row * 600], c, 2).size();
+    benchmark::DoNotOptimize(cells + all.size() + tab.size());
+  }
+  state.counters["rows"] = 20000;
+}
+
+BENCHMARK(BM_MyWebListRows)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_MyWebOutput)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

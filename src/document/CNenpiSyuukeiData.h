@@ -2,6 +2,7 @@
 // One row of the fuel-economy totals: its condition, the sums over the full-tank sections that matched
 // it and the average, highest and lowest economy in the eight units.
 #include <array>
+#include <string>
 
 #include "document/CNenpiSyuukeiJouken.h"
 #include "platform/Archive.h"
@@ -26,6 +27,13 @@ class CNenpiSyuukeiData : public CObject {
   /// was read.
   void Serialize(CArchive& ar) override;
 
+  /// The number of list columns.
+  static constexpr int kListColumnCount = 41;
+  /// The title of list column nSubItem (0 to 40); iTab is not used. Another column is an internal error.
+  static std::string GetListColumnData(int iTab, int nSubItem);
+  /// The cell of list column nSubItem (0 to 40); iTab is not used. Another column is an internal error.
+  std::string GetListData(int iTab, int nSubItem) const;
+
   CNenpiSyuukeiJouken m_aJouken;
   COleDateTime m_timeDataReserved1;
   COleDateTime m_timeDataReserved2;
@@ -39,8 +47,8 @@ class CNenpiSyuukeiData : public CObject {
   int m_nDataReserved3 = 0;
   int m_nDataReserved4 = 0;
   NenpiArray m_dNenpiHeikin{};
-  /// Places 0-3 from the section with the highest Km/L, 4-7 from the one with the lowest Km/100円.
+  /// Places 0-3 from the section with the highest Km/L, 4-7 from the one with the highest Km/100円.
   NenpiArray m_dNenpiSaikou{};
-  /// Places 0-3 from the section with the lowest Km/L, 4-7 from the one with the highest Km/100円.
+  /// Places 0-3 from the section with the lowest Km/L, 4-7 from the one with the lowest Km/100円.
   NenpiArray m_dNenpiSaitei{};
 };

@@ -60,7 +60,12 @@ void CSyukeiData3Soukou::Serialize(CArchive& ar) {
     SerializeShiteiKikan(ar);
     return;
   }
-  auto rows = ar.ReadObjectList<CSoukouSyuukeiData>();
+  Load(ar, true);
+}
+
+void CSyukeiData3Soukou::Load(CArchive& ar, bool bRows) {
+  using syuukei::Xfer;
+  auto rows = syuukei::ReadRows<CSoukouSyuukeiData>(ar, bRows);
   int bSyousai = 0;
   ShiteiKikanSlots slots;
   syuukei::XferVersion(ar);

@@ -49,6 +49,8 @@ class CSyukeiData3Soukou : public ShiteiKikanSlots {
   /// The rows (class-tagged), WORD 1, the detailed flag and the ten slots; the entry dates are not
   /// stored. Loading changes nothing unless all was read.
   void Serialize(CArchive& ar);
+  /// Loads this collection's part of a .car file but reads past its rows: opening rebuilds them.
+  void LoadWithoutRows(CArchive& ar) { Load(ar, false); }
 
   std::vector<std::unique_ptr<CSoukouSyuukeiData>> m_SoukouSyuukeiDataList;
   std::string m_strFileName;
@@ -59,6 +61,7 @@ class CSyukeiData3Soukou : public ShiteiKikanSlots {
   COleDateTime m_dtNewestLog;  ///< held in memory only
 
  private:
+  void Load(CArchive& ar, bool bRows);
   void SetSyuukeiSyousai(BOOL bSoukouSyuukeiSyousai);
 
   SyuukeiFile m_file;

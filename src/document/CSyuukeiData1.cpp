@@ -54,7 +54,12 @@ void CSyuukeiData1::Serialize(CArchive& ar) {
     SerializeShiteiKikan(ar);
     return;
   }
-  auto rows = ar.ReadObjectList<CNenpiSyuukeiData>();
+  Load(ar, true);
+}
+
+void CSyuukeiData1::Load(CArchive& ar, bool bRows) {
+  using syuukei::Xfer;
+  auto rows = syuukei::ReadRows<CNenpiSyuukeiData>(ar, bRows);
   int bSyousai = 0;
   int nReserved = 0;
   ShiteiKikanSlots slots;

@@ -52,6 +52,8 @@ class CSyuukeiData1 : public ShiteiKikanSlots {
   /// the .car file and the totals file. Loading changes nothing unless all was read; the file name
   /// stays as it is.
   void Serialize(CArchive& ar);
+  /// Loads this collection's part of a .car file but reads past its rows: opening rebuilds them.
+  void LoadWithoutRows(CArchive& ar) { Load(ar, false); }
 
   std::vector<std::unique_ptr<CNenpiSyuukeiData>> m_NenpiSyuukeiDataList;
   std::string m_strFileName;
@@ -61,5 +63,6 @@ class CSyuukeiData1 : public ShiteiKikanSlots {
   std::string m_strTitle;  ///< of the last save or load
 
  private:
+  void Load(CArchive& ar, bool bRows);
   SyuukeiFile m_file;
 };

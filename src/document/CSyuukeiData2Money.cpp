@@ -71,6 +71,50 @@ CMoneySougouSyuukeiData* CSyuukeiData2Money::GetMoneySougouSyuukeiData(const std
   return m_MoneySougouSyuukeiDataList.back().get();
 }
 
+void CSyuukeiData2Money::SetLineRowSource(std::unique_ptr<MoneyLineRowSource> source) {
+  m_MoneySyuukeiDataList.clear();
+  m_pLineRowSource = std::move(source);
+}
+
+void CSyuukeiData2Money::MakeLineRows() {
+  if (!m_pLineRowSource) return;
+  std::vector<std::unique_ptr<CMoneySyuukeiData>> rows;
+  rows.reserve(m_pLineRowSource->RowCount());
+  m_pLineRowSource->ForEachRow(
+      [&rows](const CMoneySyuukeiData& row) { rows.push_back(std::make_unique<CMoneySyuukeiData>(row)); });
+  m_MoneySyuukeiDataList = std::move(rows);
+  m_pLineRowSource.reset();
+}
+
+void MoneyLineRowSource::ForEachLine(const LineVisit& visit) const {
+  ForEachRow([&visit](const CMoneySyuukeiData& row) {
+    visit(row.m_timeHiduke, row.m_strEventTitle, row.m_aMoneyLineData.m_strSyumoku,
+          row.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi);
+  });
+}
+
+void CSyuukeiData2Money::ForEachLine(const MoneyLineRowSource::LineVisit& visit) const {
+  if (m_pLineRowSource) {
+    m_pLineRowSource->ForEachLine(visit);
+    return;
+  }
+  for (const auto& row : m_MoneySyuukeiDataList)
+    visit(row->m_timeHiduke, row->m_strEventTitle, row->m_aMoneyLineData.m_strSyumoku,
+          row->m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi);
+}
+
+std::size_t CSyuukeiData2Money::LineRowCount() const {
+  return m_pLineRowSource ? m_pLineRowSource->RowCount() : m_MoneySyuukeiDataList.size();
+}
+
+void CSyuukeiData2Money::ForEachLineRow(const std::function<void(const CMoneySyuukeiData&)>& visit) const {
+  if (m_pLineRowSource) {
+    m_pLineRowSource->ForEachRow(visit);
+    return;
+  }
+  for (const auto& row : m_MoneySyuukeiDataList) visit(*row);
+}
+
 bool CSyuukeiData2Money::SaveSyuukeiData2File(std::string_view strTitle) {
   ReadPath();
   m_strTitle = strTitle;
@@ -87,7 +131,8 @@ bool CSyuukeiData2Money::LoadSyuukeiData2File(BOOL bMoneySyuukeiSyousai, std::st
 void CSyuukeiData2Money::Serialize(CArchive& ar) {
   using syuukei::Xfer;
   if (ar.IsStoring()) {
-    ar.WriteObjectList(m_MoneySyuukeiDataList);
+    ar.WriteCount(LineRowCount());
+    ForEachLineRow([&ar](const CMoneySyuukeiData& row) { ar.WriteNewObject(row); });
     ar.WriteObjectList(m_MoneySougouSyuukeiDataList);
     syuukei::XferVersion(ar);
     Xfer(ar, m_bMoneySyuukeiSyousai);
@@ -98,8 +143,13 @@ void CSyuukeiData2Money::Serialize(CArchive& ar) {
     Xfer(ar, m_nCountSyumoku);
     return;
   }
-  auto lines = ar.ReadObjectList<CMoneySyuukeiData>();
-  auto sougou = ar.ReadObjectList<CMoneySougouSyuukeiData>();
+  Load(ar, true);
+}
+
+void CSyuukeiData2Money::Load(CArchive& ar, bool bRows) {
+  using syuukei::Xfer;
+  auto lines = syuukei::ReadRows<CMoneySyuukeiData>(ar, bRows);
+  auto sougou = syuukei::ReadRows<CMoneySougouSyuukeiData>(ar, bRows);
   int bSyousai = 0;
   COleDateTime oldest, newest;
   ShiteiKikanSlots slots;
@@ -115,6 +165,7 @@ void CSyuukeiData2Money::Serialize(CArchive& ar) {
   // The category slot is an index into the slots; no program writes one outside them.
   if (nCountSyumoku < 1 || nCountSyumoku >= kSyumokuCount) throw ArchiveException("bad money category count");
   m_MoneySyuukeiDataList = std::move(lines);
+  m_pLineRowSource.reset();
   m_MoneySougouSyuukeiDataList = std::move(sougou);
   m_bMoneySyuukeiSyousai = bSyousai;
   m_dtOldestLog = oldest;

@@ -4,6 +4,8 @@
 // and in the data folder as "<title>SyuukeiData2.dat" ("<title>SyuukeiData2Syousai.dat" for the
 // detailed variant, which the system never builds).
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +18,20 @@
 #include "platform/Types.h"
 
 class CArchive;
+
+/// The line rows of a record book, made again whenever they are walked, so that its thousands of rows
+/// need not be kept.
+class MoneyLineRowSource {
+ public:
+  virtual ~MoneyLineRowSource() = default;
+  virtual std::size_t RowCount() const = 0;
+  /// Every row in order, each made in one reused row and handed to visit.
+  virtual void ForEachRow(const std::function<void(const CMoneySyuukeiData&)>& visit) const = 0;
+  /// What the grand totals take of each row, in order: its entry's date and title, its category and
+  /// its total with expenses. By default from ForEachRow; a source may give them without making rows.
+  using LineVisit = std::function<void(const COleDateTime&, const std::string&, const std::string&, int)>;
+  virtual void ForEachLine(const LineVisit& visit) const;
+};
 
 class CSyuukeiData2Money : public ShiteiKikanSlots {
  public:
@@ -48,7 +64,21 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
   /// period and event-title condition that a line meets, in the order of the condition series.
   void CalMoneySyuukeiData();
   /// Destroys every line row.
-  void RemoveAllMoneySyuukeiData() { m_MoneySyuukeiDataList.clear(); }
+  void RemoveAllMoneySyuukeiData() {
+    m_MoneySyuukeiDataList.clear();
+    m_pLineRowSource.reset();
+  }
+
+  /// From now on the line rows come from source; the list is emptied. MakeLineRows, a load and
+  /// RemoveAllMoneySyuukeiData end that.
+  void SetLineRowSource(std::unique_ptr<MoneyLineRowSource> source);
+  /// Fills m_MoneySyuukeiDataList when the rows come from a source (for those who list the rows).
+  void MakeLineRows();
+  /// The number of line rows, and each of them in order, from the list or from the source.
+  std::size_t LineRowCount() const;
+  void ForEachLineRow(const std::function<void(const CMoneySyuukeiData&)>& visit) const;
+  /// The grand totals' part of each line row in order, from the list or from the source.
+  void ForEachLine(const MoneyLineRowSource::LineVisit& visit) const;
   /// Destroys every grand-total row.
   void RemoveAllMoneySougouSyuukeiData() { m_MoneySougouSyuukeiDataList.clear(); }
 
@@ -64,10 +94,12 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
     return SyuukeiFile::FilePath(m_strDataPath, strTitle, m_strFileName);
   }
 
-  /// The line rows and the grand-total rows (class-tagged), WORD 1, the detailed flag, the oldest and
+  /// The line rows (the list's or the source's) and the grand-total rows (class-tagged), WORD 1, the detailed flag, the oldest and
   /// newest entry dates, the ten slots, the 32 category names and m_nCountSyumoku. Loading changes
   /// nothing unless all was read; a category count outside the slots is a damaged archive.
   void Serialize(CArchive& ar);
+  /// Loads this collection's part of a .car file but reads past its rows: opening rebuilds them.
+  void LoadWithoutRows(CArchive& ar) { Load(ar, false); }
 
   std::vector<std::unique_ptr<CMoneySyuukeiData>> m_MoneySyuukeiDataList;
   std::vector<std::unique_ptr<CMoneySougouSyuukeiData>> m_MoneySougouSyuukeiDataList;
@@ -81,7 +113,9 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
   COleDateTime m_dtNewestLog;
 
  private:
+  void Load(CArchive& ar, bool bRows);
   void SetSyuukeiSyousai(BOOL bMoneySyuukeiSyousai);
 
   SyuukeiFile m_file;
+  std::unique_ptr<MoneyLineRowSource> m_pLineRowSource;
 };

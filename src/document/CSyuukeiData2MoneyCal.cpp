@@ -58,17 +58,24 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
   syuukei::BucketTable<MoneyBucket> buckets(titles.size(), kikan.size());
   std::vector<int> periods;
   std::vector<int> titleHits;
-  const CMoneySyuukeiData* previous = nullptr;
-  for (const auto& pRow : m_MoneySyuukeiDataList) {
-    const CMoneySyuukeiData& line = *pRow;
+  // The lines' texts may live only for the call: the last date and title are kept as values.
+  bool bFirst = true;
+  COleDateTime lastDate;
+  std::string lastTitle;
+  ForEachLine([&](const COleDateTime& date, const std::string& strTitle, const std::string& strSyumoku, int nKingaku) {
     // The lines of one entry share its date and title, and entries of one day often their title:
     // each is looked up only when it changes.
-    if (!previous || !SameDate(previous->m_timeHiduke, line.m_timeHiduke)) kikanFinder.Find(line.m_timeHiduke, periods);
-    if (!previous || previous->m_strEventTitle != line.m_strEventTitle) titleFinder.Find(line.m_strEventTitle, titleHits);
-    previous = &line;
-    const auto found = slotOf.find(line.m_aMoneyLineData.m_strSyumoku);
+    if (bFirst || !SameDate(lastDate, date)) {
+      kikanFinder.Find(date, periods);
+      lastDate = date;
+    }
+    if (bFirst || lastTitle != strTitle) {
+      titleFinder.Find(strTitle, titleHits);
+      lastTitle = strTitle;
+    }
+    bFirst = false;
+    const auto found = slotOf.find(strSyumoku);
     const int k = found == slotOf.end() ? m_nCountSyumoku : found->second;
-    const int nKingaku = line.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi;
     for (int t : titleHits) {
       for (int p : periods) {
         MoneyBucket& b = buckets.At(t, p);
@@ -77,7 +84,7 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
         b.nKingaku[0] += nKingaku;
       }
     }
-  }
+  });
 
   syuukei::RowsByKeys<CMoneySougouSyuukeiData> rows(m_MoneySougouSyuukeiDataList, ResetSougouRow);
   for (std::size_t t = 0; t < titles.size(); ++t) {

@@ -109,6 +109,8 @@ class CTavimorDoc : public DocStoredValues {
   void OnToolCarData3();
   /// The list of every car, to look at and delete from.
   void OnToolCarList();
+  /// The parts of every car; the parts dialog keeps its own file, the book is not touched.
+  void OnToolPartsList();
   /// Puts a copy of this car's data into the car list file.
   void UpdateCarList();
   /// Rebuilds m_strCarDescription from maker, car name and model year.
@@ -225,6 +227,13 @@ class CTavimorDoc : public DocStoredValues {
   /// The money-category settings; whatever the dialog ends with, the money totals follow the categories.
   void OnToolOptionMoney();
 
+  // ---- the money and driving totals windows (CTavimorDocSyuukeiLists.cpp) ----
+  /// The money totals window on its two kept tabs; a tab that comes back changed marks the document
+  /// modified.
+  void OnToolSyuukeiMoney();
+  /// The driving totals window on its kept tab, likewise.
+  void OnToolSyuukeiSoukou();
+
   // ---- money and driving totals, status texts ----
   /// Rebuilds the money line rows and grand totals from the entries and writes their file (every
   /// caller passes FALSE; the detailed variant is never built). An empty book gets empty totals.
@@ -248,6 +257,23 @@ class CTavimorDoc : public DocStoredValues {
   /// periods and total times, and writes the result as the extracted structure "MyWebGroup.dat".
   void MakeMyWebData();
 
+  // ---- home-page commands (CTavimorDocMyWebCommands.cpp); each writes the title to the profile before
+  // it opens a working file ----
+  /// Command 32810: the home-page car name, the extraction, then the extracted-data list and its run.
+  void OnToolMyWeb();
+  /// TRUE when the home-page car name is usable, after the car-name editor when it is the default or
+  /// not a usable file name.
+  BOOL CheckCarNameForMyWeb();
+  /// Command 32806: the settings dialog over the transfer file; the document takes the result back only
+  /// when the transfer file was written before and read after the dialog.
+  void OnToolMyWebOption();
+  /// Adds (bShinki) or edits the section at nPos of the entry through the section dialog, then the check.
+  void EditMyWebPageSection(BOOL bShinki, CLog* pLog, std::size_t nPos);
+  /// Asks, then removes the entry's section at nPos.
+  void DeleteMyWebPageSection(CLog* pLog, std::size_t nPos);
+  /// Moves the entry's section at nPos one place up (nUp 1) or down (nUp 0).
+  void MoveMyWebPageSection(CLog* pLog, std::size_t nPos, int nUp);
+
   // ---- browse export (CTavimorDocBrowse*.cpp) ----
   /// The browse-data command: name check, confirmation, the files of the chosen targets and the
   /// index, then the browser and/or the folder.
@@ -255,6 +281,9 @@ class CTavimorDoc : public DocStoredValues {
   /// TRUE when the browse name and folder strings can be used, after the name editor when the name is
   /// still the default or not usable; FALSE when the editor was cancelled or its name is still unusable.
   BOOL CheckCarNameForBrowse();
+  /// The browse settings command: the first settings dialog; each changed value is stored and marks
+  /// the book modified.
+  void OnToolBrowseOption();
   /// Program folder + browse name + "/" + the browse-data folder (ends with "/").
   std::string GetBrowseRootFolder() const;
   void FileOutBrowsePc1Html();

@@ -75,6 +75,11 @@ void CTavimorDoc::OnToolCarData3() {
 
 void CTavimorDoc::OnToolCarList() { m_host.RunCarListDialog(); }
 
+void CTavimorDoc::OnToolPartsList() {
+  WriteTitleToProfile();
+  m_host.RunPartsListDialog();
+}
+
 void CTavimorDoc::UpdateCarList() {
   // The store keeps a copy of its own; the document's record stays the document's.
   CSetteiCarFile carFile;

@@ -15,6 +15,7 @@
 #include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "platform/SaveRoom.h"
 #include "platform/Seams.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
@@ -182,6 +183,10 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   m_strTitle = TitleFromPath(strPathName);
   WriteTitleToProfile();
   CArchive ar;
+  // About the size of the book as it was read or last saved.
+  std::string room = platform::RoomForFile(strPathName);
+  if (room.empty() && !m_strPathName.empty()) room = platform::RoomForFile(m_strPathName);
+  ar.UseBuffer(std::move(room));
   Serialize(ar);
   // A read-only file is kept and a link keeps naming the saved book (WriteFileAtomic sees to both).
   if (!platform::WriteFileAtomic(strPathName, ar.Bytes())) {

@@ -1,7 +1,11 @@
 // The money totals of the document: one line row per money line of every entry, then the grand totals
 // by period, event title and category, written to the document's own totals file.
 #include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "document/CSyuukeiData2Money.h"
 #include "document/CTavimorDoc.h"
@@ -9,7 +13,7 @@
 
 namespace {
 
-// Fills a line row in place, so that a rebuild reuses the rows and their texts' storage.
+// Fills a line row in place, so that one row and its texts' storage serve every line.
 void FillLineRow(CMoneySyuukeiData& row, CLog& log, const std::string& strEventTitle, const std::string& strGaiyou,
                  int nLine, const COleDateTime& now) {
   row.m_timeDataReserved1 = COleDateTime();
@@ -36,6 +40,64 @@ void FillLineRow(CMoneySyuukeiData& row, CLog& log, const std::string& strEventT
   row.m_strGaiyou = strGaiyou;
 }
 
+// The line rows of the entries as they stand, made whenever the totals or a file walk them; the time
+// they were totalled at is that of the build.
+class EntryMoneyLines : public MoneyLineRowSource {
+ public:
+  EntryMoneyLines(const std::vector<std::unique_ptr<CLog>>& logs, const COleDateTime& now) : m_logs(logs), m_now(now) {}
+
+  std::size_t RowCount() const override {
+    std::size_t n = 0;
+    for (const auto& pLog : m_logs)
+      if (pLog->m_nMoneyLineCount > 0) n += static_cast<std::size_t>(pLog->m_nMoneyLineCount);
+    return n;
+  }
+
+  void ForEachLine(const LineVisit& visit) const override {
+    std::string strEventTitle;
+    for (const auto& pLog : m_logs) {
+      const int nLines = pLog->m_nMoneyLineCount;
+      if (nLines <= 0) continue;
+      strEventTitle = pLog->GetEventTitle();
+      const CLog& log = *pLog;
+      for (int i = 0; i < nLines; ++i) {
+        const CMoneyLineData& line = log.GetMoneyLine(i);
+        visit(log.m_dtEventDate, strEventTitle, line.m_strSyumoku, line.m_nGoukeiKingakuKeihiKomi);
+      }
+    }
+  }
+
+  void ForEachRow(const std::function<void(const CMoneySyuukeiData&)>& visit) const override {
+    const int nLogCount = static_cast<int>(m_logs.size());
+    const int nLineCount = static_cast<int>(RowCount());
+    CMoneySyuukeiData row;
+    std::string strEventTitle;
+    std::string strGaiyou;
+    int nLogJunban = 0;
+    int nLineJunban = 0;
+    for (const auto& pLog : m_logs) {
+      ++nLogJunban;
+      const int nLines = pLog->m_nMoneyLineCount;
+      if (nLines <= 0) continue;
+      strEventTitle = pLog->GetEventTitle();
+      strGaiyou = pLog->GetStrGaiyou();
+      for (int i = 0; i < nLines; ++i) {
+        ++nLineJunban;
+        FillLineRow(row, *pLog, strEventTitle, strGaiyou, i, m_now);
+        row.m_nLogJunban = nLogJunban;
+        row.m_nLogAtoCount = nLogCount - nLogJunban;
+        row.m_nLineJunban = nLineJunban;
+        row.m_nLineAtoCount = nLineCount - nLineJunban;
+        visit(row);
+      }
+    }
+  }
+
+ private:
+  const std::vector<std::unique_ptr<CLog>>& m_logs;
+  COleDateTime m_now;
+};
+
 }  // namespace
 
 void CTavimorDoc::CalSyuukeiDataManey(BOOL /*bMoneySyuukeiSyousai*/) {
@@ -58,37 +120,6 @@ void CTavimorDoc::CalSyuukeiDataManey(BOOL /*bMoneySyuukeiSyousai*/) {
 }
 
 void CTavimorDoc::CalMoneySyuukei() {
-  auto& rows = m_pSyuukeiData2Money->m_MoneySyuukeiDataList;
-  const int nLogCount = static_cast<int>(m_LogList.size());
-  int nLineCount = 0;
-  for (const auto& pLog : m_LogList)
-    if (pLog->m_nMoneyLineCount > 0) nLineCount += pLog->m_nMoneyLineCount;
-
-  // The rows of the last build are filled again in place; only a longer list makes new ones.
-  rows.resize(static_cast<std::size_t>(nLineCount));
-  for (auto& row : rows)
-    if (!row) row = std::make_unique<CMoneySyuukeiData>();
-
-  const COleDateTime now = COleDateTime::GetCurrentTime();
-  std::string strEventTitle;
-  std::string strGaiyou;
-  int nLogJunban = 0;
-  int nLineJunban = 0;
-  for (const auto& pLog : m_LogList) {
-    ++nLogJunban;
-    const int nLines = pLog->m_nMoneyLineCount;
-    if (nLines <= 0) continue;
-    strEventTitle = pLog->GetEventTitle();
-    strGaiyou = pLog->GetStrGaiyou();
-    for (int i = 0; i < nLines; ++i) {
-      ++nLineJunban;
-      CMoneySyuukeiData& row = *rows[static_cast<std::size_t>(nLineJunban - 1)];
-      FillLineRow(row, *pLog, strEventTitle, strGaiyou, i, now);
-      row.m_nLogJunban = nLogJunban;
-      row.m_nLogAtoCount = nLogCount - nLogJunban;
-      row.m_nLineJunban = nLineJunban;
-      row.m_nLineAtoCount = nLineCount - nLineJunban;
-    }
-  }
+  m_pSyuukeiData2Money->SetLineRowSource(std::make_unique<EntryMoneyLines>(m_LogList, COleDateTime::GetCurrentTime()));
   m_pSyuukeiData2Money->CalMoneySyuukeiData();
 }

@@ -155,9 +155,16 @@ void CTavimorDoc::SerializeObjects(CArchive& ar) {
   }
   m_pSetteiCarData->Serialize(ar);
   m_pDataByLogType1->Serialize(ar);
-  m_pSyuukeiData1->Serialize(ar);
-  m_pSyuukeiData2Money->Serialize(ar);
-  m_pSyukeiData3Soukou->Serialize(ar);
+  if (ar.IsStoring()) {
+    m_pSyuukeiData1->Serialize(ar);
+    m_pSyuukeiData2Money->Serialize(ar);
+    m_pSyukeiData3Soukou->Serialize(ar);
+  } else {
+    // The stored totals are rebuilt from the entries after loading; only their settings are kept.
+    m_pSyuukeiData1->LoadWithoutRows(ar);
+    m_pSyuukeiData2Money->LoadWithoutRows(ar);
+    m_pSyukeiData3Soukou->LoadWithoutRows(ar);
+  }
   m_pMyWebGroupFile->Serialize(ar);
   for (auto& pGraphREF : m_pGraphREF) pGraphREF->Serialize(ar);
 }

@@ -13,6 +13,10 @@ struct CarData2DialogValues;
 struct CarData3DialogValues;
 struct ToolOptionValues;
 class CDataByLogType1;
+class CToolBrowseOptionDlgModel;
+class CMyWebBaseListDlgModel;
+class CMyWebPageSectionDataEditDlgModel;
+class CToolMyWebOptionDlgModel;
 
 class DocHost {
  public:
@@ -46,6 +50,9 @@ class DocHost {
   virtual bool RunCarData3Dialog(CarData3DialogValues& values) = 0;
   /// The car list dialog in its manage mode; its result is not used.
   virtual void RunCarListDialog() = 0;
+  /// The parts list dialog in its manage mode on its first tab; it saves the parts file itself and its
+  /// result is not used.
+  virtual void RunPartsListDialog() = 0;
   /// The basic options dialog; true when it ends with OK.
   virtual bool RunToolOptionDialog(ToolOptionValues& values) = 0;
   /// The totals-period settings dialog; true when it ends with OK.
@@ -53,12 +60,26 @@ class DocHost {
   /// The money-category settings dialog in its settings mode; it saves the category file itself and its
   /// result is not used.
   virtual void RunToolOptionMoneyDialog() = 0;
+  /// The money totals window, modal, on the category tab and the period tab; both come back as the
+  /// window closed, however it was closed.
+  virtual void RunSyuukeiMoneyDialog(int& nTabSyumoku, int& nTabSyuukei) = 0;
+  /// The driving totals window, modal, on the period tab, which comes back likewise.
+  virtual void RunSyuukeiSoukouDialog(int& nTab) = 0;
   /// The car-name editor in browse mode (0) or home-page mode (1), started with strCarName; true when it
   /// ends with OK, strCarName then holding the new name.
   virtual bool RunCarNameDialog(int nMode, std::string& strCarName) = 0;
   /// The browse-export confirmation over a copy of the settings (its thirteen values may change, also
   /// when it is cancelled); true when it ends with "出力".
   virtual bool RunBrowseConfirmDialog(CDataByLogType1& settings) = 0;
+  /// The first browse settings dialog (with its own run of the name editor); true when it ends with OK.
+  virtual bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) = 0;
+  /// The home-page settings dialog over its model (which loads the transfer file as the dialog opens);
+  /// true when it ends with "選択".
+  virtual bool RunMyWebOptionDialog(CToolMyWebOptionDlgModel& model) = 0;
+  /// The extracted-data list with its output run; true when it ends with "HTML出力".
+  virtual bool RunMyWebBaseListDialog(CMyWebBaseListDlgModel& model) = 0;
+  /// The page-section edit dialog; true when it ends with OK.
+  virtual bool RunMyWebSectionEditDialog(CMyWebPageSectionDataEditDlgModel& model) = 0;
 
   /// The save-as file dialog; the chosen path, or empty when the user cancels.
   virtual std::string AskSaveFileName(const std::string& strSuggestedTitle) = 0;

@@ -181,10 +181,12 @@ void CalNenpiSyuukeiRows(const std::vector<std::unique_ptr<CLog>>& logs,
     row->m_nSoukouKyoriGoukei = static_cast<int>(b->dist);
     row->m_dKyuuyuRyouGoukei = b->fuel;
     row->m_nNenryouhiGoukei = static_cast<int>(b->cost);
+    // The best row's money values are those of the cheapest section (highest Km/100円), as the
+    // document's own best and worst are; the worst row's those of the dearest.
     CopyFour(row->m_dNenpiSaikou, 0, sections, b->saikouKmL, 0, kStartSaikouKmL);
-    CopyFour(row->m_dNenpiSaikou, 4, sections, b->saiteiKm100, 4, kStartSaiteiKm100);
+    CopyFour(row->m_dNenpiSaikou, 4, sections, b->saikouKm100, 4, kStartSaikouKm100);
     CopyFour(row->m_dNenpiSaitei, 0, sections, b->saiteiKmL, 0, kStartSaiteiKmL);
-    CopyFour(row->m_dNenpiSaitei, 4, sections, b->saikouKm100, 4, kStartSaikouKm100);
+    CopyFour(row->m_dNenpiSaitei, 4, sections, b->saiteiKm100, 4, kStartSaiteiKm100);
     if (!SetNenpiHeikin(*row, wKyoriTanni)) badUnit = true;
     out.AddSyuukeiRecord(std::move(row));
   }

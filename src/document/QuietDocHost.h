@@ -22,11 +22,18 @@ class QuietDocHost : public DocHost {
   bool RunCarData2Dialog(CarData2DialogValues&) override { return false; }
   bool RunCarData3Dialog(CarData3DialogValues&) override { return false; }
   void RunCarListDialog() override {}
+  void RunPartsListDialog() override {}
   bool RunToolOptionDialog(ToolOptionValues&) override { return false; }
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues&) override { return false; }
   void RunToolOptionMoneyDialog() override {}
+  void RunSyuukeiMoneyDialog(int&, int&) override {}
+  void RunSyuukeiSoukouDialog(int&) override {}
   bool RunCarNameDialog(int, std::string&) override { return false; }
   bool RunBrowseConfirmDialog(CDataByLogType1&) override { return false; }
+  bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel&) override { return false; }
+  bool RunMyWebOptionDialog(CToolMyWebOptionDlgModel&) override { return false; }
+  bool RunMyWebBaseListDialog(CMyWebBaseListDlgModel&) override { return false; }
+  bool RunMyWebSectionEditDialog(CMyWebPageSectionDataEditDlgModel&) override { return false; }
   std::string AskSaveFileName(const std::string&) override { return ""; }
   int AskSaveChanges(const std::string&) override { return platform::IDNO; }
   void BeginWaitCursor() override {}

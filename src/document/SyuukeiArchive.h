@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "platform/Archive.h"
 #include "platform/DateTime.h"
@@ -41,6 +43,14 @@ inline void Xfer(CArchive& ar, COleDateTimeSpan& span) {
 template <class T, std::size_t N>
 void Xfer(CArchive& ar, std::array<T, N>& values) {
   for (T& v : values) Xfer(ar, v);
+}
+
+/// The rows of a collection's list, or none when they are read past (opening rebuilds them).
+template <class T>
+std::vector<std::unique_ptr<T>> ReadRows(CArchive& ar, bool bRows) {
+  if (bRows) return ar.ReadObjectList<T>();
+  ar.SkipObjectList<T>();
+  return {};
 }
 
 /// The version word of a record: written as 1, read and ignored.

@@ -6,6 +6,7 @@
 #include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
+#include "platform/SaveRoom.h"
 
 std::string SyuukeiFile::ReadPath() {
   std::string dataPath = platform::Profile::Get().GetDataFolder();
@@ -47,6 +48,7 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
     }
     return false;
   }
+  if (m_buffer.empty()) m_buffer = platform::RoomForFile(path);
   CArchive ar;
   // Every recalculation writes the file anew at about the size of the last one: the last save's memory
   // serves again, already grown and paged in.

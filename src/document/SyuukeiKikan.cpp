@@ -113,6 +113,8 @@ bool IsInSyuukeiKikan(const COleDateTime& date, const COleDateTime& start, const
     if (date.GetStatus() != COleDateTime::valid) d.SetStatus(COleDateTime::invalid);
   }
   const COleDateTime last = EndOfDay(end);
+  if (IsYearAny(start) && IsYearAny(end) && end < start)  // every year over the year end: either side
+    return (d > start || d == start) || (d < last || d == last);
   return (d > start || d == start) && (d < last || d == last);
 }
 
@@ -142,6 +144,7 @@ SyuukeiKikanFinder::SyuukeiKikanFinder(SyuukeiSyurui syurui, const std::vector<S
       b.nSyuuryouMD = p.timeSyuuryou.GetMonth() * 100 + p.timeSyuuryou.GetDay();
     }
     b.timeLast = EndOfDay(p.timeSyuuryou);
+    b.bOverYearEnd = b.bYearAny && IsYearAny(p.timeSyuuryou) && p.timeSyuuryou < p.timeKaishi;
     const int i = static_cast<int>(k);
     switch (kikan[k].group) {
       case KikanGroup::zenkikan: break;
@@ -179,6 +182,7 @@ bool SyuukeiKikanFinder::ContainsValid(std::size_t k, const COleDateTime& date, 
   if (b.bYearAny) {
     // The same month and day in the year 400 (a date that is not valid matches nothing).
     const COleDateTime d(kYearAny, month, day, 0, 0, 0);
+    if (b.bOverYearEnd) return (d > p.timeKaishi || d == p.timeKaishi) || (d < b.timeLast || d == b.timeLast);
     return (d > p.timeKaishi || d == p.timeKaishi) && (d < b.timeLast || d == b.timeLast);
   }
   return (date > p.timeKaishi || date == p.timeKaishi) && (date < b.timeLast || date == b.timeLast);

@@ -51,8 +51,9 @@ std::vector<SyuukeiKikan> MakeSyuukeiKikanList(SyuukeiSyurui syurui, const COleD
 /// The last millisecond of dt's calendar day; a date that is not valid is returned as it is.
 COleDateTime EndOfDay(const COleDateTime& dt);
 
-/// The period test of the money and driving totals: a start in the year 400 compares month and day only;
-/// otherwise start <= date <= the end of end's day. Dates that are not valid fail, two null dates are
+/// The period test of the money and driving totals: a start in the year 400 compares month and day only
+/// (a range over the year end, both ends in the year 400, takes the days on either side of it, as the
+/// fuel-economy totals do); otherwise start <= date <= the end of end's day. Dates that are not valid fail, two null dates are
 /// equal.
 bool IsInSyuukeiKikan(const COleDateTime& date, const COleDateTime& start, const COleDateTime& end);
 
@@ -77,6 +78,7 @@ class SyuukeiKikanFinder {
   struct Bounds {
     bool bYearAny = false;   ///< the start lies in the year 400
     bool bMonthDay = false;  ///< a quarter or month: compare month and day only
+    bool bOverYearEnd = false;  ///< every year, running over the year end (November to February)
     int nKaishiMonth = 0, nSyuuryouMonth = 0;
     int nKaishiMD = 0, nSyuuryouMD = 0;  ///< month * 100 + day
     COleDateTime timeLast;   ///< the last instant of the end's day

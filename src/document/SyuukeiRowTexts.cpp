@@ -1,9 +1,11 @@
-// The list-column texts of the money line rows, the money grand-total rows and the driving rows.
+// The list-column texts of the fuel-economy rows, the money line rows, the money grand-total rows and the
+// driving rows.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "document/CMoneySougouSyuukeiData.h"
+#include "document/CNenpiSyuukeiData.h"
 #include "document/CMoneySyuukeiData.h"
 #include "document/CSoukouSyuukeiData.h"
 #include "platform/Seams.h"
@@ -94,4 +96,54 @@ std::string CSoukouSyuukeiData::GetListData(int nSubItem) const {
                         m_nKyoriBandCount[2], m_nKyoriBandCount[3], m_nKyoriBandCount[4], m_nKyoriBandCount[5]};
   if (nSubItem >= 8 && nSubItem < 32) return GetStrFromLong(fields[nSubItem - 8]);
   platform::FatalError("Bad  code nSubItem :CSoukouSyuukeiData::GetListData(int nSubItem)");
+}
+
+namespace {
+
+// The fuel-economy columns' titles as places of the shared title table.
+constexpr int kNenpiTitle[CNenpiSyuukeiData::kListColumnCount] = {
+    0,  1,  2,  14, 22, 30, 3,  4,  5,  6,  10, 8,  9,  11,  // period, averages, conditions
+    14, 15, 16, 20, 17, 18, 19, 21,                          // averages
+    22, 23, 24, 28, 25, 26, 27, 29,                          // highest
+    30, 31, 32, 36, 33, 34, 35, 37,                          // lowest
+    12, 13, 38};
+// The columns 14 to 37 show the eight units in this order of the economy arrays' places.
+constexpr std::size_t kNenpiPlace[8] = {0, 1, 4, 6, 2, 3, 5, 7};
+
+}  // namespace
+
+std::string CNenpiSyuukeiData::GetListColumnData(int, int nSubItem) {
+  if (nSubItem < 0 || nSubItem >= kListColumnCount)
+    platform::FatalError("Bad  code nSubItem :CNenpiSyuukeiData::GetListColumnData(int iTab ,int nSubItem)");
+  return g_strColTitleNenpiSyuukei[static_cast<std::size_t>(kNenpiTitle[nSubItem])];
+}
+
+std::string CNenpiSyuukeiData::GetListData(int, int nSubItem) const {
+  const CNenpiSyuukeiJouken& j = m_aJouken;
+  switch (nSubItem) {
+    case 0: return j.m_strSyuukeiKikanName;
+    case 1: return KikanDateText(j.m_timeKikanKaishi);
+    case 2: return KikanDateText(j.m_timeKikanSyuuryou);
+    case 3: return FormatDouble2Zero(m_dNenpiHeikin[0]);
+    case 4: return FormatDouble2Zero(m_dNenpiSaikou[0]);
+    case 5: return FormatDouble2Zero(m_dNenpiSaitei[0]);
+    case 6: return j.GetStrSoukouPatternGenteiSyuukei();
+    case 7: return j.GetStrSoukouPatternAcOffGenteiSyuukei();
+    case 8: return j.m_strEventTitleJouken;
+    case 9: return j.m_strOilNameJouken;
+    case 10: return j.m_strEngineOilTenkazaiJouken;
+    case 11: return j.m_strNenryouSyuruiJouken;
+    case 12: return j.m_strNenryouBrandJouken;
+    case 13: return j.m_strNenryouTenkazaiJouken;
+    case 38: return GetStrFromLong(m_nSoukouKyoriGoukei);
+    case 39: return FormatDouble2Zero(m_dKyuuyuRyouGoukei);
+    case 40: return GetStrFromLong(m_nSyuukeiLogCount);
+    default: break;
+  }
+  if (nSubItem >= 14 && nSubItem < 38) {
+    const NenpiArray* arrays[] = {&m_dNenpiHeikin, &m_dNenpiSaikou, &m_dNenpiSaitei};
+    const int k = nSubItem - 14;
+    return FormatDouble2Zero((*arrays[k / 8])[kNenpiPlace[k % 8]]);
+  }
+  platform::FatalError("Bad  code nSubItem :CNenpiSyuukeiData::GetListData(int iTab ,int nSubItem)");
 }

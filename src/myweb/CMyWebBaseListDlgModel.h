@@ -77,6 +77,7 @@ class CMyWebBaseListDlgModel {
   int m_nMyWebCSSType = 0;
   WORD m_wKyoriTanni = 0;
   int m_bMyWebEntityFlg = 1;
+  CRect m_rectMyWebBaseListDlg;  ///< the window's normal rectangle, in from and out to the document
 
  private:
   /// Checks the names and lists the files before anything is written; false when the run cannot go on.

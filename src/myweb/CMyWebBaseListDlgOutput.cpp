@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Seams.h"
 #include "records/ConstStrings.h"
+#include "records/ShellOpenReporting.h"
 
 namespace {
 
@@ -182,13 +183,7 @@ bool CMyWebBaseListDlgModel::OutputCss() {
 }
 
 void CMyWebBaseListDlgModel::OpenOutput() {
-  const auto open = [](const std::string& target) {
-    const int result = platform::ShellOpen(target);
-    if (result >= 32) return;
-    const std::size_t index = result >= 0 && result <= 21 ? static_cast<std::size_t>(result) : 22;
-    platform::MessageBox(g_strShellExecuteErrorText[index], platform::MB_OK, platform::MB_ICONERROR);
-  };
   const std::string folder = OutputFolder();
-  if (m_bMyWebOpenBrowser == 1) open(folder + SiteMapName(m_strCarNameForMyWeb) + g_strHtmlExt);
-  if (m_bMyWebOpenFolder == 1) open(folder);
+  if (m_bMyWebOpenBrowser == 1) ShellOpenReporting(folder + SiteMapName(m_strCarNameForMyWeb) + g_strHtmlExt);
+  if (m_bMyWebOpenFolder == 1) ShellOpenReporting(folder);
 }

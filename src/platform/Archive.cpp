@@ -254,6 +254,8 @@ CArchive& CArchive::operator>>(std::string& utf8) {
   m_pos += bytes.size();
   if (wide)
     utf8 = cp932::Utf16LeToUtf8(bytes);
+  else if (m_bSkipping)
+    utf8.clear();
   else
     ConvertText(bytes, utf8);
   return *this;
@@ -322,7 +324,13 @@ void CArchive::WriteObject(const CObject* obj) {
     }
     return;
   }
-  const ClassInfo& info = obj->GetClassInfo();
+  WriteObjectRecord(*obj, true);
+}
+
+void CArchive::WriteNewObject(const CObject& obj) { WriteObjectRecord(obj, false); }
+
+void CArchive::WriteObjectRecord(const CObject& obj, bool bRemember) {
+  const ClassInfo& info = obj.GetClassInfo();
   if (auto it = m_storedClasses.find(&info); it != m_storedClasses.end()) {
     if (it->second < kBigObjectTag) {
       *this << static_cast<WORD>(kClassTag | it->second);
@@ -337,8 +345,9 @@ void CArchive::WriteObject(const CObject* obj) {
     m_storedClasses.emplace(&info, TakeIndex());
   }
   // Entered before its fields, so objects nested in it take later indexes.
-  m_storedObjects.Add(obj, TakeIndex());
-  const_cast<CObject*>(obj)->Serialize(*this);
+  const std::uint32_t index = TakeIndex();
+  if (bRemember) m_storedObjects.Add(&obj, index);
+  const_cast<CObject&>(obj).Serialize(*this);
 }
 
 CArchive::ObjectRef CArchive::ReadObject() {
@@ -379,6 +388,7 @@ CArchive::ObjectRef CArchive::ReadObjectRecord() {
     if (index >= m_loadedClasses.size() || !m_loadedClasses[index]) Fail("bad class index in archive");
     info = m_loadedClasses[index];
   } else {
+    if (m_bSkipping) Fail("object record is not a new object");
     if (obTag == 0) return {};
     if (obTag >= m_loadedObjects.size() || !m_loadedObjects[obTag]) Fail("bad object index in archive");
     ObjectRef ref;
@@ -387,13 +397,19 @@ CArchive::ObjectRef CArchive::ReadObjectRecord() {
   }
 
   ObjectRef ref;
-  ref.owned = info->create();
-  ref.ptr = ref.owned.get();
+  if (m_bSkipping) {
+    std::unique_ptr<CObject>& reused = m_skipObjects[info];
+    if (!reused) reused = info->create();
+    ref.ptr = reused.get();
+  } else {
+    ref.owned = info->create();
+    ref.ptr = ref.owned.get();
+  }
   std::uint32_t index = TakeIndex();
   m_loadedClasses.resize(index + 1, nullptr);
   m_loadedObjects.resize(index + 1, nullptr);
   // Entered before its fields are read, as when it was written.
   m_loadedObjects[index] = ref.ptr;
-  ref.owned->Serialize(*this);
+  ref.ptr->Serialize(*this);
   return ref;
 }

@@ -131,6 +131,9 @@ class CArchive {
 
   /// Writes a null (nullptr), a back-reference to an object already written, or a new object record.
   void WriteObject(const CObject* obj);
+  /// Writes a new object record for obj even when this object was written before (records made one
+  /// after another in one reused object); nothing later in the archive can refer back to it.
+  void WriteNewObject(const CObject& obj);
 
   /// The result of reading one object record.
   struct ObjectRef {
@@ -176,6 +179,24 @@ class CArchive {
     return list;
   }
 
+  /// Reads past an object list that the reader rebuilds anyway: each record is checked as ReadObjectList
+  /// checks it, but read into one reused object of its class, with its texts left unconverted. Only for
+  /// records whose loading sets every field (nothing appended to what an earlier record left).
+  template <class T>
+  void SkipObjectList() {
+    std::size_t n = ReadCount(2);
+    const bool wasSkipping = m_bSkipping;
+    m_bSkipping = true;
+    try {
+      for (std::size_t i = 0; i < n; ++i)
+        if (!dynamic_cast<T*>(ReadObject().ptr)) Fail("unexpected class in a skipped list");
+    } catch (...) {
+      m_bSkipping = wasSkipping;
+      throw;
+    }
+    m_bSkipping = wasSkipping;
+  }
+
   /// Raw bytes (for reserved blocks kept as they are).
   void WriteBytes(std::string_view bytes);
   std::string ReadBytes(std::size_t n);
@@ -204,6 +225,8 @@ class CArchive {
   /// The code page bytes of a text to write (the text itself when it is ASCII).
   std::string_view CodePageText(std::string_view utf8);
   std::uint32_t TakeIndex();
+  /// The class tag or new class record of obj, then obj itself (remembered for back-references).
+  void WriteObjectRecord(const CObject& obj, bool bRemember);
   ObjectRef ReadObjectRecord();
 
   Mode m_mode;
@@ -225,6 +248,9 @@ class CArchive {
   // The UTF-8 of the non-ASCII texts read so far, by their bytes (views into the archive's bytes). A
   // record book repeats a few thousand texts (categories, shops, brands, titles) in every entry.
   std::unordered_map<std::string_view, std::string> m_convertedTexts;
+  // While a list is skipped: its records go into one object per class, their texts stay unconverted.
+  bool m_bSkipping = false;
+  std::unordered_map<const ClassInfo*, std::unique_ptr<CObject>> m_skipObjects;
 };
 
 /// Declares the class info members of a serialisable record inside its class body.

@@ -9,9 +9,7 @@
 
 TAV_IMPLEMENT_SERIAL(CLog, 1)
 
-CLog::CLog() {
-  for (std::size_t i = 0; i < m_pGraphProt.size(); ++i) m_pGraphProt[i] = &m_aGraphProt[i];
-}
+CLog::CLog() = default;
 
 CLog::~CLog() = default;
 

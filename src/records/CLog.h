@@ -14,6 +14,7 @@
 #include "records/CGraphProt.h"
 #include "records/CLogData.h"
 #include "records/CMoneyLineData.h"
+#include "records/GraphProtSlots.h"
 #include "records/MoneyLineArray.h"
 #include "settings/CSetteiAlarmData.h"
 
@@ -306,14 +307,12 @@ class CLog : public CObject {
 
   // ---- members, in the record's order ----
  private:
-  // The nine plot objects inside the entry, with no allocation of their own: a record book holds
-  // thousands of entries.
-  std::array<CGraphProt, kGraphProtCount> m_aGraphProt;
   unsigned m_nGraphProtFilled = (1u << kGraphProtCount) - 1;  ///< bit k - 1: plot object k needs clearing
   unsigned m_nGraphProtPaged = 0;  ///< bit k - 1: plot object k is clear but for a reset's page and label place
 
  public:
-  std::array<CGraphProt*, kGraphProtCount> m_pGraphProt{};  ///< each owned by the entry, never null
+  /// The nine plot objects, each owned by the entry and never null; made on first use.
+  GraphProtSlots m_pGraphProt;
   int m_nGraphCurrentPageFlg = 0;  // not stored
   int m_nGraphPage = 0;            // not stored
   int m_nGraphPageIndex = 0;       // not stored

@@ -34,13 +34,15 @@ std::string GraphHoursText(std::int64_t nHours, int nMinutes, const char* strSep
 void CLog::ClearGraphData() {
   m_rectGraphLogDate = m_rectGraphLogOdometer = m_rectGraphLogGaiyou = m_rectGraphProtCaption = CRect{};
   for (auto& caption : m_strGraphCaption) caption.clear();
-  for (int k = 0; k < kGraphProtCount; ++k) {
-    CGraphProt& p = *m_pGraphProt[static_cast<std::size_t>(k)];
-    if (m_nGraphProtFilled & (1u << k)) {
-      p.InitProtData();
-    } else if (m_nGraphProtPaged & (1u << k)) {
-      p.m_nPage = 0;
-      p.m_pProt->m_rectLabel = CRect{};
+  if (m_pGraphProt.NextPage()) {
+    for (int k = 0; k < kGraphProtCount; ++k) {
+      CGraphProt& p = *m_pGraphProt.Find(static_cast<std::size_t>(k));
+      if (m_nGraphProtFilled & (1u << k)) {
+        p.InitProtData();
+      } else if (m_nGraphProtPaged & (1u << k)) {
+        p.m_nPage = 0;
+        p.m_pProt->m_rectLabel = CRect{};
+      }
     }
   }
   m_nGraphProtFilled = m_nGraphProtPaged = 0;
@@ -50,7 +52,7 @@ void CLog::ResetGraphProt(CGraphProt* pGraphProt, CGraphREF* pGraphREF, CGraph* 
   CGraphProt& p = *pGraphProt;
   unsigned bit = 0;
   for (int k = 0; k < kGraphProtCount; ++k)
-    if (m_pGraphProt[static_cast<std::size_t>(k)] == pGraphProt) bit = 1u << k;
+    if (m_pGraphProt.Find(static_cast<std::size_t>(k)) == pGraphProt) bit = 1u << k;
   if (bit && !(m_nGraphProtFilled & bit)) {
     // A clear plot object: of all the reset writes only its page and its label's place differ.
     m_nGraphProtPaged |= bit;
@@ -70,7 +72,17 @@ void CLog::ResetGraphProt(CGraphProt* pGraphProt, CGraphREF* pGraphREF, CGraph* 
   p.SetProtData();
 }
 
-void CLog::ResetGraphProt1(CGraphREF* pGraphREF, CGraph* pGraph) { ResetGraphProt(m_pGraphProt[0], pGraphREF, pGraph); }
+void CLog::ResetGraphProt1(CGraphREF* pGraphREF, CGraph* pGraph) {
+  // An entry off the page: a reset of a clear plot object creates nothing, it only remembers the page.
+  if (CGraphProt* p = m_pGraphProt.Find(0)) {
+    ResetGraphProt(p, pGraphREF, pGraph);
+  } else if (m_nGraphProtFilled & 1u) {
+    ResetGraphProt(m_pGraphProt[0], pGraphREF, pGraph);  // never cleared yet: as constructed
+  } else {
+    m_nGraphProtPaged |= 1u;
+    m_pGraphProt.SetPendingPage(pGraphREF->m_nPageLayout);
+  }
+}
 
 void CLog::SetGraphProtStyle(CGraphProt* pGraphProt, CGraphProtStyle* pStyle, CGraphMesureLineREF* pAxis,
                              int nSeries) {
@@ -149,12 +161,13 @@ CRect CLog::GetRectGraphLogDate() const {
   return CRect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
 }
 
+// Plot objects that were never made are hidden: the hit tests ask every entry without making them.
 CRect CLog::GetRectGraphProt(int nProt) const {
-  const CGraphProt& p = *m_pGraphProt[static_cast<std::size_t>(nProt - 1)];
-  return p.m_bHyouji != 0 ? p.m_rectProtSelect : CRect{};
+  const CGraphProt* p = m_pGraphProt.Find(static_cast<std::size_t>(nProt - 1));
+  return p && p->m_bHyouji != 0 ? p->m_rectProtSelect : CRect{};
 }
 
 CRect CLog::GetRectGraphProtLabel(int nProt) const {
-  const CGraphProt& p = *m_pGraphProt[static_cast<std::size_t>(nProt - 1)];
-  return p.m_bHyouji != 0 ? p.m_pProt->m_rectLabel : CRect{};
+  const CGraphProt* p = m_pGraphProt.Find(static_cast<std::size_t>(nProt - 1));
+  return p && p->m_bHyouji != 0 ? p->m_pProt->m_rectLabel : CRect{};
 }

@@ -9,7 +9,9 @@ const SetteiStoreTexts kEventTexts{"CSetteiEventFile", "CTavimorDoc::RegRead()",
 const COleDateTime kDayZero(0.0);
 }  // namespace
 
-CSetteiEventFile::CSetteiEventFile() : CSetteiFileBase(kEventTexts, "MyEvent.dat") {}
+CSetteiEventFile::CSetteiEventFile() : CSetteiFileBase(kEventTexts, "MyEvent.dat") {
+  m_bKeepSameFile = true;  // rebuilt from the entries before every editor: mostly the same bytes
+}
 
 void CSetteiEventFile::Serialize(CArchive& ar) {
   SerializeRecordList(ar, m_SetteiEventDataList, [](CArchive& a, CSetteiEventData& r) {

@@ -35,10 +35,6 @@ class CSetteiEventFile : public CSetteiFileBase {
 
   std::vector<std::unique_ptr<CSetteiEventData>> m_SetteiEventDataList;
 
- protected:
-  /// Rebuilt from the entries before every editor opens.
-  bool IsRebuildable() const override { return true; }
-
  private:
   /// The hash of what Exists compares: the reading, the calendar day and the title.
   static std::size_t KeyHash(const std::string& strTitle, const COleDateTime::DateParts& day, int iOdometer);

@@ -6,7 +6,11 @@ const SetteiStoreTexts kEvent2Texts{"CSetteiEventFile2ForOnlyEventTitle", "CTavi
 }
 
 CSetteiEventFile2ForOnlyEventTitle::CSetteiEventFile2ForOnlyEventTitle()
-    : CSetteiFileBase(kEvent2Texts, "MyEvent2.dat") {}
+    : CSetteiFileBase(kEvent2Texts, "MyEvent2.dat") {
+  // Every recalculation writes it anew from the entries' titles.
+  m_bRebuildable = true;
+  m_bKeepSameFile = true;
+}
 
 void CSetteiEventFile2ForOnlyEventTitle::Serialize(CArchive& ar) {
   SerializeRecordList(ar, m_SetteiEventDataList, [](CArchive& a, CSetteiEventData& r) {

@@ -64,8 +64,12 @@ class CSetteiFileBase {
   CSetteiFileBase(const SetteiStoreTexts& texts, std::string fileName);
   /// Fills the default content of a store whose file does not exist yet (before it is saved).
   virtual void OnMissingFile() {}
-  /// True for a file the program writes anew from other data every time: it is saved without flushing.
-  virtual bool IsRebuildable() const { return false; }
+
+  /// A store the program rebuilds from the entries again and again: not written at all when the file
+  /// already holds the same bytes.
+  bool m_bKeepSameFile = false;
+  /// A store the program rebuilds from other data on every change: written without waiting for the disk.
+  bool m_bRebuildable = false;
 
  private:
   enum class LoadState { notLoaded, clean, noFolder, failed };

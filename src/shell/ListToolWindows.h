@@ -1,6 +1,6 @@
 #pragma once
-// The list window's three tool windows (fuel-economy totals, money lines, page section) as the refresh
-// and the selection bookkeeping reach them. The tool windows fill this in; until then nothing happens.
+// The list window's tool windows (fuel-economy totals, money lines, page sections) as the refresh and the
+// selection bookkeeping reach them (ListToolWindowSet in gui/).
 class CLog;
 
 class ListToolWindows {

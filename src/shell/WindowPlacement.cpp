@@ -7,6 +7,9 @@
 namespace {
 const char kSection[] = "Settings";
 constexpr int kGrabbable = 40;
+
+// The overlap of two rectangles along one axis; 0 when they do not meet.
+long long Overlap(int a0, int a1, int b0, int b1) { return std::max(0, std::min(a1, b1) - std::max(a0, b0)); }
 }  // namespace
 
 WindowPlacement ReadWindowPlacement() {
@@ -40,9 +43,26 @@ WindowRect PlaceOnDisplays(const WindowRect& stored, const WindowRect* displays,
   if (stored.Width() <= 0 || stored.Height() <= 0) return fallback;
   for (int i = 0; i < nDisplays; ++i) {
     const WindowRect& d = displays[i];
-    const int overlapX = std::min(stored.right, d.right) - std::max(stored.left, d.left);
-    const int overlapY = std::min(stored.bottom, d.bottom) - std::max(stored.top, d.top);
-    if (overlapX >= kGrabbable && overlapY >= kGrabbable) return stored;
+    if (Overlap(stored.left, stored.right, d.left, d.right) >= kGrabbable &&
+        Overlap(stored.top, stored.bottom, d.top, d.bottom) >= kGrabbable)
+      return stored;
   }
   return fallback;
+}
+
+BOOL CheckWindowRectOnScreen(const CRect& rect, std::span<const WindowRect> displays) {
+  const int left = std::min(rect.left, rect.right), right = std::max(rect.left, rect.right);
+  const int top = std::min(rect.top, rect.bottom), bottom = std::max(rect.top, rect.bottom);
+  const long long area = static_cast<long long>(right - left) * (bottom - top);
+  if (area == 0) return FALSE;
+  for (const WindowRect& d : displays) {
+    const long long on = Overlap(left, right, d.left, d.right) * Overlap(top, bottom, d.top, d.bottom);
+    if (on * 2 > area) return right - left <= d.Width() && bottom - top <= d.Height() ? TRUE : FALSE;
+  }
+  return FALSE;
+}
+
+CRect ToolWindowRect(const CRect& kept, const CRect& own, std::span<const WindowRect> displays) {
+  if (kept == CRect{}) return own;
+  return CheckWindowRectOnScreen(kept, displays) ? kept : own;
 }

@@ -1,5 +1,9 @@
 #pragma once
-// The main window's rectangle and show state as the profile keeps them (section "Settings").
+// The main window's rectangle and show state as the profile keeps them (section "Settings"), and where
+// windows whose rectangles were kept go on the displays present now.
+#include <span>
+
+#include "platform/Types.h"
 
 struct WindowRect {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -26,3 +30,11 @@ int ShowStateOf(bool bMinimized, bool bMaximized);
 /// corner a user can grab (40 pixels each way), else the default rectangle. An empty or reversed rectangle
 /// also takes the default.
 WindowRect PlaceOnDisplays(const WindowRect& stored, const WindowRect* displays, int nDisplays);
+
+/// Whether a kept window rectangle (corners in either order) can be used on these displays: more than
+/// half of it lies on one display, and it is no wider and no higher than that display.
+BOOL CheckWindowRectOnScreen(const CRect& rect, std::span<const WindowRect> displays);
+
+/// Where a tool window opens: at the kept rectangle when one was kept (not all four 0) and it passes
+/// CheckWindowRectOnScreen, else at its own rectangle, which then is the one to keep.
+CRect ToolWindowRect(const CRect& kept, const CRect& own, std::span<const WindowRect> displays);

@@ -44,7 +44,7 @@ TEST_F(DocTest, DocumentOfEveryKindReadsBackAndWritesTheSameBytes) {
   }
   EXPECT_EQ(back->m_pSetteiCarData->m_strSyameiTuusyou, "テスト号");
   EXPECT_EQ(back->m_pSyuukeiData1->m_NenpiSyuukeiDataList.size(), doc->m_pSyuukeiData1->m_NenpiSyuukeiDataList.size());
-  EXPECT_FALSE(back->m_pSyuukeiData2Money->m_MoneySyuukeiDataList.empty());
+  EXPECT_GT(back->m_pSyuukeiData2Money->LineRowCount(), 0u);
   EXPECT_FALSE(back->m_pSyukeiData3Soukou->m_SoukouSyuukeiDataList.empty());
   EXPECT_EQ(back->m_pMyWebGroupFile->m_MyWebGroupDataList.size(), 1u);
   EXPECT_EQ(back->m_pGraphREFCurrent, back->m_pGraphREF[2].get());

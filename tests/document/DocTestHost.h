@@ -56,6 +56,10 @@ class RecordingHost : public DocHost {
     return carData3Dialog ? carData3Dialog(values) : false;
   }
   void RunCarListDialog() override { Log("carlist"); }
+  void RunPartsListDialog() override {
+    Log("partslist");
+    if (partsListDialog) partsListDialog();
+  }
   bool RunToolOptionDialog(ToolOptionValues& values) override {
     Log("option");
     optionIn = values;
@@ -72,6 +76,15 @@ class RecordingHost : public DocHost {
     if (optionMoneyDialog) optionMoneyDialog();
   }
 
+  void RunSyuukeiMoneyDialog(int& nTabSyumoku, int& nTabSyuukei) override {
+    Log("syuukei-money:" + std::to_string(nTabSyumoku) + ":" + std::to_string(nTabSyuukei));
+    if (syuukeiMoneyDialog) syuukeiMoneyDialog(nTabSyumoku, nTabSyuukei);
+  }
+  void RunSyuukeiSoukouDialog(int& nTab) override {
+    Log("syuukei-soukou:" + std::to_string(nTab));
+    if (syuukeiSoukouDialog) syuukeiSoukouDialog(nTab);
+  }
+
   bool RunCarNameDialog(int nMode, std::string& strCarName) override {
     Log("carname:" + std::to_string(nMode) + ":" + strCarName);
     return carNameDialog ? carNameDialog(nMode, strCarName) : false;
@@ -79,6 +92,22 @@ class RecordingHost : public DocHost {
   bool RunBrowseConfirmDialog(CDataByLogType1& settings) override {
     Log("browse-confirm");
     return browseConfirmDialog ? browseConfirmDialog(settings) : false;
+  }
+  bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) override {
+    Log("browse-option");
+    return browseOptionDialog ? browseOptionDialog(model) : false;
+  }
+  bool RunMyWebOptionDialog(CToolMyWebOptionDlgModel& model) override {
+    Log("myweb-option");
+    return myWebOptionDialog ? myWebOptionDialog(model) : false;
+  }
+  bool RunMyWebBaseListDialog(CMyWebBaseListDlgModel& model) override {
+    Log("myweb-list");
+    return myWebListDialog ? myWebListDialog(model) : false;
+  }
+  bool RunMyWebSectionEditDialog(CMyWebPageSectionDataEditDlgModel& model) override {
+    Log("myweb-section");
+    return myWebSectionDialog ? myWebSectionDialog(model) : false;
   }
 
   std::string AskSaveFileName(const std::string&) override {
@@ -115,8 +144,15 @@ class RecordingHost : public DocHost {
   std::function<bool(ToolOptionValues&)> optionDialog;
   std::function<bool(ToolOptionSyuukeiValues&)> optionSyuukeiDialog;
   std::function<void()> optionMoneyDialog;
+  std::function<void()> partsListDialog;
+  std::function<void(int&, int&)> syuukeiMoneyDialog;
+  std::function<void(int&)> syuukeiSoukouDialog;
   std::function<bool(int, std::string&)> carNameDialog;
   std::function<bool(CDataByLogType1&)> browseConfirmDialog;
+  std::function<bool(CToolBrowseOptionDlgModel&)> browseOptionDialog;
+  std::function<bool(CToolMyWebOptionDlgModel&)> myWebOptionDialog;
+  std::function<bool(CMyWebBaseListDlgModel&)> myWebListDialog;
+  std::function<bool(CMyWebPageSectionDataEditDlgModel&)> myWebSectionDialog;
   std::deque<std::string> saveNames;
   int saveChangesAnswer = platform::IDNO;
   // What the editors were given.

@@ -15,6 +15,16 @@ namespace {
 
 using Op = PainterCall::Op;
 
+// A generated book of 300 entries, recalculated and laid out at vertical scale 20 (84 rows a page).
+void FillBookAtScale20(CTavimorDoc& doc) {
+  recordbook::GeneratorOptions options;
+  options.nEntries = 300;
+  recordbook::RecordBookGenerator(options).Fill(doc);
+  doc.RecalculateLogs();
+  doc.m_pGraphREFCurrent->m_nBairituTate = 20;
+  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
+}
+
 TEST_F(DocTest, ANewDocumentIsLaidOutForGraphType0) {
   auto doc = NewDoc();
   EXPECT_EQ(doc->m_pGraph->m_nLogCountPerPage, 35);
@@ -52,12 +62,7 @@ TEST_F(DocTest, ZoomCommandsStepLayOutAgainAndMarkTheDocument) {
 
 TEST_F(DocTest, OnePageOfAGeneratedBookAtVerticalScale20) {
   auto doc = NewDoc();
-  recordbook::GeneratorOptions options;
-  options.nEntries = 300;
-  recordbook::RecordBookGenerator(options).Fill(*doc);
-  doc->RecalculateLogs();
-  doc->m_pGraphREFCurrent->m_nBairituTate = 20;
-  doc->m_pGraph->SetGraph(doc->m_pGraphREFCurrent);
+  FillBookAtScale20(*doc);
 
   RecordingPainter dc;
   EXPECT_EQ(graphpage::DrawPage(*doc, dc, 2), 4);  // 300 entries, 84 a page
@@ -93,6 +98,46 @@ TEST_F(DocTest, OnePageOfAGeneratedBookAtVerticalScale20) {
   EXPECT_EQ(doc->m_LogList[84]->m_nGraphCurrentPageFlg, 0);
   EXPECT_EQ(doc->m_LogList[84]->GetRectGraphLogDate(), (CRect{-1, -1, 1, 1}));
   EXPECT_TRUE(messages.texts.empty());
+}
+
+// The plot objects of an entry are made only for the pages drawn: a reset off the page makes none, an
+// entry keeps its objects one page longer (the window may still point at them), and every page draws as
+// it does when drawn first.
+TEST_F(DocTest, OnlyTheEntriesOfTheLastPagesDrawnHoldPlotObjects) {
+  auto holding = [](const CTavimorDoc& doc) {
+    std::vector<std::size_t> made;
+    for (std::size_t i = 0; i < doc.m_LogList.size(); ++i)
+      if (doc.m_LogList[i]->m_pGraphProt.Find(0)) made.push_back(i);
+    return made;
+  };
+  auto range = [](std::size_t first, std::size_t last) {
+    std::vector<std::size_t> v;
+    for (std::size_t i = first; i < last; ++i) v.push_back(i);
+    return v;
+  };
+  auto doc = NewDoc();
+  FillBookAtScale20(*doc);
+  RecordingPainter first, later;
+  graphpage::DrawPage(*doc, first, 2);
+  EXPECT_EQ(holding(*doc), range(84, 168));
+  std::vector<std::size_t> pages2and4 = range(84, 168);
+  for (std::size_t i : range(252, 300)) pages2and4.push_back(i);
+  graphpage::DrawPage(*doc, later, 4);
+  EXPECT_EQ(holding(*doc), pages2and4);
+  later.Clear();
+  graphpage::DrawPage(*doc, later, 2);
+  EXPECT_EQ(holding(*doc), pages2and4);
+  EXPECT_EQ(later.Describe(), first.Describe());
+  graphpage::DrawPage(*doc, later, 2);
+  EXPECT_EQ(holding(*doc), range(84, 168));
+
+  // An entry off the page still answers for its first plot object: hidden, on the page it was reset on.
+  const CLog& off = *doc->m_LogList[200];
+  EXPECT_EQ(off.m_pGraphProt.Find(0), nullptr);
+  EXPECT_EQ(off.GetRectGraphProt(1), CRect{});
+  EXPECT_EQ(off.m_pGraphProt[0]->m_nPage, 3);
+  EXPECT_EQ(off.m_pGraphProt[0]->m_bHyouji, 0);
+  EXPECT_EQ(off.m_pGraphProt[0]->m_nLabelLines, 0);  // as cleared, not as constructed
 }
 
 }  // namespace

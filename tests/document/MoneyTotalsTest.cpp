@@ -120,7 +120,16 @@ TEST_F(MoneyTotalsTest, LineWithoutOrWithAnUnknownCategoryCountsUnderTheOtherCat
 TEST_F(MoneyTotalsTest, LineRowsCarryTheLineAndTheFactsOfTheirEntry) {
   FillBook();
   doc->CalSyuukeiDataManey(FALSE);
-  const auto& lines = doc->m_pSyuukeiData2Money->m_MoneySyuukeiDataList;
+  // The rows are not kept: they are made again from the entries for whoever lists or writes them, and
+  // the file is the same either way.
+  CSyuukeiData2Money& money = *doc->m_pSyuukeiData2Money;
+  EXPECT_TRUE(money.m_MoneySyuukeiDataList.empty());
+  EXPECT_EQ(money.LineRowCount(), 5u);
+  const std::string fromEntries = testenv::ReadFile(DataFile("マイカーSyuukeiData2.dat"));
+  money.MakeLineRows();
+  ASSERT_TRUE(money.SaveSyuukeiData2File("マイカー"));
+  EXPECT_EQ(testenv::ReadFile(DataFile("マイカーSyuukeiData2.dat")), fromEntries);
+  const auto& lines = money.m_MoneySyuukeiDataList;
   ASSERT_EQ(lines.size(), 5u);
   struct Expected {
     int nLogJunban, nLogAtoCount, nLineJunban, nLineAtoCount, nKingaku;
@@ -175,7 +184,7 @@ TEST_F(MoneyTotalsTest, RebuildingGivesTheSameTotalsAndFollowsChangedEntries) {
   doc->m_LogList[1]->m_nMoneyLineCount = 1;
   doc->m_LogList[1]->m_strEventTitle = "通勤";
   doc->CalSyuukeiDataManey(FALSE);
-  EXPECT_EQ(doc->m_pSyuukeiData2Money->m_MoneySyuukeiDataList.size(), 3u);
+  EXPECT_EQ(doc->m_pSyuukeiData2Money->LineRowCount(), 3u);
   EXPECT_EQ(Row("全期間", kAll).m_nSyumokuKingaku[0], 1500);
   EXPECT_EQ(FindRow(doc->m_pSyuukeiData2Money->m_MoneySougouSyuukeiDataList, "全期間", "車検整備"), nullptr);
   EXPECT_EQ(Row("全期間", "通勤").m_nSyumokuKingaku[0], 1000);
@@ -229,7 +238,7 @@ TEST_F(MoneyTotalsTest, EmptiedBookHasNoRowsInMemoryOrInItsFile) {
   ASSERT_FALSE(doc->m_pSyuukeiData2Money->m_MoneySougouSyuukeiDataList.empty());
   doc->m_LogList.clear();
   doc->CalSyuukeiDataManey(FALSE);
-  EXPECT_TRUE(doc->m_pSyuukeiData2Money->m_MoneySyuukeiDataList.empty());
+  EXPECT_EQ(doc->m_pSyuukeiData2Money->LineRowCount(), 0u);
   EXPECT_TRUE(doc->m_pSyuukeiData2Money->m_MoneySougouSyuukeiDataList.empty());
   EXPECT_EQ(doc->m_dtOldestLog, COleDateTime::EmptyDate());
   EXPECT_EQ(doc->m_dtNewestLog, COleDateTime::EmptyDate());
@@ -247,6 +256,7 @@ TEST_F(MoneyTotalsTest, LineRowTextsOfTheMoneyList) {
   line.m_dtShiharaibi = COleDateTime(2006, 3, 5, 0, 0, 0);
   line.m_nTanka = -20;
   doc->CalSyuukeiDataManey(FALSE);
+  doc->m_pSyuukeiData2Money->MakeLineRows();
   const CMoneySyuukeiData& row = *doc->m_pSyuukeiData2Money->m_MoneySyuukeiDataList[0];
   EXPECT_EQ(row.GetListData(1), "2006 年 03月 05日 (Sun)");
   EXPECT_EQ(row.GetListData(14), "2006 年 03月 05日(Sun)");

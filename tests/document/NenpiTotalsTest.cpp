@@ -166,14 +166,14 @@ TEST_F(NenpiTotalsTest, ExtremesComeFromTheirSectionsTheOlderWinningTies) {
   const Values edge = {1000, 1, 2, 3, 100000, 4, 5, 6};
   const Case cases[] = {
       {"equal values keep the older's companions", {a, b}, a, a},
-      {"each pair from its own section",
+      {"each four from its own section, the best money values from the cheapest",
        {lowMoney, highKmL},
-       {12, 21, 22, 23, 7, 4, 5, 6},
-       {10, 1, 2, 3, 9, 24, 25, 26}},
+       {12, 21, 22, 23, 9, 24, 25, 26},
+       {10, 1, 2, 3, 7, 4, 5, 6}},
       {"starting values stay where nothing beat them",
        {edge},
-       {1000, 1, 2, 3, 100000, 100000, 100000, 100000},
-       {1000, 1000, 1000, 1000, 100000, 4, 5, 6}},
+       {1000, 1, 2, 3, 100000, 4, 5, 6},
+       {1000, 1000, 1000, 1000, 100000, 100000, 100000, 100000}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -186,6 +186,17 @@ TEST_F(NenpiTotalsTest, ExtremesComeFromTheirSectionsTheOlderWinningTies) {
     ExpectValues(whole.m_dNenpiSaikou, c.saikou, "highest");
     ExpectValues(whole.m_dNenpiSaitei, c.saitei, "lowest");
   }
+}
+
+TEST_F(NenpiTotalsTest, BestRowHasTheCheapestSectionsMoneyValuesAsTheDocumentsOwnBest) {
+  // A cheap section (Km/100円 10, 円/Km 10) and a dear one (Km/100円 5, 円/Km 20) of equal Km/L.
+  AddSection(D(2005, 1, 5), "通勤", 400, 40.0, 4000, {10, 10, 6.214, 16, 10, 6.214, 10, 16});
+  AddSection(D(2005, 2, 5), "通勤", 400, 40.0, 8000, {10, 10, 6.214, 16, 5, 3.107, 20, 32});
+  WriteEventTitles({"通勤"});
+  BuildStandard();
+  const CNenpiSyuukeiData& whole = Row("全期間集計", kAll);
+  ExpectValues(whole.m_dNenpiSaikou, {10, 10, 6.214, 16, 10, 6.214, 10, 16}, "highest");
+  ExpectValues(whole.m_dNenpiSaitei, {10, 10, 6.214, 16, 5, 3.107, 20, 32}, "lowest");
 }
 
 TEST_F(NenpiTotalsTest, AveragesFollowTheCarsDistanceUnit) {

@@ -100,8 +100,8 @@ Rows PlainRows(CTavimorDoc& doc, const std::vector<Period>& periods, const COleD
       c.m_nSyuukeiKind = p.kind;
       auto row = std::make_unique<CNenpiSyuukeiData>();
       double saikouKmL = 0.0, saiteiKm100 = 100000.0, saiteiKmL = 1000.0, saikouKm100 = 0.0;
-      row->m_dNenpiSaikou = {0.0, 0.0, 0.0, 0.0, 100000.0, 100000.0, 100000.0, 100000.0};
-      row->m_dNenpiSaitei = {1000.0, 1000.0, 1000.0, 1000.0, 0.0, 0.0, 0.0, 0.0};
+      row->m_dNenpiSaikou = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+      row->m_dNenpiSaitei = {1000.0, 1000.0, 1000.0, 1000.0, 100000.0, 100000.0, 100000.0, 100000.0};
       for (CLog* log : sections) {
         if (!log->IsMatchJouken(&c)) continue;
         const auto& k = dynamic_cast<const CKyuuyu&>(*log);
@@ -120,7 +120,7 @@ Rows PlainRows(CTavimorDoc& doc, const std::vector<Period>& periods, const COleD
         }
         if (v[4] < saiteiKm100) {
           saiteiKm100 = v[4];
-          take(row->m_dNenpiSaikou, 4);
+          take(row->m_dNenpiSaitei, 4);
         }
         if (v[0] < saiteiKmL) {
           saiteiKmL = v[0];
@@ -128,7 +128,7 @@ Rows PlainRows(CTavimorDoc& doc, const std::vector<Period>& periods, const COleD
         }
         if (v[4] > saikouKm100) {
           saikouKm100 = v[4];
-          take(row->m_dNenpiSaitei, 4);
+          take(row->m_dNenpiSaikou, 4);
         }
       }
       if (row->m_nSyuukeiLogCount == 0) continue;

@@ -147,7 +147,11 @@ TEST(SyuukeiKikanTests, MoneyAndDrivingPeriodTest) {
       {D(1999, 7, 1), D(400, 4, 1), D(400, 6, 30), false},
       {D(2004, 2, 29, 10), D(400, 2, 1), D(400, 2, 29), true},
       {D(2004, 2, 29), D(400, 3, 1), D(400, 3, 31), false},
-      {D(2006, 12, 15), D(400, 12, 1), D(400, 2, 28), false},  // over the year end: nothing
+      {D(2006, 12, 15), D(400, 12, 1), D(400, 2, 28), true},  // over the year end: either side
+      {D(2007, 2, 28, 20), D(400, 12, 1), D(400, 2, 28), true},
+      {D(2008, 2, 29), D(400, 12, 1), D(400, 2, 28), false},
+      {D(2006, 11, 30), D(400, 12, 1), D(400, 2, 28), false},
+      {D(2006, 6, 1), D(400, 12, 1), D(400, 2, 28), false},
       {invalid, D(2006, 1, 1), D(2006, 12, 31), false},
       {null, null, null, true},
       {D(2006, 5, 10), D(2006, 6, 1), D(2006, 5, 1), false},

@@ -55,6 +55,7 @@ class TotalsWalkTest : public DocTest {
 }  // namespace
 
 TEST_F(TotalsWalkTest, MoneyGrandTotalsAreThoseOfThePlainWalk) {
+  doc->m_pSyuukeiData2Money->MakeLineRows();
   const CSyuukeiData2Money& money = *doc->m_pSyuukeiData2Money;
   ASSERT_GT(money.m_MoneySyuukeiDataList.size(), 1000u);
   // A line without a category counts under "その他の種目", as the money-line list shows it.

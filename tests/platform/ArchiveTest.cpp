@@ -504,6 +504,45 @@ TEST(ArchiveTest, MalformedObjectRecordsAreRefused) {
   }
 }
 
+TEST(ArchiveTest, ASkippedListKeepsTheIndexesOfWhatFollows) {
+  Bytes bytes;
+  bytes.u16(3);
+  NewClass(bytes, 1, "A").i32(1);  // class A = 1, objects 2, 3, 4
+  bytes.u16(0x8001).i32(2).u16(0x8001).i32(3);
+  NewClass(bytes, 2, "B").str("\x82\x82");  // class B = 5, b = 6: "ｂ" in code page 932
+  bytes.u16(0x8001).i32(4);           // a new A after the list: object 7
+  bytes.u16(6);                        // b again
+
+  CArchive in(bytes.data(), Registry());
+  in.SkipObjectList<A>();
+  CArchive::ObjectRef b = in.ReadObject(), a = in.ReadObject(), back = in.ReadObject();
+  ASSERT_TRUE(b.owned && a.owned);
+  EXPECT_EQ(dynamic_cast<B&>(*b.ptr).text, "ｂ");  // texts after the list are read again
+  EXPECT_EQ(dynamic_cast<A&>(*a.ptr).value, 4);
+  EXPECT_EQ(back.ptr, b.ptr);
+  EXPECT_EQ(in.Remaining(), 0u);
+}
+
+TEST(ArchiveTest, ASkippedListRefusesWhatAReadListRefuses) {
+  const std::string a = NewClass(1, "A").i32(0);  // class A = 1, object = 2
+  const struct { const char* name; std::string bytes; const char* message; } cases[] = {
+      {"null element", Bytes().u16(1).u16(0).data(), "not a new object"},
+      {"back-reference", Bytes().u16(2).data() + a + Bytes().u16(2).data(), "not a new object"},
+      {"element of another class", Bytes().u16(1).data() + NewClass(2, "B").str("x").data(), "unexpected class"},
+      {"element cut short", Bytes().u16(2).data() + a, "end"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CArchive in(c.bytes, Registry());
+    try {
+      in.SkipObjectList<A>();
+      ADD_FAILURE() << "not refused";
+    } catch (const ArchiveException& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
 // Objects read before a failure are freed, so the archive must not hand them out again.
 TEST(ArchiveTest, AFailedReadLeavesNoObjectReachable) {
   Bytes list;

@@ -119,8 +119,11 @@ void CMainFrame::CreateToolbars() {
         // A graph command's tool tip is the text after the line break of its prompt.
         const std::string prompt = GraphCommandPrompt(id);
         const std::size_t tip = prompt.find('\n');
+        // The tool-window switches show their state as pressed buttons.
+        const bool bSwitch = id == ID_VIEW_MONEYLOG || id == ID_VIEW_MYWEBLOG;
         bar->AddTool(WxId(id), text, MakeToolbarBitmap(id),
-                     tip == std::string::npos ? text : wxString::FromUTF8(prompt.substr(tip + 1)));
+                     tip == std::string::npos ? text : wxString::FromUTF8(prompt.substr(tip + 1)),
+                     bSwitch ? wxITEM_CHECK : wxITEM_NORMAL);
       }
     }
     bar->Realize();

@@ -12,15 +12,19 @@
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/DocumentWindowParts.h"
+#include "shell/gui/ListToolWindowSet.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
+#include "shell/gui/ToolWindowEvents.h"
 #include "shell/gui/VirtualListCtrl.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorView, wxView);
 
-CTavimorView::CTavimorView() : m_tools(std::make_unique<ListToolWindows>()) {}
+CTavimorView::CTavimorView() : m_tools(std::make_unique<ListToolWindowSet>(*this)) {
+  for (const auto& type : ToolWindowEventTypes()) Bind(type, &CTavimorView::OnToolWindowMessage, this);
+}
 
-CTavimorView::~CTavimorView() = default;
+CTavimorView::~CTavimorView() { m_tools.reset(); }  // while the view can still reach its document
 
 bool CTavimorView::OnCreate(wxDocument* doc, long flags) {
   if (!wxView::OnCreate(doc, flags)) return false;
@@ -80,10 +84,6 @@ void CTavimorView::SetTabCurFocus(int nTab) {
   if (!m_tabs || nTab < 0 || nTab >= kListTabCount) return;
   m_tabs->ChangeSelection(static_cast<size_t>(nTab));
   m_scroll.SetTabLast(nTab);
-}
-
-void CTavimorView::SetToolWindows(std::unique_ptr<ListToolWindows> tools) {
-  m_tools = tools ? std::move(tools) : std::make_unique<ListToolWindows>();
 }
 
 void CTavimorView::PutListsOnPage(int nTab) {

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "shell/ListScrollBook.h"
-#include "shell/ListToolWindows.h"
 #include "shell/LogListModel.h"
 #include "shell/gui/CommandRouting.h"
 
 class CChildFrame;
 class CLog;
+class ListToolWindowSet;
 class TavimorDocument;
 class VirtualListCtrl;
 class wxBookCtrlEvent;
@@ -40,8 +40,8 @@ class CTavimorView : public wxView {
   void InvalidateScrollState() { m_scroll.Invalidate(); }
   /// Stores both lists' top rows for the current tab in the document.
   void SaveListScrollPos();
-  /// The tool windows' side of the refresh; the view keeps a do-nothing one until it is given another.
-  void SetToolWindows(std::unique_ptr<ListToolWindows> tools);
+  /// The tool windows the list window owns.
+  ListToolWindowSet& ToolWindows() const { return *m_tools; }
 
   int SelectedTab() const;
   wxStatusBar* StatusBar() const { return m_statusBar; }
@@ -85,6 +85,10 @@ class CTavimorView : public wxView {
   void OnMessageKakunin(wxCommandEvent&);
   void OnUpdateMessageKakunin(wxUpdateUIEvent& event);
   void OnScrollBottom(wxCommandEvent&);
+  void OnSyuukeiNenpi(wxCommandEvent&);
+  void OnEntryWindowSwitch(wxCommandEvent& event);
+  void OnUpdateEntryWindowSwitch(wxUpdateUIEvent& event);
+  void OnToolWindowMessage(wxCommandEvent& event);
 
   wxNotebook* m_tabs = nullptr;
   wxStatusBar* m_statusBar = nullptr;
@@ -93,11 +97,12 @@ class CTavimorView : public wxView {
   LogListModel m_logRows;
   AlarmListModel m_alarmRows;
   ListScrollBook m_scroll;
-  std::unique_ptr<ListToolWindows> m_tools;
+  std::unique_ptr<ListToolWindowSet> m_tools;
   CLog* m_pLogForToolWindow = nullptr;
   long m_nLogPopupRow = -1;  // rows of the models; a refresh resets them
   long m_nAlarmPopupRow = -1;
   int m_nKeyMove = 0;
+  bool m_bDeselectPending = false;
 
   wxDECLARE_DYNAMIC_CLASS(CTavimorView);
   wxDECLARE_EVENT_TABLE();

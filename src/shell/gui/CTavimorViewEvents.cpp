@@ -7,6 +7,8 @@
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CTavimorView.h"
+#include "shell/gui/EntryToolWindow.h"
+#include "shell/gui/ListToolWindowSet.h"
 #include "shell/gui/TavimorDocument.h"
 #include "shell/gui/VirtualListCtrl.h"
 
@@ -18,6 +20,11 @@ wxBEGIN_EVENT_TABLE(CTavimorView, wxView)
   EVT_MENU(WxId(ID_MESSAGE_KAKUNIN), CTavimorView::OnMessageKakunin)
   EVT_UPDATE_UI(WxId(ID_MESSAGE_KAKUNIN), CTavimorView::OnUpdateMessageKakunin)
   EVT_MENU(WxId(ID_SCROLL_BOTTOM), CTavimorView::OnScrollBottom)
+  EVT_MENU(WxId(ID_TOOL_SYUUKEI_NENPI), CTavimorView::OnSyuukeiNenpi)
+  EVT_MENU(WxId(ID_VIEW_MONEYLOG), CTavimorView::OnEntryWindowSwitch)
+  EVT_MENU(WxId(ID_VIEW_MYWEBLOG), CTavimorView::OnEntryWindowSwitch)
+  EVT_UPDATE_UI(WxId(ID_VIEW_MONEYLOG), CTavimorView::OnUpdateEntryWindowSwitch)
+  EVT_UPDATE_UI(WxId(ID_VIEW_MYWEBLOG), CTavimorView::OnUpdateEntryWindowSwitch)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -79,7 +86,18 @@ void CTavimorView::OnLogActivated(wxListEvent& event) {
 
 void CTavimorView::OnLogSelected(wxListEvent& event) {
   event.Skip();
-  UpdateSelectedLog();
+  if (event.GetEventType() == wxEVT_LIST_ITEM_SELECTED) {
+    UpdateSelectedLog();
+    return;
+  }
+  // A click on another row first deselects the old one: the entry windows must not close and open
+  // again for that, so the loss of the selection is looked at once the click is over.
+  if (m_bDeselectPending) return;
+  m_bDeselectPending = true;
+  CallAfter([this] {
+    m_bDeselectPending = false;
+    UpdateSelectedLog();
+  });
 }
 
 void CTavimorView::OnLogKeyDown(wxListEvent& event) {
@@ -167,3 +185,21 @@ void CTavimorView::OnScrollBottom(wxCommandEvent&) {
   m_alarmList->ScrollTo(std::max(m_alarmRows.RowCount() - 1, 0), 0);
   ListScrollBook::Store(document->Doc(), nTab, ShownRows());
 }
+
+void CTavimorView::OnSyuukeiNenpi(wxCommandEvent&) {
+  if (Document()) m_tools->OnSyuukeiNenpi();
+}
+
+void CTavimorView::OnEntryWindowSwitch(wxCommandEvent& event) {
+  EntryToolWindow* window = m_tools->EntryWindowOf(CommandOf(event.GetId()));
+  if (window && Document()) m_tools->OnSwitch(*window);
+}
+
+void CTavimorView::OnUpdateEntryWindowSwitch(wxUpdateUIEvent& event) {
+  // A command whose window is not built in (yet) stays disabled.
+  EntryToolWindow* window = m_tools->EntryWindowOf(CommandOf(event.GetId()));
+  event.Enable(window != nullptr && Document() != nullptr);
+  event.Check(window != nullptr && Document() != nullptr && m_tools->IsSwitchedOn(*window));
+}
+
+void CTavimorView::OnToolWindowMessage(wxCommandEvent& event) { m_tools->OnMessage(event); }

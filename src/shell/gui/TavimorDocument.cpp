@@ -26,10 +26,22 @@
 #include "dialogs/gui/CToolOptionMoneyDlg.h"
 #include "dialogs/gui/CToolOptionNewDlg.h"
 #include "dialogs/gui/CToolOptionSyuukeiDlg.h"
+#include "dialogs/gui/CToolPartsListMainDlg.h"
 #include "document/CTavimorDoc.h"
+#include "document/CToolSyuukeiMoneyDlgModel.h"
+#include "document/CToolSyuukeiSoukouDlgModel.h"
 #include "document/DocEditorValues.h"
+#include "export/CBrowseFileOutKakuninDlgModel.h"
+#include "export/CToolBrowseOptionDlgModel.h"
+#include "export/CToolEditCarNameForBrawseFolderDlgModel.h"
+#include "export/gui/CBrowseFileOutKakuninDlg.h"
+#include "export/gui/CToolBrowseOptionDlg.h"
+#include "export/gui/CToolEditCarNameForBrawseFolderDlg.h"
+#include "document/gui/CToolSyuukeiMoneyDlg.h"
+#include "document/gui/CToolSyuukeiSoukouDlg.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
+#include "shell/gui/BusyCursorPause.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
@@ -54,30 +66,19 @@ wxBEGIN_EVENT_TABLE(TavimorDocument, wxDocument)
   EVT_MENU(WxId(ID_TOOL_CARDATA2), TavimorDocument::OnToolCarData2)
   EVT_MENU(WxId(ID_TOOL_CARDATA3), TavimorDocument::OnToolCarData3)
   EVT_MENU(WxId(ID_TOOL_CARLIST), TavimorDocument::OnToolCarList)
+  EVT_MENU(WxId(ID_TOOL_PARTSLIST), TavimorDocument::OnToolPartsList)
   EVT_MENU(WxId(ID_TOOL_OPTION), TavimorDocument::OnToolOption)
   EVT_MENU(WxId(ID_TOOL_OPTION_SYUUKEI), TavimorDocument::OnToolOptionSyuukei)
   EVT_MENU(WxId(ID_TOOL_OPTION_MONEY), TavimorDocument::OnToolOptionMoney)
+  EVT_MENU(WxId(ID_TOOL_SYUUKEI_MONEY), TavimorDocument::OnToolSyuukeiMoney)
+  EVT_MENU(WxId(ID_TOOL_SYUUKEI_SOUKOU), TavimorDocument::OnToolSyuukeiSoukou)
   EVT_MENU(WxId(ID_LOG_RECALC), TavimorDocument::OnLogRecalc)
+  EVT_MENU(WxId(ID_TOOL_BROWSE), TavimorDocument::OnToolBrowse)
+  EVT_MENU(WxId(ID_TOOL_BROWSE_OPTION), TavimorDocument::OnToolBrowseOption)
   EVT_MENU(WxId(ID_HELP_HOMEPAGE), TavimorDocument::OnHelpHomePage)
+  EVT_MENU(WxId(ID_TOOL_MYWEB), TavimorDocument::OnToolMyWeb)
+  EVT_MENU(WxId(ID_TOOL_MYWEB_OPTION), TavimorDocument::OnToolMyWebOption)
 wxEND_EVENT_TABLE()
-
-namespace {
-
-// The wait cursor steps aside while an editor runs inside long work, and comes back after it.
-class BusyCursorPause {
- public:
-  explicit BusyCursorPause(int depth) : m_depth(depth) {
-    for (int i = 0; i < m_depth; ++i) wxEndBusyCursor();
-  }
-  ~BusyCursorPause() {
-    for (int i = 0; i < m_depth; ++i) wxBeginBusyCursor();
-  }
-
- private:
-  int m_depth;
-};
-
-}  // namespace
 
 TavimorDocument::TavimorDocument() : m_doc(std::make_unique<CTavimorDoc>(*this)) {}
 
@@ -260,6 +261,11 @@ void TavimorDocument::RunCarListDialog() {
   dlg.ShowModal();
 }
 
+void TavimorDocument::RunPartsListDialog() {
+  BusyCursorPause pause(m_nWaitDepth);
+  ::RunPartsListDialog(wxTheApp->GetTopWindow());
+}
+
 bool TavimorDocument::RunToolOptionDialog(ToolOptionValues& values) {
   BusyCursorPause pause(m_nWaitDepth);
   CToolOptionNewDlgModel model;
@@ -287,14 +293,51 @@ void TavimorDocument::RunToolOptionMoneyDialog() {
   dlg.ShowModal();
 }
 
-bool TavimorDocument::RunCarNameDialog(int, std::string&) {
+void TavimorDocument::RunSyuukeiMoneyDialog(int& nTabSyumoku, int& nTabSyuukei) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunCarNameDialog");
+  CToolSyuukeiMoneyDlgModel model;
+  model.m_nTabSyumoku = nTabSyumoku;
+  model.m_nTabSyuukei = nTabSyuukei;
+  CToolSyuukeiMoneyDlg dlg(wxTheApp->GetTopWindow(), model, m_doc->GetSyuukeiFileTitle());
+  dlg.ShowModal();
+  nTabSyumoku = model.m_nTabSyumoku;
+  nTabSyuukei = model.m_nTabSyuukei;
 }
 
-bool TavimorDocument::RunBrowseConfirmDialog(CDataByLogType1&) {
+void TavimorDocument::RunSyuukeiSoukouDialog(int& nTab) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunBrowseConfirmDialog");
+  CToolSyuukeiSoukouDlgModel model;
+  model.m_nTab = nTab;
+  CToolSyuukeiSoukouDlg dlg(wxTheApp->GetTopWindow(), model, m_doc->GetSyuukeiFileTitle());
+  dlg.ShowModal();
+  nTab = model.m_nTab;
+}
+
+bool TavimorDocument::RunCarNameDialog(int nMode, std::string& strCarName) {
+  BusyCursorPause pause(m_nWaitDepth);
+  CToolEditCarNameForBrawseFolderDlgModel model;
+  model.m_iMode = nMode;
+  model.m_strCarName = strCarName;
+  CToolEditCarNameForBrawseFolderDlg dlg(wxTheApp->GetTopWindow(), model);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  strCarName = model.m_strCarName;
+  return true;
+}
+
+bool TavimorDocument::RunBrowseConfirmDialog(CDataByLogType1& settings) {
+  BusyCursorPause pause(m_nWaitDepth);
+  CBrowseFileOutKakuninDlgModel model;
+  model.FromSettings(settings);
+  CBrowseFileOutKakuninDlg dlg(wxTheApp->GetTopWindow(), model);
+  const bool bOutput = dlg.ShowModal() == wxID_OK;
+  model.ToSettings(settings);  // the caller keeps what "設定" changed, also after a cancel
+  return bOutput;
+}
+
+bool TavimorDocument::RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) {
+  BusyCursorPause pause(m_nWaitDepth);
+  CToolBrowseOptionDlg dlg(wxTheApp->GetTopWindow(), model);
+  return dlg.ShowModal() == wxID_OK;
 }
 
 std::string TavimorDocument::AskSaveFileName(const std::string& strSuggestedTitle) {
@@ -351,8 +394,11 @@ void TavimorDocument::OnToolCarData2(wxCommandEvent&) { m_doc->OnToolCarData2();
 void TavimorDocument::OnToolCarData3(wxCommandEvent&) { m_doc->OnToolCarData3(); }
 void TavimorDocument::OnToolOption(wxCommandEvent&) { m_doc->OnToolOption(); }
 void TavimorDocument::OnToolCarList(wxCommandEvent&) { m_doc->OnToolCarList(); }
+void TavimorDocument::OnToolPartsList(wxCommandEvent&) { m_doc->OnToolPartsList(); }
 void TavimorDocument::OnToolOptionSyuukei(wxCommandEvent&) { m_doc->OnToolOptionSyuukei(); }
 void TavimorDocument::OnToolOptionMoney(wxCommandEvent&) { m_doc->OnToolOptionMoney(); }
+void TavimorDocument::OnToolSyuukeiMoney(wxCommandEvent&) { m_doc->OnToolSyuukeiMoney(); }
+void TavimorDocument::OnToolSyuukeiSoukou(wxCommandEvent&) { m_doc->OnToolSyuukeiSoukou(); }
 
 void TavimorDocument::OnLogRecalc(wxCommandEvent&) {
   wxBusyCursor busy;
@@ -360,3 +406,5 @@ void TavimorDocument::OnLogRecalc(wxCommandEvent&) {
 }
 
 void TavimorDocument::OnHelpHomePage(wxCommandEvent&) { m_doc->OnHelpHomePage(); }
+void TavimorDocument::OnToolBrowse(wxCommandEvent&) { m_doc->OnToolBrowse(); }
+void TavimorDocument::OnToolBrowseOption(wxCommandEvent&) { m_doc->OnToolBrowseOption(); }

@@ -55,11 +55,19 @@ class TavimorDocument : public wxDocument, public DocHost {
   bool RunCarData2Dialog(CarData2DialogValues& values) override;
   bool RunCarData3Dialog(CarData3DialogValues& values) override;
   void RunCarListDialog() override;
+  void RunPartsListDialog() override;
   bool RunToolOptionDialog(ToolOptionValues& values) override;
   bool RunToolOptionSyuukeiDialog(ToolOptionSyuukeiValues& values) override;
   void RunToolOptionMoneyDialog() override;
+  void RunSyuukeiMoneyDialog(int& nTabSyumoku, int& nTabSyuukei) override;
+  void RunSyuukeiSoukouDialog(int& nTab) override;
   bool RunCarNameDialog(int nMode, std::string& strCarName) override;
   bool RunBrowseConfirmDialog(CDataByLogType1& settings) override;
+  bool RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) override;
+  // The home-page dialogs and commands (TavimorDocumentMyWeb.cpp).
+  bool RunMyWebOptionDialog(CToolMyWebOptionDlgModel& model) override;
+  bool RunMyWebBaseListDialog(CMyWebBaseListDlgModel& model) override;
+  bool RunMyWebSectionEditDialog(CMyWebPageSectionDataEditDlgModel& model) override;
   std::string AskSaveFileName(const std::string& strSuggestedTitle) override;
   int AskSaveChanges(const std::string& strTitle) override;
   void BeginWaitCursor() override;
@@ -87,10 +95,17 @@ class TavimorDocument : public wxDocument, public DocHost {
   void OnToolCarData3(wxCommandEvent&);
   void OnToolOption(wxCommandEvent&);
   void OnToolCarList(wxCommandEvent&);
+  void OnToolPartsList(wxCommandEvent&);
   void OnToolOptionSyuukei(wxCommandEvent&);
   void OnToolOptionMoney(wxCommandEvent&);
+  void OnToolSyuukeiMoney(wxCommandEvent&);
+  void OnToolSyuukeiSoukou(wxCommandEvent&);
   void OnLogRecalc(wxCommandEvent&);
   void OnHelpHomePage(wxCommandEvent&);
+  void OnToolBrowse(wxCommandEvent&);
+  void OnToolBrowseOption(wxCommandEvent&);
+  void OnToolMyWeb(wxCommandEvent&);
+  void OnToolMyWebOption(wxCommandEvent&);
 
   std::unique_ptr<CTavimorDoc> m_doc;
   int m_nWaitDepth = 0;

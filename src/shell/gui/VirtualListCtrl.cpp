@@ -6,7 +6,7 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
       m_text(std::move(text)),
       m_image(std::move(image)) {}
 
-void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRows) {
+void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRows, wxListColumnFormat align) {
   SetItemCount(0);
   if (GetColumnCount() != static_cast<int>(header.size())) DeleteAllColumns();
   for (std::size_t n = 0; n < header.size(); ++n) {
@@ -17,10 +17,10 @@ void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRow
       item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH | wxLIST_MASK_FORMAT);
       item.SetText(title);
       item.SetWidth(header[n].nWidth);
-      item.SetAlign(wxLIST_FORMAT_CENTRE);
+      item.SetAlign(align);
       SetColumn(col, item);
     } else {
-      InsertColumn(col, title, wxLIST_FORMAT_CENTRE, header[n].nWidth);
+      InsertColumn(col, title, align, header[n].nWidth);
     }
   }
   SetItemCount(nRows);

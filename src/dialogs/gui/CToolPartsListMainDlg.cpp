@@ -1,0 +1,180 @@
+#include "dialogs/gui/CToolPartsListMainDlg.h"
+
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "dialogs/CToolEditOderPartsDlgModel.h"
+#include "dialogs/CToolEditStockPartsDlgModel.h"
+#include "dialogs/CToolPartsOderDlgModel.h"
+#include "dialogs/CToolPartsSuuryouDlgModel.h"
+#include "dialogs/gui/CToolEditOderPartsDlg.h"
+#include "dialogs/gui/CToolEditStockPartsDlg.h"
+#include "dialogs/gui/CToolPartsOderDlg.h"
+#include "dialogs/gui/CToolPartsSuuryouDlg.h"
+#include "dialogs/gui/ModelListCtrl.h"
+#include "settings/CSetteiPartsData.h"
+
+CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMainDlgModel& model) : m_model(model) {
+  wxXmlResource::Get()->LoadDialog(this, parent, wxS("159"));
+  m_model.SetDialogs(PartsDialogsOver(this));
+  m_list = new ModelListCtrl(this, XRCID("1203"),
+                             [this](long row, long column) { return m_model.CellText(row, static_cast<int>(column)); });
+  wxXmlResource::Get()->AttachUnknownControl(wxS("1203"), m_list, this);
+  m_model.OnInitDialog();
+  auto* tabs = XRCCTRL(*this, "1202", wxNotebook);
+  tabs->ChangeSelection(static_cast<std::size_t>(m_model.m_iTab));
+  tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolPartsListMainDlg::OnTcnSelchangeTab, this);
+  m_list->Bind(wxEVT_LIST_COL_CLICK, &CToolPartsListMainDlg::OnLvnColumnclickList, this);
+  for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED})
+    m_list->Bind(type, [this](wxListEvent& event) {
+      event.Skip();
+      SetButtonStatus();
+    });
+  // In use mode Enter or a double click on a stock part uses it, as the default button does.
+  m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
+    SetButtonStatus();
+    if (m_model.Buttons().bOk) {
+      wxCommandEvent unused;
+      OnBnClickedOk(unused);
+    }
+  });
+  m_list->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+    event.Skip();
+    SetButtonStatus();
+  });
+  using M = CToolPartsListMainDlgModel;
+  const std::pair<const char*, void (M::*)()> actions[] = {
+      {"1241", &M::OnBnClickedButtonPartsTouroku}, {"1244", &M::OnBnClickedButtonMaeniModosu},
+      {"1224", &M::OnBnClickedButtonTugi},         {"1205", &M::EditPartsDataTouroku},
+      {"1029", &M::OnBnClickedButtonSakujo},
+  };
+  for (const auto& [name, action] : actions)
+    Bind(wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { Act(action); }, XRCID(name));
+  Bind(wxEVT_BUTTON, &CToolPartsListMainDlg::OnBnClickedOk, this, wxID_OK);
+  Bind(wxEVT_BUTTON, &CToolPartsListMainDlg::OnBnClickedCancel, this, wxID_CANCEL);
+  // The guidance text is wrapped again to the new width.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    m_strShownSetsumei.clear();
+    CallAfter([this] { SetButtonStatus(); });
+  });
+  SetListData();
+  SetMinSize(wxSize(520, 320));
+  SetSize(FromDIP(wxSize(900, 480)));
+  CentreOnParent();
+}
+
+void CToolPartsListMainDlg::SetListData() {
+  std::vector<std::pair<std::string, int>> columns;
+  for (int c = 0; c < m_model.ColumnCount(); ++c)
+    columns.emplace_back(m_model.ColumnTitle(c), CToolPartsListMainDlgModel::kColumnWidth);
+  m_list->Reset(columns, m_model.RowCount());
+  SetButtonStatus();
+}
+
+void CToolPartsListMainDlg::ShowRows() {
+  const auto selection = m_model.Selection();
+  m_list->SetItemCount(static_cast<long>(m_model.RowCount()));
+  m_list->SelectRows(selection);
+  m_list->Refresh();
+  SetButtonStatus();
+}
+
+void CToolPartsListMainDlg::SetButtonStatus() {
+  m_model.SetSelection(m_list->SelectedRows());
+  const CToolPartsListMainDlgModel::ButtonStatus& b = m_model.Buttons();
+  FindWindow(XRCID("1241"))->Enable(b.bTouroku);
+  FindWindow(XRCID("1205"))->Enable(b.bHensyuu);
+  FindWindow(XRCID("1029"))->Enable(b.bSakujo);
+  FindWindow(XRCID("1244"))->Enable(b.bModosu);
+  FindWindow(XRCID("1224"))->Enable(b.bTugi);
+  FindWindow(wxID_OK)->Enable(b.bOk);
+  bool relayout = false;
+  for (const auto& [name, caption] : {std::pair{"1244", &b.strModosu}, std::pair{"1224", &b.strTugi}}) {
+    wxWindow* button = FindWindow(XRCID(name));
+    const wxString label = wxString::FromUTF8(*caption);
+    if (button->GetLabel() == label) continue;
+    button->SetLabel(label);
+    relayout = true;
+  }
+  if (relayout) Layout();
+  if (m_strShownSetsumei != m_model.m_strSetsumei) {
+    m_strShownSetsumei = m_model.m_strSetsumei;
+    auto* setsumei = XRCCTRL(*this, "1276", wxStaticText);
+    setsumei->SetLabel(wxString::FromUTF8(m_strShownSetsumei));
+    setsumei->Wrap(setsumei->GetSize().GetWidth());
+  }
+}
+
+void CToolPartsListMainDlg::OnTcnSelchangeTab(wxBookCtrlEvent& event) {
+  m_model.OnTcnSelchangeTab(event.GetSelection());
+  SetListData();
+}
+
+void CToolPartsListMainDlg::OnLvnColumnclickList(wxListEvent& event) {
+  m_model.SetSelection(m_list->SelectedRows());
+  m_model.OnLvnColumnclickList(event.GetColumn());
+  m_list->SelectRows(m_model.Selection());
+  m_list->Refresh();
+}
+
+void CToolPartsListMainDlg::Act(void (CToolPartsListMainDlgModel::*action)()) {
+  m_model.SetSelection(m_list->SelectedRows());
+  (m_model.*action)();
+  ShowRows();
+}
+
+void CToolPartsListMainDlg::OnBnClickedOk(wxCommandEvent&) {
+  m_model.SetSelection(m_list->SelectedRows());
+  if (m_model.OnBnClickedOk()) {
+    EndModal(wxID_OK);
+    return;
+  }
+  ShowRows();
+}
+
+void CToolPartsListMainDlg::OnBnClickedCancel(wxCommandEvent&) {
+  m_model.OnBnClickedCancel();
+  EndModal(wxID_CANCEL);
+}
+
+CToolPartsListMainDlgModel::Dialogs PartsDialogsOver(wxWindow* parent) {
+  CToolPartsListMainDlgModel::Dialogs dialogs;
+  dialogs.editOderParts = [parent](CToolEditOderPartsDlgModel& model) {
+    CToolEditOderPartsDlg dlg(parent, model);
+    return dlg.ShowModal() == wxID_OK;
+  };
+  dialogs.partsOder = [parent](CToolPartsOderDlgModel& model) {
+    CToolPartsOderDlg dlg(parent, model);
+    return dlg.ShowModal() == wxID_OK;
+  };
+  dialogs.editStockParts = [parent](CToolEditStockPartsDlgModel& model) {
+    CToolEditStockPartsDlg dlg(parent, model);
+    return dlg.ShowModal() == wxID_OK;
+  };
+  dialogs.partsSuuryou = [parent](CToolPartsSuuryouDlgModel& model) {
+    CToolPartsSuuryouDlg dlg(parent, model);
+    return dlg.ShowModal() == wxID_OK;
+  };
+  return dialogs;
+}
+
+void RunPartsListDialog(wxWindow* parent) {
+  CToolPartsListMainDlgModel model;
+  CToolPartsListMainDlg dlg(parent, model);
+  dlg.ShowModal();
+}
+
+bool PickUsedPart(wxWindow* parent, const COleDateTime& timeShiyoubi, CSetteiPartsData& used) {
+  CToolPartsListMainDlgModel model;
+  model.m_bShiyouMode = 1;
+  model.m_iTab = 2;
+  model.m_timeShiyoubi = timeShiyoubi;
+  CToolPartsListMainDlg dlg(parent, model);
+  if (dlg.ShowModal() != wxID_OK || !model.m_pSetteiPartsData) return false;
+  used.Copy(model.m_pSetteiPartsData.get());
+  return true;
+}

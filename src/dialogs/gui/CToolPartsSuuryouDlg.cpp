@@ -1,0 +1,42 @@
+#include "dialogs/gui/CToolPartsSuuryouDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "dialogs/CToolPartsSuuryouDlgModel.h"
+#include "dialogs/gui/QuantityValidator.h"
+
+CToolPartsSuuryouDlg::CToolPartsSuuryouDlg(wxWindow* parent, CToolPartsSuuryouDlgModel& model) : m_model(model) {
+  wxXmlResource::Get()->LoadDialog(this, parent, wxS("167"));
+  auto* suuryou = XRCCTRL(*this, "1275", wxTextCtrl);
+  suuryou->SetValidator(QuantityValidator(&m_model.m_dSuuryou));
+  Bind(wxEVT_BUTTON, &CToolPartsSuuryouDlg::OnOK, this, wxID_OK);
+  Bind(wxEVT_INIT_DIALOG, [suuryou](wxInitDialogEvent& event) {
+    event.Skip();
+    suuryou->CallAfter([suuryou] {
+      suuryou->SetFocus();
+      suuryou->SelectAll();
+    });
+  });
+  GetSizer()->SetSizeHints(this);
+  CentreOnParent();
+}
+
+bool CToolPartsSuuryouDlg::TransferDataToWindow() {
+  XRCCTRL(*this, "1274", wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strZenSuuryou));
+  return wxDialog::TransferDataToWindow();
+}
+
+void CToolPartsSuuryouDlg::OnOK(wxCommandEvent&) {
+  if (!Validate() || !TransferDataFromWindow()) return;
+  if (m_model.OnOK()) {
+    EndModal(wxID_OK);
+    return;
+  }
+  auto* suuryou = XRCCTRL(*this, "1275", wxTextCtrl);
+  suuryou->SetFocus();
+  suuryou->SelectAll();
+}

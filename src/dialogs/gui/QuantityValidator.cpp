@@ -1,0 +1,67 @@
+#include "dialogs/gui/QuantityValidator.h"
+
+#include <wx/textctrl.h>
+
+#include "dialogs/FieldChecks.h"
+#include "platform/Seams.h"
+
+QuantityValidator::QuantityValidator(dialogs::Quantity* value, std::int64_t max100)
+    : m_value(value), m_max100(max100) {
+  Bind(wxEVT_CHAR, &QuantityValidator::OnChar, this);
+  Bind(wxEVT_TEXT, &QuantityValidator::OnText, this);
+}
+
+bool QuantityValidator::TransferToWindow() {
+  auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
+  if (!text) return false;
+  text->ChangeValue(wxString::FromUTF8(dialogs::QuantityEditText(m_value->n100)));
+  return true;
+}
+
+bool QuantityValidator::TransferFromWindow() {
+  auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
+  if (!text) return false;
+  *m_value = dialogs::ReadQuantity(text->GetValue().utf8_string()).value_or(dialogs::Quantity{});
+  return true;
+}
+
+bool QuantityValidator::Validate(wxWindow*) {
+  auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
+  if (!text || !text->IsEnabled()) return true;
+  const auto quantity = dialogs::ReadQuantity(text->GetValue().utf8_string());
+  std::string refusal;
+  if (!quantity)
+    refusal = "数字を入力してください。";
+  else if (quantity->n100 < 0 || quantity->IsAbove(m_max100))
+    refusal = dialogs::DecimalRangeText("0", dialogs::QuantityEditText(m_max100));
+  if (refusal.empty()) return true;
+  platform::MessageBox(refusal, platform::MB_OK, platform::MB_ICONWARNING);
+  text->SetFocus();
+  text->SelectAll();
+  return false;
+}
+
+void QuantityValidator::OnChar(wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  // Printable keys other than digits and the point are refused; editing keys pass.
+  if (key >= WXK_SPACE && key < WXK_DELETE && (key < '0' || key > '9') && key != '.' && !event.HasAnyModifiers())
+    return;
+  event.Skip();
+}
+
+void QuantityValidator::OnText(wxCommandEvent& event) {
+  event.Skip();
+  auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
+  if (!text) return;
+  const wxString typed = text->GetValue();
+  wxString fixed;
+  for (wxUniChar c : typed) {
+    if (c >= 0xFF10 && c <= 0xFF19) c = static_cast<wchar_t>('0' + (c.GetValue() - 0xFF10));  // full-width digit
+    if (c == 0xFF0E) c = '.';
+    if ((c >= '0' && c <= '9') || c == '.') fixed += c;
+  }
+  if (fixed == typed) return;
+  const long at = text->GetInsertionPoint();
+  text->ChangeValue(fixed);
+  text->SetInsertionPoint(std::min(at, text->GetLastPosition()));
+}

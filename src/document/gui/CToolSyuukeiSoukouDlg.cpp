@@ -1,0 +1,36 @@
+#include "document/gui/CToolSyuukeiSoukouDlg.h"
+
+#include <wx/notebook.h>
+#include <wx/xrc/xmlres.h>
+
+#include "document/CToolSyuukeiMoneyDlgModel.h"
+#include "document/CToolSyuukeiSoukouDlgModel.h"
+#include "shell/gui/ToolWindowParts.h"
+
+CToolSyuukeiSoukouDlg::CToolSyuukeiSoukouDlg(wxWindow* parent, CToolSyuukeiSoukouDlgModel& model,
+                                             const std::string& strTitle)
+    : m_model(model) {
+  wxXmlResource::Get()->LoadDialog(this, parent, wxS("196"));
+  m_list = AttachToolList(this, "1460", [this](long r, long c) {
+    return m_model.CellText(static_cast<std::size_t>(r), static_cast<int>(c));
+  });
+  m_model.OnInitDialog(strTitle);
+  auto* tabs = XRCCTRL(*this, "1467", wxNotebook);
+  // The same period tabs as the money totals window's.
+  const auto& texts = CToolSyuukeiMoneyDlgModel::kSyuukeiTabText;
+  SetTabTexts(tabs, {texts.begin(), texts.end()}, m_model.m_nTab);
+  tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+    m_model.OnTcnSelchangeTab(event.GetSelection());
+    SetListData();
+  });
+  SetListData();
+  SetMinSize(FromDIP(wxSize(420, 260)));
+  SetSize(FromDIP(wxSize(900, 480)));
+  CentreOnParent();
+}
+
+void CToolSyuukeiSoukouDlg::SetListData() {
+  FillToolList(
+      m_list, CToolSyuukeiSoukouDlgModel::kColumnCount, &CToolSyuukeiSoukouDlgModel::GetColumnDataInDlg,
+      [](int) { return CToolSyuukeiSoukouDlgModel::kColumnWidth; }, m_model.RowCount());
+}

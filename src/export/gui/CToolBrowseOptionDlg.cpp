@@ -1,0 +1,36 @@
+#include "export/gui/CToolBrowseOptionDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "dialogs/gui/DialogValidators.h"
+#include "export/CToolBrowseOptionDlgModel.h"
+#include "export/CToolEditCarNameForBrawseFolderDlgModel.h"
+#include "export/gui/CToolEditCarNameForBrawseFolderDlg.h"
+
+CToolBrowseOptionDlg::CToolBrowseOptionDlg(wxWindow* parent, CToolBrowseOptionDlgModel& model) : m_model(model) {
+  SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+  wxXmlResource::Get()->LoadDialog(this, parent, wxS("185"));
+  for (const CToolBrowseOptionDlgModel::NumberField& f : CToolBrowseOptionDlgModel::NumberFields())
+    FindWindow(wxString::FromUTF8(f.control))->SetValidator(NumberRangeValidator(&(m_model.*f.member), f.low, f.high));
+  Bind(wxEVT_BUTTON, &CToolBrowseOptionDlg::OnButtonCarName, this, XRCID("1362"));
+  GetSizer()->SetSizeHints(this);
+  CentreOnParent();
+}
+
+bool CToolBrowseOptionDlg::TransferDataToWindow() {
+  XRCCTRL(*this, "1399", wxTextCtrl)->ChangeValue(wxString::FromUTF8(m_model.m_strCarNameForBrawse));
+  return wxDialog::TransferDataToWindow();
+}
+
+void CToolBrowseOptionDlg::OnButtonCarName(wxCommandEvent&) {
+  // The limits typed so far are taken in (and checked) first, so that showing the name again keeps them.
+  if (!Validate() || !TransferDataFromWindow()) return;
+  m_model.OnButtonCarName([this](CToolEditCarNameForBrawseFolderDlgModel& editor) {
+    CToolEditCarNameForBrawseFolderDlg dlg(this, editor);
+    return dlg.ShowModal() == wxID_OK;
+  });
+  TransferDataToWindow();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The page-section list window without its window: the requests it passes to its owner, which of its
+// buttons may be used, and the header texts of the entry it shows.
+#include <string>
+
+class CLog;
+
+/// What the window asks of its owner (the list window); the values are those of the original messages.
+enum MyWebLogViewRequest : int {
+  kMyWebSectionTuika = 1,    ///< "追加"
+  kMyWebSectionHensyu = 2,   ///< "編集"
+  kMyWebSectionSakujo = 3,   ///< "削除"
+  kMyWebSectionUe = 4,       ///< "上へ"
+  kMyWebSectionShita = 5,    ///< "下へ"
+  kMyWebNotifyClick = 11,    ///< a click in the list
+  kMyWebNotifyKeyUp = 12,    ///< the up-arrow key in the list
+  kMyWebNotifyKeyDown = 13,  ///< the down-arrow key in the list
+  kMyWebNotifyMoved = 14,    ///< the window moved or changed its size
+};
+
+class CMyWebLogViewDlgModel {
+ public:
+  struct ButtonStates {
+    bool bTuika = true;
+    bool bHensyu = false;
+    bool bSakujo = false;
+    bool bUe = false;
+    bool bShita = false;
+  };
+  /// "編集" and "削除" with a selected row, "上へ" unless it is the first, "下へ" unless it is the last.
+  static ButtonStates EnableButtons(int nSelectedRow, int nRowCount);
+
+  /// The five header texts of an entry: kind, date, odometer with its unit, title, summary.
+  void SetLog(CLog& log);
+
+  std::string m_strLogDate;
+  std::string m_strLogTitle;
+  std::string m_strLogGaiyou;
+  std::string m_strLogKind;
+  std::string m_strLogOdometer;
+};

@@ -1,0 +1,115 @@
+#include "myweb/gui/CMyWebBaseListDlg.h"
+
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/utils.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+
+#include "myweb/gui/CMyWebHtmlFileOutKakuninDlg.h"
+#include "myweb/gui/MyWebIcons.h"
+#include "myweb/gui/MyWebRowList.h"
+
+namespace {
+constexpr const char* kLevelRadios[] = {"1538", "1539", "1540"};
+constexpr int kLastTabIcon = 11;
+}  // namespace
+
+CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& model) : m_model(model) {
+  wxXmlResource::Get()->LoadDialog(this, parent, wxS("203"));
+  m_list = new MyWebRowList(
+      this, XRCID("1476"),
+      [this](long row, long column) {
+        return m_model.GetCell(m_rows[static_cast<std::size_t>(row)], static_cast<int>(column),
+                               m_model.m_nHyoujiLevel);
+      },
+      [this](long row) { return m_rows[static_cast<std::size_t>(row)].nIcon; });
+  wxXmlResource::Get()->AttachUnknownControl(wxS("1476"), m_list, this);
+  m_list->AssignImageList(MakeMyWebRowIcons(), wxIMAGE_LIST_SMALL);
+
+  m_model.m_iTab = 0;
+  m_model.m_nHyoujiLevel = 0;
+  m_model.m_tabNames = CMyWebBaseListDlgModel::GetTabNames();
+  auto* tabs = XRCCTRL(*this, "1467", wxNotebook);
+  tabs->AssignImageList(MakeMyWebTabIcons());
+  for (std::size_t i = 0; i < m_model.m_tabNames.size(); ++i) {
+    auto* page = new wxPanel(tabs, wxID_ANY, wxDefaultPosition, wxSize(-1, 1));
+    tabs->AddPage(page, wxString::FromUTF8(m_model.m_tabNames[i]), i == 0,
+                  std::min<int>(static_cast<int>(i), kLastTabIcon));
+  }
+  m_model.LoadExtractedStructure();
+  m_model.GetCountColumnForBaseInDlg(0);
+  SetListData();
+
+  tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CMyWebBaseListDlg::OnTcnSelchangeTab, this);
+  for (const char* name : kLevelRadios)
+    FindWindow(wxString::FromUTF8(name))
+        ->Bind(wxEVT_RADIOBUTTON, &CMyWebBaseListDlg::OnBnClickedRadioHyoujiLevel, this);
+  Bind(wxEVT_BUTTON, &CMyWebBaseListDlg::OnOK, this, wxID_OK);
+  Bind(wxEVT_BUTTON, &CMyWebBaseListDlg::OnCancel, this, wxID_CANCEL);
+
+  SetMinSize(FromDIP(wxSize(420, 260)));
+  const CRect& rect = m_model.m_rectMyWebBaseListDlg;
+  if (rect == CRect{}) {
+    SetSize(FromDIP(wxSize(760, 480)));
+    CentreOnParent();
+  } else {
+    SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+  }
+}
+
+void CMyWebBaseListDlg::SetListData() {
+  m_rows = m_model.GetRows(m_model.m_iTab);
+  std::vector<std::pair<std::string, int>> columns;
+  for (int c = 0; c < m_model.GetColumnCount(); ++c) {
+    std::string title = m_model.GetListColumnDataInDlg(c, m_model.m_nHyoujiLevel);
+    const int width = CMyWebBaseListDlgModel::GetColumnWide(title);
+    columns.emplace_back(std::move(title), width);
+  }
+  m_list->Reset(columns, m_rows.size());
+}
+
+void CMyWebBaseListDlg::OnTcnSelchangeTab(wxBookCtrlEvent& event) {
+  m_model.m_iTab = event.GetSelection();
+  m_model.GetCountColumnForBaseInDlg(m_model.m_nHyoujiLevel);
+  SetListData();
+}
+
+void CMyWebBaseListDlg::OnBnClickedRadioHyoujiLevel(wxCommandEvent&) {
+  for (int level = 0; level < 3; ++level)
+    if (XRCCTRL(*this, kLevelRadios[level], wxRadioButton)->GetValue()) m_model.m_nHyoujiLevel = level;
+  m_model.GetCountColumnForBaseInDlg(m_model.m_nHyoujiLevel);
+  SetListData();
+}
+
+void CMyWebBaseListDlg::StoreRect() {
+  const wxRect r = GetRect();
+  m_model.m_rectMyWebBaseListDlg = CRect{r.GetLeft(), r.GetTop(), r.GetRight() + 1, r.GetBottom() + 1};
+}
+
+void CMyWebBaseListDlg::OnOK(wxCommandEvent&) {
+  CMyWebHtmlFileOutKakuninDlg options(this);
+  options.m_nMyWebDesignType = m_model.m_nMyWebDesignType;
+  options.m_bMyWebEntityFlg = m_model.m_bMyWebEntityFlg;
+  options.m_bMyWebOpenBrowser = m_model.m_bMyWebOpenBrowser;
+  options.m_bMyWebOpenFolder = m_model.m_bMyWebOpenFolder;
+  if (options.ShowModal() == wxID_OK) {
+    m_model.m_nMyWebDesignType = options.m_nMyWebDesignType;
+    m_model.m_bMyWebEntityFlg = options.m_bMyWebEntityFlg;
+    m_model.m_bMyWebOpenBrowser = options.m_bMyWebOpenBrowser;
+    m_model.m_bMyWebOpenFolder = options.m_bMyWebOpenFolder;
+    wxBusyCursor wait;
+    m_model.RunOutput();
+  }
+  // The list closes with OK also when the options were cancelled.
+  StoreRect();
+  EndModal(wxID_OK);
+}
+
+void CMyWebBaseListDlg::OnCancel(wxCommandEvent&) {
+  StoreRect();
+  EndModal(wxID_CANCEL);
+}

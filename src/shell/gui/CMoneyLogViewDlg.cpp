@@ -1,0 +1,86 @@
+#include "shell/gui/CMoneyLogViewDlg.h"
+
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "platform/StringHelpers.h"
+#include "shell/CommandIds.h"
+#include "shell/gui/ListToolWindowSet.h"
+#include "shell/gui/ToolWindowEvents.h"
+#include "shell/gui/ToolWindowParts.h"
+
+namespace {
+constexpr long kMoveNotice = 15;
+}
+
+CMoneyLogViewDlg::CMoneyLogViewDlg(wxWindow* parent, wxEvtHandler* pParentView, int nTabCurSel)
+    : m_pParentView(pParentView) {
+  wxXmlResource::Get()->LoadDialog(this, parent, wxS("194"));
+  m_list = AttachToolList(this, "1460", [this](long r, long c) {
+    return m_model.CellText(static_cast<int>(r), static_cast<int>(c));
+  });
+  m_model.m_nTabCurSel = nTabCurSel;
+  m_model.OnInitDialog();
+  SetMinSize(FromDIP(wxSize(560, 220)));
+  SetSize(FromDIP(wxSize(760, 360)));
+  CentreOnParent();
+  auto* tabs = XRCCTRL(*this, "1467", wxNotebook);
+  SetTabTexts(tabs, m_model.m_strTabName, m_model.m_nTabCurSel);
+  tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+    m_model.OnTcnSelchangeTab(event.GetSelection());
+    SetListMoneyData2();
+  });
+  BindCloseRequests(*this, [this] { PostToolWindowMessage(m_pParentView.get(), EVT_MONEYLOGVIEW_CLOSE, 2, 0); });
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    PostMove();
+  });
+  Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+    event.Skip();
+    PostMove();
+  });
+}
+
+void CMoneyLogViewDlg::PostMove() { PostToolWindowMessage(m_pParentView.get(), EVT_MONEYLOGVIEW_MOVE, 0, kMoveNotice); }
+
+void CMoneyLogViewDlg::SetListMoneyData2() {
+  m_model.SetListMoneyData2();
+  FillToolList(m_list, CMoneyLogViewDlgModel::kColumnCount, &CMoneyLogViewDlgModel::ColumnTitle,
+               &CMoneyLogViewDlgModel::ColumnWidth, static_cast<std::size_t>(m_model.RowCount()));
+  const EntryHeaderTexts& h = m_model.m_header;
+  const std::pair<const char*, const std::string*> fields[] = {
+      {"1473", &h.strLogSyurui}, {"1472", &h.strHiduke}, {"1537", &h.strOdometer},
+      {"1319", &h.strEventTitle}, {"1513", &h.strGaiyou}};
+  for (const auto& [name, text] : fields)
+    XRCCTRL(*this, name, wxTextCtrl)->ChangeValue(wxString::FromUTF8(*text));
+  XRCCTRL(*this, "1474", wxTextCtrl)->ChangeValue(wxString::FromUTF8(GetStrFromLong(m_model.m_nGoukeiKingaku)));
+}
+
+int MoneyLogWindow::SwitchCommand() const { return ID_VIEW_MONEYLOG; }
+
+wxEventType MoneyLogWindow::CloseEventType() const { return EVT_MONEYLOGVIEW_CLOSE; }
+
+wxTopLevelWindow* MoneyLogWindow::Create(wxWindow* parent, wxEvtHandler* pListWindow, int nState) {
+  auto* dialog = new CMoneyLogViewDlg(parent, pListWindow, nState);
+  SetWindow(dialog);
+  return dialog;
+}
+
+CMoneyLogViewDlg* MoneyLogWindow::Dialog() const { return dynamic_cast<CMoneyLogViewDlg*>(Window()); }
+
+void MoneyLogWindow::Fill(ListToolWindowSet&, CLog& log) {
+  if (CMoneyLogViewDlg* dialog = Dialog()) {
+    dialog->Model().FillFromLog(log);
+    dialog->SetListMoneyData2();
+  }
+}
+
+int MoneyLogWindow::State() const {
+  CMoneyLogViewDlg* dialog = Dialog();
+  return dialog ? dialog->Model().m_nTabCurSel : 0;
+}
+
+void MoneyLogWindow::OnMessage(ListToolWindowSet& tools, wxCommandEvent& event) {
+  if (event.GetEventType() == EVT_MONEYLOGVIEW_MOVE && event.GetExtraLong() == kMoveNotice) tools.SaveRect(*this);
+}
