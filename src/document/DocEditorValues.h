@@ -84,7 +84,7 @@ struct EditKyuuyuValues {
 struct EditSoukouValues {
   int m_bShinki = 0;
   WORD m_KyoriTanni = 0;
-  int m_nSoukouKyoriDefault = 0;
+  int m_nSoukouKyoriDefault = 10;  // the document sets it for a new entry only
   std::string m_strEventTitle;
   int m_nOdometerNyuuko = 0;
   COleDateTime m_timeNyuukoHiduke;

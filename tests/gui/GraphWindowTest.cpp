@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
+#include "DialogDriving.h"
 #include "ShellTestSupport.h"
+#include "dialogs/gui/CEditKyuuyuDlg.h"
 #include "document/CTavimorDoc.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphMesureLineREF.h"
@@ -173,9 +175,13 @@ TEST_F(GraphWindowTest, HoverClickAndTheMenusOfTabsAndAxes) {
   Paint();
   entry = EntryOnPage();
   view->MouseMove(At(Centre(entry->GetRectGraphLogDate())));
-  testing::internal::CaptureStderr();
+  bool editorShown = false;
+  WhenShown<CEditKyuuyuDlg>([&](CEditKyuuyuDlg& dlg) {
+    editorShown = true;
+    dlg.EndModal(wxID_CANCEL);
+  });
   view->LeftDoubleClick();
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("RunKyuuyuEditor"), std::string::npos);
+  EXPECT_TRUE(editorShown);
   EXPECT_EQ(view->Hover().m_pLogHoverDate, nullptr);
 }
 

@@ -4,7 +4,9 @@
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 
+#include "DialogDriving.h"
 #include "ShellTestSupport.h"
+#include "dialogs/gui/CEditKyuuyuDlg.h"
 #include "document/CTavimorDoc.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
@@ -131,6 +133,12 @@ TEST_F(ListWindowTest, ActivationAndTheEditCommandReachTheEditorOfTheRow) {
   ASSERT_GT(list->GetItemCount(), 3);
   CLog* entry = view->LogRows().Row(2).pLog;
   Book().m_pLogData->m_nOdometer = -5;
+  int editors = 0;
+  const std::function<void(CEditKyuuyuDlg&)> cancel = [&](CEditKyuuyuDlg& dlg) {
+    ++editors;
+    dlg.EndModal(wxID_CANCEL);
+  };
+  WhenShown<CEditKyuuyuDlg>(cancel);
   wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
   activated.m_itemIndex = 2;
   activated.SetEventObject(list);
@@ -143,8 +151,10 @@ TEST_F(ListWindowTest, ActivationAndTheEditCommandReachTheEditorOfTheRow) {
   view->PrepareLogPopup(1);
   EXPECT_TRUE(IsEnabledNow(ID_LOG_EDIT));
   CLog* second = view->LogRows().Row(1).pLog;
+  WhenShown<CEditKyuuyuDlg>(cancel);
   Command(ID_LOG_EDIT);
   EXPECT_EQ(Book().m_pLogData->m_nOdometer, second->GetOdometer());
+  EXPECT_EQ(editors, 2) << "both ways open the refuelling editor";
 }
 
 TEST_F(ListWindowTest, DeleteAsksAndRemovesTheEntry) {

@@ -12,9 +12,13 @@
 #include "dialogs/CToolCarData2Model.h"
 #include "dialogs/CToolCarData3DlgModel.h"
 #include "dialogs/CToolCarListDlgModel.h"
+#include "dialogs/CEditKyuuyuDlgModel.h"
+#include "dialogs/CEditSoukouDlgModel.h"
 #include "dialogs/CToolOptionMoneyDlgModel.h"
 #include "dialogs/CToolOptionNewDlgModel.h"
 #include "dialogs/CToolOptionSyuukeiDlgModel.h"
+#include "dialogs/gui/CEditKyuuyuDlg.h"
+#include "dialogs/gui/CEditSoukouDlg.h"
 #include "dialogs/gui/CEditTeikiPSheet.h"
 #include "dialogs/gui/CToolCarListDlg.h"
 #include "dialogs/gui/CToolCarData1Dlg.h"
@@ -193,14 +197,24 @@ bool TavimorDocument::NotBuiltYet(const char* method) {
   return false;
 }
 
-bool TavimorDocument::RunKyuuyuEditor(EditKyuuyuValues&) {
+bool TavimorDocument::RunKyuuyuEditor(EditKyuuyuValues& values) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunKyuuyuEditor");
+  CEditKyuuyuDlgModel model;
+  static_cast<EditKyuuyuValues&>(model) = values;
+  CEditKyuuyuDlg dlg(wxTheApp->GetTopWindow(), model);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  values = model;
+  return true;
 }
 
-bool TavimorDocument::RunSoukouEditor(EditSoukouValues&) {
+bool TavimorDocument::RunSoukouEditor(EditSoukouValues& values) {
   BusyCursorPause pause(m_nWaitDepth);
-  return NotBuiltYet("RunSoukouEditor");
+  CEditSoukouDlgModel model;
+  static_cast<EditSoukouValues&>(model) = values;
+  CEditSoukouDlg dlg(wxTheApp->GetTopWindow(), model);
+  if (dlg.ShowModal() != wxID_OK) return false;
+  values = model;
+  return true;
 }
 
 bool TavimorDocument::RunTeikiWizard(EditTeikiPages& pages) {

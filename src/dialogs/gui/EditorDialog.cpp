@@ -1,0 +1,141 @@
+#include "dialogs/gui/EditorDialog.h"
+
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
+
+#include "dialogs/EditorEvents.h"
+#include "dialogs/EditorOk.h"
+#include "dialogs/gui/CDataFuseigouDlg.h"
+#include "dialogs/gui/DialogValidators.h"
+#include "platform/Seams.h"
+
+void EditorDialog::LoadLayout(wxWindow* parent, const char* name) {
+  SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
+  wxXmlResource::Get()->LoadDialog(this, parent, wxString::FromUTF8(name));
+}
+
+wxWindow* EditorDialog::Ctrl(int id) const { return FindWindow(wxString::Format(wxS("%d"), id)); }
+
+void EditorDialog::ShowIds(std::initializer_list<int> ids, bool show) {
+  for (int id : ids)
+    if (wxWindow* w = Ctrl(id)) w->Show(show);
+}
+
+void EditorDialog::SetEditableId(int id, bool editable) {
+  if (auto* text = CtrlAs<wxTextCtrl>(id)) text->SetEditable(editable);
+}
+
+void EditorDialog::SetLabelId(int id, const std::string& text) {
+  if (auto* label = CtrlAs<wxStaticText>(id)) label->SetLabel(wxString::FromUTF8(text));
+}
+
+void EditorDialog::SetTextId(int id, const std::string& text) {
+  if (auto* entry = CtrlAs<wxTextCtrl>(id)) entry->ChangeValue(wxString::FromUTF8(text));
+}
+
+void EditorDialog::SetNumberId(int id, int value) { SetTextId(id, std::to_string(value)); }
+
+bool EditorDialog::IsTicked(int id) const {
+  auto* box = CtrlAs<wxCheckBox>(id);
+  return box && box->GetValue();
+}
+
+void EditorDialog::Tick(int id, bool on) {
+  if (auto* box = CtrlAs<wxCheckBox>(id)) box->SetValue(on);
+}
+
+int EditorDialog::RadioValue(std::initializer_list<int> ids) const {
+  int index = 0;
+  for (int id : ids) {
+    if (auto* radio = CtrlAs<wxRadioButton>(id); radio && radio->GetValue()) return index;
+    ++index;
+  }
+  return -1;
+}
+
+void EditorDialog::SetRadioValue(std::initializer_list<int> ids, int value) {
+  int index = 0;
+  for (int id : ids) {
+    if (auto* radio = CtrlAs<wxRadioButton>(id)) radio->SetValue(index == value);
+    ++index;
+  }
+}
+
+void EditorDialog::FocusId(int id) {
+  wxWindow* w = Ctrl(id);
+  if (!w) return;
+  w->SetFocus();
+  if (auto* entry = dynamic_cast<wxTextEntry*>(w)) entry->SelectAll();
+}
+
+void EditorDialog::Relayout() {
+  Layout();
+  GetSizer()->SetSizeHints(this);
+  Fit();
+}
+
+void EditorDialog::BindLeave(int id, std::function<bool()> step) {
+  wxWindow* field = Ctrl(id);
+  if (!field) return;
+  m_leaveSteps[field] = step;
+  BindFieldTest(field, [this, step] {
+    m_pendingLeave = nullptr;
+    return IsBeingDeleted() || !IsModal() || step();
+  });
+  field->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
+    event.Skip();
+    m_pendingLeave = field;
+  });
+}
+
+bool EditorDialog::CompleteFocusedLeave() {
+  wxWindow* field = m_pendingLeave;
+  for (wxWindow* w = FindFocus(); !field && w && w != this; w = w->GetParent())
+    if (m_leaveSteps.contains(w)) field = w;
+  m_pendingLeave = nullptr;
+  if (!field) return true;
+  if (m_leaveSteps[field]()) return true;
+  field->SetFocus();
+  if (auto* entry = dynamic_cast<wxTextEntry*>(field)) entry->SelectAll();
+  return false;
+}
+
+void EditorDialog::FillEventTitles(wxComboBox* combo, const std::vector<EventTitleItem>& items) {
+  combo->Clear();
+  for (const EventTitleItem& item : items)
+    if (combo->Append(wxString::FromUTF8(item.title)) == wxNOT_FOUND) platform::MessageBox(item.failureText);
+  if (!combo->IsListEmpty()) combo->SetSelection(0);
+}
+
+bool EditorDialog::Step(const std::function<bool()>& action) {
+  TransferDataFromWindow();
+  const bool ok = action();
+  TransferDataToWindow();
+  return ok;
+}
+
+void EditorDialog::FinishOk(const std::function<EditorOk(EditorEvents&)>& okSequence) {
+  if (!CompleteFocusedLeave()) return;
+  if (!Validate() || !TransferDataFromWindow()) return;
+  EditorEvents events;
+  const EditorOk ok = okSequence(events);
+  TransferDataToWindow();
+  switch (ok.kind) {
+    case EditorOk::Kind::close:
+      EndModal(wxID_OK);
+      return;
+    case EditorOk::Kind::conflict: {
+      CDataFuseigouDlg dlg(this, *ok.conflict);
+      dlg.ShowModal();
+      return;
+    }
+    case EditorOk::Kind::refused:
+      if (ok.focusId) FocusId(ok.focusId);
+      return;
+  }
+}
