@@ -4,11 +4,17 @@
 
 #include "dialogs/CEditTeikiPSheetModel.h"
 #include "platform/Seams.h"
+#include "records/ConstStrings.h"
 
 namespace {
 
 constexpr int kTeikiTypeOil = 0;
 constexpr int kTeikiTypeLast = 6;
+
+const EventTitleFailureTexts kTitleFailureTexts{
+    "ｺﾝﾎﾞﾎﾞｯｸｽInsertItemｴﾗｰ　CEditTeikiPPage::ModifyComboBoxItemEventTitle()-3",
+    "ｺﾝﾎﾞﾎﾞｯｸｽInsertItemｴﾗｰ　CEditTeikiPPage::ModifyComboBoxItemEventTitle()",
+    "ｺﾝﾎﾞﾎﾞｯｸｽInsertItemｴﾗｰ　CEditTeikiPPage::ModifyComboBoxItemEventTitle()-2"};
 
 }  // namespace
 
@@ -17,7 +23,15 @@ void CEditTeikiPPageModel::OnInitDialog() {
   m_nLogTeikiTypePrev = m_nTeikiType;
   m_nTeikiSeibiFlgPrev = m_nTeikiSeibiFlg;
   AddPageNext();
-  if (m_bShinki == 0) SetAlarmPPageData();
+  EditorEvents events;
+  ModifyComboBoxItemEventTitle(events.File());
+  if (m_bShinki == 1) {
+    SetSaikinEvent(events.File());
+    SetDataFromSameDateEvent(events.File());
+  } else {
+    SetAlarmPPageData();
+    m_aSaikinEvent.shown = false;
+  }
   if (m_KyoriTanni == 0) {
     m_strKyoriTanni = m_strKyoriTanni2 = "Km";
   } else if (m_KyoriTanni == 1) {
@@ -32,6 +46,9 @@ void CEditTeikiPPageModel::OnInitDialog() {
 bool CEditTeikiPPageModel::OnWizardNext() {
   JoinSyoyouJikan();
   ClearTime();
+  EditorEvents events;
+  m_aConflict = CheckEventFuseigou(events.File());
+  if (m_aConflict) return false;
   m_bAlarmPPageLinked = 0;
   RemovePagePrev();
   AddPageNext();
@@ -123,7 +140,32 @@ void CEditTeikiPPageModel::OnBnClickedRadioTeikiSeibiFlg(int nFlg) {
 void CEditTeikiPPageModel::OnDatetimechangeHiduke(const COleDateTime& dt) {
   m_timeHiduke = dt;
   ClearTime();
+  EditorEvents events;
+  SetSaikinEvent(events.File());
+  SetDataFromSameDateEvent(events.File());
+  ModifyComboBoxItemEventTitle(events.File());
   SetAlarmPPageData();
+}
+
+void CEditTeikiPPageModel::ModifyComboBoxItemEventTitle(CSetteiEventFile& events) {
+  m_aEventTitleItems = BuildEventTitleList(events, m_bShinki == 1, m_timeHiduke, m_strEventTitle, m_nOdometer,
+                                           g_strDefEventTitleTeiki, kTitleFailureTexts);
+}
+
+void CEditTeikiPPageModel::SetSaikinEvent(CSetteiEventFile& events) {
+  if (m_aSaikinEvent.SetFrom(events, m_timeHiduke)) m_nOdometer = m_aSaikinEvent.m_nSaikinEventOdometer;
+}
+
+void CEditTeikiPPageModel::SetDataFromSameDateEvent(CSetteiEventFile& events) {
+  if (const CSetteiEventData* ev = events.FindByDate(m_timeHiduke)) {
+    m_strEventTitle = ev->m_strEventTitle;
+    m_nOdometer = ev->m_iOdometer;
+    m_timeHiduke = ev->m_dtEventDate;
+  }
+}
+
+std::optional<CDataFuseigouDlgModel> CEditTeikiPPageModel::CheckEventFuseigou(CSetteiEventFile& events) const {
+  return CDataFuseigouDlgModel::Check(events, m_timeHiduke, m_nOdometer, m_strKyoriTanni);
 }
 
 void CEditTeikiPPageModel::OnEnChangeOdometer(int nOdometer) {

@@ -1,8 +1,12 @@
 #pragma once
 // Page 1 of the maintenance wizard without its window: the event (date, reading, title), the kind of
 // work, the time it took, which pages follow for the kind, and the link flags of the alarm page.
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "dialogs/CDataFuseigouDlgModel.h"
+#include "dialogs/EditorEvents.h"
 #include "document/EditTeikiPages.h"
 
 class CEditTeikiPSheetModel;
@@ -32,6 +36,15 @@ class CEditTeikiPPageModel : public EditTeikiEventPage {
   void ClearTime();
   /// The alarm page's event date, recomputed at once while it is linked.
   void SetAlarmPPageData();
+  /// The event-title list: the entry's own title, the day's titles (a new entry takes the last one's
+  /// title and reading), the latest title and the presets.
+  void ModifyComboBoxItemEventTitle(CSetteiEventFile& events);
+  /// The recent-event box from the latest event before the date; a new entry takes its reading.
+  void SetSaikinEvent(CSetteiEventFile& events);
+  /// Title, reading and date of an event dated exactly m_timeHiduke.
+  void SetDataFromSameDateEvent(CSetteiEventFile& events);
+  /// The conflict of the date and reading with "MyEvent.dat", or none.
+  std::optional<CDataFuseigouDlgModel> CheckEventFuseigou(CSetteiEventFile& events) const;
 
   /// The kind-of-work radios: 0 periodic maintenance, 1 car wash.
   void OnBnClickedRadioTeikiSeibiFlg(int nFlg);
@@ -49,6 +62,10 @@ class CEditTeikiPPageModel : public EditTeikiEventPage {
   int m_nSyoyouNissuu = 0;
   int m_bAlarmPPageLinked = 0;
   int m_bAlarmSetteiLoaded = 0;
+  SaikinEventBox m_aSaikinEvent;  ///< m_strSaikinEventTitle, m_nSaikinEventOdometer, ... and shown
+  std::vector<EventTitleItem> m_aEventTitleItems;
+  /// After a refused Next: the conflict to show.
+  std::optional<CDataFuseigouDlgModel> m_aConflict;
 
  private:
   CEditTeikiPSheetModel& m_sheet;

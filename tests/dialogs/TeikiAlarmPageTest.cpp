@@ -88,7 +88,7 @@ TEST_F(TeikiAlarmPageTest, TheWarningDateFollowsMonthEndsAndLeapYears) {
 }
 
 TEST_F(TeikiAlarmPageTest, DistancesAreCheckedAgainstTheNewestReadingAndOnlyWarn) {
-  Events({{COleDateTime(2024, 1, 1, 0, 0, 0), 49500, "a"}, {COleDateTime(2023, 1, 1, 0, 0, 0), 70000, "older"}});
+  Events({{COleDateTime(2024, 1, 1, 0, 0, 0), 49500, "a"}, {COleDateTime(2023, 6, 1, 0, 0, 0), 49800, "older"}});
   NewOilUpToAlarm(kDay, 50000);
   EXPECT_EQ(Alarm().m_nLatestOdometer, 49500) << "the latest date, not the largest reading";
   messages.texts.clear();
@@ -97,7 +97,7 @@ TEST_F(TeikiAlarmPageTest, DistancesAreCheckedAgainstTheNewestReadingAndOnlyWarn
   EXPECT_EQ(Alarm().m_nAlarmChuuihouSetteiKyori, 49500);
   EXPECT_EQ(Alarm().m_nFocusId, CEditTeikiAlarmPPageModel::kIdChuuihouKyori);
 
-  Events({{COleDateTime(2024, 12, 1, 0, 0, 0), 60000, "newest"}});
+  Events({{COleDateTime(2025, 1, 1, 0, 0, 0), 60000, "newest"}});
   messages.texts.clear();
   NewOilUpToAlarm(kDay, 50000);
   EXPECT_EQ(messages.texts, (std::vector<std::string>{kKeihouPast, kChuuiPast}));

@@ -202,6 +202,43 @@ TEST_F(TeikiWizardTest, ASpotPickedOnPageTwoReachesTheAlarmPageAtOnceOnlyWhileIt
   EXPECT_EQ(Alarm().m_strLoadedSeibiKasyo, "ラジエタークーラント") << "linked: loaded at once";
 }
 
+std::vector<std::string> Titles(const CEditTeikiPPageModel& page) {
+  std::vector<std::string> titles;
+  for (const EventTitleItem& item : page.m_aEventTitleItems) titles.push_back(item.title);
+  return titles;
+}
+
+TEST_F(TeikiWizardTest, PageOneTakesTheDaysLastEventTheRecentEventAndThePresets) {
+  const COleDateTime earlier(2024, 11, 30, 0, 0, 0);
+  Events({{kDay, 5100, "朝"}, {earlier, 4900, "前回"}, {kDay, 5200, "夕方"}});
+  Open(Entry(1, 0, true, kDay, 0));
+  EXPECT_EQ(Event().m_strEventTitle, "夕方") << "the later of the day's events in the file";
+  EXPECT_EQ(Event().m_nOdometer, 5200);
+  EXPECT_EQ(Titles(Event()), (std::vector<std::string>{"朝", "夕方", "マイメンテナンス", "日常点検", "定期交換作業",
+                                                       "緊急修理", "24ヶ月点検", "12ヶ月点検", "6ヶ月点検", "車検整備"}));
+  EXPECT_TRUE(Event().m_aSaikinEvent.shown);
+  EXPECT_EQ(Event().m_aSaikinEvent.m_strSaikinEventTitle, "前回");
+
+  EditTeikiPages older = Entry(1, 0, false, earlier, 4900);
+  older.m_aEventPage.m_strEventTitle = "自分";
+  Open(older);
+  EXPECT_EQ(Titles(Event())[0], "自分");
+  EXPECT_EQ(Titles(Event())[1], "前回");
+  EXPECT_EQ(Event().m_strEventTitle, "自分") << "an existing entry keeps its title";
+  EXPECT_FALSE(Event().m_aSaikinEvent.shown);
+}
+
+TEST_F(TeikiWizardTest, PageOneStaysOnAConflictWithTheEvents) {
+  Events({{COleDateTime(2024, 12, 1, 0, 0, 0), 8000, "後"}});
+  Open(Entry(1, 0, true, kDay, 0));
+  Event().m_nOdometer = 7000;  // later than the event but a smaller reading
+  EXPECT_FALSE(Next(Page::event));
+  ASSERT_TRUE(Event().m_aConflict.has_value());
+  EXPECT_EQ(Event().m_aConflict->m_strEventTitle, "後");
+  Event().m_nOdometer = 8100;
+  EXPECT_TRUE(Next(Page::event));
+}
+
 TEST(ShiyouOilText, BrandNameGradeThenTheViscosityWithoutNashi) {
   struct Case {
     const char *low, *high, *tail;
