@@ -2,6 +2,7 @@
 // shop, a car wash with a new spot, an older entry showing only the notice, and the item and oil lists
 // with their editors.
 #include <wx/checkbox.h>
+#include <wx/listctrl.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -11,6 +12,7 @@
 #include "DialogDriving.h"
 #include "ShellTestSupport.h"
 #include "dialogs/gui/CEditTeikiPSheet.h"
+#include "dialogs/gui/CMoneyEditDlg.h"
 #include "dialogs/gui/COkiniiriItemDlg.h"
 #include "dialogs/gui/COkiniiriItemShinkiDlg.h"
 #include "dialogs/gui/COkiniiriOilDlg.h"
@@ -147,6 +149,16 @@ TEST_F(TeikiWizardTest, AnOilEntryWithAFavouriteOilAnAdditiveAndAShopThroughTheC
     Shoot(wizard, "wizard-oil-3");
     Next(wizard);
     ASSERT_EQ(Current(wizard)->Kind(), Page::money);
+    WhenShown<CMoneyEditDlg>([](CMoneyEditDlg& money) {
+      for (const auto& [name, text] : {std::pair{"1067", "オイル交換工賃"}, {"1068", "1500"}, {"1069", "1"}}) {
+        dynamic_cast<wxTextEntry*>(money.FindWindow(wxString::FromUTF8(name)))->ChangeValue(wxString::FromUTF8(text));
+        LeaveField(money.FindWindow(wxString::FromUTF8(name)));
+        wxTheApp->ProcessPendingEvents();
+      }
+      Press(money, wxID_OK);
+    });
+    Click(wizard, "1062");
+    EXPECT_EQ(CtlAs<wxListCtrl>(wizard, "1061")->GetItemCount(), 1);
     Shoot(wizard, "wizard-oil-4");
     finished = true;
     Next(wizard);  // Finish
@@ -168,6 +180,9 @@ TEST_F(TeikiWizardTest, AnOilEntryWithAFavouriteOilAnAdditiveAndAShopThroughTheC
   EXPECT_EQ(data->m_strShopName, "近所の整備工場");
   EXPECT_EQ(data->m_iAlarmSyubetu, 2) << "the engine oil spot's defaults";
   EXPECT_EQ(data->m_nAlarmKeihouSetteiKyori, 63000);
+  EXPECT_EQ(data->m_nMoneyLineCount, 1);
+  EXPECT_EQ(data->m_aMoneyLineData[0].m_strHinmei, "オイル交換工賃");
+  EXPECT_GT(data->m_nGoukeiKingaku, 0);
   EXPECT_TRUE(doc->IsModified());
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// Page 4 of the maintenance wizard (135): the entry's money lines and their total.
+// Page 4 of the maintenance wizard (135): the entry's money lines and their total, added and edited
+// through the money-line dialog or taken from the parts list.
 #include "dialogs/gui/TeikiWizardPage.h"
 
-class ModelListCtrl;
+class wxListCtrl;
 
 class CEditTeikiMoneyPPage : public TeikiWizardPage {
  public:
@@ -11,6 +12,7 @@ class CEditTeikiMoneyPPage : public TeikiWizardPage {
 
  private:
   CEditTeikiMoneyPPageModel& PageModel() const { return Model().m_pageMoney; }
+  void EnableEditDeleteButton();
 
-  ModelListCtrl* m_list = nullptr;
+  wxListCtrl* m_list = nullptr;
 };

@@ -63,8 +63,15 @@ void CEditTeikiPPage::ShowModel() {
   if (m.m_nTeikiType >= 0 && m.m_nTeikiType < 7) CtrlAs<wxRadioButton>(kKindRadios[m.m_nTeikiType])->SetValue(true);
   const bool periodic = m.m_nTeikiSeibiFlg != 1;
   ShowCtrls({"1004", "1005", "1006", "1007", "1008", "1009", "1010", "1011"}, periodic);
-  // The recent-event box belongs to a new entry.
-  ShowCtrls({"1053", "1054", "1055", "1056"}, m.m_bShinki == 1);
+  auto* title = CtrlAs<wxComboBox>("1039");
+  title->Clear();
+  for (const EventTitleItem& item : m.m_aEventTitleItems) title->Append(wxString::FromUTF8(item.title));
+  title->ChangeValue(wxString::FromUTF8(m.m_strEventTitle));
+  const SaikinEventBox& box = m.m_aSaikinEvent;
+  ShowCtrls({"1053", "1054", "1055", "1056"}, box.shown);
+  CtrlAs<wxTextCtrl>("1053")->ChangeValue(wxString::FromUTF8(box.m_strSaikinEventHiduke));
+  CtrlAs<wxTextCtrl>("1054")->ChangeValue(wxString::FromUTF8(box.m_strSaikinEventTitle));
+  CtrlAs<wxTextCtrl>("1055")->ChangeValue(box.shown ? wxString::Format(wxS("%d"), box.m_nSaikinEventOdometer) : wxString());
   SetLabelOf("1014", m.m_strKyoriTanni);
   SetLabelOf("1056", m.m_strKyoriTanni2);
   CtrlAs<wxSpinButton>("1089")->SetValue(std::min(m.m_nSyoyouJikan, 23));

@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include "dialogs/gui/CDataFuseigouDlg.h"
 #include "dialogs/gui/CEditSeibiPPage.h"
 #include "dialogs/gui/CEditTeikiAlarmPPage.h"
 #include "dialogs/gui/CEditTeikiMoneyPPage.h"
@@ -37,6 +38,10 @@ void CEditTeikiPSheet::OnPageChanging(wxWizardEvent& event) {
     if (!page->TakeModel() || !m_model.OnWizardNext(page->Kind())) {
       page->ShowModel();
       event.Veto();
+      if (auto& conflict = m_model.m_pageEvent.m_aConflict; page->Kind() == Page::event && conflict) {
+        CDataFuseigouDlg dlg(this, *conflict);
+        dlg.ShowModal();
+      }
     }
     return;
   }
