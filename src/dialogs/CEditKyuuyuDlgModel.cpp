@@ -1,5 +1,6 @@
 #include "dialogs/CEditKyuuyuDlgModel.h"
 
+#include "dialogs/EditorShopBlockFill.h"
 #include "document/CTavimorDoc.h"
 #include "platform/Seams.h"
 #include "records/ConstStrings.h"
@@ -129,19 +130,7 @@ void CEditKyuuyuDlgModel::OnNenpiSansyutuJogai() {
 }
 
 void CEditKyuuyuDlgModel::SelectShop(const CSetteiShopData& shop) {
-  m_strShopName = shop.m_strShopName;
-  m_strShopKeiretu = shop.m_strShopBrand;
-  m_aShop.m_strShopJyuusyo = shop.m_strJuusyo;
-  m_aShop.m_strShopTel = shop.m_strTel;
-  m_aShop.m_strShopFax = shop.m_strFax;
-  m_aShop.m_bShopSelf = shop.m_bShopSelf;
-  m_aShop.m_strShopYuubin = shop.m_strYuubin;
-  m_aShop.m_strShopURL = shop.m_strURL;
-  m_aShop.m_strShopMail = shop.m_strMail;
-  m_aShop.m_strShopSyubetu = shop.m_strShopSyubetu;
-  m_aShop.m_strShopBikou = shop.m_strBikou;
-  m_aShop.m_nShopNo = shop.m_nShopNo;
-  m_aShop.m_timeShop = shop.m_dtTourokuNichiji;
+  ShopIntoBlock(shop, m_aShop, m_strShopName, m_strShopKeiretu);
   m_bSelf = shop.m_bShopSelf;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/EditorShopBlockFill.h"
 #include "document/EditTeikiPages.h"
 
 class CEditTeikiPSheetModel;
@@ -53,6 +54,3 @@ class CEditSeibiPPageModel : public EditSeibiPage {
   CEditTeikiPSheetModel& m_sheet;
 };
 
-/// The chosen shop's fields into an editor's shop block, name and chain.
-void ShopIntoBlock(const CSetteiShopData& shop, EditorShopBlock& block, std::string& strShopName,
-                   std::string& strShopKeiretu);
