@@ -86,21 +86,30 @@ void CSyuukeiData2Money::MakeLineRows() {
   m_pLineRowSource.reset();
 }
 
-void MoneyLineRowSource::ForEachLine(const LineVisit& visit) const {
-  ForEachRow([&visit](const CMoneySyuukeiData& row) {
-    visit(row.m_timeHiduke, row.m_strEventTitle, row.m_aMoneyLineData.m_strSyumoku,
-          row.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi);
-  });
+namespace {
+
+// One group per row: the rows of the list or of ForEachRow.
+MoneyLineRowSource::LineGroup& RowGroup(MoneyLineRowSource::LineGroup& group, const CMoneySyuukeiData& row) {
+  group.date = row.m_timeHiduke;
+  group.pTitle = &row.m_strEventTitle;
+  group.lines.assign(1, {&row.m_aMoneyLineData.m_strSyumoku, row.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi});
+  return group;
 }
 
-void CSyuukeiData2Money::ForEachLine(const MoneyLineRowSource::LineVisit& visit) const {
+}  // namespace
+
+void MoneyLineRowSource::ForEachLineGroup(const GroupVisit& visit) const {
+  LineGroup group;
+  ForEachRow([&](const CMoneySyuukeiData& row) { visit(RowGroup(group, row)); });
+}
+
+void CSyuukeiData2Money::ForEachLineGroup(const MoneyLineRowSource::GroupVisit& visit) const {
   if (m_pLineRowSource) {
-    m_pLineRowSource->ForEachLine(visit);
+    m_pLineRowSource->ForEachLineGroup(visit);
     return;
   }
-  for (const auto& row : m_MoneySyuukeiDataList)
-    visit(row->m_timeHiduke, row->m_strEventTitle, row->m_aMoneyLineData.m_strSyumoku,
-          row->m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi);
+  MoneyLineRowSource::LineGroup group;
+  for (const auto& row : m_MoneySyuukeiDataList) visit(RowGroup(group, *row));
 }
 
 std::size_t CSyuukeiData2Money::LineRowCount() const {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/CMoneySougouSyuukeiData.h"
@@ -27,10 +28,17 @@ class MoneyLineRowSource {
   virtual std::size_t RowCount() const = 0;
   /// Every row in order, each made in one reused row and handed to visit.
   virtual void ForEachRow(const std::function<void(const CMoneySyuukeiData&)>& visit) const = 0;
-  /// What the grand totals take of each row, in order: its entry's date and title, its category and
-  /// its total with expenses. By default from ForEachRow; a source may give them without making rows.
-  using LineVisit = std::function<void(const COleDateTime&, const std::string&, const std::string&, int)>;
-  virtual void ForEachLine(const LineVisit& visit) const;
+  /// What the grand totals take of the rows of one entry, in order: the entry's date and title, and
+  /// each row's category and total with expenses. Valid for the visit only.
+  struct LineGroup {
+    COleDateTime date;
+    const std::string* pTitle = nullptr;
+    std::vector<std::pair<const std::string*, int>> lines;
+  };
+  using GroupVisit = std::function<void(const LineGroup&)>;
+  /// The rows as groups of one entry each (by default one group per row, from ForEachRow); a source
+  /// may give them without making rows.
+  virtual void ForEachLineGroup(const GroupVisit& visit) const;
 };
 
 class CSyuukeiData2Money : public ShiteiKikanSlots {
@@ -77,8 +85,8 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
   /// The number of line rows, and each of them in order, from the list or from the source.
   std::size_t LineRowCount() const;
   void ForEachLineRow(const std::function<void(const CMoneySyuukeiData&)>& visit) const;
-  /// The grand totals' part of each line row in order, from the list or from the source.
-  void ForEachLine(const MoneyLineRowSource::LineVisit& visit) const;
+  /// The grand totals' part of the line rows in order, from the list (a group per row) or the source.
+  void ForEachLineGroup(const MoneyLineRowSource::GroupVisit& visit) const;
   /// Destroys every grand-total row.
   void RemoveAllMoneySougouSyuukeiData() { m_MoneySougouSyuukeiDataList.clear(); }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "document/CSyuukeiData2Money.h"
@@ -37,7 +37,26 @@ void ResetSougouRow(CMoneySougouSyuukeiData& row) {
   row.m_nSyumokuKingaku.fill(0);
 }
 
-bool SameDate(const COleDateTime& a, const COleDateTime& b) { return a.m_dt == b.m_dt && a.m_status == b.m_status; }
+// The slot of each category as GetMoneySyumokuIndex gives it (the first slot of a name wins), for the
+// few categories a book uses: the ones met are kept, the last one met first.
+class SyumokuSlots {
+ public:
+  explicit SyumokuSlots(const CSyuukeiData2Money& money) : m_money(money) {}
+
+  int Of(const std::string& strSyumoku) {
+    for (std::size_t i = 0; i < m_known.size(); ++i) {
+      if (m_known[i].first != strSyumoku) continue;
+      if (i > 0) std::swap(m_known[i], m_known[0]);
+      return m_known[0].second;
+    }
+    m_known.emplace(m_known.begin(), strSyumoku, m_money.GetMoneySyumokuIndex(strSyumoku));
+    return m_known[0].second;
+  }
+
+ private:
+  const CSyuukeiData2Money& m_money;
+  std::vector<std::pair<std::string, int>> m_known;
+};
 
 }  // namespace
 
@@ -51,36 +70,41 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
   const syuukei::SyuukeiKikanFinder kikanFinder(syuukei::SyuukeiSyurui::money, kikan);
   const syuukei::SyuukeiTitleFinder titleFinder(titles);
 
-  // The slot of each category, the first slot of a name winning as in GetMoneySyumokuIndex.
-  std::unordered_map<std::string, int> slotOf;
-  for (int k = 1; k < m_nCountSyumoku; ++k) slotOf.try_emplace(m_strSyumokuName[static_cast<std::size_t>(k)], k);
-
   syuukei::BucketTable<MoneyBucket> buckets(titles.size(), kikan.size());
+  SyumokuSlots slots(*this);
   std::vector<int> periods;
   std::vector<int> titleHits;
-  // The lines' texts may live only for the call: the last date and title are kept as values.
+  std::vector<std::size_t> targets;  // the buckets of the entry's periods and title conditions
+  // The texts of a group may live only for the visit: the last date and title are kept as values.
   bool bFirst = true;
   COleDateTime lastDate;
   std::string lastTitle;
-  ForEachLine([&](const COleDateTime& date, const std::string& strTitle, const std::string& strSyumoku, int nKingaku) {
-    // The lines of one entry share its date and title, and entries of one day often their title:
-    // each is looked up only when it changes.
-    if (bFirst || !SameDate(lastDate, date)) {
-      kikanFinder.Find(date, periods);
-      lastDate = date;
+  ForEachLineGroup([&](const MoneyLineRowSource::LineGroup& group) {
+    if (group.lines.empty()) return;  // no bucket is made without a line
+    // Entries of one day often share their title too: each is looked up only when it changes.
+    bool bChanged = bFirst;
+    if (bFirst || !syuukei::SameDate(lastDate, group.date)) {
+      kikanFinder.Find(group.date, periods);
+      lastDate = group.date;
+      bChanged = true;
     }
-    if (bFirst || lastTitle != strTitle) {
-      titleFinder.Find(strTitle, titleHits);
-      lastTitle = strTitle;
+    if (bFirst || lastTitle != *group.pTitle) {
+      titleFinder.Find(*group.pTitle, titleHits);
+      lastTitle = *group.pTitle;
+      bChanged = true;
     }
     bFirst = false;
-    const auto found = slotOf.find(strSyumoku);
-    const int k = found == slotOf.end() ? m_nCountSyumoku : found->second;
-    for (int t : titleHits) {
-      for (int p : periods) {
-        MoneyBucket& b = buckets.At(t, p);
+    if (bChanged) {
+      targets.clear();
+      for (int t : titleHits)
+        for (int p : periods) targets.push_back(buckets.Place(t, p));
+    }
+    for (const auto& [pSyumoku, nKingaku] : group.lines) {
+      const std::size_t k = static_cast<std::size_t>(slots.Of(*pSyumoku));
+      for (std::size_t place : targets) {
+        MoneyBucket& b = buckets.AtPlace(place);
         ++b.nLineCount;
-        b.nKingaku[static_cast<std::size_t>(k)] += nKingaku;
+        b.nKingaku[k] += nKingaku;
         b.nKingaku[0] += nKingaku;
       }
     }

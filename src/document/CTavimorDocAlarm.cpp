@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/CTavimorDoc.h"
+#include "document/LogWalkAhead.h"
 #include "platform/Seams.h"
 #include "records/CLog.h"
 
@@ -69,8 +70,9 @@ void CTavimorDoc::CheckAlarm(const COleDateTime& timeStandard) {
   // the raising and the counting need not walk the whole book again.
   int nOdometer = 0;
   std::vector<CLog*> newest;  // from the newest entry of the book to the oldest
-  for (auto it = m_LogList.rbegin(); it != m_LogList.rend(); ++it) {
-    CLog& log = **it;
+  for (std::size_t i = m_LogList.size(); i-- > 0;) {
+    logwalk::ReadBehind(m_LogList, i);
+    CLog& log = *m_LogList[i];
     log.SetAlarmKeihouFlg(0);
     log.SetAlarmChuuihouFlg(0);
     log.SetAlarmHatureiJouken(kNone);

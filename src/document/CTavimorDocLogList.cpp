@@ -1,6 +1,7 @@
 // The entry list in date order: making entries, where they go, their random tags, deleting them and
 // dispatching an edit to the path of the entry's kind.
 #include "document/CTavimorDoc.h"
+#include "document/LogWalkAhead.h"
 #include "document/DocHost.h"
 #include "platform/Seams.h"
 #include "records/CKyuuyu.h"
@@ -104,7 +105,12 @@ void CTavimorDoc::EditLog2(BOOL bShinki, LogPos aLogListPos) {
 void CTavimorDoc::AddEventTitle() {
   CSetteiEventFile eventFile;  // not loaded: the file is rebuilt from the entries alone
   eventFile.Reserve(m_LogList.size());
-  for (const auto& pLog : m_LogList) eventFile.AddIfMissing(pLog->GetEventTitle(), pLog->m_dtEventDate, pLog->GetOdometer());
+  for (std::size_t i = 0; i < m_LogList.size(); ++i) {
+    logwalk::ReadAhead(m_LogList, i);
+    logwalk::ReadLinesAhead(m_LogList, i);
+    CLog& log = *m_LogList[i];
+    eventFile.AddIfMissing(log.GetEventTitle(), log.m_dtEventDate, log.GetOdometer());
+  }
   eventFile.SaveSetteiFile();
 }
 

@@ -9,6 +9,7 @@
 
 #include "document/CSyuukeiData2Money.h"
 #include "document/CTavimorDoc.h"
+#include "document/LogWalkAhead.h"
 #include "records/CLog.h"
 
 namespace {
@@ -53,17 +54,26 @@ class EntryMoneyLines : public MoneyLineRowSource {
     return n;
   }
 
-  void ForEachLine(const LineVisit& visit) const override {
+  void ForEachLineGroup(const GroupVisit& visit) const override {
     std::string strEventTitle;
-    for (const auto& pLog : m_logs) {
+    LineGroup group;
+    group.pTitle = &strEventTitle;
+    const std::size_t n = m_logs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      logwalk::ReadAhead(m_logs, i);
+      logwalk::ReadLinesAhead(m_logs, i);
+      const auto& pLog = m_logs[i];
       const int nLines = pLog->m_nMoneyLineCount;
       if (nLines <= 0) continue;
       strEventTitle = pLog->GetEventTitle();
       const CLog& log = *pLog;
+      group.date = log.m_dtEventDate;
+      group.lines.clear();
       for (int i = 0; i < nLines; ++i) {
         const CMoneyLineData& line = log.GetMoneyLine(i);
-        visit(log.m_dtEventDate, strEventTitle, line.m_strSyumoku, line.m_nGoukeiKingakuKeihiKomi);
+        group.lines.emplace_back(&line.m_strSyumoku, line.m_nGoukeiKingakuKeihiKomi);
       }
+      visit(group);
     }
   }
 

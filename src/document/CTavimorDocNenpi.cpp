@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/CTavimorDoc.h"
+#include "document/LogWalkAhead.h"
 #include "platform/Seams.h"
 #include "records/CKyuuyu.h"
 #include "records/CLog.h"
@@ -127,6 +128,7 @@ void CTavimorDoc::CheckLogNenpi(const COleDateTime& timeStandard) {
   double dTankaHeikin = 0.0;
 
   for (LogPos pos = 0; pos < m_LogList.size(); ++pos) {
+    logwalk::ReadAhead(m_LogList, pos);
     CLog& log = *m_LogList[pos];
     const WORD type = log.GetLogElementType();
     if (type == 2) {

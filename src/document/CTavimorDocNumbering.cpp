@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/CTavimorDoc.h"
+#include "document/LogWalkAhead.h"
 #include "document/DocHost.h"
 #include "platform/Seams.h"
 #include "records/CLog.h"
@@ -94,8 +95,9 @@ class KindCounter {
 void CTavimorDoc::CheckLogMostNewItem2() {
   KindCounter kinds;
   int n = 0;
-  for (auto it = m_LogList.rbegin(); it != m_LogList.rend(); ++it) {
-    CLog& log = **it;
+  for (std::size_t i = m_LogList.size(); i-- > 0;) {
+    logwalk::ReadBehind(m_LogList, i);
+    CLog& log = *m_LogList[i];
     log.m_nCountALL = n++;
     if (!kinds.Next(log, log.m_nCount)) platform::MessageBox(kUnknownKindNewest, platform::MB_OK, platform::MB_ICONERROR);
   }
@@ -106,8 +108,9 @@ void CTavimorDoc::CheckLogMostOldItem2() {
   KindCounter kinds;
   int n = 0;
   int shown = 0;
-  for (const auto& pLog : m_LogList) {
-    CLog& log = *pLog;
+  for (std::size_t i = 0; i < m_LogList.size(); ++i) {
+    logwalk::ReadAhead(m_LogList, i);
+    CLog& log = *m_LogList[i];
     log.m_nCountALLMostOld = n++;
     // The shown rows are counted only while there is an entry to re-select.
     if (m_pLogSelectAfterRecalc) {
@@ -125,7 +128,11 @@ void CTavimorDoc::CheckLogMostOldItem2() {
 
 void CTavimorDoc::RebuildEventTitleList() {
   CSetteiEventFile2ForOnlyEventTitle titles;  // not loaded: rebuilt from the entries alone
-  for (const auto& pLog : m_LogList) titles.AddTitle(pLog->GetEventTitle());
+  for (std::size_t i = 0; i < m_LogList.size(); ++i) {
+    logwalk::ReadAhead(m_LogList, i);
+    logwalk::ReadLinesAhead(m_LogList, i);
+    titles.AddTitle(m_LogList[i]->GetEventTitle());
+  }
   titles.SaveSetteiFile();
 }
 

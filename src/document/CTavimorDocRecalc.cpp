@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "document/CTavimorDoc.h"
+#include "document/LogWalkAhead.h"
 #include "document/DocHost.h"
 #include "document/DocWaitCursor.h"
 #include "platform/Seams.h"
@@ -67,8 +68,9 @@ void CTavimorDoc::SetLogCalcValues(const COleDateTime& timeStandard) {
   // later full tank whose economy is worked out. A partial fill or an excluded full tank closes no
   // such section (its 0.0 would make the cost infinite), so it does not change the value.
   double dJitsu = 0.0;
-  for (auto it = m_LogList.rbegin(); it != m_LogList.rend(); ++it) {
-    CLog& log = **it;
+  for (std::size_t i = m_LogList.size(); i-- > 0;) {
+    logwalk::ReadBehind(m_LogList, i);
+    CLog& log = *m_LogList[i];
     const WORD type = log.GetLogElementType();
     if (type == 1) {
       if (auto* k = dynamic_cast<CKyuuyu*>(&log); k && k->m_nMantan == 1 && k->m_nNenpiSansyutuJogai == 0)

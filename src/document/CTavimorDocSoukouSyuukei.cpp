@@ -11,6 +11,7 @@
 
 #include "document/CSyukeiData3Soukou.h"
 #include "document/CTavimorDoc.h"
+#include "document/LogWalkAhead.h"
 #include "document/SyuukeiBuckets.h"
 #include "document/SyuukeiKikan.h"
 #include "platform/Seams.h"
@@ -184,10 +185,15 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
   syuukei::BucketTable<SoukouBucket> buckets(titles.size(), kikan.size());
   std::vector<int> periods;
   std::vector<int> titleHits;
+  std::vector<std::size_t> targets;  // the buckets of the entry's periods and title conditions
   SoukouValues v;
-  for (const auto& pLog : m_LogList) {
-    if (pLog->GetLogElementType() != 0) continue;
-    CLog& log = *pLog;
+  bool bFirst = true;
+  COleDateTime lastDate;
+  std::string strTitle, lastTitle;
+  for (std::size_t i = 0; i < m_LogList.size(); ++i) {
+    logwalk::ReadAhead(m_LogList, i);
+    CLog& log = *m_LogList[i];
+    if (log.GetLogElementType() != 0) continue;
     ReadSoukouValues(log, v);
     // The bands are always in km, whatever unit the distances are kept in.
     int nBandKyori = 0;
@@ -201,10 +207,26 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
     }
     v.nKyoriBand = KyoriBand(nBandKyori);
 
-    kikanFinder.Find(v.dtHiduke, periods);
-    titleFinder.Find(log.GetEventTitle(), titleHits);
-    for (int t : titleHits)
-      for (int p : periods) buckets.At(t, p).Add(v);
+    // Each is looked up only when it changes from the last driving entry's.
+    bool bChanged = bFirst;
+    if (bFirst || !syuukei::SameDate(lastDate, v.dtHiduke)) {
+      kikanFinder.Find(v.dtHiduke, periods);
+      lastDate = v.dtHiduke;
+      bChanged = true;
+    }
+    strTitle = log.GetEventTitle();
+    if (bFirst || strTitle != lastTitle) {
+      titleFinder.Find(strTitle, titleHits);
+      lastTitle = strTitle;
+      bChanged = true;
+    }
+    bFirst = false;
+    if (bChanged) {
+      targets.clear();
+      for (int t : titleHits)
+        for (int p : periods) targets.push_back(buckets.Place(t, p));
+    }
+    for (std::size_t place : targets) buckets.AtPlace(place).Add(v);
   }
 
   syuukei::RowsByKeys<CSoukouSyuukeiData> rows(soukou.m_SoukouSyuukeiDataList, ResetSoukouRow);

@@ -9,6 +9,7 @@
 #include "document/CNenpiSyuukeiData.h"
 #include "document/CNenpiSyuukeiJouken.h"
 #include "document/CSyuukeiData1.h"
+#include "document/LogWalkAhead.h"
 #include "document/NenpiJoukenIndex.h"
 #include "platform/Seams.h"
 #include "records/CKyuuyu.h"
@@ -153,8 +154,9 @@ void CalNenpiSyuukeiRows(const std::vector<std::unique_ptr<CLog>>& logs,
   Buckets buckets(kikan.size(), jouken.size());
   std::vector<Section> sections;
   std::vector<int> p, c;  // reused for every entry
-  for (const auto& pLog : logs) {
-    const CKyuuyu* kyuuyu = CountedSection(*pLog);
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    logwalk::ReadAhead(logs, i);
+    const CKyuuyu* kyuuyu = CountedSection(*logs[i]);
     if (kyuuyu == nullptr) continue;
     periods.Find(kyuuyu->m_dtEventDate, p);
     if (p.empty()) continue;

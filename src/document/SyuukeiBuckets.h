@@ -23,14 +23,17 @@ class BucketTable {
   BucketTable(std::size_t nTitles, std::size_t nKikan) : m_nKikan(nKikan), m_index(nTitles * nKikan, -1) {}
 
   /// The bucket of title condition t and period p, made empty on first use.
-  Bucket& At(int t, int p) {
+  Bucket& At(int t, int p) { return m_buckets[Place(t, p)]; }
+  /// Where that bucket stays, whatever buckets are made later (a reference may not).
+  std::size_t Place(int t, int p) {
     int& i = m_index[static_cast<std::size_t>(t) * m_nKikan + static_cast<std::size_t>(p)];
     if (i < 0) {
       i = static_cast<int>(m_buckets.size());
       m_buckets.emplace_back();
     }
-    return m_buckets[static_cast<std::size_t>(i)];
+    return static_cast<std::size_t>(i);
   }
+  Bucket& AtPlace(std::size_t place) { return m_buckets[place]; }
   /// The bucket of t and p when something entered it, else null.
   const Bucket* Find(int t, int p) const {
     const int i = m_index[static_cast<std::size_t>(t) * m_nKikan + static_cast<std::size_t>(p)];

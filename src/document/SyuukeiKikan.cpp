@@ -144,6 +144,10 @@ SyuukeiKikanFinder::SyuukeiKikanFinder(SyuukeiSyurui syurui, const std::vector<S
       b.nSyuuryouMD = p.timeSyuuryou.GetMonth() * 100 + p.timeSyuuryou.GetDay();
     }
     b.timeLast = EndOfDay(p.timeSyuuryou);
+    b.dKaishi = p.timeKaishi.GetValue();
+    b.bRawKaishi = p.timeKaishi.GetStatus() == COleDateTime::valid && b.dKaishi >= 0.0;
+    b.dLast = b.timeLast.GetValue();
+    b.bRawLast = b.timeLast.GetStatus() == COleDateTime::valid && b.dLast >= 0.0;
     b.bOverYearEnd = b.bYearAny && IsYearAny(p.timeSyuuryou) && p.timeSyuuryou < p.timeKaishi;
     const int i = static_cast<int>(k);
     switch (kikan[k].group) {
@@ -166,6 +170,28 @@ SyuukeiKikanFinder::SyuukeiKikanFinder(SyuukeiSyurui syurui, const std::vector<S
   }
 }
 
+// From 1899-12-30 on, the raw value of a date grows with the time; the comparisons round to the
+// millisecond, so dates further apart than this compare as their raw values do.
+constexpr double kRawMargin = 1e-6;  // days, some 86 ms
+
+bool SyuukeiKikanFinder::AtOrAfterKaishi(const COleDateTime& date, const COleDateTime& start, const Bounds& b) {
+  if (b.bRawKaishi && date.GetValue() >= 0.0) {
+    const double diff = date.GetValue() - b.dKaishi;
+    if (diff > kRawMargin) return true;
+    if (diff < -kRawMargin) return false;
+  }
+  return date > start || date == start;
+}
+
+bool SyuukeiKikanFinder::AtOrBeforeLast(const COleDateTime& date, const Bounds& b) {
+  if (b.bRawLast && date.GetValue() >= 0.0) {
+    const double diff = date.GetValue() - b.dLast;
+    if (diff > kRawMargin) return false;
+    if (diff < -kRawMargin) return true;
+  }
+  return date < b.timeLast || date == b.timeLast;
+}
+
 bool SyuukeiKikanFinder::ContainsValid(std::size_t k, const COleDateTime& date, int month, int day) const {
   const SyuukeiKikan& p = m_kikan[k];
   const Bounds& b = m_bounds[k];
@@ -185,7 +211,7 @@ bool SyuukeiKikanFinder::ContainsValid(std::size_t k, const COleDateTime& date, 
     if (b.bOverYearEnd) return (d > p.timeKaishi || d == p.timeKaishi) || (d < b.timeLast || d == b.timeLast);
     return (d > p.timeKaishi || d == p.timeKaishi) && (d < b.timeLast || d == b.timeLast);
   }
-  return (date > p.timeKaishi || date == p.timeKaishi) && (date < b.timeLast || date == b.timeLast);
+  return AtOrAfterKaishi(date, p.timeKaishi, b) && AtOrBeforeLast(date, b);
 }
 
 bool SyuukeiKikanFinder::Contains(std::size_t k, const COleDateTime& date) const {

@@ -48,6 +48,9 @@ std::vector<SyuukeiKikan> MakeSyuukeiKikanList(SyuukeiSyurui syurui, const COleD
                                                const COleDateTime& newest, const COleDateTime& wholeEnd,
                                                const ShiteiKikanSlots& slots);
 
+/// The same stored date (value and status): a walk looks the periods up again only when it changes.
+inline bool SameDate(const COleDateTime& a, const COleDateTime& b) { return a.m_dt == b.m_dt && a.m_status == b.m_status; }
+
 /// The last millisecond of dt's calendar day; a date that is not valid is returned as it is.
 COleDateTime EndOfDay(const COleDateTime& dt);
 
@@ -82,7 +85,12 @@ class SyuukeiKikanFinder {
     int nKaishiMonth = 0, nSyuuryouMonth = 0;
     int nKaishiMD = 0, nSyuuryouMD = 0;  ///< month * 100 + day
     COleDateTime timeLast;   ///< the last instant of the end's day
+    double dKaishi = 0.0, dLast = 0.0;  ///< the raw values of the start and of timeLast
+    bool bRawKaishi = false, bRawLast = false;  ///< whether the raw value may decide (valid, not before 1899-12-30)
   };
+  /// date >= start and date <= timeLast as the date comparisons give them, for a valid date.
+  static bool AtOrAfterKaishi(const COleDateTime& date, const COleDateTime& start, const Bounds& b);
+  static bool AtOrBeforeLast(const COleDateTime& date, const Bounds& b);
   /// Contains for a valid date whose month and day the caller has read.
   bool ContainsValid(std::size_t k, const COleDateTime& date, int month, int day) const;
 
