@@ -66,6 +66,26 @@ void BM_StepIndicators(benchmark::State& state) {
 }
 void BM_StepEventFile(benchmark::State& state) { RunStep(state, [](CTavimorDoc& d) { d.AddEventTitle(); }); }
 
+// The whole recalculation of a change without the totals files: what the steps above add up to when
+// they run in turn, each finding the caches as the one before left them.
+void BM_StepsAll(benchmark::State& state) {
+  RunStep(state, [](CTavimorDoc& d) {
+    const COleDateTime now = platform::Now();
+    d.CheckLogMostNewItem2();
+    d.CheckLogMostOldItem2();
+    d.RebuildEventTitleList();
+    d.CheckAlarm(now);
+    d.CheckLogNenpi(now);
+    d.SetLogCalcValues(now);
+    d.ClearNenpiSyuukeiList();
+    d.MakeNenpiSyuukeiJoukenList();
+    d.CalSyuukeiDataNenpi();
+    d.CalMoneySyuukei();
+    d.CalSoukouSyuukeiByPeriod();
+    d.SetSyuuukeiDataForIndicators();
+  });
+}
+
 }  // namespace
 
 #define STEP_SIZES Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond)->UseRealTime()
@@ -79,3 +99,4 @@ BENCHMARK(BM_StepMoneyTotals)->STEP_SIZES;
 BENCHMARK(BM_StepSoukouTotals)->STEP_SIZES;
 BENCHMARK(BM_StepIndicators)->STEP_SIZES;
 BENCHMARK(BM_StepEventFile)->STEP_SIZES;
+BENCHMARK(BM_StepsAll)->STEP_SIZES;

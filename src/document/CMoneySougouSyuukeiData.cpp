@@ -25,10 +25,19 @@ void XferFields(CArchive& ar, CMoneySougouSyuukeiData& r) {
   Xfer(ar, r.m_strSyuukeiKikanName);
   Xfer(ar, r.m_strEventTitleJouken);
   Xfer(ar, r.m_nSyuukeiKind);
+  if (ar.IsStoring()) {
+    for (std::size_t k = 0; k < r.m_nSyumokuKingaku.size(); ++k) {
+      Xfer(ar, r.m_nSyumokuKingaku[k]);
+      ar << r.m_strSyumokuName[k];
+    }
+    return;
+  }
+  SyumokuNames::Names names;
   for (std::size_t k = 0; k < r.m_nSyumokuKingaku.size(); ++k) {
     Xfer(ar, r.m_nSyumokuKingaku[k]);
-    Xfer(ar, r.m_strSyumokuName[k]);
+    Xfer(ar, names[k]);
   }
+  r.m_strSyumokuName = names;
 }
 
 }  // namespace

@@ -1,16 +1,54 @@
 #pragma once
 // The grand total of the money lines under one condition (period and event title), per category slot.
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "platform/Archive.h"
+
+/// The 32 category names of a grand-total row. The rows made from the same category slots share one
+/// copy (there are thousands of rows and the names rarely change); a change makes the row its own.
+class SyumokuNames {
+ public:
+  static constexpr std::size_t kCount = 32;
+  using Names = std::array<std::string, kCount>;
+
+  SyumokuNames() : m_pNames(Blank()) {}
+  /// Shares the names of another row or collection.
+  void Share(const std::shared_ptr<const Names>& pNames) { m_pNames = pNames; }
+  const std::shared_ptr<const Names>& Shared() const { return m_pNames; }
+  SyumokuNames& operator=(const Names& names) {
+    m_pNames = std::make_shared<const Names>(names);
+    return *this;
+  }
+  /// Every name set to text.
+  void fill(const std::string& text) {
+    auto names = std::make_shared<Names>();
+    names->fill(text);
+    m_pNames = std::move(names);
+  }
+
+  const std::string& operator[](std::size_t k) const { return (*m_pNames)[k]; }
+  const Names& Get() const { return *m_pNames; }
+  std::size_t size() const { return kCount; }
+  bool operator==(const Names& names) const { return *m_pNames == names; }
+  bool operator==(const SyumokuNames& o) const { return *m_pNames == *o.m_pNames; }
+
+ private:
+  static const std::shared_ptr<const Names>& Blank() {
+    static const std::shared_ptr<const Names> blank = std::make_shared<const Names>();
+    return blank;
+  }
+  std::shared_ptr<const Names> m_pNames;
+};
 
 class CMoneySougouSyuukeiData : public CObject {
   TAV_DECLARE_SERIAL(CMoneySougouSyuukeiData)
 
  public:
   /// The money category slots: 0 all categories, then the tab categories, then "その他の種目".
-  static constexpr int kSyumokuCount = 32;
+  static constexpr int kSyumokuCount = static_cast<int>(SyumokuNames::kCount);
 
   /// See Init.
   CMoneySougouSyuukeiData() = default;
@@ -49,5 +87,5 @@ class CMoneySougouSyuukeiData : public CObject {
   std::string m_strEventTitleJouken;
   int m_nSyuukeiKind = 0;  ///< 0 whole period, 1 year, 2 quarter, 3 month, 4 user period
   std::array<int, kSyumokuCount> m_nSyumokuKingaku{};  ///< totals with expenses; slot 0 all lines
-  std::array<std::string, kSyumokuCount> m_strSyumokuName;  ///< the collection's slots when the row was made
+  SyumokuNames m_strSyumokuName;  ///< the collection's slots when the row was made
 };

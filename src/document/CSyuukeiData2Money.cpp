@@ -66,9 +66,15 @@ CMoneySougouSyuukeiData* CSyuukeiData2Money::GetMoneySougouSyuukeiData(const std
   row->m_strSyuukeiKikanName = strKikanName;
   row->m_strEventTitleJouken = strEventTitle;
   row->m_nSyuukeiKind = nSyuukeiKind;
-  row->m_strSyumokuName = m_strSyumokuName;
+  row->m_strSyumokuName.Share(SharedSyumokuNames());
   m_MoneySougouSyuukeiDataList.push_back(std::move(row));
   return m_MoneySougouSyuukeiDataList.back().get();
+}
+
+const std::shared_ptr<const SyumokuNames::Names>& CSyuukeiData2Money::SharedSyumokuNames() {
+  if (!m_pSharedSyumokuNames || *m_pSharedSyumokuNames != m_strSyumokuName)
+    m_pSharedSyumokuNames = std::make_shared<const SyumokuNames::Names>(m_strSyumokuName);
+  return m_pSharedSyumokuNames;
 }
 
 void CSyuukeiData2Money::SetLineRowSource(std::unique_ptr<MoneyLineRowSource> source) {

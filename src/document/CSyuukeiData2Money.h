@@ -124,6 +124,10 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
   void Load(CArchive& ar, bool bRows);
   void SetSyuukeiSyousai(BOOL bMoneySyuukeiSyousai);
 
+  /// The category slots as the grand-total rows share them, made again when the slots change.
+  const std::shared_ptr<const SyumokuNames::Names>& SharedSyumokuNames();
+
   SyuukeiFile m_file;
   std::unique_ptr<MoneyLineRowSource> m_pLineRowSource;
+  std::shared_ptr<const SyumokuNames::Names> m_pSharedSyumokuNames;
 };

@@ -1,8 +1,10 @@
 // The grand totals of the money lines: one walk over the line rows drops each line into the bucket of
 // every period and event-title condition it meets (found by lookup), then the rows are made from the
 // buckets in the order of the condition series, exactly as walking every condition in turn makes them.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,25 +39,50 @@ void ResetSougouRow(CMoneySougouSyuukeiData& row) {
   row.m_nSyumokuKingaku.fill(0);
 }
 
-// The slot of each category as GetMoneySyumokuIndex gives it (the first slot of a name wins), for the
-// few categories a book uses: the ones met are kept, the last one met first.
+// The slot of each category as GetMoneySyumokuIndex gives it (the first slot of a name wins). The few
+// categories a book uses are kept in a small table found by a hash of their first and last bytes, so a
+// line costs one comparison; past kKeep categories the others are looked up each time.
 class SyumokuSlots {
  public:
   explicit SyumokuSlots(const CSyuukeiData2Money& money) : m_money(money) {}
 
   int Of(const std::string& strSyumoku) {
-    for (std::size_t i = 0; i < m_known.size(); ++i) {
-      if (m_known[i].first != strSyumoku) continue;
-      if (i > 0) std::swap(m_known[i], m_known[0]);
-      return m_known[0].second;
+    for (std::size_t i = Hash(strSyumoku);; i = (i + 1) % kTable) {
+      Known& known = m_table[i];
+      if (known.nSlot < 0) {
+        const int nSlot = m_money.GetMoneySyumokuIndex(strSyumoku);
+        if (m_nKept < kKeep) {
+          known.strName = strSyumoku;
+          known.nSlot = nSlot;
+          ++m_nKept;
+        }
+        return nSlot;
+      }
+      if (known.strName == strSyumoku) return known.nSlot;
     }
-    m_known.emplace(m_known.begin(), strSyumoku, m_money.GetMoneySyumokuIndex(strSyumoku));
-    return m_known[0].second;
   }
 
  private:
+  static constexpr std::size_t kTable = 64;
+  static constexpr int kKeep = 48;  // some places stay free, so that a search always ends
+  struct Known {
+    std::string strName;
+    int nSlot = -1;
+  };
+
+  static std::size_t Hash(const std::string& s) {
+    const std::size_t n = std::min<std::size_t>(s.size(), 8);
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    std::memcpy(&head, s.data(), n);
+    std::memcpy(&tail, s.data() + s.size() - n, n);
+    const std::uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ULL) ^ s.size()) * 0xD6E8FEB86659FD93ULL;
+    return static_cast<std::size_t>(h >> 58);  // 0 to 63
+  }
+
   const CSyuukeiData2Money& m_money;
-  std::vector<std::pair<std::string, int>> m_known;
+  std::array<Known, kTable> m_table;
+  int m_nKept = 0;
 };
 
 }  // namespace
@@ -73,7 +100,7 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
   syuukei::BucketTable<MoneyBucket> buckets(titles.size(), kikan.size());
   SyumokuSlots slots(*this);
   std::vector<int> periods;
-  std::vector<int> titleHits;
+  const std::vector<int>* titleHits = nullptr;
   std::vector<std::size_t> targets;  // the buckets of the entry's periods and title conditions
   // The texts of a group may live only for the visit: the last date and title are kept as values.
   bool bFirst = true;
@@ -89,14 +116,14 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
       bChanged = true;
     }
     if (bFirst || lastTitle != *group.pTitle) {
-      titleFinder.Find(*group.pTitle, titleHits);
+      titleHits = &titleFinder.Hits(*group.pTitle);
       lastTitle = *group.pTitle;
       bChanged = true;
     }
     bFirst = false;
     if (bChanged) {
       targets.clear();
-      for (int t : titleHits)
+      for (int t : *titleHits)
         for (int p : periods) targets.push_back(buckets.Place(t, p));
     }
     for (const auto& [pSyumoku, nKingaku] : group.lines) {
@@ -110,6 +137,7 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
     }
   });
 
+  const std::shared_ptr<const SyumokuNames::Names>& names = SharedSyumokuNames();
   syuukei::RowsByKeys<CMoneySougouSyuukeiData> rows(m_MoneySougouSyuukeiDataList, ResetSougouRow);
   for (std::size_t t = 0; t < titles.size(); ++t) {
     for (std::size_t p = 0; p < kikan.size(); ++p) {
@@ -117,7 +145,7 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
       if (!b) continue;
       bool isNew = false;
       CMoneySougouSyuukeiData& row = rows.Get(kSyubetu, kikan[p].strKikanName, titles[t], kikan[p].nSyuukeiKind, isNew);
-      if (isNew) row.m_strSyumokuName = m_strSyumokuName;
+      if (isNew) row.m_strSyumokuName.Share(names);
       row.m_nSyuukeiLineCount += b->nLineCount;
       for (std::size_t s = 0; s < b->nKingaku.size(); ++s)
         row.m_nSyumokuKingaku[s] = syuukei::AddWrapped(row.m_nSyumokuKingaku[s], b->nKingaku[s]);

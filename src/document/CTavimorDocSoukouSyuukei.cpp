@@ -184,7 +184,7 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
   bool bTanniMessageShown = false;
   syuukei::BucketTable<SoukouBucket> buckets(titles.size(), kikan.size());
   std::vector<int> periods;
-  std::vector<int> titleHits;
+  const std::vector<int>* titleHits = nullptr;
   std::vector<std::size_t> targets;  // the buckets of the entry's periods and title conditions
   SoukouValues v;
   bool bFirst = true;
@@ -192,6 +192,9 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
   std::string strTitle, lastTitle;
   for (std::size_t i = 0; i < m_LogList.size(); ++i) {
     logwalk::ReadAhead(m_LogList, i);
+    if (i + logwalk::kAhead / 2 < m_LogList.size())
+      logwalk::ReadMembers(*m_LogList[i + logwalk::kAhead / 2], &CSoukou::m_nSoukouSpan,
+                           &CSoukou::m_dNenryouTankaKonkaiHeikinSoukou);
     CLog& log = *m_LogList[i];
     if (log.GetLogElementType() != 0) continue;
     ReadSoukouValues(log, v);
@@ -216,14 +219,14 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
     }
     strTitle = log.GetEventTitle();
     if (bFirst || strTitle != lastTitle) {
-      titleFinder.Find(strTitle, titleHits);
+      titleHits = &titleFinder.Hits(strTitle);
       lastTitle = strTitle;
       bChanged = true;
     }
     bFirst = false;
     if (bChanged) {
       targets.clear();
-      for (int t : titleHits)
+      for (int t : *titleHits)
         for (int p : periods) targets.push_back(buckets.Place(t, p));
     }
     for (std::size_t place : targets) buckets.AtPlace(place).Add(v);

@@ -11,6 +11,7 @@
 // A walk from the newest entry back calls ReadBehind(logs, i) instead.
 #include <cstddef>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "records/CLog.h"
@@ -36,16 +37,37 @@ inline void ReadBehind(const std::vector<std::unique_ptr<CLog>>& logs, std::size
   if (i >= kAhead) ReadEntry(*logs[i - kAhead]);
 }
 
-/// The title text and the first money line of entry i + kAhead / 2 (whose members ReadAhead asked for).
-inline void ReadLinesAhead(const std::vector<std::unique_ptr<CLog>>& logs, std::size_t i) {
-  constexpr std::size_t kHalf = kAhead / 2;
-  if (i + kHalf >= logs.size()) return;
-  const CLog& log = *logs[i + kHalf];
+/// Every cache line from one member of an object to another.
+inline void ReadSpan(const void* first, const void* last) {
+  const char* p = static_cast<const char*>(first);
+  const char* end = static_cast<const char*>(last);
+  for (; p < end; p += 64) __builtin_prefetch(p);
+  __builtin_prefetch(end);
+}
+
+/// The members first to last of an entry of exactly class T (another class is left alone); the
+/// entry's class pointer should have been asked for (ReadAhead) some steps before.
+template <class T, class A, class B>
+inline void ReadMembers(const CLog& log, A T::*first, B T::*last) {
+  if (typeid(log) != typeid(T)) return;
+  const T& t = static_cast<const T&>(log);
+  ReadSpan(&(t.*first), &(t.*last));
+}
+
+/// The title text and the first money lines (category and amounts) of an entry whose members
+/// ReadEntry asked for some steps before.
+inline void ReadLines(const CLog& log) {
   __builtin_prefetch(log.m_strEventTitle.data());
-  if (log.m_nMoneyLineCount <= 0) return;
-  const CMoneyLineData& line = log.GetMoneyLine(0);
-  __builtin_prefetch(&line);
-  __builtin_prefetch(&line.m_nGoukeiKingakuKeihiKomi);
+  const int nLines = log.m_nMoneyLineCount < 4 ? log.m_nMoneyLineCount : 4;
+  for (int k = 0; k < nLines; ++k) {
+    const CMoneyLineData& line = log.GetMoneyLine(k);
+    ReadSpan(&line, &line.m_strSyumoku + 1);
+  }
+}
+
+/// ReadLines for entry i + kAhead / 2, when there is one.
+inline void ReadLinesAhead(const std::vector<std::unique_ptr<CLog>>& logs, std::size_t i) {
+  if (i + kAhead / 2 < logs.size()) ReadLines(*logs[i + kAhead / 2]);
 }
 
 }  // namespace logwalk

@@ -1,6 +1,7 @@
 #include "document/SyuukeiKikan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 
 #include "document/ShiteiKikanSlots.h"
@@ -42,6 +43,17 @@ constexpr std::array<const char*, 12> kTsukiSuffix = {"　１月", "　２月", 
                                                       "　７月", "　８月", "　９月", "１０月", "１１月", "１２月"};
 // Last day of each month in the year 400, a leap year.
 constexpr std::array<int, 12> kLastDay = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// A date's place on the timeline in days: the stored value counts whole days back from 1899-12-30
+// but the time of day forward. The comparisons of dates round it to the millisecond, so dates further
+// apart than the margin compare as their places do; closer ones are left to the comparisons.
+double Timeline(const COleDateTime& dt) {
+  const double v = dt.GetValue();
+  if (v >= 0) return v;
+  const double whole = std::ceil(v);
+  return whole - (v - whole);
+}
+constexpr double kTimelineMargin = 1e-6;  // days, some 86 ms
 
 bool IsYearAny(const COleDateTime& dt) { return dt.GetStatus() == COleDateTime::valid && dt.GetYear() == kYearAny; }
 
@@ -144,10 +156,16 @@ SyuukeiKikanFinder::SyuukeiKikanFinder(SyuukeiSyurui syurui, const std::vector<S
       b.nSyuuryouMD = p.timeSyuuryou.GetMonth() * 100 + p.timeSyuuryou.GetDay();
     }
     b.timeLast = EndOfDay(p.timeSyuuryou);
-    b.dKaishi = p.timeKaishi.GetValue();
-    b.bRawKaishi = p.timeKaishi.GetStatus() == COleDateTime::valid && b.dKaishi >= 0.0;
-    b.dLast = b.timeLast.GetValue();
-    b.bRawLast = b.timeLast.GetStatus() == COleDateTime::valid && b.dLast >= 0.0;
+    b.bValidKaishi = p.timeKaishi.GetStatus() == COleDateTime::valid;
+    b.tKaishi = Timeline(p.timeKaishi);
+    b.bValidLast = b.timeLast.GetStatus() == COleDateTime::valid;
+    b.tLast = Timeline(b.timeLast);
+    b.bValidMatch = p.timeSyuuryouMatch.GetStatus() == COleDateTime::valid;
+    b.tMatch = Timeline(p.timeSyuuryouMatch);
+    if (syurui != SyuukeiSyurui::nenpi && b.bYearAny && !b.bMonthDay && p.group != KikanGroup::zenkikan) {
+      b.nMemo = static_cast<int>(m_dayMemo.size());
+      m_dayMemo.resize(m_dayMemo.size() + kMemoDays, -1);
+    }
     b.bOverYearEnd = b.bYearAny && IsYearAny(p.timeSyuuryou) && p.timeSyuuryou < p.timeKaishi;
     const int i = static_cast<int>(k);
     switch (kikan[k].group) {
@@ -170,33 +188,36 @@ SyuukeiKikanFinder::SyuukeiKikanFinder(SyuukeiSyurui syurui, const std::vector<S
   }
 }
 
-// From 1899-12-30 on, the raw value of a date grows with the time; the comparisons round to the
-// millisecond, so dates further apart than this compare as their raw values do.
-constexpr double kRawMargin = 1e-6;  // days, some 86 ms
-
-bool SyuukeiKikanFinder::AtOrAfterKaishi(const COleDateTime& date, const COleDateTime& start, const Bounds& b) {
-  if (b.bRawKaishi && date.GetValue() >= 0.0) {
-    const double diff = date.GetValue() - b.dKaishi;
-    if (diff > kRawMargin) return true;
-    if (diff < -kRawMargin) return false;
+bool SyuukeiKikanFinder::AtOrAfter(const COleDateTime& date, double t, const COleDateTime& bound, double tBound,
+                                   bool bValid) {
+  if (bValid) {
+    const double diff = t - tBound;
+    if (diff > kTimelineMargin) return true;
+    if (diff < -kTimelineMargin) return false;
   }
-  return date > start || date == start;
+  return date > bound || date == bound;
 }
 
-bool SyuukeiKikanFinder::AtOrBeforeLast(const COleDateTime& date, const Bounds& b) {
-  if (b.bRawLast && date.GetValue() >= 0.0) {
-    const double diff = date.GetValue() - b.dLast;
-    if (diff > kRawMargin) return false;
-    if (diff < -kRawMargin) return true;
+bool SyuukeiKikanFinder::AtOrBefore(const COleDateTime& date, double t, const COleDateTime& bound, double tBound,
+                                    bool bValid) {
+  if (bValid) {
+    const double diff = t - tBound;
+    if (diff > kTimelineMargin) return false;
+    if (diff < -kTimelineMargin) return true;
   }
-  return date < b.timeLast || date == b.timeLast;
+  return date < bound || date == bound;
 }
 
 bool SyuukeiKikanFinder::ContainsValid(std::size_t k, const COleDateTime& date, int month, int day) const {
   const SyuukeiKikan& p = m_kikan[k];
   const Bounds& b = m_bounds[k];
   if (m_syurui == SyuukeiSyurui::nenpi) {
-    if (!b.bYearAny) return !(date < p.timeKaishi) && !(date > p.timeSyuuryouMatch);
+    if (!b.bYearAny) {
+      // A bound that is not valid excludes nothing here.
+      const double t = Timeline(date);
+      return (!b.bValidKaishi || AtOrAfter(date, t, p.timeKaishi, b.tKaishi, true)) &&
+             (!b.bValidMatch || AtOrBefore(date, t, p.timeSyuuryouMatch, b.tMatch, true));
+    }
     if (b.nKaishiMonth > b.nSyuuryouMonth && b.nSyuuryouMonth >= 1) return month >= b.nKaishiMonth || month <= b.nSyuuryouMonth;
     return month >= b.nKaishiMonth && month <= b.nSyuuryouMonth;
   }
@@ -206,12 +227,21 @@ bool SyuukeiKikanFinder::ContainsValid(std::size_t k, const COleDateTime& date, 
     return md >= b.nKaishiMD && md <= b.nSyuuryouMD;
   }
   if (b.bYearAny) {
-    // The same month and day in the year 400 (a date that is not valid matches nothing).
-    const COleDateTime d(kYearAny, month, day, 0, 0, 0);
-    if (b.bOverYearEnd) return (d > p.timeKaishi || d == p.timeKaishi) || (d < b.timeLast || d == b.timeLast);
-    return (d > p.timeKaishi || d == p.timeKaishi) && (d < b.timeLast || d == b.timeLast);
+    // The same month and day in the year 400 (a date that is not valid matches nothing): the answer
+    // depends on the day alone.
+    signed char& memo = m_dayMemo[static_cast<std::size_t>(b.nMemo + month * 32 + day)];
+    if (memo < 0) {
+      const COleDateTime d(kYearAny, month, day, 0, 0, 0);
+      const double t = Timeline(d);
+      const bool bAfter = AtOrAfter(d, t, p.timeKaishi, b.tKaishi, b.bValidKaishi);
+      const bool bBefore = AtOrBefore(d, t, b.timeLast, b.tLast, b.bValidLast);
+      memo = (b.bOverYearEnd ? bAfter || bBefore : bAfter && bBefore) ? 1 : 0;
+    }
+    return memo == 1;
   }
-  return AtOrAfterKaishi(date, p.timeKaishi, b) && AtOrBeforeLast(date, b);
+  const double t = Timeline(date);
+  return AtOrAfter(date, t, p.timeKaishi, b.tKaishi, b.bValidKaishi) &&
+         AtOrBefore(date, t, b.timeLast, b.tLast, b.bValidLast);
 }
 
 bool SyuukeiKikanFinder::Contains(std::size_t k, const COleDateTime& date) const {
@@ -231,8 +261,9 @@ void SyuukeiKikanFinder::Find(const COleDateTime& date, std::vector<int>& out) c
       if (Contains(k, date)) out.push_back(static_cast<int>(k));
     return;
   }
-  const int month = date.GetMonth();
-  const int day = date.GetDay();
+  const COleDateTime::DateParts parts = date.GetDateParts();
+  const int month = parts.month;
+  const int day = parts.day;
   auto test = [&](int k) {
     if (k >= 0 && static_cast<std::size_t>(k) < m_kikan.size() &&
         ContainsValid(static_cast<std::size_t>(k), date, month, day))
@@ -240,7 +271,7 @@ void SyuukeiKikanFinder::Find(const COleDateTime& date, std::vector<int>& out) c
   };
   if (!m_kikan.empty()) test(0);
   // The year read from the date is rounded to the second, the test to the millisecond: look either side.
-  const int y = m_nYearBegin + (date.GetYear() - m_nFirstYear);
+  const int y = m_nYearBegin + (parts.year - m_nFirstYear);
   for (int k = std::max(y - 1, m_nYearBegin); k <= std::min(y + 1, m_nYearEnd - 1); ++k) test(k);
   if (m_nKiBegin >= 0) test(m_nKiBegin + (month - 1) / 3);
   if (m_nTsukiBegin >= 0) test(m_nTsukiBegin + month - 1);
@@ -263,15 +294,17 @@ SyuukeiTitleFinder::SyuukeiTitleFinder(const std::vector<std::string>& titles) {
     else
       m_byTitle[titles[i]].push_back(static_cast<int>(i));
   }
+  // Each title's hits: its own conditions and those of all titles, in list order.
+  for (auto& [title, hits] : m_byTitle) {
+    const std::size_t mid = hits.size();
+    hits.insert(hits.end(), m_all.begin(), m_all.end());
+    std::inplace_merge(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(mid), hits.end());
+  }
 }
 
-void SyuukeiTitleFinder::Find(const std::string& strTitle, std::vector<int>& out) const {
-  out = m_all;  // keeps out's capacity
+const std::vector<int>& SyuukeiTitleFinder::Hits(const std::string& strTitle) const {
   const auto it = m_byTitle.find(strTitle);
-  if (it == m_byTitle.end()) return;
-  const std::size_t mid = out.size();
-  out.insert(out.end(), it->second.begin(), it->second.end());
-  std::inplace_merge(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(mid), out.end());
+  return it == m_byTitle.end() ? m_all : it->second;
 }
 
 }  // namespace syuukei

@@ -85,18 +85,23 @@ class SyuukeiKikanFinder {
     int nKaishiMonth = 0, nSyuuryouMonth = 0;
     int nKaishiMD = 0, nSyuuryouMD = 0;  ///< month * 100 + day
     COleDateTime timeLast;   ///< the last instant of the end's day
-    double dKaishi = 0.0, dLast = 0.0;  ///< the raw values of the start and of timeLast
-    bool bRawKaishi = false, bRawLast = false;  ///< whether the raw value may decide (valid, not before 1899-12-30)
+    double tKaishi = 0.0, tLast = 0.0, tMatch = 0.0;  ///< start, timeLast and the end's match on the timeline
+    bool bValidKaishi = false, bValidLast = false, bValidMatch = false;
+    int nMemo = -1;  ///< a period of every year tested on the day: its answers' place in m_dayMemo
   };
-  /// date >= start and date <= timeLast as the date comparisons give them, for a valid date.
-  static bool AtOrAfterKaishi(const COleDateTime& date, const COleDateTime& start, const Bounds& b);
-  static bool AtOrBeforeLast(const COleDateTime& date, const Bounds& b);
+  /// The answers of a valid date by its month and day, kept for each period of every year.
+  static constexpr int kMemoDays = 13 * 32;
+  /// For a valid date whose place on the timeline is t: date >= bound, date <= bound as the date
+  /// comparisons give them (a bound that is not valid fails both).
+  static bool AtOrAfter(const COleDateTime& date, double t, const COleDateTime& bound, double tBound, bool bValid);
+  static bool AtOrBefore(const COleDateTime& date, double t, const COleDateTime& bound, double tBound, bool bValid);
   /// Contains for a valid date whose month and day the caller has read.
   bool ContainsValid(std::size_t k, const COleDateTime& date, int month, int day) const;
 
   SyuukeiSyurui m_syurui;
   const std::vector<SyuukeiKikan>& m_kikan;
   std::vector<Bounds> m_bounds;
+  mutable std::vector<signed char> m_dayMemo;  ///< -1 not yet asked, else 0 or 1
   int m_nFirstYear = 0;      ///< year of the first yearly period
   int m_nYearBegin = 0, m_nYearEnd = 0;  ///< index range of the yearly periods
   int m_nKiBegin = -1;       ///< index of the first quarter, -1 when absent
@@ -116,11 +121,13 @@ class SyuukeiTitleFinder {
  public:
   explicit SyuukeiTitleFinder(const std::vector<std::string>& titles);
   /// The indices (ascending) of the titles the entry's title meets; out is cleared first.
-  void Find(const std::string& strTitle, std::vector<int>& out) const;
+  void Find(const std::string& strTitle, std::vector<int>& out) const { out = Hits(strTitle); }
+  /// The same indices, kept by the finder.
+  const std::vector<int>& Hits(const std::string& strTitle) const;
 
  private:
   std::vector<int> m_all;
-  std::unordered_map<std::string, std::vector<int>> m_byTitle;
+  std::unordered_map<std::string, std::vector<int>> m_byTitle;  ///< every hit of a title in the list
 };
 
 }  // namespace syuukei
