@@ -2,6 +2,7 @@
 // the whole last day, and the lookups that stand in for testing every period.
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <random>
 #include <string>
 #include <vector>
@@ -223,6 +224,58 @@ TEST_F(SyuukeiKikanTest, FinderAnswersAsTestingEveryPeriod) {
       }
       finder.Find(date, found);
       ASSERT_EQ(found, expected) << date.Format("%Y-%m-%d %H:%M:%S");
+    }
+  }
+}
+
+TEST_F(SyuukeiKikanTest, FinderAnswersAsTestingEveryPeriodAtMillisecondEdges) {
+  // Bounds with times of day, before 1899-12-30 (stored counting back), in the year 400 with a time,
+  // and one that is not valid; dates a fraction of a millisecond to a second either side of them.
+  slots.m_timeShiteiKikanKaishi[3] = D(2005, 5, 10, 13, 30, 15);
+  slots.m_timeShiteiKikanSyuuryou[3] = D(2005, 6, 1, 6);
+  slots.m_bShiteiKikanYuukou[1] = 1;
+  slots.m_timeShiteiKikanKaishi[1] = D(1899, 12, 29, 18);
+  slots.m_timeShiteiKikanSyuuryou[1] = D(1900, 1, 2);
+  slots.m_bShiteiKikanYuukou[2] = 1;
+  slots.m_timeShiteiKikanKaishi[2] = D(400, 3, 15, 12);
+  slots.m_timeShiteiKikanSyuuryou[2] = D(400, 3, 20);
+  slots.m_bShiteiKikanYuukou[4] = 1;
+  slots.m_timeShiteiKikanKaishi[4].SetStatus(COleDateTime::invalid);
+  slots.m_timeShiteiKikanSyuuryou[4] = D(2006, 2, 1);
+  std::vector<COleDateTime> edges = {D(2005, 5, 10, 13, 30, 15), syuukei::EndOfDay(D(2005, 6, 1)),
+                                     D(1899, 12, 29, 18),        syuukei::EndOfDay(D(1900, 1, 2)),
+                                     D(1899, 12, 30),            D(2006, 2, 1)};
+  for (int y = 2005; y <= 2007; ++y) {
+    edges.push_back(D(y, 1, 1));
+    edges.push_back(syuukei::EndOfDay(D(y - 1, 12, 31)));
+  }
+  const double kMs = 1.0 / 86400000.0;
+  std::vector<COleDateTime> dates;
+  for (const COleDateTime& edge : edges) {
+    for (double ms : {-1000.0, -87.0, -86.0, -1.0, -0.6, -0.5, -0.4, 0.0, 0.4, 0.5, 0.6, 1.0, 86.0, 87.0, 1000.0}) {
+      // Stored values count whole days back before 1899-12-30: step on the timeline as the span does.
+      dates.push_back(edge + COleDateTimeSpan(ms * kMs));
+      dates.push_back(COleDateTime(edge.GetValue() + ms * kMs));
+    }
+  }
+  dates.push_back(D(400, 3, 15));
+  dates.push_back(D(400, 3, 20, 23, 59, 59));
+  for (int d = 14; d <= 21; ++d) dates.push_back(D(2006, 3, d, 23, 59, 59));
+  for (SyuukeiSyurui syurui : {SyuukeiSyurui::nenpi, SyuukeiSyurui::money, SyuukeiSyurui::soukou}) {
+    const auto list = syuukei::MakeSyuukeiKikanList(syurui, D(1899, 6, 1), D(2007, 1, 2, 9), now, slots);
+    syuukei::SyuukeiKikanFinder finder(syurui, list);
+    std::vector<int> found;
+    for (const COleDateTime& date : dates) {
+      std::vector<int> expected;
+      for (std::size_t k = 0; k < list.size(); ++k) {
+        const auto& p = list[k];
+        const bool in = syurui == SyuukeiSyurui::nenpi
+                            ? syuukei::IsInNenpiKikan(date, p.timeKaishi, p.timeSyuuryouMatch)
+                            : (p.group == KikanGroup::zenkikan || syuukei::IsInSyuukeiKikan(date, p.timeKaishi, p.timeSyuuryou));
+        if (in) expected.push_back(static_cast<int>(k));
+      }
+      finder.Find(date, found);
+      ASSERT_EQ(found, expected) << static_cast<int>(syurui) << " " << std::setprecision(17) << date.GetValue();
     }
   }
 }
