@@ -129,6 +129,8 @@ void CTavimorDoc::CheckLogNenpi(const COleDateTime& timeStandard) {
 
   for (LogPos pos = 0; pos < m_LogList.size(); ++pos) {
     logwalk::ReadAhead(m_LogList, pos);
+    if (pos + logwalk::kAhead / 2 < m_LogList.size())
+      logwalk::ReadMembers(*m_LogList[pos + logwalk::kAhead / 2], &CKyuuyu::m_nMantan, &CKyuuyu::m_fEngineOilRyouZenkaiMantan);
     CLog& log = *m_LogList[pos];
     const WORD type = log.GetLogElementType();
     if (type == 2) {

@@ -79,6 +79,7 @@ int NenpiJoukenIndex::Child(int node, int level, const CNenpiSyuukeiJouken& c) {
                                     : &m_textEdges.try_emplace(StrKey{node, text}, -1).first->second;
   }
   if (*slot >= 0) return *slot;
+  if (slot != &m_nodes[static_cast<std::size_t>(node)].any) m_nodes[static_cast<std::size_t>(node)].bValues = true;
   const int child = static_cast<int>(m_nodes.size());
   *slot = child;
   m_nodes.emplace_back();  // may move the nodes: slot is not used after this
@@ -102,9 +103,10 @@ void NenpiJoukenIndex::Find(const CKyuuyu& log, std::vector<int>& out) const {
   // The fuel burnt in the section is the one put in at the previous full tank.
   v.text[kFuelKind] = &log.m_strNenryouSyuruiZenkaiMantan;
   v.has[kFuelKind] = true;
-  m_brandBuffer.assign(log.m_strNenryouBrandZenkaiMantan).append(" : ").append(log.m_strNenryouSyuruiZenkaiMantan);
-  v.text[kFuelBrand] = &m_brandBuffer;
+  v.text[kFuelBrand] = nullptr;  // "<brand> : <kind>", made when a brand is looked up
   v.has[kFuelBrand] = true;
+  v.pLog = &log;
+  m_bBrandMade = false;
   v.text[kFuelAdditive] = &log.m_strNenryouTenkazaiNameZenkaiMantan;
   v.has[kFuelAdditive] = true;
   Walk(0, 0, v, out);
@@ -121,12 +123,20 @@ void NenpiJoukenIndex::Walk(int node, int level, const Values& v, std::vector<in
     return;
   }
   if (n.any >= 0) Walk(n.any, level + 1, v, out);
-  if (!v.has[level]) return;
+  if (!v.has[level] || !n.bValues) return;
   if (IsNumberLevel(level)) {
     const auto it = m_numberEdges.find(NumberKey(node, v.number[level]));
     if (it != m_numberEdges.end()) Walk(it->second, level + 1, v, out);
   } else {
-    const auto it = m_textEdges.find(StrKey{node, *v.text[level]});
+    const std::string* text = v.text[level];
+    if (level == kFuelBrand) {
+      if (!m_bBrandMade) {
+        m_brandBuffer.assign(v.pLog->m_strNenryouBrandZenkaiMantan).append(" : ").append(v.pLog->m_strNenryouSyuruiZenkaiMantan);
+        m_bBrandMade = true;
+      }
+      text = &m_brandBuffer;
+    }
+    const auto it = m_textEdges.find(StrKey{node, *text});
     if (it != m_textEdges.end()) Walk(it->second, level + 1, v, out);
   }
 }

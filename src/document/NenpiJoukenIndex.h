@@ -30,6 +30,7 @@ class NenpiJoukenIndex {
   struct Node {
     int any = -1;   ///< child for the conditions that take any value at this level
     int leaf = -1;  ///< at the last level: index into m_leaves
+    bool bValues = false;  ///< whether some child is for a value (else only "any" is looked at)
   };
   struct StrKey {
     int node;
@@ -39,11 +40,13 @@ class NenpiJoukenIndex {
   struct StrKeyHash {
     std::size_t operator()(const StrKey& k) const;
   };
-  /// What the refuelling offers at each level (a text, a number, or nothing but "any").
+  /// What the refuelling offers at each level (a text, a number, or nothing but "any"). The brand
+  /// text is made only when a condition names a brand.
   struct Values {
     const std::string* text[kLevels] = {};
     int number[kLevels] = {};
     bool has[kLevels] = {};
+    const CKyuuyu* pLog = nullptr;
   };
 
   int Child(int node, int level, const CNenpiSyuukeiJouken& c);
@@ -54,4 +57,5 @@ class NenpiJoukenIndex {
   std::unordered_map<std::uint64_t, int> m_numberEdges;
   std::vector<std::vector<int>> m_leaves;
   mutable std::string m_brandBuffer;  ///< the refuelling's brand text, reused between calls
+  mutable bool m_bBrandMade = false;  ///< whether m_brandBuffer holds this call's brand text
 };

@@ -156,6 +156,8 @@ void CalNenpiSyuukeiRows(const std::vector<std::unique_ptr<CLog>>& logs,
   std::vector<int> p, c;  // reused for every entry
   for (std::size_t i = 0; i < logs.size(); ++i) {
     logwalk::ReadAhead(logs, i);
+    if (i + logwalk::kAhead / 2 < logs.size())
+      logwalk::ReadMembers(*logs[i + logwalk::kAhead / 2], &CKyuuyu::m_nMantan, &CKyuuyu::m_fEngineOilRyouZenkaiMantan);
     const CKyuuyu* kyuuyu = CountedSection(*logs[i]);
     if (kyuuyu == nullptr) continue;
     periods.Find(kyuuyu->m_dtEventDate, p);
