@@ -1,10 +1,8 @@
 // The grand totals of the money lines: one walk over the line rows drops each line into the bucket of
 // every period and event-title condition it meets (found by lookup), then the rows are made from the
 // buckets in the order of the condition series, exactly as walking every condition in turn makes them.
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,8 +38,8 @@ void ResetSougouRow(CMoneySougouSyuukeiData& row) {
 }
 
 // The slot of each category as GetMoneySyumokuIndex gives it (the first slot of a name wins). The few
-// categories a book uses are kept in a small table found by a hash of their first and last bytes, so a
-// line costs one comparison; past kKeep categories the others are looked up each time.
+// categories a book uses are kept in a small table found by a quick hash, so a line costs one
+// comparison; past kKeep categories the others are looked up each time.
 class SyumokuSlots {
  public:
   explicit SyumokuSlots(const CSyuukeiData2Money& money) : m_money(money) {}
@@ -70,15 +68,7 @@ class SyumokuSlots {
     int nSlot = -1;
   };
 
-  static std::size_t Hash(const std::string& s) {
-    const std::size_t n = std::min<std::size_t>(s.size(), 8);
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    std::memcpy(&head, s.data(), n);
-    std::memcpy(&tail, s.data() + s.size() - n, n);
-    const std::uint64_t h = (head ^ (tail * 0x9E3779B97F4A7C15ULL) ^ s.size()) * 0xD6E8FEB86659FD93ULL;
-    return static_cast<std::size_t>(h >> 58);  // 0 to 63
-  }
+  static std::size_t Hash(const std::string& s) { return syuukei::QuickTextHash{}(s) >> 58; }  // 0 to 63
 
   const CSyuukeiData2Money& m_money;
   std::array<Known, kTable> m_table;
@@ -138,13 +128,15 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
   });
 
   const std::shared_ptr<const SyumokuNames::Names>& names = SharedSyumokuNames();
-  syuukei::RowsByKeys<CMoneySougouSyuukeiData> rows(m_MoneySougouSyuukeiDataList, ResetSougouRow);
+  const syuukei::SeriesRowKeys keys(titles, kikan);
+  const std::string strSyubetu = kSyubetu;
+  syuukei::RowsByKeys<CMoneySougouSyuukeiData> rows(m_MoneySougouSyuukeiDataList, ResetSougouRow, keys.Count());
   for (std::size_t t = 0; t < titles.size(); ++t) {
     for (std::size_t p = 0; p < kikan.size(); ++p) {
       const MoneyBucket* b = buckets.Find(static_cast<int>(t), static_cast<int>(p));
       if (!b) continue;
       bool isNew = false;
-      CMoneySougouSyuukeiData& row = rows.Get(kSyubetu, kikan[p].strKikanName, titles[t], kikan[p].nSyuukeiKind, isNew);
+      CMoneySougouSyuukeiData& row = rows.Get(keys.Key(t, p), strSyubetu, kikan[p].strKikanName, titles[t], kikan[p].nSyuukeiKind, isNew);
       if (isNew) row.m_strSyumokuName.Share(names);
       row.m_nSyuukeiLineCount += b->nLineCount;
       for (std::size_t s = 0; s < b->nKingaku.size(); ++s)

@@ -107,7 +107,6 @@ void CTavimorDoc::AddEventTitle() {
   eventFile.Reserve(m_LogList.size());
   for (std::size_t i = 0; i < m_LogList.size(); ++i) {
     logwalk::ReadAhead(m_LogList, i);
-    logwalk::ReadLinesAhead(m_LogList, i);
     CLog& log = *m_LogList[i];
     eventFile.AddIfMissing(log.GetEventTitle(), log.m_dtEventDate, log.GetOdometer());
   }

@@ -130,7 +130,6 @@ void CTavimorDoc::RebuildEventTitleList() {
   CSetteiEventFile2ForOnlyEventTitle titles;  // not loaded: rebuilt from the entries alone
   for (std::size_t i = 0; i < m_LogList.size(); ++i) {
     logwalk::ReadAhead(m_LogList, i);
-    logwalk::ReadLinesAhead(m_LogList, i);
     titles.AddTitle(m_LogList[i]->GetEventTitle());
   }
   titles.SaveSetteiFile();

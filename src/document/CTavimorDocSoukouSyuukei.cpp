@@ -232,14 +232,15 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
     for (std::size_t place : targets) buckets.AtPlace(place).Add(v);
   }
 
-  syuukei::RowsByKeys<CSoukouSyuukeiData> rows(soukou.m_SoukouSyuukeiDataList, ResetSoukouRow);
+  const syuukei::SeriesRowKeys keys(titles, kikan);
+  syuukei::RowsByKeys<CSoukouSyuukeiData> rows(soukou.m_SoukouSyuukeiDataList, ResetSoukouRow, keys.Count());
   const std::string strSyubetu;  // the driving totals leave the kind text empty
   for (std::size_t t = 0; t < titles.size(); ++t) {
     for (std::size_t p = 0; p < kikan.size(); ++p) {
       const SoukouBucket* b = buckets.Find(static_cast<int>(t), static_cast<int>(p));
       if (!b) continue;
       bool isNew = false;
-      CSoukouSyuukeiData& row = rows.Get(strSyubetu, kikan[p].strKikanName, titles[t], kikan[p].nSyuukeiKind, isNew);
+      CSoukouSyuukeiData& row = rows.Get(keys.Key(t, p), strSyubetu, kikan[p].strKikanName, titles[t], kikan[p].nSyuukeiKind, isNew);
       AddBucket(row, *b, kikan[p], now);
     }
   }

@@ -4,9 +4,10 @@
 // once the walk is done, in the order of the condition series.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace syuukei {
@@ -46,28 +47,41 @@ class BucketTable {
   std::vector<Bucket> m_buckets;
 };
 
-/// Finds or appends the rows of a list by their four keys, as the collections' own find-or-append does,
-/// without a search through the list for every condition. Rows of the previous build are reused.
+/// A quick hash of a short text (a title, a category): its length and its first and last eight bytes.
+/// Texts that differ only in between share a hash, which costs a comparison, never a wrong answer.
+struct QuickTextHash {
+  std::size_t operator()(std::string_view s) const noexcept {
+    const std::size_t n = s.size() < 8 ? s.size() : 8;
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (n > 0) {
+      std::memcpy(&head, s.data(), n);
+      std::memcpy(&tail, s.data() + s.size() - n, n);
+    }
+    return static_cast<std::size_t>((head ^ (tail * 0x9E3779B97F4A7C15ULL) ^ s.size()) * 0xD6E8FEB86659FD93ULL);
+  }
+};
+
+/// Finds or appends the rows of a list by their keys, as the collections' own find-or-append does,
+/// without a search through the list for every condition. Rows of the previous build are reused. The
+/// caller numbers the keys (SeriesRowKeys): one number per distinct period text, kind and title.
 template <class Row>
 class RowsByKeys {
  public:
   /// Takes the rows of the list as spares; reset puts a spare back to a new row's values.
-  RowsByKeys(std::vector<std::unique_ptr<Row>>& rows, void (*reset)(Row&)) : m_rows(rows), m_reset(reset) {
+  RowsByKeys(std::vector<std::unique_ptr<Row>>& rows, void (*reset)(Row&), std::size_t nKeys)
+      : m_rows(rows), m_reset(reset), m_byKey(nKeys, nullptr) {
     m_spare.swap(rows);
     m_rows.reserve(m_spare.size());
   }
 
-  /// The row with these keys: the one appended earlier in this build, else a new one (a reset row of
-  /// the last build when there is one) with the keys set, appended; isNew tells which.
-  Row& Get(const std::string& strSyubetu, const std::string& strKikanName, const std::string& strEventTitle,
-           int nSyuukeiKind, bool& isNew) {
-    m_key.clear();
-    for (const std::string* part : {&strSyubetu, &strKikanName, &strEventTitle})
-      m_key.append(std::to_string(part->size())).append(1, ':').append(*part);
-    m_key.append(std::to_string(nSyuukeiKind));
-    auto [it, inserted] = m_byKey.try_emplace(m_key, nullptr);
-    isNew = inserted;
-    if (!inserted) return *it->second;
+  /// The row of key number nKey: the one appended earlier in this build, else a new one (a reset row
+  /// of the last build when there is one) with the keys set, appended; isNew tells which.
+  Row& Get(std::size_t nKey, const std::string& strSyubetu, const std::string& strKikanName,
+           const std::string& strEventTitle, int nSyuukeiKind, bool& isNew) {
+    Row*& found = m_byKey[nKey];
+    isNew = found == nullptr;
+    if (!isNew) return *found;
     std::unique_ptr<Row> row;
     if (m_spare.empty()) {
       row = std::make_unique<Row>();
@@ -80,17 +94,16 @@ class RowsByKeys {
     row->m_strSyuukeiKikanName = strKikanName;
     row->m_strEventTitleJouken = strEventTitle;
     row->m_nSyuukeiKind = nSyuukeiKind;
-    it->second = row.get();
+    found = row.get();
     m_rows.push_back(std::move(row));
-    return *it->second;
+    return *found;
   }
 
  private:
   std::vector<std::unique_ptr<Row>>& m_rows;
   void (*m_reset)(Row&);
   std::vector<std::unique_ptr<Row>> m_spare;
-  std::unordered_map<std::string, Row*> m_byKey;
-  std::string m_key;
+  std::vector<Row*> m_byKey;
 };
 
 }  // namespace syuukei

@@ -1,8 +1,10 @@
 #include "document/SyuukeiKikan.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "document/ShiteiKikanSlots.h"
 #include "settings/CSetteiEventFile2ForOnlyEventTitle.h"
@@ -300,6 +302,22 @@ SyuukeiTitleFinder::SyuukeiTitleFinder(const std::vector<std::string>& titles) {
     hits.insert(hits.end(), m_all.begin(), m_all.end());
     std::inplace_merge(hits.begin(), hits.begin() + static_cast<std::ptrdiff_t>(mid), hits.end());
   }
+}
+
+SeriesRowKeys::SeriesRowKeys(const std::vector<std::string>& titles, const std::vector<SyuukeiKikan>& kikan) {
+  std::unordered_map<std::string_view, std::size_t, QuickTextHash> titleKeys;
+  for (const std::string& title : titles)
+    m_title.push_back(titleKeys.try_emplace(title, titleKeys.size()).first->second);
+  m_nTitleKeys = titleKeys.size();
+  std::vector<std::pair<const SyuukeiKikan*, std::size_t>> seen;  // the first period of each key
+  for (const SyuukeiKikan& k : kikan) {
+    std::size_t key = seen.size();
+    for (const auto& [first, firstKey] : seen)
+      if (first->strKikanName == k.strKikanName && first->nSyuukeiKind == k.nSyuukeiKind) key = firstKey;
+    if (key == seen.size()) seen.emplace_back(&k, key);
+    m_period.push_back(key);
+  }
+  m_nPeriodKeys = seen.size();
 }
 
 const std::vector<int>& SyuukeiTitleFinder::Hits(const std::string& strTitle) const {

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/SyuukeiBuckets.h"
 #include "platform/DateTime.h"
 
 class ShiteiKikanSlots;
@@ -109,6 +110,19 @@ class SyuukeiKikanFinder {
   std::vector<int> m_nShitei;  ///< indices of the user periods
 };
 
+/// The row keys of a series: title conditions with the same text share rows, and so do periods with
+/// the same text and kind number (the kind text is the same for the whole series).
+class SeriesRowKeys {
+ public:
+  SeriesRowKeys(const std::vector<std::string>& titles, const std::vector<SyuukeiKikan>& kikan);
+  std::size_t Key(std::size_t t, std::size_t p) const { return m_title[t] * m_nPeriodKeys + m_period[p]; }
+  std::size_t Count() const { return m_nTitleKeys * m_nPeriodKeys; }
+
+ private:
+  std::vector<std::size_t> m_title, m_period;
+  std::size_t m_nTitleKeys = 0, m_nPeriodKeys = 0;
+};
+
 /// The text of a title condition that takes every title.
 extern const char* const kAllEventTitles;  // "全イベント対象"
 
@@ -127,7 +141,7 @@ class SyuukeiTitleFinder {
 
  private:
   std::vector<int> m_all;
-  std::unordered_map<std::string, std::vector<int>> m_byTitle;  ///< every hit of a title in the list
+  std::unordered_map<std::string, std::vector<int>, QuickTextHash> m_byTitle;  ///< every hit of a title in the list
 };
 
 }  // namespace syuukei
