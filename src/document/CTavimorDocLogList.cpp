@@ -1,8 +1,8 @@
 // The entry list in date order: making entries, where they go, their random tags, deleting them and
 // dispatching an edit to the path of the entry's kind.
 #include "document/CTavimorDoc.h"
-#include "document/LogWalkAhead.h"
 #include "document/DocHost.h"
+#include "document/LogWalkAhead.h"
 #include "platform/Seams.h"
 #include "records/CKyuuyu.h"
 #include "records/CLogData.h"

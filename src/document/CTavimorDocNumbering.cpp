@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "document/CTavimorDoc.h"
-#include "document/LogWalkAhead.h"
 #include "document/DocHost.h"
+#include "document/LogWalkAhead.h"
+#include "document/SyuukeiBuckets.h"
 #include "platform/Seams.h"
 #include "records/CLog.h"
 #include "records/CTeiki.h"
@@ -46,7 +47,7 @@ class SpotCounter {
  private:
   CSetteiAlarmFile m_store;
   // The first spot of each name from the head, as the store's own search finds it.
-  std::unordered_map<std::string_view, CSetteiAlarmData*> m_index;
+  std::unordered_map<std::string_view, CSetteiAlarmData*, syuukei::QuickTextHash> m_index;
 };
 
 // Whether an entry is a periodic one, remembered per class for one pass: a dynamic_cast that fails

@@ -4,9 +4,9 @@
 #include <limits>
 
 #include "document/CTavimorDoc.h"
-#include "document/LogWalkAhead.h"
 #include "document/DocHost.h"
 #include "document/DocWaitCursor.h"
+#include "document/LogWalkAhead.h"
 #include "platform/Seams.h"
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"
