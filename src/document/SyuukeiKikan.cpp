@@ -272,9 +272,12 @@ void SyuukeiKikanFinder::Find(const COleDateTime& date, std::vector<int>& out) c
       out.push_back(k);
   };
   if (!m_kikan.empty()) test(0);
-  // The year read from the date is rounded to the second, the test to the millisecond: look either side.
+  // The year read from the date is rounded to the second, the test to the millisecond: on the first
+  // and last day of a year, look either side.
   const int y = m_nYearBegin + (parts.year - m_nFirstYear);
-  for (int k = std::max(y - 1, m_nYearBegin); k <= std::min(y + 1, m_nYearEnd - 1); ++k) test(k);
+  const bool bYearEdge = (month == 1 && day == 1) || (month == 12 && day == 31);
+  const int nAside = bYearEdge ? 1 : 0;
+  for (int k = std::max(y - nAside, m_nYearBegin); k <= std::min(y + nAside, m_nYearEnd - 1); ++k) test(k);
   if (m_nKiBegin >= 0) test(m_nKiBegin + (month - 1) / 3);
   if (m_nTsukiBegin >= 0) test(m_nTsukiBegin + month - 1);
   for (int k : m_nShitei) test(k);
