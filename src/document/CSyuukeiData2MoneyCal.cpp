@@ -89,33 +89,10 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
 
   syuukei::BucketTable<MoneyBucket> buckets(titles.size(), kikan.size());
   SyumokuSlots slots(*this);
-  std::vector<int> periods;
-  const std::vector<int>* titleHits = nullptr;
-  std::vector<std::size_t> targets;  // the buckets of the entry's periods and title conditions
-  // The texts of a group may live only for the visit: the last date and title are kept as values.
-  bool bFirst = true;
-  COleDateTime lastDate;
-  std::string lastTitle;
+  syuukei::EntryBuckets entryBuckets(kikanFinder, titleFinder);
   ForEachLineGroup([&](const MoneyLineRowSource::LineGroup& group) {
     if (group.lines.empty()) return;  // no bucket is made without a line
-    // Entries of one day often share their title too: each is looked up only when it changes.
-    bool bChanged = bFirst;
-    if (bFirst || !syuukei::SameDate(lastDate, group.date)) {
-      kikanFinder.Find(group.date, periods);
-      lastDate = group.date;
-      bChanged = true;
-    }
-    if (bFirst || lastTitle != *group.pTitle) {
-      titleHits = &titleFinder.Hits(*group.pTitle);
-      lastTitle = *group.pTitle;
-      bChanged = true;
-    }
-    bFirst = false;
-    if (bChanged) {
-      targets.clear();
-      for (int t : *titleHits)
-        for (int p : periods) targets.push_back(buckets.Place(t, p));
-    }
+    const std::vector<std::size_t>& targets = entryBuckets.Of(buckets, group.date, *group.pTitle);
     for (const auto& [pSyumoku, nKingaku] : group.lines) {
       const std::size_t k = static_cast<std::size_t>(slots.Of(*pSyumoku));
       for (std::size_t place : targets) {

@@ -183,13 +183,9 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
   const WORD wKyoriTanni = m_pSetteiCarData->m_wKyoriTanni;
   bool bTanniMessageShown = false;
   syuukei::BucketTable<SoukouBucket> buckets(titles.size(), kikan.size());
-  std::vector<int> periods;
-  const std::vector<int>* titleHits = nullptr;
-  std::vector<std::size_t> targets;  // the buckets of the entry's periods and title conditions
+  syuukei::EntryBuckets entryBuckets(kikanFinder, titleFinder);
   SoukouValues v;
-  bool bFirst = true;
-  COleDateTime lastDate;
-  std::string strTitle, lastTitle;
+  std::string strTitle;
   for (std::size_t i = 0; i < m_LogList.size(); ++i) {
     logwalk::ReadAhead(m_LogList, i);
     if (i + logwalk::kAhead / 2 < m_LogList.size())
@@ -210,26 +206,8 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
     }
     v.nKyoriBand = KyoriBand(nBandKyori);
 
-    // Each is looked up only when it changes from the last driving entry's.
-    bool bChanged = bFirst;
-    if (bFirst || !syuukei::SameDate(lastDate, v.dtHiduke)) {
-      kikanFinder.Find(v.dtHiduke, periods);
-      lastDate = v.dtHiduke;
-      bChanged = true;
-    }
     strTitle = log.GetEventTitle();
-    if (bFirst || strTitle != lastTitle) {
-      titleHits = &titleFinder.Hits(strTitle);
-      lastTitle = strTitle;
-      bChanged = true;
-    }
-    bFirst = false;
-    if (bChanged) {
-      targets.clear();
-      for (int t : *titleHits)
-        for (int p : periods) targets.push_back(buckets.Place(t, p));
-    }
-    for (std::size_t place : targets) buckets.AtPlace(place).Add(v);
+    for (std::size_t place : entryBuckets.Of(buckets, v.dtHiduke, strTitle)) buckets.AtPlace(place).Add(v);
   }
 
   const syuukei::SeriesRowKeys keys(titles, kikan);

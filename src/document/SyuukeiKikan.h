@@ -144,4 +144,44 @@ class SyuukeiTitleFinder {
   std::unordered_map<std::string, std::vector<int>, QuickTextHash> m_byTitle;  ///< every hit of a title in the list
 };
 
+/// The buckets of an entry's periods and title conditions, looked up again only when its date or
+/// title differs from the last entry's (entries of one day often share both).
+class EntryBuckets {
+ public:
+  EntryBuckets(const SyuukeiKikanFinder& kikan, const SyuukeiTitleFinder& titles) : m_kikan(kikan), m_titles(titles) {}
+
+  /// The places in table of the buckets of an entry of this date and title, made on first use.
+  template <class Bucket>
+  const std::vector<std::size_t>& Of(BucketTable<Bucket>& table, const COleDateTime& date, const std::string& strTitle) {
+    bool bChanged = m_bFirst;
+    if (m_bFirst || !SameDate(m_lastDate, date)) {
+      m_kikan.Find(date, m_periods);
+      m_lastDate = date;
+      bChanged = true;
+    }
+    if (m_bFirst || m_lastTitle != strTitle) {
+      m_pTitleHits = &m_titles.Hits(strTitle);
+      m_lastTitle = strTitle;
+      bChanged = true;
+    }
+    m_bFirst = false;
+    if (bChanged) {
+      m_places.clear();
+      for (int t : *m_pTitleHits)
+        for (int p : m_periods) m_places.push_back(table.Place(t, p));
+    }
+    return m_places;
+  }
+
+ private:
+  const SyuukeiKikanFinder& m_kikan;
+  const SyuukeiTitleFinder& m_titles;
+  bool m_bFirst = true;
+  COleDateTime m_lastDate;  // kept as values: the caller's texts may live only for the call
+  std::string m_lastTitle;
+  std::vector<int> m_periods;
+  const std::vector<int>* m_pTitleHits = nullptr;
+  std::vector<std::size_t> m_places;
+};
+
 }  // namespace syuukei

@@ -34,6 +34,28 @@ class SyuukeiKikanTest : public ::testing::Test {
     slots.m_timeShiteiKikanSyuuryou[3] = D(2005, 5, 10);
     slots.m_bShiteiKikanYuukou[6] = 1;
   }
+  // The finder of each totals kind against testing every period of the series from oldest on.
+  void ExpectFinderAnswersAsEveryPeriod(const COleDateTime& oldest, const std::vector<COleDateTime>& dates) {
+    for (SyuukeiSyurui syurui : {SyuukeiSyurui::nenpi, SyuukeiSyurui::money, SyuukeiSyurui::soukou}) {
+      const auto list = syuukei::MakeSyuukeiKikanList(syurui, oldest, D(2007, 1, 2, 9), now, slots);
+      syuukei::SyuukeiKikanFinder finder(syurui, list);
+      std::vector<int> found;
+      for (const COleDateTime& date : dates) {
+        std::vector<int> expected;
+        for (std::size_t k = 0; k < list.size(); ++k) {
+          const auto& p = list[k];
+          const bool in =
+              syurui == SyuukeiSyurui::nenpi
+                  ? syuukei::IsInNenpiKikan(date, p.timeKaishi, p.timeSyuuryouMatch)
+                  : (p.group == KikanGroup::zenkikan || syuukei::IsInSyuukeiKikan(date, p.timeKaishi, p.timeSyuuryou));
+          if (in) expected.push_back(static_cast<int>(k));
+        }
+        finder.Find(date, found);
+        ASSERT_EQ(found, expected) << static_cast<int>(syurui) << " " << date.Format("%Y-%m-%d %H:%M:%S") << " "
+                                   << std::setprecision(17) << date.GetValue();
+      }
+    }
+  }
   std::vector<syuukei::SyuukeiKikan> List(SyuukeiSyurui syurui) {
     return syuukei::MakeSyuukeiKikanList(syurui, D(2005, 3, 1, 8), D(2007, 1, 2, 9), now, slots);
   }
@@ -209,23 +231,7 @@ TEST_F(SyuukeiKikanTest, FinderAnswersAsTestingEveryPeriod) {
   COleDateTime invalid;
   invalid.SetStatus(COleDateTime::invalid);
   dates.push_back(invalid);
-  for (SyuukeiSyurui syurui : {SyuukeiSyurui::nenpi, SyuukeiSyurui::money, SyuukeiSyurui::soukou}) {
-    const auto list = List(syurui);
-    syuukei::SyuukeiKikanFinder finder(syurui, list);
-    std::vector<int> found;
-    for (const COleDateTime& date : dates) {
-      std::vector<int> expected;
-      for (std::size_t k = 0; k < list.size(); ++k) {
-        const auto& p = list[k];
-        const bool in = syurui == SyuukeiSyurui::nenpi
-                            ? syuukei::IsInNenpiKikan(date, p.timeKaishi, p.timeSyuuryouMatch)
-                            : (p.group == KikanGroup::zenkikan || syuukei::IsInSyuukeiKikan(date, p.timeKaishi, p.timeSyuuryou));
-        if (in) expected.push_back(static_cast<int>(k));
-      }
-      finder.Find(date, found);
-      ASSERT_EQ(found, expected) << date.Format("%Y-%m-%d %H:%M:%S");
-    }
-  }
+  ExpectFinderAnswersAsEveryPeriod(D(2005, 3, 1, 8), dates);
 }
 
 TEST_F(SyuukeiKikanTest, FinderAnswersAsTestingEveryPeriodAtMillisecondEdges) {
@@ -261,23 +267,7 @@ TEST_F(SyuukeiKikanTest, FinderAnswersAsTestingEveryPeriodAtMillisecondEdges) {
   dates.push_back(D(400, 3, 15));
   dates.push_back(D(400, 3, 20, 23, 59, 59));
   for (int d = 14; d <= 21; ++d) dates.push_back(D(2006, 3, d, 23, 59, 59));
-  for (SyuukeiSyurui syurui : {SyuukeiSyurui::nenpi, SyuukeiSyurui::money, SyuukeiSyurui::soukou}) {
-    const auto list = syuukei::MakeSyuukeiKikanList(syurui, D(1899, 6, 1), D(2007, 1, 2, 9), now, slots);
-    syuukei::SyuukeiKikanFinder finder(syurui, list);
-    std::vector<int> found;
-    for (const COleDateTime& date : dates) {
-      std::vector<int> expected;
-      for (std::size_t k = 0; k < list.size(); ++k) {
-        const auto& p = list[k];
-        const bool in = syurui == SyuukeiSyurui::nenpi
-                            ? syuukei::IsInNenpiKikan(date, p.timeKaishi, p.timeSyuuryouMatch)
-                            : (p.group == KikanGroup::zenkikan || syuukei::IsInSyuukeiKikan(date, p.timeKaishi, p.timeSyuuryou));
-        if (in) expected.push_back(static_cast<int>(k));
-      }
-      finder.Find(date, found);
-      ASSERT_EQ(found, expected) << static_cast<int>(syurui) << " " << std::setprecision(17) << date.GetValue();
-    }
-  }
+  ExpectFinderAnswersAsEveryPeriod(D(1899, 6, 1), dates);
 }
 
 TEST(SyuukeiTitleFinder, FindsTheAllTitlesConditionAndTheEqualTitle) {
