@@ -130,7 +130,7 @@ void CTavimorDoc::CheckLogNenpi(const COleDateTime& timeStandard) {
   for (LogPos pos = 0; pos < m_LogList.size(); ++pos) {
     logwalk::ReadAhead(m_LogList, pos);
     if (pos + logwalk::kAhead / 2 < m_LogList.size())
-      logwalk::ReadMembers(*m_LogList[pos + logwalk::kAhead / 2], &CKyuuyu::m_nMantan, &CKyuuyu::m_fEngineOilRyouZenkaiMantan);
+      logwalk::ReadFuelMembers(*m_LogList[pos + logwalk::kAhead / 2]);
     CLog& log = *m_LogList[pos];
     const WORD type = log.GetLogElementType();
     if (type == 2) {
@@ -141,7 +141,7 @@ void CTavimorDoc::CheckLogNenpi(const COleDateTime& timeStandard) {
       log.SetNenryouTanka(nTanka, dTankaHeikin);
       continue;
     }
-    auto* pK = type == 1 ? dynamic_cast<CKyuuyu*>(&log) : nullptr;
+    auto* pK = type == 1 ? logwalk::EntryAs<CKyuuyu>(log) : nullptr;
     if (!pK) continue;
     CKyuuyu& k = *pK;
     oil.GiveTo(k);

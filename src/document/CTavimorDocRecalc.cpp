@@ -70,14 +70,15 @@ void CTavimorDoc::SetLogCalcValues(const COleDateTime& timeStandard) {
   double dJitsu = 0.0;
   for (std::size_t i = m_LogList.size(); i-- > 0;) {
     logwalk::ReadBehind(m_LogList, i);
+    if (i >= logwalk::kAhead / 2) logwalk::ReadFuelMembers(*m_LogList[i - logwalk::kAhead / 2]);
     CLog& log = *m_LogList[i];
     const WORD type = log.GetLogElementType();
     if (type == 1) {
-      if (auto* k = dynamic_cast<CKyuuyu*>(&log); k && k->m_nMantan == 1 && k->m_nNenpiSansyutuJogai == 0)
+      if (auto* k = logwalk::EntryAs<CKyuuyu>(log); k && k->m_nMantan == 1 && k->m_nNenpiSansyutuJogai == 0)
         dJitsu = k->m_dNenpi1;
       continue;
     }
-    auto* s = type == 0 ? dynamic_cast<CSoukou*>(&log) : nullptr;
+    auto* s = type == 0 ? logwalk::EntryAs<CSoukou>(log) : nullptr;
     if (!s) continue;
     const double L = s->m_nSoukouSpan;
     const double q = L == 0.0 ? 0.0 : 1.0 / L;

@@ -136,7 +136,7 @@ void ResetSoukouRow(CSoukouSyuukeiData& row) { row = CSoukouSyuukeiData(); }
 void ReadSoukouValues(CLog& log, SoukouValues& v) {
   v = SoukouValues{};
   v.dtHiduke = log.m_dtEventDate;
-  const auto* s = dynamic_cast<const CSoukou*>(&log);
+  const auto* s = logwalk::EntryAs<const CSoukou>(log);
   if (!s) return;
   v.nKyori = s->m_nSoukouSpan;
   v.nPatternKyori = {s->m_nSoukouHeikinKyori, s->m_nSoukouKounenpiKyori, s->m_nSoukouTeinenpiKyori};

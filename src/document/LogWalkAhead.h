@@ -14,7 +14,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "records/CKyuuyu.h"
 #include "records/CLog.h"
+#include "records/CSoukou.h"
 
 namespace logwalk {
 
@@ -37,6 +39,14 @@ inline void ReadBehind(const std::vector<std::unique_ptr<CLog>>& logs, std::size
   if (i >= kAhead) ReadEntry(*logs[i - kAhead]);
 }
 
+/// The entry as a T: at once when it is exactly of class T, else through dynamic_cast (a derived class
+/// or another class). The same answer as dynamic_cast, without its search in the common case.
+template <class T, class Log>
+inline T* EntryAs(Log& log) {
+  if (typeid(log) == typeid(T)) return static_cast<T*>(&log);
+  return dynamic_cast<T*>(&log);
+}
+
 /// Every cache line from one member of an object to another.
 inline void ReadSpan(const void* first, const void* last) {
   const char* p = static_cast<const char*>(first);
@@ -52,6 +62,12 @@ inline void ReadMembers(const CLog& log, A T::*first, B T::*last) {
   if (typeid(log) != typeid(T)) return;
   const T& t = static_cast<const T&>(log);
   ReadSpan(&(t.*first), &(t.*last));
+}
+
+/// The members the fuel-economy and driving passes use, of a refuelling or a driving entry.
+inline void ReadFuelMembers(const CLog& log) {
+  ReadMembers(log, &CKyuuyu::m_nMantan, &CKyuuyu::m_fEngineOilRyouZenkaiMantan);
+  ReadMembers(log, &CSoukou::m_nSoukouSpan, &CSoukou::m_dNenryouTankaKonkaiHeikinSoukou);
 }
 
 /// The title text and the first money lines (category and amounts) of an entry whose members

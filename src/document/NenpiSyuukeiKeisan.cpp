@@ -84,7 +84,7 @@ class Buckets {
 /// statistics' exclusion (the condition match refuses the latter).
 const CKyuuyu* CountedSection(CLog& log) {
   if (log.GetLogElementType() != 1 || log.GetNenpiSansyutuJogai() != 0 || log.GetMantan() != 1) return nullptr;
-  const auto* kyuuyu = dynamic_cast<const CKyuuyu*>(&log);
+  const auto* kyuuyu = logwalk::EntryAs<const CKyuuyu>(log);
   return kyuuyu != nullptr && kyuuyu->m_nNenpiToukeiSansyutuJogai != 1 ? kyuuyu : nullptr;
 }
 
