@@ -20,22 +20,25 @@
 
 namespace logwalk {
 
+// Every helper is inlined into its walk: a prefetch has no effect the compiler can see, so a helper
+// left as a call of its own would be dropped as doing nothing.
+
 inline constexpr std::size_t kAhead = 16;
 
 /// The class pointer, the title, date, kind, numbering and money-line members of one entry.
-inline void ReadEntry(const CLog& log) {
+[[gnu::always_inline]] inline void ReadEntry(const CLog& log) {
   __builtin_prefetch(&log);
   __builtin_prefetch(&log.m_strEventTitle);
   __builtin_prefetch(&log.m_nMoneyLineCount);
 }
 
 /// ReadEntry for entry i + kAhead, when there is one.
-inline void ReadAhead(const std::vector<std::unique_ptr<CLog>>& logs, std::size_t i) {
+[[gnu::always_inline]] inline void ReadAhead(const std::vector<std::unique_ptr<CLog>>& logs, std::size_t i) {
   if (i + kAhead < logs.size()) ReadEntry(*logs[i + kAhead]);
 }
 
 /// ReadEntry for entry i - kAhead, when there is one.
-inline void ReadBehind(const std::vector<std::unique_ptr<CLog>>& logs, std::size_t i) {
+[[gnu::always_inline]] inline void ReadBehind(const std::vector<std::unique_ptr<CLog>>& logs, std::size_t i) {
   if (i >= kAhead) ReadEntry(*logs[i - kAhead]);
 }
 
@@ -48,7 +51,7 @@ inline T* EntryAs(Log& log) {
 }
 
 /// Every cache line from one member of an object to another.
-inline void ReadSpan(const void* first, const void* last) {
+[[gnu::always_inline]] inline void ReadSpan(const void* first, const void* last) {
   const char* p = static_cast<const char*>(first);
   const char* end = static_cast<const char*>(last);
   for (; p < end; p += 64) __builtin_prefetch(p);
@@ -58,21 +61,21 @@ inline void ReadSpan(const void* first, const void* last) {
 /// The members first to last of an entry of exactly class T (another class is left alone); the
 /// entry's class pointer should have been asked for (ReadAhead) some steps before.
 template <class T, class A, class B>
-inline void ReadMembers(const CLog& log, A T::*first, B T::*last) {
+[[gnu::always_inline]] inline void ReadMembers(const CLog& log, A T::*first, B T::*last) {
   if (typeid(log) != typeid(T)) return;
   const T& t = static_cast<const T&>(log);
   ReadSpan(&(t.*first), &(t.*last));
 }
 
 /// The members the fuel-economy and driving passes use, of a refuelling or a driving entry.
-inline void ReadFuelMembers(const CLog& log) {
+[[gnu::always_inline]] inline void ReadFuelMembers(const CLog& log) {
   ReadMembers(log, &CKyuuyu::m_nMantan, &CKyuuyu::m_fEngineOilRyouZenkaiMantan);
   ReadMembers(log, &CSoukou::m_nSoukouSpan, &CSoukou::m_dNenryouTankaKonkaiHeikinSoukou);
 }
 
 /// The title text and the first money lines (category and amounts) of an entry whose members
 /// ReadEntry asked for some steps before.
-inline void ReadLines(const CLog& log) {
+[[gnu::always_inline]] inline void ReadLines(const CLog& log) {
   __builtin_prefetch(log.m_strEventTitle.data());
   const int nLines = log.m_nMoneyLineCount < 4 ? log.m_nMoneyLineCount : 4;
   for (int k = 0; k < nLines; ++k) {
@@ -82,7 +85,7 @@ inline void ReadLines(const CLog& log) {
 }
 
 /// ReadLines for entry i + kAhead / 2, when there is one.
-inline void ReadLinesAhead(const std::vector<std::unique_ptr<CLog>>& logs, std::size_t i) {
+[[gnu::always_inline]] inline void ReadLinesAhead(const std::vector<std::unique_ptr<CLog>>& logs, std::size_t i) {
   if (i + kAhead / 2 < logs.size()) ReadLines(*logs[i + kAhead / 2]);
 }
 
