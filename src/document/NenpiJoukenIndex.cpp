@@ -1,9 +1,9 @@
 #include "document/NenpiJoukenIndex.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "document/CNenpiSyuukeiJouken.h"
+#include "document/SyuukeiBuckets.h"
 #include "records/CKyuuyu.h"
 #include "records/ConstStrings.h"
 
@@ -50,7 +50,7 @@ std::uint64_t NumberKey(int node, int value) {
 }  // namespace
 
 std::size_t NenpiJoukenIndex::StrKeyHash::operator()(const StrKey& k) const {
-  return std::hash<std::string_view>{}(k.value) ^ (static_cast<std::size_t>(k.node) * 0x9E3779B97F4A7C15ULL);
+  return syuukei::QuickTextHash{}(k.value) ^ (static_cast<std::size_t>(k.node) * 0x9E3779B97F4A7C15ULL);
 }
 
 NenpiJoukenIndex::NenpiJoukenIndex(const std::vector<std::unique_ptr<CNenpiSyuukeiJouken>>& jouken) {
