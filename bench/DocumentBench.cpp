@@ -4,6 +4,8 @@
 // writes the file. Runs in a private XDG home, since the document writes its totals into the data folder.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -191,6 +193,14 @@ long ResidentKb() {
   return kb;
 }
 
+// Heap figures for finding where memory goes (TAVIMOR_BENCH_HEAP=1).
+void PrintHeap(const char* when) {
+  if (!std::getenv("TAVIMOR_BENCH_HEAP")) return;
+  const struct mallinfo2 mi = mallinfo2();
+  std::fprintf(stderr, "%s: heap %zu kB, in use %zu kB, free %zu kB, top %zu kB, mapped %zu kB\n", when, mi.arena / 1024,
+               mi.uordblks / 1024, mi.fordblks / 1024, mi.keepcost / 1024, mi.hblkhd / 1024);
+}
+
 double MsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -204,15 +214,18 @@ int OpenOnce(const std::string& path) {
   if (!doc->OnOpenDocument(path)) return 1;
   const double open = MsSince(t0);
   const long rssOpen = ResidentKb();
+  PrintHeap("open");
   g_host.nOdometer = LargestOdometer(*doc) + 420;
   t0 = std::chrono::steady_clock::now();
   doc->OnLogNewKyuuyu();
   const double edit = MsSince(t0);
   const long rssEdit = ResidentKb();
+  PrintHeap("edit");
   t0 = std::chrono::steady_clock::now();
   if (!doc->OnSaveDocument(g_root + "saved.car")) return 1;
   const double save = MsSince(t0);
   const long rssSave = ResidentKb();
+  PrintHeap("save");
   t0 = std::chrono::steady_clock::now();
   doc.reset();
   const double close = MsSince(t0);
