@@ -53,7 +53,9 @@ LargeHeapPages::~LargeHeapPages() {
 FileBytes::~FileBytes() { Release(); }
 
 void FileBytes::Release() {
-  if (m_data != nullptr) munmap(m_data, m_capacity);
+  if (m_mapping != nullptr) munmap(m_mapping, m_mappingSize);
+  m_mapping = nullptr;
+  m_mappingSize = 0;
   m_data = nullptr;
   m_size = 0;
   m_capacity = 0;
@@ -61,11 +63,17 @@ void FileBytes::Release() {
 
 bool FileBytes::Map(std::size_t capacity) {
   Release();
-  void* p = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  // A large page more than asked for, so that the bytes can start at a large page's bounds: otherwise
+  // the pages at both ends stay small and the bytes between may fit no large page at all.
+  const std::size_t size = capacity + kLargePage;
+  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (p == MAP_FAILED) return false;
-  m_data = static_cast<char*>(p);
+  m_mapping = p;
+  m_mappingSize = size;
+  const auto start = (reinterpret_cast<std::uintptr_t>(p) + kLargePage - 1) & ~(kLargePage - 1);
+  m_data = reinterpret_cast<char*>(start);
   m_capacity = capacity;
-  AdviseLargePages(p, capacity);
+  AdviseLargePages(m_data, (capacity + kLargePage - 1) & ~(kLargePage - 1));
   return true;
 }
 

@@ -41,7 +41,9 @@ class FileBytes {
   bool Map(std::size_t capacity);
   void Release();
 
-  char* m_data = nullptr;
+  void* m_mapping = nullptr;
+  std::size_t m_mappingSize = 0;
+  char* m_data = nullptr;  // inside the mapping, at a large page's start
   std::size_t m_size = 0;
   std::size_t m_capacity = 0;
 };
