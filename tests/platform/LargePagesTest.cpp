@@ -51,6 +51,9 @@ TEST(FileBytes, AreRefusedOrMissingAsTheOrdinaryReadSays) {
 }
 
 TEST(LargeHeapPages, TheHeapKeepsRoomOnlyWhileOpeningAndGivesItBackAfterwards) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer brings a heap of its own";
+#endif
   std::vector<void*> blocks;
   {
     const platform::LargeHeapPages largePages;
