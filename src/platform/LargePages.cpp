@@ -15,8 +15,10 @@ namespace {
 constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
 constexpr std::size_t kHeapStep = std::size_t{64} << 20;
 constexpr std::size_t kMaxHeapBlock = std::size_t{32} << 20;  // the largest mmap threshold there is
-constexpr std::size_t kMmapThreshold = 128 * 1024;           // glibc's defaults
-constexpr std::size_t kDefaultTopPad = 128 * 1024;
+constexpr std::size_t kMmapThreshold = 128 * 1024;           // glibc's default
+// Kept free at the top after an open: an edit's passes take their passing memory from there (still in
+// large pages) instead of faulting in new pages, and a save adds no more than that to what stays resident.
+constexpr std::size_t kAfterTopPad = std::size_t{4} << 20;
 
 void AdviseLargePages(void* start, std::size_t size) {
   const auto from = (reinterpret_cast<std::uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1);
@@ -47,7 +49,7 @@ LargeHeapPages::LargeHeapPages() {
 }
 
 LargeHeapPages::~LargeHeapPages() {
-  if (m_bArmed) mallopt(M_TOP_PAD, static_cast<int>(kDefaultTopPad));
+  if (m_bArmed) mallopt(M_TOP_PAD, static_cast<int>(kAfterTopPad));
 }
 
 FileBytes::~FileBytes() { Release(); }

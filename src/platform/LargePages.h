@@ -12,7 +12,7 @@
 namespace platform {
 
 /// While it lives, the heap has 64 MB free at its top advised for large pages, and memory freed at
-/// the top is kept; afterwards the heap gives freed memory at its top back again, as usual. Around a
+/// the top is kept; afterwards the heap gives memory freed at its top back again beyond 4 MB. Around a
 /// book's open, which allocates most of what the program ever holds.
 class LargeHeapPages {
  public:

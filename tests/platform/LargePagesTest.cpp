@@ -61,8 +61,8 @@ TEST(LargeHeapPages, TheHeapKeepsRoomOnlyWhileOpeningAndGivesItBackAfterwards) {
     for (int i = 0; i < 20000; ++i) blocks.push_back(malloc(1000));
   }
   for (void* p : blocks) free(p);
-  // A block freed at the top of the heap afterwards gives the free top back, as without the scope
-  // (which would keep 64 MB there).
+  // A block freed at the top of the heap afterwards gives the free top back but for a few megabytes
+  // (within the scope 64 MB would stay).
   void* volatile last = malloc(100 * 1024);
   free(last);
   EXPECT_LT(mallinfo2().keepcost, std::size_t{32} << 20);
