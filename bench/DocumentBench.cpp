@@ -28,8 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The editors' answers: a new entry of each kind a little further on than every entry, and the change
-// of an existing refuelling to the odometer and fuel amount in `change`. Everything else is quiet.
+// The editors' answers: a new entry of each kind on the newest entry's date and a little further on (a
+// book kept up to date), and the change of an existing refuelling to the odometer and fuel amount in
+// `change`. Everything else is quiet.
 class BenchHost : public QuietDocHost {
  public:
   struct Change {
@@ -48,6 +49,7 @@ class BenchHost : public QuietDocHost {
       return true;
     }
     v.m_strEventTitle = "給油";
+    v.m_timeHiduke = date;
     v.m_nOdometer = nOdometer;
     v.m_bMantan = 1;
     v.m_strNenryouSyurui = "レギュラー";
@@ -65,6 +67,10 @@ class BenchHost : public QuietDocHost {
   bool RunSoukouEditor(EditSoukouValues& v) override {
     if (!v.m_bShinki) return false;
     v.m_strEventTitle = "通勤";
+    v.m_timeNyuukoHiduke = date;
+    v.m_timeSyukkoHiduke = CTavimorDoc::GetDateOnly(date);
+    v.m_timeSyukkoJikan = date;
+    v.m_timeNyuukoJikan = date;
     v.m_nOdometerSyukko = nOdometer - 30;
     v.m_nOdometerNyuuko = nOdometer;
     v.m_nKukanSoukouKyori = 30;
@@ -95,6 +101,7 @@ class BenchHost : public QuietDocHost {
     ev.m_wLogSyubetu = bSensya ? 203 : 200;
     ev.m_nTeikiSeibiFlg = bSensya ? 1 : 0;
     ev.m_nTeikiType = bSensya ? 1 : spot->nCategory;
+    ev.m_timeHiduke = date;
     ev.m_nOdometer = nOdometer;
     ev.m_strEventTitle = bSensya ? "洗車" : "定期交換作業";
     p.m_aOilPage.m_strOilType = spot->name;
@@ -117,6 +124,7 @@ class BenchHost : public QuietDocHost {
     return true;
   }
 
+  COleDateTime date;
   int nOdometer = 0;
   WORD wTeikiType = 2;
   Change change;
@@ -147,10 +155,13 @@ std::unique_ptr<CTavimorDoc> OpenBook(int nEntries) {
   return doc;
 }
 
-int LargestOdometer(CTavimorDoc& doc) {
+// The next new entry goes after every entry: on the newest one's date (a new entry goes after the others
+// of its date) and further on than every reading.
+void AimAfterNewest(const CTavimorDoc& doc) {
   int n = 0;
   for (const auto& pLog : doc.m_LogList) n = std::max(n, pLog->GetOdometer());
-  return n;
+  g_host.nOdometer = n + 420;
+  if (!doc.m_LogList.empty()) g_host.date = doc.m_LogList.back()->m_dtEventDate;
 }
 
 void BM_Open(benchmark::State& state) {
@@ -190,7 +201,7 @@ void InsertEntry(CTavimorDoc& doc, int nType) {
   }
 }
 
-// Takes the new entry (today's, so the newest) out again through the document's delete, its question
+// Takes the new entry (the newest) out again through the document's delete, its question
 // answered OK. False when the newest entry is not the one just made.
 bool RemoveNewest(CTavimorDoc& doc) {
   if (doc.m_LogList.empty() || doc.m_LogList.back()->GetOdometer() != g_host.nOdometer) return false;
@@ -229,7 +240,7 @@ void BM_Edit(benchmark::State& state) {
     state.SkipWithError("the book did not open");
     return;
   }
-  g_host.nOdometer = LargestOdometer(*doc) + 420;
+  AimAfterNewest(*doc);
   CKyuuyu* target = kind.nType < 0 ? MiddleRefuelling(*doc) : nullptr;
   if (kind.nType < 0 && !target) {
     state.SkipWithError("no refuelling to change");
@@ -353,7 +364,7 @@ int OpenOnce(const std::string& path) {
   const BenchHost::Change change{target->m_nOdometer - 1, target->m_nNenryouGoukeiKingakuKonkai + 120};
   double edits[4] = {};
   for (int i = 0; i < 4; ++i) {
-    g_host.nOdometer = LargestOdometer(*doc) + 420;
+    AimAfterNewest(*doc);
     t0 = std::chrono::steady_clock::now();
     if (i < 3)
       InsertEntry(*doc, i);
