@@ -1,8 +1,11 @@
 // Open, one edit and save of generated record books of 1,000, 10,000 and 20,000 entries, through the
 // document's real paths: the open reads the .car file and recalculates the entries and all totals; an
 // edit is one new entry of each kind through its editor, or the change of an existing one, with the whole
-// change sequence; the save writes the file. Runs in a private XDG home, since the document writes its totals into the data folder.
+// change sequence; the save writes the file. Runs in a private XDG home, since the document writes its
+// totals into the data folder.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -345,6 +348,14 @@ long ResidentKb() {
   return kb;
 }
 
+// Heap figures for finding where memory goes (TAVIMOR_BENCH_HEAP=1).
+void PrintHeap(const char* when) {
+  if (!std::getenv("TAVIMOR_BENCH_HEAP")) return;
+  const struct mallinfo2 mi = mallinfo2();
+  std::fprintf(stderr, "%s: heap %zu kB, in use %zu kB, free %zu kB, top %zu kB, mapped %zu kB\n", when, mi.arena / 1024,
+               mi.uordblks / 1024, mi.fordblks / 1024, mi.keepcost / 1024, mi.hblkhd / 1024);
+}
+
 double MsSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -359,6 +370,7 @@ int OpenOnce(const std::string& path) {
   if (!doc->OnOpenDocument(path)) return 1;
   const double open = MsSince(t0);
   const long rssOpen = ResidentKb();
+  PrintHeap("open");
   CKyuuyu* target = MiddleRefuelling(*doc);
   if (!target) return 1;
   const BenchHost::Change change{target->m_nOdometer - 1, target->m_nNenryouGoukeiKingakuKonkai + 120};
@@ -373,10 +385,12 @@ int OpenOnce(const std::string& path) {
     edits[i] = MsSince(t0);
   }
   const long rssEdit = ResidentKb();
+  PrintHeap("edit");
   t0 = std::chrono::steady_clock::now();
   if (!doc->OnSaveDocument(g_root + "saved.car")) return 1;
   const double save = MsSince(t0);
   const long rssSave = ResidentKb();
+  PrintHeap("save");
   t0 = std::chrono::steady_clock::now();
   doc.reset();
   const double close = MsSince(t0);
