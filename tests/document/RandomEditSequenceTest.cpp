@@ -35,7 +35,7 @@ struct BookCase {
 void PrintTo(const BookCase& c, std::ostream* os) { *os << c.name; }
 
 constexpr int kEdits = 150;
-constexpr int kEditsPerCheck = 15;
+constexpr int kEditsPerCheck = 5;
 const char kDeleteQuestion[] = "選択されたデータを削除してよろしいですか？";
 
 // What an editor changes in an existing entry; the rest stays as the editor was given it.
@@ -73,7 +73,7 @@ void ChangeMoney(Lines& lines, int& nCount, int& nGoukei, const Change& c, const
 class RandomEditSequenceTest : public DocTest, public ::testing::WithParamInterface<BookCase> {
  protected:
   void SetUp() override {
-    clock.Set(COleDateTime(2010, 1, 15, 9, 0, 0));
+    clock.Set(COleDateTime(2012, 1, 15, 9, 0, 0));
     rng.seed(GetParam().nSeed);
     recordbook::GeneratorOptions options;
     options.nEntries = 300;
@@ -131,14 +131,22 @@ class RandomEditSequenceTest : public DocTest, public ::testing::WithParamInterf
     return after > before + 1 ? Between(before + 1, after - 1) : -1;
   }
 
-  // A new entry of a random kind at the date of a random entry, with its editor's answer.
+  // The date of a random entry, now and then a date after the newest entry (up to a year on, so a new
+  // year's totals may appear).
+  COleDateTime PlaceInBook() {
+    const auto& logs = doc->m_LogList;
+    if (Chance(90)) return logs[Draw(logs.size())]->m_dtEventDate;
+    return CTavimorDoc::GetDateOnly(COleDateTime(logs.back()->m_dtEventDate.GetValue() + Between(1, 366)));
+  }
+
+  // A new entry of a random kind at a place in the book, with its editor's answer.
   void Insert() {
     static const int kTypes[] = {0, 0, 0, 1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 50};
     const int type = kTypes[Draw(std::size(kTypes))];
     COleDateTime date;
     int odo = -1;
     while (odo < 0) {
-      date = doc->m_LogList[Draw(doc->m_LogList.size())]->m_dtEventDate;
+      date = PlaceInBook();
       odo = ReadingAt(date, nullptr);
     }
     const std::string title = Title();
@@ -263,9 +271,7 @@ class RandomEditSequenceTest : public DocTest, public ::testing::WithParamInterf
       case 1:  // or next to a neighbour, across a month or year end where there is one
       {
         const std::size_t near = i == 0 ? Draw(2) : i - 1 + Draw(3);
-        const std::size_t pick = Draw(2) == 0 ? Draw(logs.size()) : std::min(logs.size() - 1, near);
-        c.bDate = true;
-        c.date = logs[pick]->m_dtEventDate;
+        c.date = Draw(2) == 0 ? PlaceInBook() : logs[std::min(logs.size() - 1, near)]->m_dtEventDate;
         c.nOdometer = ReadingAt(c.date, pLog);
         c.bDate = c.nOdometer >= 0;
         break;
