@@ -28,7 +28,7 @@ for n in $SIZES; do
          for (f = 1; f in name; f += 2) {
            n = 0; for (r = 1; r <= NR; r++) a[++n] = v[name[f], r] + 0
            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-           printf "%-12s best %10.2f  median %10.2f\n", name[f], a[1], (n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2)
+           printf "%-15s best %10.2f  median %10.2f\n", name[f], a[1], (n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2)
          }
        }' "$DIR/runs-$n"
 done

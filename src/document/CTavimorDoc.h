@@ -161,7 +161,8 @@ class CTavimorDoc : public DocStoredValues {
   // ---- recalculation (CTavimorDocRecalc.cpp) ----
   /// Renumbering, event titles, alarms, fuel economy and the driving values, in that order.
   void RecalculateLogs();
-  /// The fuel-economy, money and driving totals with their files, then the status texts.
+  /// The fuel-economy, money and driving totals, then the status texts; the files wait for
+  /// WriteSyuukeiFiles.
   void RecalculateSyuukei();
   /// The fuel-economy accumulators to 0.
   void ClearNenpiTotal();
@@ -215,6 +216,12 @@ class CTavimorDoc : public DocStoredValues {
   /// Writes the fuel-economy totals file of the kind the collection holds, named by this document's
   /// own title. False after the collection's failure messages.
   bool SaveSyuukeiData1File();
+  /// Writes the totals files that recalculations have left unwritten, under the title they were
+  /// calculated for. Whatever reads them calls it first, and saving, opening another book and closing
+  /// do; the files are rebuilt on every open, so nothing is lost by writing them late.
+  void WriteSyuukeiFiles();
+  /// True while a recalculation has left a totals file unwritten.
+  bool HasUnwrittenSyuukeiFiles() const { return m_nUnwrittenSyuukeiFiles != 0; }
   /// The title the totals files of this document are named by ("NoName" while it has none).
   std::string GetSyuukeiFileTitle() const;
 
@@ -235,12 +242,13 @@ class CTavimorDoc : public DocStoredValues {
   void OnToolSyuukeiSoukou();
 
   // ---- money and driving totals, status texts ----
-  /// Rebuilds the money line rows and grand totals from the entries and writes their file (every
-  /// caller passes FALSE; the detailed variant is never built). An empty book gets empty totals.
+  /// Rebuilds the money line rows and grand totals from the entries; their file waits for
+  /// WriteSyuukeiFiles (every caller passes FALSE; the detailed variant is never built). An empty book
+  /// gets empty totals.
   void CalSyuukeiDataManey(BOOL bMoneySyuukeiSyousai);
   /// One line row per money line of every entry, in entry then line order, then the grand totals.
   void CalMoneySyuukei();
-  /// Rebuilds the driving totals rows from the driving entries and writes their file (FALSE as above).
+  /// Rebuilds the driving totals rows from the driving entries; their file waits likewise (FALSE as above).
   void CalSyuukeiDataSoukou(BOOL bSoukouSyuukeiSyousai);
   /// One walk over the driving entries into the rows of every period and event-title condition.
   void CalSoukouSyuukeiByPeriod();
@@ -380,6 +388,10 @@ class CTavimorDoc : public DocStoredValues {
   void TakeSoukouValues(const EditSoukouValues& v);
   void FillTeikiPages(EditTeikiPages& pages, BOOL bShinki) const;
   void TakeTeikiPages(const EditTeikiPages& pages);
+
+  /// Which totals files wait for WriteSyuukeiFiles (kUnwritten... bits).
+  enum : unsigned { kUnwrittenNenpi = 1, kUnwrittenMoney = 2, kUnwrittenSoukou = 4 };
+  unsigned m_nUnwrittenSyuukeiFiles = 0;
 
   DocHost& m_host;
   BOOL m_bModified = FALSE;

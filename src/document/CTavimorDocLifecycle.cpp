@@ -14,6 +14,7 @@
 #include "myweb/CMyWebGroupFile.h"
 #include "platform/FileFaults.h"
 #include "platform/Files.h"
+#include "platform/LargePages.h"
 #include "platform/Profile.h"
 #include "platform/SaveRoom.h"
 #include "platform/Seams.h"
@@ -60,7 +61,13 @@ CTavimorDoc::CTavimorDoc(DocHost& host) : m_host(host) {
   LayoutGraph();
 }
 
-CTavimorDoc::~CTavimorDoc() = default;
+CTavimorDoc::~CTavimorDoc() {
+  // Closing is the last chance for the totals files; a failure has been told, and nothing may leave here.
+  try {
+    WriteSyuukeiFiles();
+  } catch (...) {
+  }
+}
 
 void CTavimorDoc::CreateStoredObjects() {
   m_pSyuukeiData1 = std::make_unique<CSyuukeiData1>(0);
@@ -134,9 +141,12 @@ BOOL CTavimorDoc::OnNewDocument() {
 
 BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   const platform::MessageScope oneBoxPerFault;
+  WriteSyuukeiFiles();  // of the book this one replaces, under its title
+  // Most of what the program ever holds is allocated from here on: in large pages, not 4 KB faults.
+  const platform::LargeHeapPages largePages;
   const std::string strOldTitle = m_strTitle;
   m_strTitle = TitleFromPath(strPathName);
-  std::string bytes;
+  platform::FileBytes bytes;
   switch (platform::ReadWholeFile(strPathName, bytes)) {
     case platform::ReadResult::ok:
       break;
@@ -152,7 +162,7 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   // The file is read into a document of its own, so that a refused file leaves this one as it was.
   CTavimorDoc loaded(m_host);
   try {
-    CArchive ar(bytes, FileClassRegistry());
+    CArchive ar(bytes.View(), FileClassRegistry());
     loaded.ReadBody(ar);
   } catch (const CarFileVersionException&) {
     platform::MessageBox(kNewerVersionText);
@@ -178,6 +188,7 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
 
 BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   const platform::MessageScope oneBoxPerFault;
+  WriteSyuukeiFiles();  // under the title they were calculated for, before a new name replaces it
   const std::string strOldTitle = m_strTitle;
   const std::string strOldProfileTitle = platform::Profile::Get().GetString("init", "title", "NoName");
   m_strTitle = TitleFromPath(strPathName);

@@ -125,8 +125,7 @@ void CTavimorDoc::CalSyuukeiDataManey(BOOL /*bMoneySyuukeiSyousai*/) {
     money.m_dtNewestLog = m_dtNewestLog;
   }
   CalMoneySyuukei();
-  // Named by this document's title, not by whichever car the profile names at the moment.
-  money.SaveSyuukeiData2File(GetSyuukeiFileTitle());
+  m_nUnwrittenSyuukeiFiles |= kUnwrittenMoney;
 }
 
 void CTavimorDoc::CalMoneySyuukei() {

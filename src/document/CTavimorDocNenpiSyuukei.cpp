@@ -1,7 +1,9 @@
 // The fuel-economy totals of the document: the standard rows of every recalculation, the detailed rows
 // the list window asks for, and their files.
 #include "document/CNenpiSyuukeiJouken.h"
+#include "document/CSyukeiData3Soukou.h"
 #include "document/CSyuukeiData1.h"
+#include "document/CSyuukeiData2Money.h"
 #include "document/CTavimorDoc.h"
 #include "document/NenpiSyuukeiKeisan.h"
 #include "document/SyuukeiKikan.h"
@@ -21,6 +23,8 @@ void CTavimorDoc::CalSyuukeiDataNenpi() {
 }
 
 void CTavimorDoc::RebuildNenpiSyuukeiSyousai(NenpiSyuukeiProgress* pProgress) {
+  // The standard rows are about to be replaced: their file first.
+  WriteSyuukeiFiles();
   ClearNenpiSyuukeiList();
   MakeNenpiSyuukeiJoukenListSyousai();
   if (!m_LogList.empty()) {
@@ -41,6 +45,18 @@ void CTavimorDoc::RebuildNenpiSyuukeiSyousai(NenpiSyuukeiProgress* pProgress) {
   m_bSyuukeiDataDirty = 0;
 }
 
-bool CTavimorDoc::SaveSyuukeiData1File() { return m_pSyuukeiData1->SaveSyuukeiData1File(GetSyuukeiFileTitle()); }
+bool CTavimorDoc::SaveSyuukeiData1File() {
+  m_nUnwrittenSyuukeiFiles &= ~static_cast<unsigned>(kUnwrittenNenpi);
+  return m_pSyuukeiData1->SaveSyuukeiData1File(GetSyuukeiFileTitle());
+}
+
+void CTavimorDoc::WriteSyuukeiFiles() {
+  // Named by this document's title, not by whichever car the profile names at the moment.
+  const unsigned unwritten = m_nUnwrittenSyuukeiFiles;
+  m_nUnwrittenSyuukeiFiles = 0;
+  if (unwritten & kUnwrittenNenpi) m_pSyuukeiData1->SaveSyuukeiData1File(GetSyuukeiFileTitle());
+  if (unwritten & kUnwrittenMoney) m_pSyuukeiData2Money->SaveSyuukeiData2File(GetSyuukeiFileTitle());
+  if (unwritten & kUnwrittenSoukou) m_pSyukeiData3Soukou->SaveSyukeiData3SoukouFile(GetSyuukeiFileTitle());
+}
 
 std::string CTavimorDoc::GetSyuukeiFileTitle() const { return m_strTitle.empty() ? std::string("NoName") : m_strTitle; }

@@ -39,7 +39,7 @@ void CTavimorDoc::RecalculateSyuukei() {
   ClearNenpiSyuukeiList();
   MakeNenpiSyuukeiJoukenList();
   CalSyuukeiDataNenpi();
-  SaveSyuukeiData1File();
+  m_nUnwrittenSyuukeiFiles |= kUnwrittenNenpi;
   CalSyuukeiDataManey(FALSE);
   CalSyuukeiDataSoukou(FALSE);
   SetSyuuukeiDataForIndicators();

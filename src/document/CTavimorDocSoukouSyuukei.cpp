@@ -166,8 +166,7 @@ void CTavimorDoc::CalSyuukeiDataSoukou(BOOL /*bSoukouSyuukeiSyousai*/) {
     soukou.m_dtNewestLog = m_dtNewestLog;
   }
   CalSoukouSyuukeiByPeriod();
-  // Named by this document's title, not by whichever car the profile names at the moment.
-  soukou.SaveSyukeiData3SoukouFile(GetSyuukeiFileTitle());
+  m_nUnwrittenSyuukeiFiles |= kUnwrittenSoukou;
 }
 
 void CTavimorDoc::CalSoukouSyuukeiByPeriod() {

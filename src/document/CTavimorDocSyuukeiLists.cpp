@@ -5,6 +5,7 @@
 
 void CTavimorDoc::OnToolSyuukeiMoney() {
   WriteTitleToProfile();
+  WriteSyuukeiFiles();
   int nTabSyumoku = m_nSyuukeiMoneyDlgTab1;
   int nTabSyuukei = m_nSyuukeiMoneyDlgTab2;
   m_host.RunSyuukeiMoneyDialog(nTabSyumoku, nTabSyuukei);
@@ -15,6 +16,7 @@ void CTavimorDoc::OnToolSyuukeiMoney() {
 
 void CTavimorDoc::OnToolSyuukeiSoukou() {
   WriteTitleToProfile();
+  WriteSyuukeiFiles();
   int nTab = m_nSyuukeiSoukouDlgTab;
   m_host.RunSyuukeiSoukouDialog(nTab);
   if (nTab != m_nSyuukeiSoukouDlgTab) SetModifiedFlag();

@@ -48,18 +48,17 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
     }
     return false;
   }
-  if (m_buffer.empty()) m_buffer = platform::RoomForFile(path);
   CArchive ar;
-  // Every recalculation writes the file anew at about the size of the last one: the last save's memory
-  // serves again, already grown and paged in.
-  ar.UseBuffer(std::move(m_buffer));
+  // Written at about the size of the last file: the bytes are not copied again and again as they grow.
+  ar.UseBuffer(platform::RoomForFile(path));
   serialize(ar);
-  // Every recalculation writes the totals anew from the entries, so they need not wait for the disk.
-  if (!platform::WriteFileAtomic(path, ar.Bytes(), platform::Durability::rebuildable)) {
+  // The totals are rebuilt from the entries on every open, so they need not wait for the disk, and a
+  // file that already holds these bytes stays as it is.
+  if (!platform::FileHoldsBytes(path, ar.Bytes()) &&
+      !platform::WriteFileAtomic(path, ar.Bytes(), platform::Durability::rebuildable)) {
     platform::TellSaveFailed(m_texts.saveWord, path);
     return false;
   }
-  m_buffer = ar.TakeBytes();
   if (path == m_strRefusedPath) m_refusal = Refusal::none;
   return true;
 }

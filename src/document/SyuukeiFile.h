@@ -51,5 +51,4 @@ class SyuukeiFile {
   Refusal m_refusal = Refusal::none;
   bool m_bFolderMessageShown = false;
   bool m_bRefusalShown = false;
-  std::string m_buffer;  ///< the memory of the last file written, for the next save
 };

@@ -180,23 +180,41 @@ std::string DerivedFileName(std::string_view title, std::string_view suffix) {
   return name.substr(0, cut) + name.substr(name.size() - suffix.size());
 }
 
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
-  bytes.clear();
+bool FileHoldsBytes(const std::string& path, std::string_view bytes) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) != bytes.size())
+    return false;
+  std::string old;
+  return ReadWholeFile(path, old) == ReadResult::ok && old == bytes;
+}
+
+ReadResult OpenForReading(const std::string& path, int& fd, std::size_t& size) {
   // Not blocking, so that opening a named pipe cannot wait for a writer.
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return errno == ENOENT ? ReadResult::missing : ReadResult::unreadable;
   struct stat st;
-  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-    close(fd);
-    return ReadResult::unreadable;
-  }
-  if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxReadBytes) {
-    close(fd);
-    return ReadResult::refused;
-  }
   ReadResult result = ReadResult::ok;
+  if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))
+    result = ReadResult::unreadable;
+  else if (!S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxReadBytes)
+    result = ReadResult::refused;
+  if (result != ReadResult::ok) {
+    close(fd);
+    fd = -1;
+    return result;
+  }
+  size = static_cast<std::size_t>(st.st_size);
+  return ReadResult::ok;
+}
+
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  int fd = -1;
+  std::size_t size = 0;
+  ReadResult result = OpenForReading(path, fd, size);
+  if (result != ReadResult::ok) return result;
   try {
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    bytes.reserve(size);
     char buffer[65536];
     for (;;) {
       ssize_t n = read(fd, buffer, sizeof buffer);

@@ -46,6 +46,12 @@ enum class ReadResult {
 };
 /// Reads a whole file without waiting on a pipe or a device and without reserving more than it reads.
 ReadResult ReadWholeFile(const std::string& path, std::string& bytes);
+/// Opens a file for ReadWholeFile: ok with fd open and the file's size, or the result without an fd.
+ReadResult OpenForReading(const std::string& path, int& fd, std::size_t& size);
+
+/// Whether path is a regular file holding exactly bytes (its size is looked at before it is read), so
+/// that a file rebuilt with the same bytes need not be written again.
+bool FileHoldsBytes(const std::string& path, std::string_view bytes);
 
 /// How far a written file must survive a crash of the machine.
 enum class Durability {

@@ -18,7 +18,7 @@ void CLog::Serialize(CArchive& ar) {
     ar.WriteObjectList(m_MyWebPageSectionList);
     ar << m_strEventTitle << m_dtEventDate << m_wLogElementType << m_wLogElementMark << m_dtSakusei
        << m_dtKoushin << m_wRansu1 << m_wRansu2 << m_nGoukeiKingaku;
-    for (const auto& s : m_strYobi) ar << s;
+    for (std::size_t i = 0; i < m_strYobi.size(); ++i) ar << std::as_const(m_strYobi)[i];
     // A count outside 0..50 would make a file that no reader accepts; write the lines that exist.
     const int count = std::clamp(m_nMoneyLineCount, 0, kMoneyLineMax);
     ar << m_nCount << m_nCountALL << m_nCountMostOld << m_nCountALLMostOld << count << m_nYobi1;
@@ -32,7 +32,11 @@ void CLog::Serialize(CArchive& ar) {
         m_dtKoushin >> m_wRansu1 >> m_wRansu2 >> m_nGoukeiKingaku;
     // The kind-name table has 51 entries; a larger type cannot be named anywhere.
     if (m_wLogElementType > 50) throw ArchiveException("log element type out of range");
-    for (auto& s : m_strYobi) ar >> s;
+    std::string yobi;
+    for (std::size_t i = 0; i < m_strYobi.size(); ++i) {
+      ar >> yobi;
+      m_strYobi.Set(i, std::move(yobi));
+    }
     int count = 0;
     ar >> m_nCount >> m_nCountALL >> m_nCountMostOld >> m_nCountALLMostOld >> count;
     if (count < 0 || count > kMoneyLineMax) throw ArchiveException("money line count out of range");

@@ -16,6 +16,7 @@
 #include "records/CMoneyLineData.h"
 #include "records/GraphProtSlots.h"
 #include "records/MoneyLineArray.h"
+#include "records/SparseTexts.h"
 #include "settings/CSetteiAlarmData.h"
 
 class CNenpiSyuukeiJouken;
@@ -333,7 +334,7 @@ class CLog : public CObject {
   std::vector<std::unique_ptr<CMyWebPageSectionData>> m_MyWebPageSectionList;
   int m_nYobi1 = 0;
   int m_nGoukeiKingaku = 0;
-  std::array<std::string, 10> m_strYobi;
+  SparseTexts<10> m_strYobi;
   std::array<int, 4> m_nYobi2{};
   // Screen rectangles of the graph texts (not stored).
   CRect m_rectGraphLogDate;

@@ -29,16 +29,6 @@ std::string CSetteiFileBase::FolderAccessText(const char* method) const {
   return std::string(platform::kFolderAccessFailedText) + (m_texts.folderTextNoBreak ? "" : "\n") + m_texts.className + method;
 }
 
-namespace {
-
-/// Whether path is a file holding exactly bytes (a rebuilt store is small: reading it costs little).
-bool SameBytesOnDisk(const std::string& path, const std::string& bytes) {
-  std::string old;
-  return platform::ReadWholeFile(path, old) == platform::ReadResult::ok && old == bytes;
-}
-
-}  // namespace
-
 bool CSetteiFileBase::RefuseOverwrite() {
   if (!m_bRefusalShown) {
     m_bRefusalShown = true;
@@ -61,7 +51,7 @@ bool CSetteiFileBase::SaveSetteiFile() {
   m_nSerializeMode = 1;
   Serialize(ar);
   m_nSerializeMode = 0;
-  if (m_bKeepSameFile && SameBytesOnDisk(FilePath(), ar.Bytes())) return true;
+  if (m_bKeepSameFile && platform::FileHoldsBytes(FilePath(), ar.Bytes())) return true;
   const auto durability = m_bRebuildable ? platform::Durability::rebuildable : platform::Durability::durable;
   if (!platform::WriteFileAtomic(FilePath(), ar.Bytes(), durability)) {
     platform::TellSaveFailed(m_texts.saveWord, FilePath());

@@ -120,6 +120,7 @@ TEST_F(MoneyTotalsTest, LineWithoutOrWithAnUnknownCategoryCountsUnderTheOtherCat
 TEST_F(MoneyTotalsTest, LineRowsCarryTheLineAndTheFactsOfTheirEntry) {
   FillBook();
   doc->CalSyuukeiDataManey(FALSE);
+  doc->WriteSyuukeiFiles();
   // The rows are not kept: they are made again from the entries for whoever lists or writes them, and
   // the file is the same either way.
   CSyuukeiData2Money& money = *doc->m_pSyuukeiData2Money;
@@ -163,6 +164,7 @@ TEST_F(MoneyTotalsTest, FileIsNamedByTheDocumentsTitleNotTheProfiles) {
   FillBook();
   platform::Profile::Get().WriteString("init", "title", "他の車");
   doc->CalSyuukeiDataManey(FALSE);
+  doc->WriteSyuukeiFiles();
   EXPECT_TRUE(DataFileExists("マイカーSyuukeiData2.dat"));
   EXPECT_FALSE(DataFileExists("他の車SyuukeiData2.dat"));
 
@@ -176,8 +178,10 @@ TEST_F(MoneyTotalsTest, FileIsNamedByTheDocumentsTitleNotTheProfiles) {
 TEST_F(MoneyTotalsTest, RebuildingGivesTheSameTotalsAndFollowsChangedEntries) {
   FillBook();
   doc->CalSyuukeiDataManey(FALSE);
+  doc->WriteSyuukeiFiles();
   const std::string once = testenv::ReadFile(DataFile("マイカーSyuukeiData2.dat"));
   doc->CalSyuukeiDataManey(FALSE);
+  doc->WriteSyuukeiFiles();
   EXPECT_EQ(testenv::ReadFile(DataFile("マイカーSyuukeiData2.dat")), once);
 
   // Fewer lines and another title: the rows of the last build do not linger.

@@ -486,6 +486,7 @@ TEST_F(NenpiTotalsTest, RecalculationWithDetailedTotalsOnWritesStandardRowsToThe
   const std::string detailed = testenv::ReadFile(DataFile("マイカーSyuukeiData1Syousai.dat"));
 
   doc->RecalculateSyuukei();
+  doc->WriteSyuukeiFiles();
   EXPECT_EQ(testenv::ReadFile(DataFile("マイカーSyuukeiData1Syousai.dat")), detailed);
   CSyuukeiData1 read(0);
   ASSERT_TRUE(read.LoadSyuukeiData1File(0, "マイカー"));
@@ -502,6 +503,7 @@ TEST_F(NenpiTotalsTest, TotalsFileIsNamedByTheDocumentsTitleNotTheProfiles) {
   WriteEventTitles({"通勤"});
   platform::Profile::Get().WriteString("init", "title", "他の車");
   doc->RecalculateSyuukei();
+  doc->WriteSyuukeiFiles();
   EXPECT_TRUE(DataFileExists("マイカーSyuukeiData1.dat"));
   EXPECT_FALSE(DataFileExists("他の車SyuukeiData1.dat"));
   CSyuukeiData1 read(0);
@@ -513,12 +515,14 @@ TEST_F(NenpiTotalsTest, DeletingTheLastEntryEmptiesTheRowsAndTheFile) {
   AddSection(D(2005, 1, 5), "通勤");
   WriteEventTitles({"通勤"});
   doc->RecalculateSyuukei();
+  doc->WriteSyuukeiFiles();
   ASSERT_FALSE(Rows().empty());
   CSyuukeiData1 before(0);
   ASSERT_TRUE(before.LoadSyuukeiData1File(0, "マイカー"));
   ASSERT_FALSE(before.m_NenpiSyuukeiDataList.empty());
 
   doc->DeleteLog(0);  // the question is answered OK
+  doc->WriteSyuukeiFiles();
   ASSERT_TRUE(doc->m_LogList.empty());
   EXPECT_TRUE(Rows().empty());
   CSyuukeiData1 after(0);

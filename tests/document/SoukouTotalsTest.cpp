@@ -310,6 +310,7 @@ TEST_F(SoukouTotalsTest, FileIsNamedByTheDocumentsTitleNotTheProfiles) {
   TwoDrives();
   platform::Profile::Get().WriteString("init", "title", "他の車");
   doc->RecalculateSyuukei();
+  doc->WriteSyuukeiFiles();
   EXPECT_TRUE(DataFileExists("マイカーSyukeiData3Soukou.dat"));
   EXPECT_FALSE(DataFileExists("他の車SyukeiData3Soukou.dat"));
 

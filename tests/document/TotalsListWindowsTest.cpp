@@ -385,6 +385,7 @@ TEST_F(TotalsListWindowsTest, TheTabsOfAGeneratedBooksTotalsShareOutEveryRow) {
   recordbook::RecordBookGenerator(options).Fill(*doc);
   doc->RecalculateLogs();
   doc->RecalculateSyuukei();
+  doc->WriteSyuukeiFiles();  // as the totals commands do before their windows read the files
   int nLines = 0, nSum = 0;
   for (const auto& log : doc->m_LogList)
     for (int i = 0; i < log->m_nMoneyLineCount; ++i, ++nLines) nSum += log->GetMoneyLine(i).m_nGoukeiKingakuKeihiKomi;

@@ -309,6 +309,7 @@ TEST_F(ToolWindowsTest, TotalsCommandsRunTheirWindowsAndKeepTheTabs) {
 
 TEST_F(ToolWindowsTest, ADamagedTotalsFileIsToldAndListsNothing) {
   OpenSample();
+  Book().WriteSyuukeiFiles();  // damaged after the book's own totals were written
   const std::string path = home->DataFolder() + Book().GetSyuukeiFileTitle() + "SyuukeiData2.dat";
   std::ofstream(path, std::ios::binary | std::ios::trunc) << "\x02\x00\xff\xff";
   messages->texts.clear();

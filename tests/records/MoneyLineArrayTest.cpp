@@ -2,7 +2,9 @@
 // fifty plain lines would, and reading and writing a file keeps no more lines than it uses.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "EntryParts.h"
 #include "LogDataFields.h"
@@ -66,6 +68,31 @@ TEST(MoneyLineArray, AllFiftyLinesTravelToAndFromAPlainArray) {
   MoneyLineArray::Lines back;
   lines.CopyTo(back);
   EXPECT_TRUE(ldf::Same(back, seeded));
+}
+
+// An editor hands back all fifty lines: the new ones after the last line in use take no memory, and a
+// line differing from a new one only by a negative zero is still kept.
+TEST(MoneyLineArray, TakingFiftyLinesKeepsThemUpToTheLastOneThatHoldsAnything) {
+  struct Case {
+    std::size_t last;  // the line that holds something
+    bool negativeZero;
+    std::size_t kept;
+  };
+  for (const Case& c : {Case{0, false, 1}, Case{2, false, 3}, Case{49, false, 50}, Case{4, true, 5}}) {
+    MoneyLineArray::Lines taken{};
+    taken[0].m_strSyumoku = "燃料";
+    if (c.negativeZero)
+      taken[c.last].m_dSuuryou = -0.0;
+    else
+      taken[c.last].m_nTanka = 120;
+    MoneyLineArray lines;
+    lines.Assign(taken);
+    EXPECT_EQ(lines.KeptCount(), c.kept) << c.last;
+    MoneyLineArray::Lines back;
+    lines.CopyTo(back);
+    EXPECT_TRUE(ldf::Same(back, taken)) << c.last;
+    EXPECT_TRUE(std::signbit(std::as_const(lines)[c.last].m_dSuuryou) == c.negativeZero) << c.last;
+  }
 }
 
 TEST(MoneyLineArray, CopyGivesNewLinesPastTheKeptOnes) {

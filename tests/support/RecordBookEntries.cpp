@@ -6,6 +6,7 @@
 #include "document/CTavimorDoc.h"
 #include "records/CLogData.h"
 #include "records/ConstStrings.h"
+#include "records/NenpiFigures.h"
 #include "support/RecordBookGenerator.h"
 
 namespace recordbook {
@@ -175,12 +176,12 @@ void RecordBookGenerator::MakeKyuuyu(CLogData& r, const COleDateTime& dt) {
     r.m_nTenkazaiGoukeiKingakuKeihiKomi = r.m_nTenkazaiTanka;
   }
   r.m_nNenryouAndTenkazaiKingaku = r.m_nNenryouGoukeiKingakuKonkai + r.m_nNenryouTenkazaiKingaku;
-  r.m_strNenpikeiTanni = "Km/L";
+  r.m_strNenpikeiTanni = NenpikeiTanni();
   r.m_nNenpikeiYuukou = 1;
   if (bMantan && Chance(0.5)) {
     r.m_nNenpikeiNyuuryoku = 1;
     r.m_dNenpikeiNenpi = std::round((economy + Uniform(-5, 5) / 10.0) * 10.0) / 10.0;
-    r.m_dNenpikeiNenpiKanzan = r.m_dNenpikeiNenpi;
+    r.m_dNenpikeiNenpiKanzan = m_options.wKyoriTanni == 1 ? r.m_dNenpikeiNenpi * kKmPerMile : r.m_dNenpikeiNenpi;
   }
 
   // The money lines as the refuelling editor leaves them: the fuel, then the additive when there is one.

@@ -148,10 +148,10 @@ void RecordBookGenerator::Fill(CTavimorDoc& doc) {
   car.m_strMakerName = "サンプル自動車";
   car.m_strSyamei = "ワゴン";
   car.m_strNenshiki = std::to_string(m_options.nFirstYear) + "年";
-  car.m_wKyoriTanni = 0;
+  car.m_wKyoriTanni = m_options.wKyoriTanni;
   car.m_strGendoukiSyurui = g_strGendoukiSyuruiName[0];
   car.m_bNenpikeiTuki = 1;
-  car.m_strNenpikeiTanni = "Km/L";
+  car.m_strNenpikeiTanni = NenpikeiTanni();
   doc.MakeCarDescription();
 
   // Three used periods in every collection: one of every year, one closed range, one unused slot.
@@ -193,7 +193,7 @@ void RecordBookGenerator::Fill(CTavimorDoc& doc) {
     r.Init();
     r.m_wLogElementMark = 100;
     r.m_dtEventDate = dt;
-    r.m_wKyoriTanni = 0;
+    r.m_wKyoriTanni = m_options.wKyoriTanni;
     r.m_wRansu1 = static_cast<WORD>(m_rng() & 0xFFFF);
     r.m_wRansu2 = static_cast<WORD>(m_rng() & 0xFFFF);
     const Kind kind = DrawKind();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
+#include "platform/Types.h"
 
 class CLogData;
 class CTavimorDoc;
@@ -20,6 +21,7 @@ struct GeneratorOptions {
   unsigned int nSeed = 20050401;
   int nFirstYear = 2005;
   int nYears = 20;
+  WORD wKyoriTanni = 0;  ///< the car's distance unit: 0 km, 1 mile (readings and distances are in it)
 };
 
 /// A maintenance spot the generator draws periodic entries from.
@@ -65,6 +67,8 @@ class RecordBookGenerator {
   void AddLine(CLogData& r, const std::string& syumoku, const std::string& hinmei, int nTanka, double dSuuryou,
                const COleDateTime& dt);
   std::string Category(const char* usual);
+  /// The on-board meter's unit for the car's distance unit.
+  const char* NenpikeiTanni() const { return m_options.wKyoriTanni == 1 ? "Mile/L" : "Km/L"; }
   int FuelPrice(const COleDateTime& dt);
   int Uniform(int lo, int hi);
   bool Chance(double p);

@@ -71,6 +71,7 @@ void ListToolWindowSet::ShowSyuukeiNenpiDlg() {
   wxBusyCursor busy;
   CTavimorDoc& doc = Doc();
   wxWindow* parent = m_view.GetFrame();
+  doc.WriteSyuukeiFiles();  // the window reads the file
   if (doc.m_bNenpiSyuukeiSyousai == 1 && doc.m_bSyuukeiDataDirty == 1) {
     CShibarakuOmachikudasaiDlg wait(parent);
     doc.RebuildNenpiSyuukeiSyousai(&wait);

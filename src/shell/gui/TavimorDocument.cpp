@@ -132,6 +132,7 @@ bool TavimorDocument::OnSaveModified() { return m_doc->SaveModified() != FALSE; 
 bool TavimorDocument::OnCloseDocument() {
   // The user has answered for this book: closing its windows must not ask again.
   m_doc->SetModifiedFlag(FALSE);
+  m_doc->WriteSyuukeiFiles();
   return wxDocument::OnCloseDocument();
 }
 

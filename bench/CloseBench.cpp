@@ -1,0 +1,48 @@
+// Closing a record book of 1,000, 10,000 and 20,000 entries once it has been opened and saved: the
+// document goes with its entries and totals, and nothing is left to write. The XDG home is the
+// benchmark program's (DocumentBench.cpp).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "document/CTavimorDoc.h"
+#include "document/QuietDocHost.h"
+#include "support/RecordBookGenerator.h"
+
+namespace {
+
+QuietDocHost g_closeHost;
+
+void BM_Close(benchmark::State& state) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("tavimor-close-" + std::to_string(getpid()) + "-" + std::to_string(state.range(0)) + ".car"))
+                               .string();
+  {
+    CTavimorDoc made(g_closeHost);
+    recordbook::GeneratorOptions options;
+    options.nEntries = static_cast<int>(state.range(0));
+    if (!recordbook::RecordBookGenerator(options).WriteCarFile(made, path)) {
+      state.SkipWithError("the book was not written");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto doc = std::make_unique<CTavimorDoc>(g_closeHost);
+    if (!doc->OnOpenDocument(path) || !doc->OnSaveDocument(path)) {
+      state.SkipWithError("the book did not open or save");
+      break;
+    }
+    state.ResumeTiming();
+    doc.reset();
+  }
+  std::filesystem::remove(path);
+}
+
+BENCHMARK(BM_Close)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

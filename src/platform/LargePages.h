@@ -1,0 +1,54 @@
+#pragma once
+// Memory in large pages where the kernel gives them to a program that asks. A record book of thousands of
+// entries is read into tens of megabytes of small objects, and the first touch of every 4 KB page costs a
+// fault: on some machines that is most of the time a first open takes. Where the kernel gives no large
+// pages, both calls cost nothing and change nothing.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/Files.h"
+
+namespace platform {
+
+/// While it lives, the heap has 64 MB free at its top advised for large pages, and memory freed at
+/// the top is kept; afterwards the heap gives memory freed at its top back again beyond 4 MB. Around a
+/// book's open, which allocates most of what the program ever holds.
+class LargeHeapPages {
+ public:
+  LargeHeapPages();
+  ~LargeHeapPages();
+  LargeHeapPages(const LargeHeapPages&) = delete;
+  LargeHeapPages& operator=(const LargeHeapPages&) = delete;
+
+ private:
+  bool m_bArmed = false;
+};
+
+/// The bytes of a file read whole into a mapping of their own, advised for large pages and handed back
+/// to the system whole when the buffer goes.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  ~FileBytes();
+  FileBytes(const FileBytes&) = delete;
+  FileBytes& operator=(const FileBytes&) = delete;
+
+  std::string_view View() const { return {m_data, m_size}; }
+
+ private:
+  friend ReadResult ReadWholeFile(const std::string& path, FileBytes& bytes);
+  bool Map(std::size_t capacity);
+  void Release();
+
+  void* m_mapping = nullptr;
+  std::size_t m_mappingSize = 0;
+  char* m_data = nullptr;  // inside the mapping, at a large page's start
+  std::size_t m_size = 0;
+  std::size_t m_capacity = 0;
+};
+
+/// ReadWholeFile (Files.h) into a FileBytes: the same checks, limits and results.
+ReadResult ReadWholeFile(const std::string& path, FileBytes& bytes);
+
+}  // namespace platform
