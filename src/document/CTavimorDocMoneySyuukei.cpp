@@ -69,8 +69,8 @@ class EntryMoneyLines : public MoneyLineRowSource {
       const CLog& log = *pLog;
       group.date = log.m_dtEventDate;
       group.lines.clear();
-      for (int i = 0; i < nLines; ++i) {
-        const CMoneyLineData& line = log.GetMoneyLine(i);
+      for (int k = 0; k < nLines; ++k) {
+        const CMoneyLineData& line = log.GetMoneyLine(k);
         group.lines.emplace_back(&line.m_strSyumoku, line.m_nGoukeiKingakuKeihiKomi);
       }
       visit(group);
