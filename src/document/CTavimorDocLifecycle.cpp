@@ -7,6 +7,7 @@
 #include "document/CTavimorDoc.h"
 #include "document/DocHost.h"
 #include "document/LogTabFilter.h"
+#include "document/LogWalkAhead.h"
 #include "export/CDataByLogType1.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphProtStyle.h"
@@ -67,6 +68,10 @@ CTavimorDoc::~CTavimorDoc() {
     WriteSyuukeiFiles();
   } catch (...) {
   }
+  m_pSyuukeiData2Money.reset();
+  m_pSyuukeiData1.reset();
+  m_pSyukeiData3Soukou.reset();
+  logwalk::FreeAll(m_LogList);
 }
 
 void CTavimorDoc::CreateStoredObjects() {

@@ -8,6 +8,7 @@
 #include "document/CTavimorDoc.h"
 #include "document/DocHost.h"
 #include "document/DocWaitCursor.h"
+#include "document/LogWalkAhead.h"
 #include "document/SyuukeiArchive.h"
 #include "document/SyuukeiClassRegistry.h"
 #include "export/CDataByLogType1.h"
@@ -51,6 +52,7 @@ void CTavimorDoc::ReadBody(CArchive& ar) {
 void CTavimorDoc::AdoptContents(CTavimorDoc& loaded) {
   static_cast<DocStoredValues&>(*this) = std::move(static_cast<DocStoredValues&>(loaded));
   m_pLogSelectAfterRecalc = nullptr;
+  logwalk::FreeAll(m_LogList);
   m_LogList = std::move(loaded.m_LogList);
   m_pSetteiCarData = std::move(loaded.m_pSetteiCarData);
   m_pDataByLogType1 = std::move(loaded.m_pDataByLogType1);

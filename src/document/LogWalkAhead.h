@@ -17,6 +17,8 @@
 #include "records/CKyuuyu.h"
 #include "records/CLog.h"
 #include "records/CSoukou.h"
+#include "records/CTeikiOil.h"
+#include "records/CTeikiSolid.h"
 
 namespace logwalk {
 
@@ -87,6 +89,34 @@ template <class T, class A, class B>
 /// ReadLines for entry i + kAhead / 2, when there is one.
 [[gnu::always_inline]] inline void ReadLinesAhead(const std::vector<std::unique_ptr<CLog>>& logs, std::size_t i) {
   if (i + kAhead / 2 < logs.size()) ReadLines(*logs[i + kAhead / 2]);
+}
+
+/// The whole object of an entry whose first line ReadEntry asked for some steps before: the size of
+/// its class where it is one of the common ones, else that of the classes all entries share.
+[[gnu::always_inline]] inline void ReadWhole(const CLog& log) {
+  const std::type_info& type = typeid(log);
+  std::size_t size = sizeof(CTeiki);
+  if (type == typeid(CKyuuyu))
+    size = sizeof(CKyuuyu);
+  else if (type == typeid(CSoukou))
+    size = sizeof(CSoukou);
+  else if (type == typeid(CTeikiSolid))
+    size = sizeof(CTeikiSolid);
+  else if (type == typeid(CTeikiOil))
+    size = sizeof(CTeikiOil);
+  const char* p = reinterpret_cast<const char*>(&log);
+  ReadSpan(p, p + size - 1);
+}
+
+/// Frees every entry, first to last. Freeing waits on memory as any walk does: each destructor reads
+/// every text member of its entry, and the allocator the blocks' neighbours.
+inline void FreeAll(std::vector<std::unique_ptr<CLog>>& logs) {
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    ReadAhead(logs, i);
+    if (i + kAhead / 2 < logs.size()) ReadWhole(*logs[i + kAhead / 2]);
+    logs[i].reset();
+  }
+  logs.clear();
 }
 
 }  // namespace logwalk

@@ -2,7 +2,12 @@
 // dispatch of an edit by the entry's kind.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "DocFixture.h"
+#include "document/LogWalkAhead.h"
+#include "records/CKyuuyu.h"
+#include "records/CTeikiOil.h"
 #include "records/CLogData.h"
 #include "records/CSoukou.h"
 #include "records/CTeikiSolid.h"
@@ -159,4 +164,41 @@ TEST_F(LogListTest, EditLog2RefusesAnEntryOfAnUnknownKind) {
   EXPECT_EQ(messages.texts[0], "Bad m_wLogElementTypeCurrent CTavimorDoc::EditLog2(bool bShinki, POSITION aLogListPos) ");
   EXPECT_FALSE(host.Called("teiki-wizard"));
   EXPECT_EQ(host.calls.back(), "update");
+}
+
+namespace {
+
+// An entry that tells when it is freed.
+template <class Base>
+class Telling : public Base {
+ public:
+  Telling(std::vector<int>& freed, int n) : m_freed(freed), m_n(n) {}
+  ~Telling() override { m_freed.push_back(m_n); }
+
+ private:
+  std::vector<int>& m_freed;
+  int m_n;
+};
+
+}  // namespace
+
+TEST(FreeAllTest, FreesEveryEntryFirstToLastWhateverItsClass) {
+  std::vector<int> freed;
+  std::vector<std::unique_ptr<CLog>> logs;
+  // More entries than the walk reads ahead, of the classes it knows and of others, with plain ones between.
+  for (int n = 0; n < 50; ++n) {
+    switch (n % 5) {
+      case 0: logs.push_back(std::make_unique<Telling<CKyuuyu>>(freed, n)); break;
+      case 1: logs.push_back(std::make_unique<Telling<CSoukou>>(freed, n)); break;
+      case 2: logs.push_back(std::make_unique<Telling<CTeikiOil>>(freed, n)); break;
+      case 3: logs.push_back(std::make_unique<Telling<CTeikiWater>>(freed, n)); break;
+      default: logs.push_back(std::make_unique<CTeikiSolid>()); break;
+    }
+  }
+  logwalk::FreeAll(logs);
+  EXPECT_TRUE(logs.empty());
+  std::vector<int> expected;
+  for (int n = 0; n < 50; ++n)
+    if (n % 5 != 4) expected.push_back(n);
+  EXPECT_EQ(freed, expected);
 }
