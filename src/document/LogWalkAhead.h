@@ -92,7 +92,8 @@ template <class T, class A, class B>
 }
 
 /// The whole object of an entry whose first line ReadEntry asked for some steps before: the size of
-/// its class where it is one of the common ones, else that of the classes all entries share.
+/// its class where it is one of the common ones, else that of the periodic entry, which the rarer
+/// kinds extend by a few members.
 [[gnu::always_inline]] inline void ReadWhole(const CLog& log) {
   const std::type_info& type = typeid(log);
   std::size_t size = sizeof(CTeiki);
