@@ -91,20 +91,17 @@ template <class T, class A, class B>
   if (i + kAhead / 2 < logs.size()) ReadLines(*logs[i + kAhead / 2]);
 }
 
-/// The whole object of an entry whose first line ReadEntry asked for some steps before: the size of
-/// its class where it is one of the common ones, else that of the periodic entry, which the rarer
-/// kinds extend by a few members.
+/// The whole object of an entry whose first line ReadEntry asked for some steps before. Its size is
+/// told by its kind, a member at hand, rather than by its class, whose test would read further; an
+/// entry of an older class may be a little larger than its kind's, and is read as far as that.
 [[gnu::always_inline]] inline void ReadWhole(const CLog& log) {
-  const std::type_info& type = typeid(log);
-  std::size_t size = sizeof(CTeiki);
-  if (type == typeid(CKyuuyu))
-    size = sizeof(CKyuuyu);
-  else if (type == typeid(CSoukou))
-    size = sizeof(CSoukou);
-  else if (type == typeid(CTeikiSolid))
-    size = sizeof(CTeikiSolid);
-  else if (type == typeid(CTeikiOil))
-    size = sizeof(CTeikiOil);
+  std::size_t size = sizeof(CTeikiSolid);
+  switch (log.GetLogElementType()) {
+    case 0: size = sizeof(CSoukou); break;
+    case 1: size = sizeof(CKyuuyu); break;
+    case 2: size = sizeof(CTeikiOil); break;
+    default: break;
+  }
   const char* p = reinterpret_cast<const char*>(&log);
   ReadSpan(p, p + size - 1);
 }

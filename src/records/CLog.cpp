@@ -9,6 +9,36 @@
 
 TAV_IMPLEMENT_SERIAL(CLog, 1)
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TAVIMOR_ENTRIES_IN_GENERAL_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TAVIMOR_ENTRIES_IN_GENERAL_HEAP 1
+#endif
+#endif
+
+platform::SlabHeap& CLog::EntryHeap() {
+  // Never destroyed: an entry may still be freed while the process ends.
+  static auto* heap = new platform::SlabHeap;
+  return *heap;
+}
+
+void* CLog::operator new(std::size_t size) {
+#ifdef TAVIMOR_ENTRIES_IN_GENERAL_HEAP
+  return ::operator new(size);
+#else
+  return EntryHeap().Take(size);
+#endif
+}
+
+void CLog::operator delete(void* p, std::size_t size) noexcept {
+#ifdef TAVIMOR_ENTRIES_IN_GENERAL_HEAP
+  ::operator delete(p, size);
+#else
+  EntryHeap().Give(p, size);
+#endif
+}
+
 CLog::CLog() = default;
 
 CLog::~CLog() = default;

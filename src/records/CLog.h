@@ -10,6 +10,7 @@
 #include "myweb/CMyWebPageSectionData.h"
 #include "platform/Archive.h"
 #include "platform/DateTime.h"
+#include "platform/SlabHeap.h"
 #include "platform/Types.h"
 #include "records/CGraphProt.h"
 #include "records/CLogData.h"
@@ -38,6 +39,13 @@ class CLog : public CObject {
   ~CLog() override;
   CLog(const CLog&) = delete;
   CLog& operator=(const CLog&) = delete;
+
+  // Entries come from a heap of their own: closing a book of thousands frees them far quicker there.
+  // An address-checking build takes them from the general heap, which it watches.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+  /// The heap that entries come from.
+  static platform::SlabHeap& EntryHeap();
 
   /// The section list first, then the shared fields and the money lines in use.
   void Serialize(CArchive& ar) override;
