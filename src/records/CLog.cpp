@@ -33,7 +33,8 @@ void* CLog::operator new(std::size_t size) {
 
 void CLog::operator delete(void* p, std::size_t size) noexcept {
 #ifdef TAVIMOR_ENTRIES_IN_GENERAL_HEAP
-  ::operator delete(p, size);
+  static_cast<void>(size);  // not every compiler here has the sized form of the general one
+  ::operator delete(p);
 #else
   EntryHeap().Give(p, size);
 #endif

@@ -178,7 +178,8 @@ TEST_F(BrowseSelectionTest, KeitaiLimitsCountEachMaintenanceSpotOnItsOwn) {
   int day = 0;
   for (const char* spot : {"ラジエター", "ウォッシャー"}) {
     for (const char* title : {"w1", "w2", "w3"}) {
-      auto& e = AppendEntry<CTeikiSolid>(*doc, 3, 200, Day(2006, 4, ++day), std::string(spot) + title, 100 * day);
+      ++day;
+      auto& e = AppendEntry<CTeikiSolid>(*doc, 3, 200, Day(2006, 4, day), std::string(spot) + title, 100 * day);
       e.m_strAlarmItemName = spot;
     }
   }

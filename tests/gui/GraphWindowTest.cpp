@@ -302,7 +302,9 @@ TEST_F(GraphWindowTest, TheAxisDialogRefusesBadInputAndKeepsIt) {
       dialog->GetEventHandler()->ProcessEvent(ok);
       if (s.message) {
         EXPECT_EQ(messages->texts.size(), 1u);
-        if (!messages->texts.empty()) EXPECT_EQ(messages->texts[0], s.message);
+        if (!messages->texts.empty()) {
+          EXPECT_EQ(messages->texts[0], s.message);
+        }
         kept.push_back(min->GetValue().utf8_string());
       }
     }

@@ -258,7 +258,9 @@ TEST(AxisRangeCheck, RangesAreTestedAsDecimals) {
   for (const Case& c : cases) {
     const AxisRangeCheck r = CheckAxisRange(c.min, c.max);
     EXPECT_EQ(r.strMessage, c.message) << c.min << " to " << c.max;
-    if (c.mode) EXPECT_EQ(r.nMode, c.mode) << c.min << " to " << c.max;
+    if (c.mode) {
+      EXPECT_EQ(r.nMode, c.mode) << c.min << " to " << c.max;
+    }
   }
   EXPECT_EQ(kAxisMaxHigh, 1000000.0);
 }
