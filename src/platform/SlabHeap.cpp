@@ -28,6 +28,7 @@ constexpr std::size_t kHead = 64;  // the slab's own members, one cache line bef
 // asking it for aligned ones wastes up to a slab's size beside each.
 constexpr std::size_t kTag = alignof(std::max_align_t);
 
+// Never class 0, even for a size of 0: the tag alone takes room.
 std::size_t ClassOf(std::size_t size) { return (size + kTag + SlabHeap::kStep - 1) / SlabHeap::kStep; }
 
 }  // namespace
@@ -66,7 +67,7 @@ void SlabHeap::Unlink(std::size_t cls, Slab* slab) {
 
 void* SlabHeap::Take(std::size_t size) {
   if (size > kLargest) return ::operator new(size);
-  const std::size_t cls = ClassOf(size == 0 ? 1 : size);
+  const std::size_t cls = ClassOf(size);
   Lock lock(m_busy);
   Slab* slab = m_withRoom[cls];
   if (slab == nullptr) {
@@ -95,7 +96,7 @@ void SlabHeap::Give(void* p, std::size_t size) noexcept {
     ::operator delete(p);
     return;
   }
-  const std::size_t cls = ClassOf(size == 0 ? 1 : size);
+  const std::size_t cls = ClassOf(size);
   void* block = static_cast<char*>(p) - kTag;
   Slab* slab = *static_cast<Slab**>(block);
   Lock lock(m_busy);

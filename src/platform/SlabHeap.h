@@ -11,6 +11,20 @@
 
 namespace platform {
 
+/// Whether this build checks addresses. Such a build keeps its users' objects in the general heap,
+/// which the checker watches block by block.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kAddressChecked = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kAddressChecked = true;
+#else
+inline constexpr bool kAddressChecked = false;
+#endif
+#else
+inline constexpr bool kAddressChecked = false;
+#endif
+
 class SlabHeap {
  public:
   static constexpr std::size_t kSlabBytes = 64 * 1024;

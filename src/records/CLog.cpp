@@ -9,14 +9,6 @@
 
 TAV_IMPLEMENT_SERIAL(CLog, 1)
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TAVIMOR_ENTRIES_IN_GENERAL_HEAP 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TAVIMOR_ENTRIES_IN_GENERAL_HEAP 1
-#endif
-#endif
-
 platform::SlabHeap& CLog::EntryHeap() {
   // Never destroyed: an entry may still be freed while the process ends.
   static auto* heap = new platform::SlabHeap;
@@ -24,20 +16,14 @@ platform::SlabHeap& CLog::EntryHeap() {
 }
 
 void* CLog::operator new(std::size_t size) {
-#ifdef TAVIMOR_ENTRIES_IN_GENERAL_HEAP
-  return ::operator new(size);
-#else
+  if constexpr (platform::kAddressChecked) return ::operator new(size);
   return EntryHeap().Take(size);
-#endif
 }
 
 void CLog::operator delete(void* p, std::size_t size) noexcept {
-#ifdef TAVIMOR_ENTRIES_IN_GENERAL_HEAP
-  static_cast<void>(size);  // not every compiler here has the sized form of the general one
-  ::operator delete(p);
-#else
+  // The general heap's unsized form: not every compiler here has the sized one.
+  if constexpr (platform::kAddressChecked) return ::operator delete(p);
   EntryHeap().Give(p, size);
-#endif
 }
 
 CLog::CLog() = default;

@@ -9,9 +9,7 @@
 #include "records/CSoukou.h"
 
 TEST(EntryHeap, EntriesComeFromItAndGoBackToIt) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "an address-checking build takes entries from the general heap";
-#endif
+  if (platform::kAddressChecked) GTEST_SKIP() << "an address-checking build takes entries from the general heap";
   platform::SlabHeap& heap = CLog::EntryHeap();
   const std::size_t before = heap.SlabCount();
   std::vector<std::unique_ptr<CLog>> entries;
