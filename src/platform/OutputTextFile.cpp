@@ -1,14 +1,11 @@
 #include "platform/OutputTextFile.h"
 
+#include <cerrno>
+
 #include "platform/Cp932.h"
+#include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Seams.h"
-
-namespace {
-
-constexpr const char* kCheckSaveFolder = "ファイルの保存先が有効であるか確認してください。 ";
-
-}  // namespace
 
 bool OutputTextFile::CheckMakeDir(const std::string& folder) {
   switch (platform::MakeOutputFolder(folder)) {
@@ -22,11 +19,12 @@ bool OutputTextFile::CheckMakeDir(const std::string& folder) {
 void OutputTextFile::Open(const std::string& folder, const std::string& path) {
   Close();
   if (!CheckMakeDir(folder)) return;
-  m_file = std::fopen(path.c_str(), "wb");
-  if (m_file == nullptr) {
-    platform::MessageBox(m_messages.openFailure);
-    platform::MessageBox(kCheckSaveFolder);
+  if (const int injected = platform::InjectedWriteFault(path); injected != 0) {
+    errno = injected;
+  } else {
+    m_file = std::fopen(path.c_str(), "wb");
   }
+  if (m_file == nullptr) platform::TellFileNotWritten(m_messages.openFailure, path);
 }
 
 void OutputTextFile::Write(std::string_view utf8Text, int nIndentLevel) {
