@@ -1,4 +1,5 @@
 // Construction, the profile, new / open / save / close, and the small services of the document.
+#include <cerrno>
 #include <new>
 
 #include "document/CSyukeiData3Soukou.h"
@@ -207,7 +208,9 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   Serialize(ar);
   // A read-only file is kept and a link keeps naming the saved book (WriteFileAtomic sees to both).
   if (!platform::WriteFileAtomic(strPathName, ar.Bytes())) {
-    platform::MessageBox(std::string(kSaveFailedText) + "\n" + strPathName + "\n" + kCheckDestinationText);
+    const std::string reason = platform::SaveFailureReason(errno);
+    platform::MessageBox(std::string(kSaveFailedText) + "\n" + strPathName + "\n" + kCheckDestinationText +
+                         "\n" + reason);
     // Nothing was saved, so nothing is named after the new path.
     m_strTitle = strOldTitle;
     platform::Profile::Get().WriteString("init", "title", strOldProfileTitle);

@@ -1,6 +1,8 @@
 #include "platform/FileFaults.h"
 
 #include <cerrno>
+#include <cstring>
+#include <utility>
 
 #include "platform/Seams.h"
 
@@ -19,7 +21,21 @@ std::string FolderKey(const std::string& folder) {
   return key;
 }
 
+WriteFaultHandler& WriteFaultSeam() {
+  static WriteFaultHandler handler;
+  return handler;
+}
+
 }  // namespace
+
+WriteFaultHandler SetWriteFaultHandler(WriteFaultHandler handler) {
+  return std::exchange(WriteFaultSeam(), std::move(handler));
+}
+
+int InjectedWriteFault(const std::string& path) {
+  const WriteFaultHandler& handler = WriteFaultSeam();
+  return handler ? handler(path) : 0;
+}
 
 const char* FolderErrnoText(int err) { return err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"; }
 
@@ -38,11 +54,36 @@ void TellFileKept(std::string_view saveWord, const std::string& path) {
                                 "\nは読み込めなかったため、上書きしません。");
 }
 
-void TellSaveFailed(std::string_view saveWord, const std::string& path) {
-  const bool full = errno == ENOSPC || errno == EDQUOT || errno == EFBIG;
+std::string SaveFailureReason(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT: return "原因：保存先のディスクに空きがありません。";
+    case EACCES:
+    case EPERM: return "原因：保存先に書き込む権限がありません。";
+    case EROFS: return "原因：保存先のディスクは読み取り専用です。";
+    case EFBIG: return "原因：ファイルが大きすぎて保存先に書き込めません。";
+    case ENOENT:
+    case ENOTDIR: return "原因：保存先のフォルダがありません。";
+    case EISDIR: return "原因：保存先に同じ名前のフォルダがあります。";
+    case ENAMETOOLONG: return "原因：ファイルの名前が長すぎます。";
+    default: break;
+  }
+  // The system's own name of the error, for whoever the user asks for help.
+  const char* name = strerrorname_np(err);
+  const std::string shown = name ? name : "errno " + std::to_string(err);
+  return "原因：予期しないエラーが起きました（" + shown + "）。";
+}
+
+void TellFileNotWritten(std::string_view failedText, const std::string& path) {
+  const int err = errno;
+  const bool full = err == ENOSPC || err == EDQUOT || err == EFBIG;
   // A full disk fails every file of the folder alike: the first one tells it.
   const std::string key = full ? "full " + FolderOf(path) : "save " + path;
-  if (TellFault(key, std::string(saveWord) + kSaveFailedText)) TellFault("check destination", kCheckDestinationText);
+  TellFault(key, std::string(failedText) + "\n" + kCheckDestinationText + "\n" + SaveFailureReason(err));
+}
+
+void TellSaveFailed(std::string_view saveWord, const std::string& path) {
+  TellFileNotWritten(std::string(saveWord) + kSaveFailedText, path);
 }
 
 }  // namespace platform

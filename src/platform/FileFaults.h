@@ -3,6 +3,7 @@
 // per user action however many objects meet it (see MessageScope): the data folder that cannot be
 // made or entered is one fault, a file that cannot be read (and is therefore kept) one fault, a full
 // disk one fault for its folder.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,19 @@ void TellDamagedFile(const std::string& path);
 void TellUnreadableFile(const std::string& path);
 /// A save refused because this file failed to load (one fault with that failure).
 void TellFileKept(std::string_view saveWord, const std::string& path);
-/// The two boxes of a write that failed ("<word>ファイルの保存に失敗しました。 ", then the check text),
-/// judged by errno as the write left it.
+/// Tests make a write fail as a full or read-only disk would: while a handler is installed, every file
+/// written asks it first and fails with the errno it returns (0: the write goes on).
+using WriteFaultHandler = std::function<int(const std::string& path)>;
+WriteFaultHandler SetWriteFaultHandler(WriteFaultHandler handler);
+/// The errno a test makes the write of path fail with, or 0.
+int InjectedWriteFault(const std::string& path);
+
+/// Why a write failed with err, in the user's words: a line that starts "原因：".
+std::string SaveFailureReason(int err);
+/// The one box of a file that could not be written: failedText, the check text and the reason of errno
+/// as the write left it, each on a line. A full disk is one fault for its folder, any other one per file.
+void TellFileNotWritten(std::string_view failedText, const std::string& path);
+/// TellFileNotWritten with "<word>ファイルの保存に失敗しました。 ".
 void TellSaveFailed(std::string_view saveWord, const std::string& path);
 
 }  // namespace platform

@@ -8,12 +8,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <vector>
+
+#include "platform/FileFaults.h"
+#include "platform/SaveLitter.h"
 
 namespace platform {
 
@@ -256,8 +260,10 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
     errno = EISDIR;
     return false;
   }
+  // What saves that died here left behind goes first: on a full disk it may be the room this one needs.
+  RemoveStaleSaveFiles(folder);
   // A fixed short name, so a long target name cannot make the temporary name too long.
-  std::string tempName = (slash == std::string::npos ? std::string() : folder) + ".tavimor-save-XXXXXX";
+  std::string tempName = (slash == std::string::npos ? std::string() : folder) + kSaveTempPrefix + "XXXXXX";
   std::vector<char> temp(tempName.begin(), tempName.end());
   temp.push_back('\0');
   int fd = mkostemp(temp.data(), O_CLOEXEC);
@@ -265,7 +271,9 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
 
   struct stat old;
   mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
+  const int injected = InjectedWriteFault(path);
+  if (injected != 0) errno = injected;
+  bool ok = injected == 0 && fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
   int error = errno;
   if (close(fd) != 0 && ok) {
     ok = false;
@@ -314,6 +322,8 @@ bool IsReadOnlyFile(const std::string& path) {
   if (::stat(path.c_str(), &st) != 0) return false;
   return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool FileExists(const std::string& path) {
   struct stat st;

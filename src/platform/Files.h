@@ -62,8 +62,13 @@ enum class Durability {
 /// Writes bytes to a temporary file in the same folder, then renames it over path (flushing first for a
 /// durable file). A symbolic link is followed: the file it names is replaced and the link stays. A
 /// read-only file (no write bit, or no write access) is never replaced, for any user. On failure the
-/// old file is untouched, the temporary file removed, and false is returned.
+/// old file is untouched, the temporary file removed, and false is returned with the cause in errno.
+/// Temporary files that saves which died left in the folder are removed first (SaveLitter.h).
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, Durability durability = Durability::durable);
+
+/// Makes a write past the file-size limit (ulimit -f) fail with EFBIG, to be told like any failed save,
+/// instead of ending the program with the book unsaved. Called once when the program starts.
+void IgnoreFileSizeSignal();
 
 /// Makes the last level of folder (a "/" at its end is allowed) with mode 0777 less the umask. 0 when it
 /// was made or already exists, else errno (ENOENT: a level above it is missing).

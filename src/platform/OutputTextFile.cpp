@@ -1,14 +1,11 @@
 #include "platform/OutputTextFile.h"
 
+#include <cerrno>
+
 #include "platform/Cp932.h"
+#include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/Seams.h"
-
-namespace {
-
-constexpr const char* kCheckSaveFolder = "ファイルの保存先が有効であるか確認してください。 ";
-
-}  // namespace
 
 bool OutputTextFile::CheckMakeDir(const std::string& folder) {
   switch (platform::MakeOutputFolder(folder)) {
@@ -21,12 +18,14 @@ bool OutputTextFile::CheckMakeDir(const std::string& folder) {
 
 void OutputTextFile::Open(const std::string& folder, const std::string& path) {
   Close();
+  m_strPath = path;
   if (!CheckMakeDir(folder)) return;
-  m_file = std::fopen(path.c_str(), "wb");
-  if (m_file == nullptr) {
-    platform::MessageBox(m_messages.openFailure);
-    platform::MessageBox(kCheckSaveFolder);
+  if (const int injected = platform::InjectedWriteFault(path); injected != 0) {
+    errno = injected;
+  } else {
+    m_file = std::fopen(path.c_str(), "wb");
   }
+  if (m_file == nullptr) platform::TellFileNotWritten(m_messages.openFailure, path);
 }
 
 void OutputTextFile::Write(std::string_view utf8Text, int nIndentLevel) {
@@ -42,7 +41,9 @@ void OutputTextFile::WriteLines(std::string_view utf8Text, std::size_t limit, st
   if (m_file == nullptr || m_bStopped) return;
   cp932::FromUtf8(utf8Text, m_bytes);
   WriteConvertedLines(limit, overMessage);
-  if (m_file != nullptr) std::fflush(m_file);
+  if (m_bStopped) return;
+  std::fflush(m_file);
+  Written();
 }
 
 void OutputTextFile::WriteConvertedLines(std::size_t limit, std::string_view overMessage) {
@@ -58,6 +59,7 @@ void OutputTextFile::WriteConvertedLines(std::size_t limit, std::string_view ove
     }
     std::fwrite(line.data(), 1, line.size(), m_file);
     std::fputc('\n', m_file);
+    if (!Written()) return;
   }
 }
 
@@ -70,6 +72,7 @@ void OutputTextFile::WritePiece(std::string_view utf8Text, std::size_t limit, st
   }
   std::fwrite(m_bytes.data(), 1, m_bytes.size(), m_file);
   std::fflush(m_file);
+  Written();
 }
 
 void OutputTextFile::Stop(std::string_view message) {
@@ -77,7 +80,22 @@ void OutputTextFile::Stop(std::string_view message) {
   m_bStopped = true;
 }
 
+bool OutputTextFile::Written() {
+  if (!std::ferror(m_file)) return true;
+  StopUnwritten();
+  return false;
+}
+
+void OutputTextFile::StopUnwritten() {
+  // A full disk or the file-size limit: the file is cut short, so the run must not go on as if written.
+  platform::TellFileNotWritten(m_messages.openFailure, m_strPath);
+  m_bStopped = true;
+}
+
 void OutputTextFile::Close() {
-  if (m_file != nullptr) std::fclose(m_file);
+  if (m_file == nullptr) return;
+  // The last bytes reach the disk only now; a writer already stopped has told its fault.
+  const bool failed = std::fclose(m_file) != 0;
   m_file = nullptr;
+  if (failed && !m_bStopped) StopUnwritten();
 }

@@ -12,7 +12,7 @@ class OutputTextFile {
 
   /// The texts that name the owning writer in its messages.
   struct Messages {
-    std::string openFailure;  ///< first text when the file cannot be created
+    std::string openFailure;  ///< first text when the file cannot be created or written
     std::string bufferOver;   ///< a line of Write too long
     std::string folderFailure = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)";
     std::string folderTooDeep =
@@ -25,7 +25,8 @@ class OutputTextFile {
   OutputTextFile& operator=(const OutputTextFile&) = delete;
 
   /// Makes the folder (a failure stops the writer), then creates or empties the file; a file that
-  /// cannot be created is reported and stays not open.
+  /// cannot be created is reported and stays not open. A write that fails later (a full disk) is
+  /// reported once, with its reason, and stops the writer.
   void Open(const std::string& folder, const std::string& path);
   /// Makes every missing level of the folder; false (message shown, writer stopped) when it cannot.
   bool CheckMakeDir(const std::string& folder);
@@ -41,15 +42,19 @@ class OutputTextFile {
 
   void Close();
   bool IsOpen() const { return m_file != nullptr; }
-  /// True after a folder failure or an overlong text; lasts for the life of the writer.
+  /// True after a folder failure, an overlong text or a failed write; lasts for the life of the writer.
   bool IsStopped() const { return m_bStopped; }
 
  private:
   void WriteConvertedLines(std::size_t limit, std::string_view overMessage);
   void Stop(std::string_view message);
+  /// False (told, writer stopped) when a write of the file has failed.
+  bool Written();
+  void StopUnwritten();
 
   Messages m_messages;
   std::FILE* m_file = nullptr;
+  std::string m_strPath;
   bool m_bStopped = false;
   std::string m_bytes;  // the code page 932 text of one call
 };

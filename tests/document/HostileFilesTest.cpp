@@ -4,11 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
 #include "DocFixture.h"
-#include "settings/SetteiTestUtil.h"
+#include "support/FailingWrites.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 
@@ -97,7 +98,8 @@ TEST_F(HostileFilesTest, AReadOnlyCarFileIsKeptEvenForRoot) {
   messages.texts.clear();
   EXPECT_FALSE(doc->OnSaveDocument(car));
   EXPECT_EQ(messages.texts, std::vector<std::string>{"carファイルの保存に失敗しました。 \n" + car +
-                                                     "\nファイルの保存先が有効であるか確認してください。 "});
+                                                     "\nファイルの保存先が有効であるか確認してください。 \n"
+                                                     "原因：保存先に書き込む権限がありません。"});
   EXPECT_EQ(testenv::ReadFile(car), before);
 }
 
@@ -146,13 +148,14 @@ TEST_F(HostileFilesTest, ADiskWithoutRoomIsOneFaultPerOpen) {
   auto doc = NewDoc();
   std::vector<std::string> texts;
   {
-    setteitest::FileSizeLimit noRoom;
+    const testenv::FailingWrites noRoom(ENOSPC);
     EXPECT_TRUE(doc->OnOpenDocument(car));
     texts = messages.texts;
   }
-  ASSERT_EQ(texts.size(), 2u);
-  EXPECT_EQ(texts[0], "MyWebGroupFileDefTmpファイルの保存に失敗しました。 ");  // the first file an open writes
-  EXPECT_EQ(texts[1], "ファイルの保存先が有効であるか確認してください。 ");
+  // The first file an open writes tells it.
+  EXPECT_EQ(texts, std::vector<std::string>{"MyWebGroupFileDefTmpファイルの保存に失敗しました。 \n"
+                                            "ファイルの保存先が有効であるか確認してください。 \n"
+                                            "原因：保存先のディスクに空きがありません。"});
 }
 
 TEST_F(HostileFilesTest, ALongCarNameGivesDerivedNamesThatFitAndShorterNamesStayAsTheyWere) {

@@ -2,6 +2,8 @@
 // services.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -170,11 +172,57 @@ TEST_F(DocTest, FailedSaveKeepsTheOldFileTheTitleAndTheProfile) {
   EXPECT_FALSE(std::filesystem::exists(Path("renamed.car")));
   ASSERT_EQ(messages.texts.size(), 2u);
   EXPECT_EQ(messages.texts[0], "carファイルの保存に失敗しました。 \n" + Path("renamed.car") +
-                                   "\nファイルの保存先が有効であるか確認してください。 ");
+                                   "\nファイルの保存先が有効であるか確認してください。 \n"
+                                   "原因：ファイルが大きすぎて保存先に書き込めません。");
   EXPECT_EQ(doc->m_strTitle, "old");
   EXPECT_EQ(doc->GetPathName(), Path("old.car"));
   EXPECT_EQ(ProfileTitle(), "Before");
   EXPECT_TRUE(doc->IsModified());
+}
+
+// A book larger than the file-size limit (ulimit -f) makes the write fail rather than end the program:
+// the book stays open and unsaved, the failure is told and the old file stays whole. In a child, since
+// the limit and the signal belong to the whole process.
+TEST_F(DocTest, ASaveBeyondTheFileSizeLimitIsToldAndTheProgramGoesOn) {
+  auto doc = NewDoc();
+  SaveBytes(*doc, "old.car");
+  const std::string old = testenv::ReadFile(Path("old.car"));
+  doc->m_strCarDescription = std::string(old.size(), 'x');
+  doc->SetModifiedFlag(TRUE);
+  messages.texts.clear();
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    close(report[0]);
+    platform::IgnoreFileSizeSignal();  // as the program does when it starts
+    rlimit small{};
+    getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = old.size() + 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const BOOL saved = doc->OnSaveDocument(Path("old.car"));
+    std::string text = saved ? "saved" : doc->IsModified() ? "unsaved, modified" : "unsaved";
+    for (const std::string& message : messages.texts) text += "|" + message;
+    const bool sent = write(report[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    _exit(sent ? 0 : 1);
+  }
+  close(report[1]);
+  std::string told;
+  char buffer[4096];
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
+  close(report[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(told, "unsaved, modified|carファイルの保存に失敗しました。 \n" + Path("old.car") +
+                      "\nファイルの保存先が有効であるか確認してください。 \n"
+                      "原因：ファイルが大きすぎて保存先に書き込めません。");
+  EXPECT_TRUE(SameBytes(testenv::ReadFile(Path("old.car")), old));
+  for (const auto& entry : std::filesystem::directory_iterator(home.Root()))
+    EXPECT_EQ(entry.path().filename().string().rfind(".tavimor-save-", 0), std::string::npos) << entry.path();
 }
 
 TEST_F(DocTest, ClosingAModifiedDocumentSavesAsksOrKeepsItOpen) {

@@ -252,7 +252,7 @@ TEST_F(SyuukeiFilesTest, FileThatCannotBeReadIsNotTakenForMissing) {
   }
 }
 
-TEST_F(SyuukeiFilesTest, FailedSaveShowsBothMessagesAndKeepsTheOldFile) {
+TEST_F(SyuukeiFilesTest, FailedSaveTellsWhyInOneBoxAndKeepsTheOldFile) {
   const std::string folder = m_home.DataFolder();
   for (const Kind& k : kKinds) {
     SCOPED_TRACE(k.className);
@@ -266,9 +266,10 @@ TEST_F(SyuukeiFilesTest, FailedSaveShowsBothMessagesAndKeepsTheOldFile) {
     EXPECT_FALSE(t.save("car7"));
     EXPECT_FALSE(t.save("car8"));
 
-    const std::string failed = std::string(k.saveWord) + "ファイルの保存に失敗しました。 ";
-    const std::string check = "ファイルの保存先が有効であるか確認してください。 ";
-    EXPECT_EQ(rec.texts, (std::vector<std::string>{failed, check, failed, check}));
+    const std::string failed =
+        std::string(k.saveWord) + "ファイルの保存に失敗しました。 \nファイルの保存先が有効であるか確認してください。 \n";
+    EXPECT_EQ(rec.texts, (std::vector<std::string>{failed + "原因：保存先に書き込む権限がありません。",
+                                                   failed + "原因：保存先に同じ名前のフォルダがあります。"}));
     EXPECT_EQ(testenv::ReadFile(readOnly), "old");
     EXPECT_EQ(TotalsFilesIn(folder), (std::set<std::string>{std::string("car7") + k.fileNames[0],
                                                             std::string("car8") + k.fileNames[0]}));

@@ -137,8 +137,9 @@ TEST_F(BrowseWriterLimitsTest, FileThatCannotBeCreatedIsReportedAndSkipped) {
     graph.SetFileOutLogData("2007", "05", "06", 100, 9.5, 0, 7);  // a bad unit, but nothing is written
     graph.SetFileOutGraphBase(0, 1);
     return !fs::exists(locked + "g.svg") &&
-           childMessages.texts == std::vector<std::string>{"Svgファイルの保存に失敗しました。 ",
-                                                            "ファイルの保存先が有効であるか確認してください。 "};
+           childMessages.texts == std::vector<std::string>{"Svgファイルの保存に失敗しました。 \n"
+                                                            "ファイルの保存先が有効であるか確認してください。 \n"
+                                                            "原因：保存先に書き込む権限がありません。"};
   }));
 }
 

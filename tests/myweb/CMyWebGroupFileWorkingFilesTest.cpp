@@ -133,7 +133,7 @@ TEST_F(MyWebGroupFileTest, FileThatCannotBeReadIsNotTakenForMissing) {
   EXPECT_TRUE(fs::is_directory(path));
 }
 
-TEST_F(MyWebGroupFileTest, FailedSaveShowsBothMessagesAndLeavesNoTrace) {
+TEST_F(MyWebGroupFileTest, FailedSaveTellsWhyInOneBoxAndLeavesNoTrace) {
   for (const WorkingFileCase& c : kWorkingFiles) {
     SCOPED_TRACE(c.name);
     const std::string folder = m_home.DataFolder();
@@ -143,8 +143,9 @@ TEST_F(MyWebGroupFileTest, FailedSaveShowsBothMessagesAndLeavesNoTrace) {
 
     EXPECT_FALSE(c.save(f));
 
-    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.saveWord) + "ファイルの保存に失敗しました。 ",
-                                                   "ファイルの保存先が有効であるか確認してください。 "}));
+    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.saveWord) + "ファイルの保存に失敗しました。 \n"
+                                                   "ファイルの保存先が有効であるか確認してください。 \n"
+                                                   "原因：保存先に同じ名前のフォルダがあります。"}));
     EXPECT_TRUE(fs::is_directory(folder + "NoName" + c.name));
     EXPECT_EQ(FilesIn(folder), (std::set<std::string>{std::string("NoName") + c.name}));
     fs::remove(folder + "NoName" + c.name);
@@ -235,8 +236,9 @@ TEST_F(MyWebGroupFileTest, AReadOnlyWorkingFileIsKeptForEveryUser) {
 
     EXPECT_FALSE(c.save(f));
 
-    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.saveWord) + "ファイルの保存に失敗しました。 ",
-                                                   "ファイルの保存先が有効であるか確認してください。 "}));
+    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.saveWord) + "ファイルの保存に失敗しました。 \n"
+                                                   "ファイルの保存先が有効であるか確認してください。 \n"
+                                                   "原因：保存先に書き込む権限がありません。"}));
     EXPECT_EQ(testenv::ReadFile(path), kept);
   }
 }

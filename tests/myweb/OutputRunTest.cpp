@@ -83,8 +83,9 @@ TEST_F(OutputRunTest, AFileThatCannotBeCreatedGetsNothingAndTheRunGoesOn) {
   fs::create_directories(folder + "wash.html");  // in the way of the page's file
   model.m_bMyWebOpenBrowser = 1;
   ASSERT_TRUE(model.RunOutput());
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize",
-                                                      "ファイルの保存先が有効であるか確認してください。 "}));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
+                                                      "ファイルの保存先が有効であるか確認してください。 \n"
+                                                      "原因：保存先に同じ名前のフォルダがあります。"}));
   EXPECT_TRUE(fs::is_directory(folder + "wash.html"));
   EXPECT_EQ(Files().size(), 8u);
   EXPECT_EQ(opened.size(), 1u);

@@ -134,7 +134,6 @@ TEST(MessageScope, AFaultIsToldOncePerUserActionAndOtherMessagesAlways) {
 
 TEST(FileFaults, AFullDiskIsOneFaultForItsFolderAndEachOtherFailureOnePerFile) {
   testenv::MessageRecorder rec;
-  const std::string check = platform::kCheckDestinationText;
   {
     const platform::MessageScope action;
     errno = ENOSPC;
@@ -149,7 +148,9 @@ TEST(FileFaults, AFullDiskIsOneFaultForItsFolderAndEachOtherFailureOnePerFile) {
     platform::TellFileKept("okiniiriParts", "/d/Parts.pdt");
   }
   EXPECT_EQ(rec.texts, (std::vector<std::string>{
-                           "AlarmDataファイルの保存に失敗しました。 ", check,
-                           "okiniiriShopファイルの保存に失敗しました。 ",
+                           "AlarmDataファイルの保存に失敗しました。 \nファイルの保存先が有効であるか確認してください。 \n"
+                           "原因：保存先のディスクに空きがありません。",
+                           "okiniiriShopファイルの保存に失敗しました。 \nファイルの保存先が有効であるか確認してください。 \n"
+                           "原因：保存先に書き込む権限がありません。",
                            "/d/Parts.pdt\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。"}));
 }

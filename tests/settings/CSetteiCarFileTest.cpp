@@ -130,7 +130,7 @@ TEST(CSetteiCarFileTest, DamagedFileIsRefusedAndNeverWrittenOver) {
   EXPECT_EQ(testenv::ReadFile(path), damaged.data());
 }
 
-TEST(CSetteiCarFileTest, FailedSaveShowsBothMessagesAndKeepsTheOldFile) {
+TEST(CSetteiCarFileTest, FailedSaveTellsWhyInOneBoxAndKeepsTheOldFile) {
   testenv::TempHome home;
   const std::string path = home.DataFolder() + "CarData.cdt";
   CSetteiCarFile store;
@@ -143,8 +143,9 @@ TEST(CSetteiCarFileTest, FailedSaveShowsBothMessagesAndKeepsTheOldFile) {
     store.ReplaceOrAddCar(Car("/cars/b.car", "B").get());
   }
 
-  EXPECT_EQ(rec.texts, (std::vector<std::string>{"CarDataファイルの保存に失敗しました。 ",
-                                                 "ファイルの保存先が有効であるか確認してください。 "}));
+  EXPECT_EQ(rec.texts, (std::vector<std::string>{"CarDataファイルの保存に失敗しました。 \n"
+                                                 "ファイルの保存先が有効であるか確認してください。 \n"
+                                                 "原因：ファイルが大きすぎて保存先に書き込めません。"}));
   EXPECT_EQ(testenv::ReadFile(path), before);
   EXPECT_EQ(store.m_SetteiCarDataList.size(), 2u);  // the list in memory keeps the new car
 }

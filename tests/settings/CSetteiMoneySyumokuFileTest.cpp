@@ -150,7 +150,7 @@ TEST(CSetteiMoneySyumokuFileTest, DamagedSecondBlockLeavesBothListsAndTheFileAlo
   EXPECT_EQ(testenv::ReadFile(path), file.data());
 }
 
-TEST(CSetteiMoneySyumokuFileTest, FailedSaveShowsBothMessagesAndKeepsTheOldFile) {
+TEST(CSetteiMoneySyumokuFileTest, FailedSaveTellsWhyInOneBoxAndKeepsTheOldFile) {
   testenv::TempHome home;
   const std::string path = home.DataFolder() + "MoneySyumokuData.dat";
   CSetteiMoneySyumokuFile store;
@@ -163,8 +163,9 @@ TEST(CSetteiMoneySyumokuFileTest, FailedSaveShowsBothMessagesAndKeepsTheOldFile)
     store.SaveSetteiFile();
   }
 
-  EXPECT_EQ(rec.texts, (std::vector<std::string>{"MoneySyumokuDataファイルの保存に失敗しました。 ",
-                                                 "ファイルの保存先が有効であるか確認してください。 "}));
+  EXPECT_EQ(rec.texts, (std::vector<std::string>{"MoneySyumokuDataファイルの保存に失敗しました。 \n"
+                                                 "ファイルの保存先が有効であるか確認してください。 \n"
+                                                 "原因：ファイルが大きすぎて保存先に書き込めません。"}));
   EXPECT_EQ(testenv::ReadFile(path), before);
 }
 

@@ -136,7 +136,7 @@ TEST(CSetteiPartsFileTest, DamagedFileIsRefusedAndNeverWrittenOver) {
   EXPECT_EQ(testenv::ReadFile(path), damaged.data());
 }
 
-TEST(CSetteiPartsFileTest, FailedSaveShowsBothMessagesAndKeepsTheOldFile) {
+TEST(CSetteiPartsFileTest, FailedSaveTellsWhyInOneBoxAndKeepsTheOldFile) {
   testenv::TempHome home;
   const std::string path = home.DataFolder() + "Parts.pdt";
   CSetteiPartsFile store;
@@ -149,8 +149,9 @@ TEST(CSetteiPartsFileTest, FailedSaveShowsBothMessagesAndKeepsTheOldFile) {
     store.SaveSetteiFile();
   }
 
-  EXPECT_EQ(rec.texts, (std::vector<std::string>{"okiniiriPartsファイルの保存に失敗しました。 ",
-                                                 "ファイルの保存先が有効であるか確認してください。 "}));
+  EXPECT_EQ(rec.texts, (std::vector<std::string>{"okiniiriPartsファイルの保存に失敗しました。 \n"
+                                                 "ファイルの保存先が有効であるか確認してください。 \n"
+                                                 "原因：ファイルが大きすぎて保存先に書き込めません。"}));
   EXPECT_EQ(testenv::ReadFile(path), before);
   EXPECT_EQ(store.m_SetteiPartsDataList.size(), 1u);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "settings/CSetteiShopFile.h"
 #include "settings/CSetteiTenkazaiFile.h"
 #include "settings/SetteiTestUtil.h"
+#include "support/FailingWrites.h"
 #include "support/TestEnv.h"
 
 namespace fs = std::filesystem;
@@ -102,7 +104,7 @@ TEST(SetteiFileBase, FileThatCannotBeReadIsNotTakenForMissing) {
   EXPECT_TRUE(fs::is_directory(path));
 }
 
-TEST(SetteiFileBase, FailedSaveShowsBothMessagesAndKeepsTheOldFile) {
+TEST(SetteiFileBase, FailedSaveTellsWhyInOneBoxAndKeepsTheOldFile) {
   for (const StoreCase& c : kStores) {
     SCOPED_TRACE(c.file);
     testenv::TempHome home;
@@ -120,8 +122,10 @@ TEST(SetteiFileBase, FailedSaveShowsBothMessagesAndKeepsTheOldFile) {
     }
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.word) + "ファイルの保存に失敗しました。 ",
-                                                   "ファイルの保存先が有効であるか確認してください。 "}));
+    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.word) +
+                                                   "ファイルの保存に失敗しました。 \n"
+                                                   "ファイルの保存先が有効であるか確認してください。 \n"
+                                                   "原因：ファイルが大きすぎて保存先に書き込めません。"}));
     EXPECT_EQ(testenv::ReadFile(folder + c.file), kept);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
   }
@@ -139,9 +143,53 @@ TEST(SetteiFileBase, ReadOnlyFileLoadsButIsNotReplaced) {
   ASSERT_TRUE(store.IsLoadedCleanly());
   EXPECT_FALSE(store.SaveSetteiFile());
 
-  EXPECT_EQ(rec.texts, (std::vector<std::string>{"okiniiriTenkazaiファイルの保存に失敗しました。 ",
-                                                 "ファイルの保存先が有効であるか確認してください。 "}));
+  EXPECT_EQ(rec.texts, (std::vector<std::string>{"okiniiriTenkazaiファイルの保存に失敗しました。 \n"
+                                                 "ファイルの保存先が有効であるか確認してください。 \n"
+                                                 "原因：保存先に書き込む権限がありません。"}));
   EXPECT_EQ(testenv::ReadFile(path), kept);
+}
+
+TEST(SetteiFileBase, FailedSaveNamesTheSystemsReasonInTheUsersWords) {
+  struct Case {
+    int err;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {ENOSPC, "原因：保存先のディスクに空きがありません。"},
+      {EDQUOT, "原因：保存先のディスクに空きがありません。"},
+      {EACCES, "原因：保存先に書き込む権限がありません。"},
+      {EPERM, "原因：保存先に書き込む権限がありません。"},
+      {EROFS, "原因：保存先のディスクは読み取り専用です。"},
+      {EFBIG, "原因：ファイルが大きすぎて保存先に書き込めません。"},
+      {ENOENT, "原因：保存先のフォルダがありません。"},
+      {ENOTDIR, "原因：保存先のフォルダがありません。"},
+      {EISDIR, "原因：保存先に同じ名前のフォルダがあります。"},
+      {ENAMETOOLONG, "原因：ファイルの名前が長すぎます。"},
+      {EIO, "原因：予期しないエラーが起きました（EIO）。"},
+      {ESTALE, "原因：予期しないエラーが起きました（ESTALE）。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    testenv::TempHome home;
+    const std::string path = home.DataFolder() + "okiniiriShop.dat";
+    const std::string kept = Bytes().u16(7).i32(0).data();
+    testenv::WriteFile(path, kept);
+    testenv::MessageRecorder rec;
+    CSetteiShopFile store;
+
+    bool saved = true;
+    {
+      const testenv::FailingWrites disk(c.err);
+      saved = store.SaveSetteiFile();
+    }
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(rec.texts, std::vector<std::string>{std::string("okiniiriShopファイルの保存に失敗しました。 \n"
+                                                              "ファイルの保存先が有効であるか確認してください。 \n") +
+                                                  c.reason});
+    EXPECT_EQ(testenv::ReadFile(path), kept);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.DataFolder()), fs::directory_iterator()), 1);
+  }
 }
 
 TEST(SetteiFileBase, DataFolderWhoseParentIsMissingIsReportedAndWorkGoesOn) {

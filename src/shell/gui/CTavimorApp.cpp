@@ -11,6 +11,7 @@
 #include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
+#include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 #include "platform/ProfileConfig.h"
@@ -104,6 +105,7 @@ CTavimorApp::~CTavimorApp() = default;
 CTavimorApp& CTavimorApp::Get() { return *static_cast<CTavimorApp*>(wxApp::GetInstance()); }
 
 bool CTavimorApp::OnInit() {
+  platform::IgnoreFileSizeSignal();
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
   return StartUp(args);
