@@ -1,6 +1,6 @@
 #pragma once
 // A private XDG home for a fuzz target (profile, data folder, input files), made once per process, with
-// every message box answered OK unseen.
+// every message box answered OK unseen and nothing opened in a browser or file manager.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -26,6 +26,7 @@ struct FuzzHome {
     setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
     platform::Profile::ResetForTest();
     platform::SetMessageHandler([](std::string_view, int, int) { return static_cast<int>(platform::IDOK); });
+    platform::SetShellOpenHandler([](std::string_view) { return 42; });  // above 32: a success
   }
   ~FuzzHome() {
     std::error_code ignored;

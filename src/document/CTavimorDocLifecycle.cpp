@@ -14,6 +14,7 @@
 #include "graph/CGraphProtStyle.h"
 #include "graph/CGraphREF.h"
 #include "myweb/CMyWebGroupFile.h"
+#include "platform/Cp932.h"
 #include "platform/FileFaults.h"
 #include "platform/Files.h"
 #include "platform/LargePages.h"
@@ -115,7 +116,9 @@ std::string CTavimorDoc::TitleFromPath(const std::string& strPathName) {
   std::string name = slash == std::string::npos ? strPathName : strPathName.substr(slash + 1);
   const std::size_t dot = name.rfind('.');
   if (dot != std::string::npos) name.erase(dot);
-  return name;
+  // A name that is not UTF-8 was most likely made on Windows: read as the code page, so the title
+  // shows and reaches the profile instead of being dropped there as invalid text.
+  return cp932::Utf8OrCp932ToUtf8(name);
 }
 
 void CTavimorDoc::WriteTitleToProfile() {

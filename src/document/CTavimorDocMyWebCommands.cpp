@@ -28,7 +28,7 @@ constexpr char kNotReadText[] =
     "でした。\n\n"
     "文書のマイウェブ設定は変更されていません。";
 
-bool IsUsableMyWebName(const std::string& strName) { return !strName.empty() && CheckWebFileName(strName); }
+bool IsUsableMyWebName(const std::string& strName) { return !strName.empty() && CheckWebCarName(strName); }
 
 }  // namespace
 

@@ -55,8 +55,8 @@ bool CMyWebBaseListDlgModel::PlanOutput() {
                          "　はﾌﾟﾛｸﾞﾗﾑﾌｫﾙﾀﾞの中のﾌｫﾙﾀﾞではありません。\n\nホームページを出力できません。");
     return false;
   }
-  if (m_strCarNameForMyWeb.empty() || !CheckWebFileName(m_strCarNameForMyWeb)) {
-    platform::MessageBox("CarName：" + m_strCarNameForMyWeb +
+  if (m_strCarNameForMyWeb.empty() || !CheckWebCarName(m_strCarNameForMyWeb)) {
+    platform::MessageBox("CarName：" + WebFileNameForMessage(m_strCarNameForMyWeb) +
                          "　はファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
                          "ホームページを出力できません。");
     return false;
@@ -67,7 +67,7 @@ bool CMyWebBaseListDlgModel::PlanOutput() {
   const auto claim = [&](const void* record, const std::string& name, const std::string& label,
                          const char* nameWord, const char* whatWord) {
     if (name.empty() || !CheckWebFileName(name)) {
-      platform::MessageBox(label + "の" + nameWord + "：" + name +
+      platform::MessageBox(label + "の" + nameWord + "：" + WebFileNameForMessage(name) +
                            "　は使用できない文字列であるか、または使用できない文字が含まれています。\n\nこの" +
                            whatWord + "は出力しません。");
       m_leftOut.insert(record);

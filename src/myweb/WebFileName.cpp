@@ -4,7 +4,12 @@
 #include <array>
 #include <cctype>
 
+#include "platform/Cp932.h"
+
 namespace {
+
+constexpr std::string_view kHtmlExt = ".html";
+constexpr std::string_view kSiteMapPrefix = "indexmap-";
 
 constexpr std::string_view kRefused = "#%&*|\\:\"<>?/ ";
 
@@ -27,8 +32,18 @@ bool IsDeviceName(std::string_view name) {
   return std::find(kDevices.begin(), kDevices.end(), name) != kDevices.end();
 }
 
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
+
+// A name read from a file may hold anything: a NUL would end the path early (two names that differ
+// after it would write the same file), and control characters or bytes that are not UTF-8 make a
+// name no one can type or see.
+bool IsCleanText(std::string_view name) {
+  return std::none_of(name.begin(), name.end(), IsControl) && cp932::IsUtf8(name);
+}
+
 // UTF-8 keeps every byte of a full-width character above 0x7F, so a byte search is exact.
-bool PassesRule(std::string_view name, bool refusePoint) {
+bool PassesRule(std::string_view name, bool refusePoint, std::size_t addedBytes) {
+  if (name.size() > kMaxWebFileNameBytes - addedBytes || !IsCleanText(name)) return false;
   if (name.find_first_of(kRefused) != std::string_view::npos) return false;
   if (refusePoint && name.find('.') != std::string_view::npos) return false;
   return !IsDeviceName(name);
@@ -36,9 +51,25 @@ bool PassesRule(std::string_view name, bool refusePoint) {
 
 }  // namespace
 
-bool CheckWebFileName(std::string_view name) { return PassesRule(name, true); }
+bool CheckWebFileName(std::string_view name) { return PassesRule(name, true, kHtmlExt.size()); }
 
-bool CheckTopPageFileName(std::string_view name) { return PassesRule(name, false); }
+bool CheckTopPageFileName(std::string_view name) { return PassesRule(name, false, 0); }
+
+bool CheckWebCarName(std::string_view name) {
+  return PassesRule(name, true, kSiteMapPrefix.size() + kHtmlExt.size());
+}
+
+std::string WebFileNameForMessage(std::string_view name) {
+  std::string out;
+  for (char c : cp932::Utf8OrCp932ToUtf8(name)) {
+    if (IsControl(c)) {
+      out += "\xEF\xBF\xBD";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 std::string EncodeWebFileName(std::string_view name) {
   std::string out;

@@ -2,10 +2,12 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <mutex>
 
 #include "platform/Seams.h"
 
@@ -103,15 +105,22 @@ class Descriptor {
   iconv_t m_cd;
 };
 
-// iconv descriptors keep state, so each thread gets its own pair, opened once.
+// One pair for the process, opened at the first lookup and never closed: texts are still converted
+// while the process exits (a document writing its totals from a static destructor), after every
+// thread_local is gone. iconv descriptors keep state, so a lookup holds the mutex while it uses them.
 struct Descriptors {
   Descriptor toCp932{"CP932", "UTF-8"};
   Descriptor toUtf8{"UTF-8", "CP932"};
 };
 
-Descriptors& ThreadDescriptors() {
-  thread_local Descriptors descriptors;
-  return descriptors;
+std::mutex& LookupMutex() {
+  static std::mutex* const mutex = new std::mutex;
+  return *mutex;
+}
+
+Descriptors& SharedDescriptors() {
+  static Descriptors* const descriptors = new Descriptors;
+  return *descriptors;
 }
 
 /// Converts as much of the input as iconv accepts, appending to out. Returns the bytes consumed;
@@ -187,46 +196,77 @@ std::uint16_t LookUpCode(std::uint32_t cp) {
   AppendUtf8(utf8, cp);
   std::string out;
   int error = 0;
-  ConvertRun(ThreadDescriptors().toCp932.get(), utf8, out, error);
+  {
+    const std::lock_guard<std::mutex> lock(LookupMutex());
+    ConvertRun(SharedDescriptors().toCp932.get(), utf8, out, error);
+  }
   if (error != 0 || out.empty() || out.size() > 2) return kUnmappable;
   const auto first = static_cast<unsigned char>(out[0]);
   return out.size() == 1 ? first : static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(out[1]));
 }
 
-/// The thread's table of codes by character of the basic plane, filled as characters are met. Callers
-/// take it once per text: a thread_local is reached through a call on every use.
+/// A table of 0x10000 entries for the life of the process (never freed, for the same reason as the
+/// descriptors), every entry set to fill.
+template <typename T>
+T* ProcessTable(T fill) {
+  T* table = new T[0x10000];
+  std::fill_n(table, 0x10000, fill);
+  return table;
+}
+
+// The tables are filled as characters are met, by any thread. Two threads meeting the same new
+// character both store the same value, so each entry is read and written as a relaxed atomic.
+template <typename T>
+T LoadEntry(T& entry) {
+  return std::atomic_ref<T>(entry).load(std::memory_order_relaxed);
+}
+
+template <typename T>
+void StoreEntry(T& entry, T value) {
+  std::atomic_ref<T>(entry).store(value, std::memory_order_relaxed);
+}
+
+/// The table of codes by character of the basic plane. Callers take it once per text rather than
+/// passing the initialisation guard for every character.
 std::uint16_t* CodeTable() {
-  thread_local std::vector<std::uint16_t> table(0x10000, kNotLookedUp);
-  return table.data();
+  static std::uint16_t* const table = ProcessTable<std::uint16_t>(kNotLookedUp);
+  return table;
 }
 
 /// The code page 932 code of a character outside ASCII: one byte, or lead << 8 | trail.
 std::uint16_t CodeOf(std::uint16_t* table, std::uint32_t cp) {
   if (cp > 0xFFFF) return kUnmappable;  // code page 932 holds nothing beyond the basic plane
-  std::uint16_t& code = table[cp];
-  if (code == kNotLookedUp) [[unlikely]] code = LookUpCode(cp);
+  std::uint16_t& entry = table[cp];
+  std::uint16_t code = LoadEntry(entry);
+  if (code == kNotLookedUp) [[unlikely]] {
+    code = LookUpCode(cp);
+    StoreEntry(entry, code);
+  }
   return code;
 }
 
-
 /// The character of a code page 932 code (a byte from 0x80, or lead << 8 | next byte).
 std::uint32_t CodePointOf(unsigned code) {
-  thread_local std::vector<std::uint32_t> table(0x10000, kCodePointNotLookedUp);
-  std::uint32_t& cp = table[code];
-  if (cp == kCodePointNotLookedUp) {
-    std::string bytes;
-    if (code > 0xFF) bytes += static_cast<char>(code >> 8);
-    bytes += static_cast<char>(code & 0xFF);
-    std::string out;
-    int error = 0;
-    ConvertRun(ThreadDescriptors().toUtf8.get(), bytes, out, error);
-    const std::size_t n = out.empty() ? 0 : Utf8CharLength(out, 0);
-    if (error != 0 || n == 0 || n != out.size()) {
-      cp = kNoCodePoint;
-    } else {
-      cp = n == 1 ? static_cast<unsigned char>(out[0]) : DecodeUtf8(out);
-    }
+  static std::uint32_t* const table = ProcessTable<std::uint32_t>(kCodePointNotLookedUp);
+  std::uint32_t& entry = table[code];
+  std::uint32_t cp = LoadEntry(entry);
+  if (cp != kCodePointNotLookedUp) return cp;
+  std::string bytes;
+  if (code > 0xFF) bytes += static_cast<char>(code >> 8);
+  bytes += static_cast<char>(code & 0xFF);
+  std::string out;
+  int error = 0;
+  {
+    const std::lock_guard<std::mutex> lock(LookupMutex());
+    ConvertRun(SharedDescriptors().toUtf8.get(), bytes, out, error);
   }
+  const std::size_t n = out.empty() ? 0 : Utf8CharLength(out, 0);
+  if (error != 0 || n == 0 || n != out.size()) {
+    cp = kNoCodePoint;
+  } else {
+    cp = n == 1 ? static_cast<unsigned char>(out[0]) : DecodeUtf8(out);
+  }
+  StoreEntry(entry, cp);
   return cp;
 }
 
@@ -329,6 +369,19 @@ void ToUtf8(std::string_view bytes, std::string& out) {
     i += pair ? 2 : 1;
   }
   out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = AsciiPrefixLength(text); i < text.size();) {
+    const std::size_t n = Utf8CharLength(text, i);
+    if (n == 0) return false;
+    i += n;
+  }
+  return true;
+}
+
+std::string Utf8OrCp932ToUtf8(std::string_view bytes) {
+  return IsUtf8(bytes) ? std::string(bytes) : ToUtf8(bytes);
 }
 
 std::string Utf16LeToUtf8(std::string_view utf16le) {

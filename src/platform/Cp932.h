@@ -19,6 +19,13 @@ std::string ToUtf8(std::string_view bytes);
 void FromUtf8(std::string_view utf8, std::string& out);
 void ToUtf8(std::string_view bytes, std::string& out);
 
+/// True when the text is well-formed UTF-8 (no overlong form, surrogate or cut sequence).
+bool IsUtf8(std::string_view text);
+
+/// Bytes that may be UTF-8 or code page 932, as a file name made on another system may be, as UTF-8:
+/// well-formed UTF-8 stays as it is, anything else is read as code page 932.
+std::string Utf8OrCp932ToUtf8(std::string_view bytes);
+
 /// UTF-16LE code units (as read from an archive's wide string) to UTF-8; bad surrogates become U+FFFD.
 std::string Utf16LeToUtf8(std::string_view utf16le);
 

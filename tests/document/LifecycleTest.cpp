@@ -44,6 +44,7 @@ TEST(TitleFromPath, IsTheNameWithoutFolderAndLastExtension) {
   EXPECT_EQ(CTavimorDoc::TitleFromPath("/cars/garage"), "garage");
   EXPECT_EQ(CTavimorDoc::TitleFromPath("/cars.d/old"), "old");
   EXPECT_EQ(CTavimorDoc::TitleFromPath("a\\b.car"), "a\\b");  // "\" is a character of a file name here
+  EXPECT_EQ(CTavimorDoc::TitleFromPath("/cars/\x8E\xD4.car"), "車");  // a code page 932 name from Windows
 }
 
 TEST_F(DocTest, NewDocumentIsNamedAndSavedThenAsksForTheCarsBasicData) {
@@ -123,6 +124,17 @@ TEST_F(DocTest, OpeningWritesTheTitleAndTheSiteStructuresWorkingCopy) {
   EXPECT_EQ(doc->m_pGraphREFCurrent, doc->m_pGraphREF[5].get());
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(host.waitDepth, 0);
+}
+
+TEST_F(DocTest, ANameThatIsNotUtf8KeepsItsTitleInTheProfileAndTheWorkingCopy) {
+  const std::string path = Path("\x8E\xD4\x8C\x9F.car");  // "車検" as Windows names it
+  SaveBytes(*NewDoc(), "\x8E\xD4\x8C\x9F.car");
+  auto doc = NewDoc();
+  ASSERT_TRUE(doc->OnOpenDocument(path));
+  EXPECT_EQ(doc->m_strTitle, "車検");
+  EXPECT_EQ(ProfileTitle(), "車検");
+  EXPECT_TRUE(DataFileExists("車検MyWebGroupDefTmp.dat"));
+  EXPECT_TRUE(host.Called("path:" + path + "|車検")) << "the file keeps its own name";
 }
 
 TEST_F(DocTest, WorkingCopyNamedByTheTitleCannotLeaveTheDataFolder) {

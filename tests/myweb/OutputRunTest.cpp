@@ -121,6 +121,64 @@ TEST_F(OutputRunTest, ABadPageOrGroupFileNameLeavesThatFileOutAndTheRunGoesOn) {
   EXPECT_EQ(Text("seibi.html").find("wash"), std::string::npos);
 }
 
+TEST_F(OutputRunTest, PageNamesFromAFileThatCannotBeFileNamesAreRefused) {
+  using namespace std::string_literals;
+  const std::string replacement = "\xEF\xBF\xBD";
+  struct Case {
+    std::string name;
+    std::string shown;  // in the message; empty when the name is written
+  } const cases[] = {
+      {"ok\0a"s, "ok" + replacement + "a"},  // would have been written as "ok"
+      {"tab\there", "tab" + replacement + "here"},
+      {"line\n", "line" + replacement},
+      {"del\x7F", "del" + replacement},
+      {"\x8E\xD4", "車"},    // code page 932 bytes, not UTF-8
+      {"\xC0\xAF", "ﾀｯ"},   // an overlong "/", shown as the code page reads it
+      {std::string(250, 'w'), ""},  // with ".html" the longest file name there is
+      {std::string(251, 'w'), std::string(251, 'w')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown.empty() ? c.name : c.shown);
+    fs::remove_all(folder);
+    messages.texts.clear();
+    PageOf(0, 1).m_strPageFileName = c.name;
+    ASSERT_TRUE(model.RunOutput());
+    if (c.shown.empty()) {
+      EXPECT_TRUE(messages.texts.empty());
+      EXPECT_TRUE(Files().contains(c.name + ".html"));
+      continue;
+    }
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{"ページ「洗車」のページファイル名：" + c.shown +
+                                       "　は使用できない文字列であるか、または使用できない文字が含まれています。"
+                                       "\n\nこのページは出力しません。"});
+    const std::set<std::string> files = Files();
+    EXPECT_EQ(files.size(), 7u) << "every other file is written";
+    EXPECT_FALSE(files.contains("ok")) << "no page cut short at the NUL";
+    EXPECT_EQ(Text("indexmap-MyCar.html").find("洗車"), std::string::npos) << "the site map leaves the page out";
+  }
+}
+
+TEST_F(OutputRunTest, TheCarNameIsBoundSoThatTheSiteMapsNameFits) {
+  model.m_strCarNameForMyWeb = std::string(241, 'c');  // "indexmap-" + 241 + ".html": 255 bytes
+  ASSERT_TRUE(model.RunOutput());
+  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_TRUE(Files().contains("indexmap-" + std::string(241, 'c') + ".html"));
+
+  fs::remove_all(folder);
+  for (const std::string& car : {std::string(242, 'c'), std::string("My\tCar")}) {
+    messages.texts.clear();
+    model.m_strCarNameForMyWeb = car;
+    EXPECT_FALSE(model.RunOutput());
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0].rfind("CarName：", 0), 0u) << messages.texts[0];
+    EXPECT_NE(messages.texts[0].find("はファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
+                                     "ホームページを出力できません。"),
+              std::string::npos);
+    EXPECT_TRUE(Files().empty());
+  }
+}
+
 TEST_F(OutputRunTest, ABadCarNameOrFolderStopsTheRunBeforeAnyFile) {
   struct Case {
     const char* car;

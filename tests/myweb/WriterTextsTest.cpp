@@ -64,7 +64,8 @@ TEST(CheckWebFileName, RefusesMarkupAndPathCharactersAndWholeDeviceNames) {
       {"a b", false, false},        {"ａ　ｂ", true, true},       {"nul", false, false},
       {"NUL", false, false},        {"Con", true, true},         {"con1", true, true},
       {"com9", false, false},       {"LPT1", false, false},      {"prn", false, false},
-      {"nul.html", false, true},    {"index", true, true},
+      {"nul.html", false, true},    {"index", true, true},       {"a\tb", false, false},
+      {"a\x7F", false, false},      {"\x8E\xD4", false, false},  {"\xC0\xAF", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CheckWebFileName(c.name), c.web) << c.name;

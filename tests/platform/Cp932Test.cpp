@@ -120,6 +120,22 @@ TEST(Cp932, RepresentableShowsWhatWillBeSaved) {
   EXPECT_EQ(cp932::Representable("¥100"), "\\100");  // the code page writes the yen sign as 0x5C
 }
 
+TEST(Cp932, NamesThatAreNotUtf8AreReadAsTheCodePage) {
+  const std::vector<Mapping> cases = {
+      {"my car", "my car"},
+      {"車検", "車検"},                            // UTF-8 stays
+      {"車", "\x8E\xD4"},                          // a name made on Windows
+      {"ﾏｲｶｰ2", "\xCF\xB2\xB6\xB0" "2"},             // half-width katakana; the first two bytes alone are UTF-8
+      {"ﾀｯ", "\xC0\xAF"},                          // an overlong UTF-8 "/" is no UTF-8
+      {"\xEE\x80\x80", "\xEE\x80\x80"},              // a private-use character is UTF-8
+  };
+  for (const auto& m : cases) {
+    SCOPED_TRACE(testing::PrintToString(m.bytes));
+    EXPECT_EQ(cp932::IsUtf8(m.bytes), m.utf8 == m.bytes);
+    EXPECT_EQ(cp932::Utf8OrCp932ToUtf8(m.bytes), m.utf8);
+  }
+}
+
 TEST(Cp932, Utf16LeToUtf8) {
   const std::vector<Mapping> cases = {
       {"", ""},
