@@ -1,5 +1,7 @@
 #include "platform/OutputTextFile.h"
 
+#include <cerrno>
+
 #include "platform/Cp932.h"
 #include "platform/Files.h"
 #include "platform/Seams.h"
@@ -21,12 +23,18 @@ bool OutputTextFile::CheckMakeDir(const std::string& folder) {
 
 void OutputTextFile::Open(const std::string& folder, const std::string& path) {
   Close();
+  m_bOpenFailed = false;
   if (!CheckMakeDir(folder)) return;
   m_file = std::fopen(path.c_str(), "wb");
-  if (m_file == nullptr) {
-    platform::MessageBox(m_messages.openFailure);
-    platform::MessageBox(kCheckSaveFolder);
+  if (m_file != nullptr) return;
+  m_bOpenFailed = true;
+  if (m_messages.openFailureOnce) {
+    platform::TellFault("create in " + folder + " " + std::to_string(errno),
+                        m_messages.openFailure + "\n" + kCheckSaveFolder);
+    return;
   }
+  platform::MessageBox(m_messages.openFailure);
+  platform::MessageBox(kCheckSaveFolder);
 }
 
 void OutputTextFile::Write(std::string_view utf8Text, int nIndentLevel) {
