@@ -189,7 +189,8 @@ bool CMyWebBaseListDlgModel::OutputCss() {
   if (!Finished(CCSSFileMyWebPage(folder, g_strMyWebCssFileName, m_strCarNameForMyWeb, m_nMyWebCSSType)))
     return false;
   m_nMyWebCSSType = 1;
-  return Finished(CCSSFileMyWebPage(folder, g_strMyWebIndexMapCssFileName, m_strCarNameForMyWeb, m_nMyWebCSSType));
+  return Finished(
+      CCSSFileMyWebPage(folder, g_strMyWebIndexMapCssFileName, m_strCarNameForMyWeb, m_nMyWebCSSType));
 }
 
 void CMyWebBaseListDlgModel::OpenOutput() {

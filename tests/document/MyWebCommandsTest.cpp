@@ -155,7 +155,8 @@ TEST_F(MyWebCommandsTest, TheHomePageRunTellsEachFaultOnceAndOpensNothingAfterAF
       "pWebPageSectionData->m_strWebPageTitleInPageSection がNULLです。開発者へ連絡してください\n"
       "pWebPageSectionData->m_strWebPageFileNameInPageSection がNULLです。開発者へ連絡してください";
   const std::string notCreated =
-      "Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\nファイルの保存先が有効であるか確認してください。 ";
+      "Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
+      "ファイルの保存先が有効であるか確認してください。 ";
   const std::string folder = platform::GetProgramFolder() + "myweb/";
   struct Case {
     const char* what;
@@ -194,10 +195,12 @@ TEST_F(MyWebCommandsTest, TheHomePageRunTellsEachFaultOnceAndOpensNothingAfterAF
     for (const auto& e : fs::recursive_directory_iterator(home.Root()))
       fs::permissions(e.path(), fs::perms::all, fs::perm_options::add);
     fs::permissions(home.Root(), fs::perms::all, fs::perm_options::add);
-    if (c.lockedFolder) fs::permissions(folder, fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write |
-                                                                    fs::perms::others_write));
+    if (c.lockedFolder)
+      fs::permissions(folder, fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write |
+                                                 fs::perms::others_write));
     const std::vector<std::string> expectOpened =
-        c.opened ? std::vector<std::string>{folder + "indexmap-Car1.html", folder} : std::vector<std::string>{};
+        c.opened ? std::vector<std::string>{folder + "indexmap-Car1.html", folder}
+                 : std::vector<std::string>{};
     messages.texts.clear();
     opened.clear();
     EXPECT_TRUE(testenv::AsUnprivileged([&] {

@@ -269,7 +269,8 @@ TEST_F(TeikiWizardTest, AWaterEntryWithAFavouriteItemMadeInItsEditor) {
     ASSERT_EQ(Current(wizard)->Kind(), Page::alarm);
     Shoot(wizard, "wizard-water-3");
     Next(wizard);
-    EXPECT_TRUE(CtlAs<wxTextCtrl>(wizard, "1087")->HasFlag(wxTE_RIGHT)) << "the sum is aligned as amounts are";
+    EXPECT_TRUE(CtlAs<wxTextCtrl>(wizard, "1087")->HasFlag(wxTE_RIGHT))
+        << "the sum is aligned as amounts are";
     Shoot(wizard, "wizard-water-4");
     Press(wizard, wxID_CANCEL);
   });

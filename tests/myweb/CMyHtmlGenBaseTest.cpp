@@ -206,8 +206,10 @@ TEST_F(HtmlGenBaseTest, AFileInAFolderThatCannotBeWrittenGetsNothingAndIsNotASto
     g.Initialize(folder, "f", "car");
     g.br();
     return !g.IsStopped() && !fs::exists(folder + "f.html") &&
-           childMessages.texts == std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
-                                                            "ファイルの保存先が有効であるか確認してください。 "} &&
+           childMessages.texts ==
+               std::vector<std::string>{
+                   "Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
+                   "ファイルの保存先が有効であるか確認してください。 "} &&
            g.OpenFailed();
   }));
 }

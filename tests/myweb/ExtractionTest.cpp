@@ -155,10 +155,11 @@ TEST_F(ExtractionTest, SectionsWithoutATargetAreOneFaultToldOnceAndMatchNoPage) 
     Section(e, "file empty", "P1", "");
   }
   doc->MakeMyWebData();
-  EXPECT_EQ(messages.texts,
-            (std::vector<std::string>{
-                "pWebPageSectionData->m_strWebPageTitleInPageSection がNULLです。開発者へ連絡してください\n"
-                "pWebPageSectionData->m_strWebPageFileNameInPageSection がNULLです。開発者へ連絡してください"}))
+  EXPECT_EQ(
+      messages.texts,
+      (std::vector<std::string>{
+          "pWebPageSectionData->m_strWebPageTitleInPageSection がNULLです。開発者へ連絡してください\n"
+          "pWebPageSectionData->m_strWebPageFileNameInPageSection がNULLです。開発者へ連絡してください"}))
       << "one box for every section and page, the texts of what the first one lacks";
   const auto f = Extracted();
   for (const auto& g : f->m_MyWebGroupDataList)

@@ -84,8 +84,9 @@ TEST_F(OutputRunTest, AFileThatCannotBeCreatedGetsNothingTheRunGoesOnAndOpensNot
   fs::create_directories(folder + "onsen.html");  // and of another, for the same cause: one fault
   model.m_bMyWebOpenBrowser = 1;
   EXPECT_FALSE(model.RunOutput());
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
-                                                      "ファイルの保存先が有効であるか確認してください。 "}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
+                                      "ファイルの保存先が有効であるか確認してください。 "}));
   EXPECT_TRUE(fs::is_directory(folder + "wash.html"));
   EXPECT_EQ(Files().size(), 8u) << "the two folders and every other file, six of them";
   EXPECT_TRUE(opened.empty()) << "a site with a file missing is not opened";
