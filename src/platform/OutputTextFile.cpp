@@ -27,9 +27,10 @@ void OutputTextFile::Open(const std::string& folder, const std::string& path) {
   if (!CheckMakeDir(folder)) return;
   m_file = std::fopen(path.c_str(), "wb");
   if (m_file != nullptr) return;
+  const int err = errno;
   m_bOpenFailed = true;
   if (m_messages.openFailureOnce) {
-    platform::TellFault("create in " + folder + " " + std::to_string(errno),
+    platform::TellFault("create in " + folder + " " + std::to_string(err),
                         m_messages.openFailure + "\n" + kCheckSaveFolder);
     return;
   }
