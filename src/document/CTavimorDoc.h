@@ -37,12 +37,20 @@ class CarFileVersionException : public ArchiveException {
   using ArchiveException::ArchiveException;
 };
 
+/// A file whose first word no record book begins with (a text, a picture): not a .car file at all.
+class NotACarFileException : public ArchiveException {
+ public:
+  using ArchiveException::ArchiveException;
+};
+
 class CTavimorDoc : public DocStoredValues {
  public:
   static constexpr int kTabSlotCount = DocStoredValues::kTabSlots;
   static constexpr int kGraphTypeCount = 7;
   static constexpr int kListTabCount = 7;
   static constexpr WORD kFileVersion = 1;
+  /// The highest version word a newer record book is taken to have: see ReadBody.
+  static constexpr WORD kNewestPlausibleVersion = 8;
   /// A list position: an index into m_LogList; npos is the null position (the end of the list).
   using LogPos = std::size_t;
   static constexpr LogPos npos = static_cast<LogPos>(-1);

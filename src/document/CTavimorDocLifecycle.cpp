@@ -178,6 +178,10 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
     platform::MessageBox(kNewerVersionText);
     m_strTitle = strOldTitle;
     return FALSE;
+  } catch (const NotACarFileException&) {
+    platform::MessageBox(strPathName + kUnreadableText);
+    m_strTitle = strOldTitle;
+    return FALSE;
   } catch (const ArchiveException&) {
     platform::MessageBox(strPathName + kDamagedText);
     m_strTitle = strOldTitle;

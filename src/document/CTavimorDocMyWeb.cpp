@@ -12,11 +12,17 @@
 
 namespace {
 
+// Sections without a target page are one fault however many there are: the first one met is told, with
+// the text of each field it lacks, and no later one.
 void ReportEmptyTarget(const CMyWebPageSectionData& s) {
+  std::string text;
   if (s.m_strWebPageTitleInPageSection.empty())
-    platform::MessageBox("pWebPageSectionData->m_strWebPageTitleInPageSection がNULLです。開発者へ連絡してください");
-  if (s.m_strWebPageFileNameInPageSection.empty())
-    platform::MessageBox("pWebPageSectionData->m_strWebPageFileNameInPageSection がNULLです。開発者へ連絡してください");
+    text = "pWebPageSectionData->m_strWebPageTitleInPageSection がNULLです。開発者へ連絡してください";
+  if (s.m_strWebPageFileNameInPageSection.empty()) {
+    if (!text.empty()) text += '\n';
+    text += "pWebPageSectionData->m_strWebPageFileNameInPageSection がNULLです。開発者へ連絡してください";
+  }
+  if (!text.empty()) platform::TellFault("myweb section without target", text);
 }
 
 // The framework's span sum: an invalid operand makes it invalid, then a null one null.
@@ -40,6 +46,8 @@ struct Period {
   }
 };
 
+void TellOnce(const std::string& text) { platform::TellFault("myweb check " + text, text); }
+
 std::string TargetKey(const std::string& title, const std::string& fileName) {
   std::string key = title;
   key += '\0';
@@ -57,6 +65,8 @@ struct PageBucket {
 }  // namespace
 
 void CTavimorDoc::CheckMyWebPageSections() {
+  // A renamed or removed page concerns every section on it: each distinct text is one box.
+  const platform::MessageScope oneBoxPerFault;
   CMyWebGroupFile structure;
   structure.LoadMyWebGroupFileDefInDoc();
   for (const auto& pLog : m_LogList) {
@@ -69,15 +79,15 @@ void CTavimorDoc::CheckMyWebPageSections() {
                                  s.m_nGroupNoInPageSection, s.m_nPageNoInPageSection,
                                  s.m_nPageNoInGroupInPageSection)) {
         case kMyWebPageFileNameTaken:
-          platform::MessageBox("ウェブページタイトル名：" + oldTitle + "　のファイル名が変更されています。\n\n" +
-                               s.m_strWebPageFileNameInPageSection + "　へ変更しました。");
+          TellOnce("ウェブページタイトル名：" + oldTitle + "　のファイル名が変更されています。\n\n" +
+                   s.m_strWebPageFileNameInPageSection + "　へ変更しました。");
           break;
         case kMyWebPageTitleTaken:
-          platform::MessageBox("ウェブページファイル名：" + oldFileName + "　のタイトルが変更されています。\n\n" +
-                               s.m_strWebPageTitleInPageSection + "　へ変更しました。");
+          TellOnce("ウェブページファイル名：" + oldFileName + "　のタイトルが変更されています。\n\n" +
+                   s.m_strWebPageTitleInPageSection + "　へ変更しました。");
           break;
         case kMyWebPageNotFound:
-          platform::MessageBox("該当するウェブページファイル名　ウェブページタイトル名がありません。");
+          TellOnce("該当するウェブページファイル名　ウェブページタイトル名がありません。");
           break;
         case kMyWebPageFound: break;
       }
@@ -86,6 +96,7 @@ void CTavimorDoc::CheckMyWebPageSections() {
 }
 
 void CTavimorDoc::MakeMyWebData() {
+  const platform::MessageScope oneBoxPerFault;
   CMyWebGroupFile structure;
   if (!structure.LoadMyWebGroupFileDefInDoc()) return;
 
@@ -102,7 +113,8 @@ void CTavimorDoc::MakeMyWebData() {
   for (std::size_t nLog = 0; nLog < m_LogList.size(); ++nLog) {
     CLog& log = *m_LogList[nLog];
     for (const auto& pSection : log.m_MyWebPageSectionList) {
-      ReportEmptyTarget(*pSection);
+      // A section is examined against pages only: without a page nothing asks for its target.
+      if (!pages.empty()) ReportEmptyTarget(*pSection);
       const auto hit =
           pagesByTarget.find(TargetKey(pSection->m_strWebPageTitleInPageSection, pSection->m_strWebPageFileNameInPageSection));
       if (hit == pagesByTarget.end()) continue;

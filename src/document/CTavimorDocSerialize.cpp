@@ -44,6 +44,10 @@ void CTavimorDoc::Serialize(CArchive& ar) {
 void CTavimorDoc::ReadBody(CArchive& ar) {
   WORD version = 0;
   ar >> version;
+  // Versions count up from 1, so a newer book starts with a small word. Text cannot: its first two
+  // bytes are characters of TAB (9) or above, UTF-16 text's first unit likewise, so its word is 9 or
+  // more; pictures and archives start with marks of two non-zero bytes.
+  if (version > kNewestPlausibleVersion) throw NotACarFileException("the file is not a record book");
   if (version > kFileVersion) throw CarFileVersionException("the .car file is of a newer version");
   SerializeValues(ar);
   SerializeObjects(ar);

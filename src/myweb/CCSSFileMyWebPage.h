@@ -17,6 +17,8 @@ class CCSSFileMyWebPage {
 
   /// True when the writer's base stopped: the run writes no further file.
   bool IsStopped() const { return m_aMyCSSGen.IsStopped(); }
+  /// True when the file could not be created.
+  bool OpenFailed() const { return m_aMyCSSGen.OpenFailed(); }
 
   int m_nMyWebCSSType;
   std::string m_strDataPath;

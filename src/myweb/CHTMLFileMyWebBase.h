@@ -29,6 +29,8 @@ class CHTMLFileMyWebBase {
   void SetPageSectionData(const CMyWebPageSectionData& section) { m_aMyWebPageSectionData = section; }
   /// True when the writer's base stopped: the run writes no further file.
   bool IsStopped() const { return m_aMyHtmlGen.IsStopped(); }
+  /// True when the file could not be created.
+  bool OpenFailed() const { return m_aMyHtmlGen.OpenFailed(); }
 
   /// "所要時間 ..." of a span rounded to the second; empty under 59.5 seconds and for a span that is not valid.
   static std::string GetSyoyouJikanText(const COleDateTimeSpan& span);

@@ -3,8 +3,9 @@
 #include "platform/Seams.h"
 
 CMyCSSGenBase::CMyCSSGenBase()
-    : m_file({"CSSファイルの保存に失敗しました。 CMyCSSGenBase::Initialize",
-              "Buffer Count Over CMyCSSGenBase::SetFileOutText(CString strFileOutText)"}) {}
+    : m_file({.openFailure = "CSSファイルの保存に失敗しました。 CMyCSSGenBase::Initialize",
+              .bufferOver = "Buffer Count Over CMyCSSGenBase::SetFileOutText(CString strFileOutText)",
+              .openFailureOnce = true}) {}
 
 void CMyCSSGenBase::Initialize(const std::string& strDataPath, const std::string& strFileName,
                                const std::string& strCarName3) {

@@ -16,6 +16,8 @@ class CMyCSSGenBase {
   void SetFileOutText(std::string_view strFileOutText, int nIndentLevel) { m_file.Write(strFileOutText, nIndentLevel); }
   void Close() { m_file.Close(); }
   bool IsStopped() const { return m_file.IsStopped(); }
+  /// True when the file could not be created: nothing reaches it, and the run must not open its result.
+  bool OpenFailed() const { return m_file.OpenFailed(); }
 
   void tableId(const std::string& id, const std::string& width, const std::string& border,
                const std::string& marginLeft, const std::string& marginRight);

@@ -3,8 +3,9 @@
 #include "platform/StringHelpers.h"
 
 CMyHtmlGenBase::CMyHtmlGenBase()
-    : m_file({"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize",
-              "Buffer Count Over CMyHtmlGenBase::SetFileOutText(CString strFileOutText)"}) {}
+    : m_file({.openFailure = "Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize",
+              .bufferOver = "Buffer Count Over CMyHtmlGenBase::SetFileOutText(CString strFileOutText)",
+              .openFailureOnce = true}) {}
 
 void CMyHtmlGenBase::Initialize(const std::string& strDataPath, const std::string& strFileName,
                                 const std::string& strCarName3) {

@@ -27,6 +27,8 @@ class CMyHtmlGenBase {
   void Close() { m_file.Close(); }
   /// True after a folder failure or an overlong line: nothing more is written and the run must end.
   bool IsStopped() const { return m_file.IsStopped(); }
+  /// True when the file could not be created: nothing reaches it, and the run must not open its result.
+  bool OpenFailed() const { return m_file.OpenFailed(); }
 
   void doctype();
   void html();

@@ -51,7 +51,8 @@ class CMyWebBaseListDlgModel {
   static int GetRowIcon(const CMyWebPageSectionData& section, int nRowGroupNo);
 
   /// Steps 2 to 7 of the output run: pages, group pages, site map, style sheets, then the opening.
-  /// False when a name refused the run or a writer stopped (nothing further written, nothing opened).
+  /// False when a name refused the run or a writer stopped (nothing further written, nothing opened),
+  /// or when a file could not be created (the others are written, nothing is opened).
   bool RunOutput();
   bool OutputPages();
   bool OutputGroups();
@@ -84,6 +85,10 @@ class CMyWebBaseListDlgModel {
   bool PlanOutput();
   bool IsWritten(const CMyWebGroupData& group) const;
   bool IsWritten(const CMyWebPageData& page) const;
+  /// After a writer's file: notes a file that could not be created; false when the writer stopped.
+  template <class Writer>
+  bool Finished(const Writer& writer);
 
   std::unordered_set<const void*> m_leftOut;  // groups and pages whose files the plan refused
+  bool m_bFileNotCreated = false;
 };

@@ -93,10 +93,21 @@ bool CMyWebBaseListDlgModel::PlanOutput() {
 }
 
 bool CMyWebBaseListDlgModel::RunOutput() {
+  // A folder that takes no files fails every file alike: told once, not once per file.
+  const platform::MessageScope oneBoxPerFault;
   if (!m_pMyWebGroupFile || !PlanOutput()) return false;
+  m_bFileNotCreated = false;
   if (!OutputPages() || !OutputGroups() || !OutputIndexMap() || !OutputCss()) return false;
+  // The browser would show a site with a file missing, or an old site map in place of the new one.
+  if (m_bFileNotCreated) return false;
   OpenOutput();
   return true;
+}
+
+template <class Writer>
+bool CMyWebBaseListDlgModel::Finished(const Writer& writer) {
+  if (writer.OpenFailed()) m_bFileNotCreated = true;
+  return !writer.IsStopped();
 }
 
 bool CMyWebBaseListDlgModel::OutputPages() {
@@ -119,7 +130,7 @@ bool CMyWebBaseListDlgModel::OutputPages() {
         writer.SetFileOutHtmlSectionData();
       }
       writer.SetFileOutHtmlOwari();
-      if (writer.IsStopped()) return false;
+      if (!Finished(writer)) return false;
     }
   }
   return true;
@@ -141,7 +152,7 @@ bool CMyWebBaseListDlgModel::OutputGroups() {
       writer.SetFileOutHtmlPageLink();
     }
     writer.SetFileOutHtmlOwari();
-    if (writer.IsStopped()) return false;
+    if (!Finished(writer)) return false;
   }
   return true;
 }
@@ -169,17 +180,17 @@ bool CMyWebBaseListDlgModel::OutputIndexMap() {
     }
   }
   writer.SetFileOutHtmlOwari();
-  return !writer.IsStopped();
+  return Finished(writer);
 }
 
 bool CMyWebBaseListDlgModel::OutputCss() {
   const std::string folder = OutputFolder();
   m_nMyWebCSSType = 0;
-  if (CCSSFileMyWebPage(folder, g_strMyWebCssFileName, m_strCarNameForMyWeb, m_nMyWebCSSType).IsStopped())
+  if (!Finished(CCSSFileMyWebPage(folder, g_strMyWebCssFileName, m_strCarNameForMyWeb, m_nMyWebCSSType)))
     return false;
   m_nMyWebCSSType = 1;
-  return !CCSSFileMyWebPage(folder, g_strMyWebIndexMapCssFileName, m_strCarNameForMyWeb, m_nMyWebCSSType)
-              .IsStopped();
+  return Finished(
+      CCSSFileMyWebPage(folder, g_strMyWebIndexMapCssFileName, m_strCarNameForMyWeb, m_nMyWebCSSType));
 }
 
 void CMyWebBaseListDlgModel::OpenOutput() {

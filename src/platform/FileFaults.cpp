@@ -82,6 +82,12 @@ void TellFileNotWritten(std::string_view failedText, const std::string& path) {
   TellFault(key, std::string(failedText) + "\n" + kCheckDestinationText + "\n" + SaveFailureReason(err));
 }
 
+void TellFileNotCreated(std::string_view failedText, const std::string& path) {
+  const int err = errno;
+  TellFault("create " + FolderOf(path) + " " + std::to_string(err),
+            std::string(failedText) + "\n" + kCheckDestinationText + "\n" + SaveFailureReason(err));
+}
+
 void TellSaveFailed(std::string_view saveWord, const std::string& path) {
   TellFileNotWritten(std::string(saveWord) + kSaveFailedText, path);
 }

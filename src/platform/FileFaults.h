@@ -36,6 +36,9 @@ std::string SaveFailureReason(int err);
 /// The one box of a file that could not be written: failedText, the check text and the reason of errno
 /// as the write left it, each on a line. A full disk is one fault for its folder, any other one per file.
 void TellFileNotWritten(std::string_view failedText, const std::string& path);
+/// As TellFileNotWritten, but one fault for the folder and the cause whatever the file: a folder that
+/// takes no files fails every file of a run alike.
+void TellFileNotCreated(std::string_view failedText, const std::string& path);
 /// TellFileNotWritten with "<word>ファイルの保存に失敗しました。 ".
 void TellSaveFailed(std::string_view saveWord, const std::string& path);
 

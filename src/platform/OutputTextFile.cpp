@@ -19,13 +19,20 @@ bool OutputTextFile::CheckMakeDir(const std::string& folder) {
 void OutputTextFile::Open(const std::string& folder, const std::string& path) {
   Close();
   m_strPath = path;
+  m_bOpenFailed = false;
   if (!CheckMakeDir(folder)) return;
   if (const int injected = platform::InjectedWriteFault(path); injected != 0) {
     errno = injected;
   } else {
     m_file = std::fopen(path.c_str(), "wb");
   }
-  if (m_file == nullptr) platform::TellFileNotWritten(m_messages.openFailure, path);
+  if (m_file != nullptr) return;
+  m_bOpenFailed = true;
+  if (m_messages.openFailureOnce) {
+    platform::TellFileNotCreated(m_messages.openFailure, path);
+  } else {
+    platform::TellFileNotWritten(m_messages.openFailure, path);
+  }
 }
 
 void OutputTextFile::Write(std::string_view utf8Text, int nIndentLevel) {

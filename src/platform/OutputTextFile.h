@@ -17,6 +17,9 @@ class OutputTextFile {
     std::string folderFailure = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)";
     std::string folderTooDeep =
         "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。階層が既定数を超えています。\nCHTMLFileMyWebPage::CheckMakeDir(CString strPath)";
+    /// A file that cannot be created is one box holding both texts, told once per folder and cause in
+    /// the open message scope: a folder that takes no files fails every file of a run alike.
+    bool openFailureOnce = false;
   };
 
   explicit OutputTextFile(Messages messages) : m_messages(std::move(messages)) {}
@@ -42,6 +45,8 @@ class OutputTextFile {
 
   void Close();
   bool IsOpen() const { return m_file != nullptr; }
+  /// True when the last Open could not create the file (its folder was made).
+  bool OpenFailed() const { return m_bOpenFailed; }
   /// True after a folder failure, an overlong text or a failed write; lasts for the life of the writer.
   bool IsStopped() const { return m_bStopped; }
 
@@ -56,5 +61,6 @@ class OutputTextFile {
   std::FILE* m_file = nullptr;
   std::string m_strPath;
   bool m_bStopped = false;
+  bool m_bOpenFailed = false;
   std::string m_bytes;  // the code page 932 text of one call
 };

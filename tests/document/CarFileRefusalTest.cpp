@@ -90,8 +90,33 @@ class RefusalTest : public DocTest {
 
 TEST_F(RefusalTest, NewerVersionIsRefusedWithItsMessage) {
   std::string file = SmallFile();
-  file[0] = 2;
-  ExpectRefused(file, "newer.car", kNewerVersionText);
+  for (const char version : {2, 8}) {
+    SCOPED_TRACE(int{version});
+    file[0] = version;
+    ExpectRefused(file, "newer.car", kNewerVersionText);
+  }
+}
+
+TEST_F(RefusalTest, AFileThatIsNoRecordBookIsToldAsUnreadableNotAsNewer) {
+  const std::string after = SmallFile().substr(2);  // a record book's body behind each first word
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } const cases[] = {
+      {"a note in UTF-8", "オイル交換は5000kmごと\n"},
+      {"a note in code page 932", "\x83\x81\x83\x82\x0A\x8B\x8D\x93\xFB\x0A"},  // メモ 牛乳
+      {"a note in ASCII", "notes: tyres at 40000 km\r\n"},
+      {"a text starting with a TAB", "\tindented\n"},
+      {"UTF-16 with its byte-order mark", std::string("\xFF\xFEn\0o\0", 6)},
+      {"UTF-16 without one, starting with a TAB", std::string("\t\0x\0", 4)},
+      {"a PNG picture", std::string("\x89PNG\r\n\x1A\n", 8)},
+      {"the word after the highest version a book is taken to have", std::string("\x09\x00", 2) + after},
+      {"a word of 0x0100", std::string("\x00\x01", 2) + after},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectRefused(c.bytes, "notes.txt", Path("notes.txt") + "\nを開けませんでした。");
+  }
 }
 
 TEST_F(RefusalTest, DamagedFilesAreRefused) {

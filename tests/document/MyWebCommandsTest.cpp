@@ -2,6 +2,7 @@
 // the options and rectangle it keeps, command 32806 with its reload rule, and the section operations.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "myweb/CMyWebPageSectionDataEditDlgModel.h"
 #include "myweb/CToolMyWebOptionDlgModel.h"
 #include "myweb/GroupFileTestUtil.h"
+#include "platform/Files.h"
+#include "platform/Seams.h"
 #include "records/CSoukou.h"
 
 namespace {
@@ -142,6 +145,75 @@ TEST_F(MyWebCommandsTest, DataCommandHandsTheOptionsToTheListAndKeepsWhatComesBa
   EXPECT_EQ(doc->m_nMyWebOutOption1, 1);
   EXPECT_EQ(doc->m_rectMyWebOutDlg, (CRect{0, 0, 640, 480}));
   EXPECT_TRUE(doc->IsModified());
+}
+
+// The whole run as the user starts it, the list's "HTML出力" included, over a book whose many sections
+// name no page and over a home-page folder that takes no files: each fault is one box, and a run whose
+// files were not all written opens nothing.
+TEST_F(MyWebCommandsTest, TheHomePageRunTellsEachFaultOnceAndOpensNothingAfterAFailure) {
+  const std::string noTarget =
+      "pWebPageSectionData->m_strWebPageTitleInPageSection がNULLです。開発者へ連絡してください\n"
+      "pWebPageSectionData->m_strWebPageFileNameInPageSection がNULLです。開発者へ連絡してください";
+  const std::string notCreated =
+      "Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
+      "ファイルの保存先が有効であるか確認してください。 \n"
+      "原因：保存先に書き込む権限がありません。";
+  const std::string folder = platform::GetProgramFolder() + "myweb/";
+  struct Case {
+    const char* what;
+    bool targetless;
+    bool lockedFolder;
+    std::vector<std::string> boxes;
+    bool opened;
+  } const cases[] = {
+      {"sections without a target", true, false, {kExtractQuestion, noTarget}, true},
+      {"a folder that takes no files", false, true, {kExtractQuestion, notCreated}, false},
+      {"both", true, true, {kExtractQuestion, noTarget, notCreated}, false},
+  };
+  doc->m_strCarNameForMyWeb = "Car1";
+  ASSERT_TRUE(doc->m_pMyWebGroupFile->SaveMyWebGroupFileDefInDoc());
+  AddSection("s", "P", "p");
+  std::vector<std::string> opened;
+  const auto previousShell = platform::SetShellOpenHandler([&](std::string_view target) {
+    opened.emplace_back(target);
+    return 42;
+  });
+  host.myWebListDialog = [&](CMyWebBaseListDlgModel& list) {
+    list.LoadExtractedStructure();
+    list.m_bMyWebOpenBrowser = 1;
+    list.m_bMyWebOpenFolder = 1;
+    list.RunOutput();
+    return true;
+  };
+  namespace fs = std::filesystem;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    entry->m_MyWebPageSectionList.resize(1);
+    for (int i = 0; c.targetless && i < 101; ++i) AddSection("no page", "", "");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // The command runs as an unprivileged user, for whom only the home-page folder may be closed.
+    for (const auto& e : fs::recursive_directory_iterator(home.Root()))
+      fs::permissions(e.path(), fs::perms::all, fs::perm_options::add);
+    fs::permissions(home.Root(), fs::perms::all, fs::perm_options::add);
+    if (c.lockedFolder)
+      fs::permissions(folder, fs::perms::all & ~(fs::perms::owner_write | fs::perms::group_write |
+                                                 fs::perms::others_write));
+    const std::vector<std::string> expectOpened =
+        c.opened ? std::vector<std::string>{folder + "indexmap-Car1.html", folder}
+                 : std::vector<std::string>{};
+    messages.texts.clear();
+    opened.clear();
+    EXPECT_TRUE(testenv::AsUnprivileged([&] {
+      doc->OnToolMyWeb();
+      if (messages.texts == c.boxes && opened == expectOpened) return true;
+      for (const std::string& text : messages.texts) std::fprintf(stderr, "box: %s\n", text.c_str());
+      for (const std::string& target : opened) std::fprintf(stderr, "opened: %s\n", target.c_str());
+      return false;
+    }));
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+  }
+  platform::SetShellOpenHandler(previousShell);
 }
 
 TEST_F(MyWebCommandsTest, SettingsCommandTakesTheDialogsResultWhicheverButtonClosedIt) {

@@ -255,11 +255,22 @@ TEST_F(TeikiWizardTest, AWaterEntryWithAFavouriteItemMadeInItsEditor) {
     });
     Click(wizard, "1387");
     EXPECT_EQ(CtlAs<wxTextCtrl>(wizard, "1319")->GetValue().utf8_string(), "クーラント");
+    // What the pickers fill looks read-only and takes no caret; the notes beside them stay a field.
+    const wxColour fieldColour = CtlAs<wxTextCtrl>(wizard, "1377")->GetBackgroundColour();
+    for (const char* name : {"1319", "1378", "1376"}) {
+      auto* field = CtlAs<wxTextCtrl>(wizard, name);
+      EXPECT_FALSE(field->IsEditable()) << name;
+      EXPECT_FALSE(field->AcceptsFocusFromKeyboard()) << name;
+      EXPECT_NE(field->GetBackgroundColour(), fieldColour) << name;
+    }
+    EXPECT_TRUE(CtlAs<wxTextCtrl>(wizard, "1377")->AcceptsFocusFromKeyboard());
     Shoot(wizard, "wizard-water-2");
     Next(wizard);
     ASSERT_EQ(Current(wizard)->Kind(), Page::alarm);
     Shoot(wizard, "wizard-water-3");
     Next(wizard);
+    EXPECT_TRUE(CtlAs<wxTextCtrl>(wizard, "1087")->HasFlag(wxTE_RIGHT))
+        << "the sum is aligned as amounts are";
     Shoot(wizard, "wizard-water-4");
     Press(wizard, wxID_CANCEL);
   });

@@ -208,7 +208,8 @@ TEST_F(HtmlGenBaseTest, AFileInAFolderThatCannotBeWrittenGetsNothingAndIsNotASto
     return !g.IsStopped() && !fs::exists(folder + "f.html") &&
            childMessages.texts == std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
                                                             "ファイルの保存先が有効であるか確認してください。 \n"
-                                                            "原因：保存先に書き込む権限がありません。"};
+                                                            "原因：保存先に書き込む権限がありません。"} &&
+           g.OpenFailed();
   }));
 }
 

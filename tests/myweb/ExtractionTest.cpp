@@ -148,24 +148,39 @@ TEST_F(ExtractionTest, AnInvalidTimeMakesTheSumsInvalid) {
   EXPECT_EQ(f->m_MyWebGroupDataList[0]->m_spanGoukeiJikan.GetStatus(), COleDateTimeSpan::invalid);
 }
 
-TEST_F(ExtractionTest, AnEmptyTargetIsReportedOnceAndMatchesNoPage) {
-  Section(Entry(COleDateTime(2004, 3, 1, 0, 0, 0), 10, 0, COleDateTimeSpan()), "a", "", "");
+TEST_F(ExtractionTest, SectionsWithoutATargetAreOneFaultToldOnceAndMatchNoPage) {
+  CSoukou& e = Entry(COleDateTime(2004, 3, 1, 0, 0, 0), 10, 0, COleDateTimeSpan());
+  for (int i = 0; i < 50; ++i) {
+    Section(e, "both empty", "", "");
+    Section(e, "file empty", "P1", "");
+  }
   doc->MakeMyWebData();
-  EXPECT_EQ(messages.texts,
-            (std::vector<std::string>{
-                "pWebPageSectionData->m_strWebPageTitleInPageSection がNULLです。開発者へ連絡してください",
-                "pWebPageSectionData->m_strWebPageFileNameInPageSection がNULLです。開発者へ連絡してください"}));
+  EXPECT_EQ(
+      messages.texts,
+      (std::vector<std::string>{
+          "pWebPageSectionData->m_strWebPageTitleInPageSection がNULLです。開発者へ連絡してください\n"
+          "pWebPageSectionData->m_strWebPageFileNameInPageSection がNULLです。開発者へ連絡してください"}))
+      << "one box for every section and page, the texts of what the first one lacks";
   const auto f = Extracted();
   for (const auto& g : f->m_MyWebGroupDataList)
     for (const auto& p : g->m_MyWebPageDataList) EXPECT_TRUE(p->m_MyWebPageSectionDataList.empty());
+
+  // Without a page nothing asks for a section's target.
+  doc->m_pMyWebGroupFile->DeleteAllGroups();
+  ASSERT_TRUE(doc->m_pMyWebGroupFile->SaveMyWebGroupFileDefInDoc());
+  messages.texts.clear();
+  doc->MakeMyWebData();
+  EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST_F(ExtractionTest, TheCheckRepairsTargetsAndReportsEachRepair) {
+TEST_F(ExtractionTest, TheCheckRepairsTargetsAndReportsEachDistinctRepairOnce) {
   CSoukou& e = Entry(COleDateTime(2004, 3, 1, 0, 0, 0), 10, 0, COleDateTimeSpan());
   CMyWebPageSectionData& same = Section(e, "s1", "P2", "p2");
   CMyWebPageSectionData& renamedFile = Section(e, "s2", "P3", "old");
+  Section(e, "s2 again", "P3", "old");  // the same rename: told once
   CMyWebPageSectionData& renamedTitle = Section(e, "s3", "Old", "p1");
   CMyWebPageSectionData& gone = Section(e, "s4", "X", "x");
+  Section(e, "s4 again", "Y", "y");
   gone.m_nPageNoInGroupInPageSection = 7;
   doc->CheckMyWebPageSections();
   EXPECT_EQ(messages.texts,

@@ -79,16 +79,17 @@ TEST_F(OutputRunTest, AnOverlongLineStopsTheRunAfterThatFileAndNothingIsOpened) 
   EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(OutputRunTest, AFileThatCannotBeCreatedGetsNothingAndTheRunGoesOn) {
+TEST_F(OutputRunTest, AFileThatCannotBeCreatedGetsNothingTheRunGoesOnAndOpensNothing) {
   fs::create_directories(folder + "wash.html");  // in the way of the page's file
+  fs::create_directories(folder + "onsen.html");  // and of another, for the same cause: one fault
   model.m_bMyWebOpenBrowser = 1;
-  ASSERT_TRUE(model.RunOutput());
+  EXPECT_FALSE(model.RunOutput());
   EXPECT_EQ(messages.texts, (std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
                                                       "ファイルの保存先が有効であるか確認してください。 \n"
                                                       "原因：保存先に同じ名前のフォルダがあります。"}));
   EXPECT_TRUE(fs::is_directory(folder + "wash.html"));
-  EXPECT_EQ(Files().size(), 8u);
-  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(Files().size(), 8u) << "the two folders and every other file, six of them";
+  EXPECT_TRUE(opened.empty()) << "a site with a file missing is not opened";
 }
 
 TEST_F(OutputRunTest, AnOutputFolderThatCannotBeMadeStopsTheRunAtItsFirstFile) {

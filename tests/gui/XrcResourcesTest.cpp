@@ -1,0 +1,124 @@
+// Every top-level object of every resource file, loaded and shown once as the program would: a wx error
+// or warning on the way (an XRC complaint, a sizer flag that has no effect) fails the test, where in the
+// running program it would pop up as an error box over the window.
+#include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/xml/xml.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ShellTestSupport.h"
+
+namespace guitest {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Keeps the errors and warnings logged while it is the active target.
+class RecordingLog : public wxLog {
+ public:
+  std::vector<std::string> records;
+
+ protected:
+  void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override {
+    if (level <= wxLOG_Warning) records.push_back(msg.utf8_string());
+  }
+};
+
+struct TopObject {
+  std::string file;
+  std::string cls;
+  std::string name;
+};
+
+std::vector<TopObject> TopObjectsOfResourceFiles() {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(fs::path(TAVIMOR_SOURCE_DIR) / "resources"))
+    if (e.path().extension() == ".xrc") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  std::vector<TopObject> objects;
+  for (const fs::path& file : files) {
+    wxXmlDocument xml;
+    EXPECT_TRUE(xml.Load(wxString::FromUTF8(file.string()))) << file;
+    if (!xml.IsOk()) continue;
+    for (wxXmlNode* node = xml.GetRoot()->GetChildren(); node; node = node->GetNext())
+      if (node->GetType() == wxXML_ELEMENT_NODE && node->GetName() == wxS("object"))
+        objects.push_back({file.filename().string(), node->GetAttribute(wxS("class")).utf8_string(),
+                           node->GetAttribute(wxS("name")).utf8_string()});
+  }
+  return objects;
+}
+
+/// Loads the object from the program's compiled-in resources and shows it; false when it did not load.
+bool LoadAndShow(const TopObject& object, wxFrame& host) {
+  wxXmlResource& xrc = *wxXmlResource::Get();
+  const wxString name = wxString::FromUTF8(object.name);
+  if (object.cls == "wxDialog") {
+    auto* dialog = new wxDialog;
+    if (!xrc.LoadDialog(dialog, &host, name)) {
+      delete dialog;
+      return false;
+    }
+    dialog->Show();
+    Flush();
+    dialog->Destroy();
+  } else if (object.cls == "wxPanel") {
+    wxPanel* panel = xrc.LoadPanel(&host, name);
+    if (!panel) return false;
+    host.Layout();
+    host.Show();
+    Flush();
+    panel->Destroy();
+    host.Hide();
+  } else if (object.cls == "wxMenuBar") {
+    wxMenuBar* bar = xrc.LoadMenuBar(name);
+    if (!bar) return false;
+    host.SetMenuBar(bar);
+    host.Show();
+    Flush();
+    host.SetMenuBar(nullptr);
+    delete bar;
+    host.Hide();
+  } else if (object.cls == "wxMenu") {
+    wxMenu* menu = xrc.LoadMenu(name);
+    if (!menu) return false;
+    delete menu;
+  } else {
+    ADD_FAILURE() << object.file << ": no way to show a top-level " << object.cls << " here";
+  }
+  Flush();
+  return true;
+}
+
+class XrcResourcesTest : public ShellTest {};
+
+TEST_F(XrcResourcesTest, EveryWindowOfEveryResourceFileLoadsAndShowsWithoutAComplaint) {
+  ASSERT_TRUE(Start());
+  const std::vector<TopObject> objects = TopObjectsOfResourceFiles();
+  ASSERT_GT(objects.size(), 50u) << "the resource files were found";
+  auto* host = new wxFrame(nullptr, wxID_ANY, wxS("resources"), wxDefaultPosition, wxSize(900, 700));
+  for (const TopObject& object : objects) {
+    SCOPED_TRACE(object.file + " " + object.cls + " " + object.name);
+    auto* log = new RecordingLog;
+    wxLog* previous = wxLog::SetActiveTarget(log);
+    const bool loaded = LoadAndShow(object, *host);
+    wxLog::FlushActive();
+    wxLog::SetActiveTarget(previous);
+    EXPECT_TRUE(loaded);
+    for (const std::string& record : log->records) ADD_FAILURE() << "wx complained: " << record;
+    delete log;
+  }
+  host->Destroy();
+  Flush();
+}
+
+}  // namespace
+}  // namespace guitest
