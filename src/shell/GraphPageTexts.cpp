@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "document/CTavimorDoc.h"
+#include "document/GraphPageLayout.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphMesureLineREF.h"
 #include "graph/CGraphREF.h"
@@ -133,9 +134,14 @@ bool GraphScalesDiffer(const CTavimorDoc& doc) {
 }
 
 void PaintGraphPage(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const COleDateTime& dtToday) {
+  GraphPageLayout layout;
+  PaintGraphPage(doc, dc, hover, dtToday, layout);
+}
+
+void PaintGraphPage(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const COleDateTime& dtToday,
+                    GraphPageLayout& layout) {
   const std::string unit = GraphDistanceUnit(doc);
-  for (auto& log : doc.m_LogList) log->ClearGraphData();
-  LayoutGraphPage(doc);
-  DrawGraphBody(doc, dc, hover, unit);
+  layout.Layout(doc);
+  DrawGraphBody(doc, dc, hover, unit, layout.Entries());
   DrawGraphPageTexts(doc, dc, dtToday);
 }
