@@ -83,10 +83,6 @@ class OpenBook {
     Flush();
     return *view;
   }
-  void CloseGraph() {
-    if (CTavimorScrollView* view = m_document->GraphView()) view->Close(true);
-    Flush();
-  }
 
  private:
   TavimorDocument* m_document = nullptr;
@@ -116,15 +112,30 @@ void Repaint(CTavimorScrollView& view) {
   view.Canvas()->Update();
 }
 
+// Each iteration opens the book afresh (not timed): closing and showing the graph window again on one book
+// trips a wx menu-bar assertion of the frames.
 void BM_GraphWindowShow(benchmark::State& state) {
-  OpenBook book(static_cast<int>(state.range(0)));
+  const int entries = static_cast<int>(state.range(0));
+  long paints = 0;
   for (auto _ : state) {
-    book.Document().ShowDocumentWindow(1);
-    book.Document().GraphView()->Canvas()->Update();
     state.PauseTiming();
-    book.CloseGraph();
+    {
+      OpenBook book(entries);
+      state.ResumeTiming();
+      book.Document().ShowDocumentWindow(1);
+      // Until the new window has drawn its page once, as the main loop would have it drawn.
+      wxWindow* canvas = book.Document().GraphView()->Canvas();
+      PaintCounter first(canvas);
+      for (int i = 0; i < 1000 && first.m_nPaints == 0; ++i) {
+        canvas->Update();
+        if (first.m_nPaints == 0) wxYield();
+      }
+      state.PauseTiming();
+      paints += first.m_nPaints;
+    }
     state.ResumeTiming();
   }
+  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
 }
 
 void BM_GraphWindowRepaint(benchmark::State& state) {
@@ -226,7 +237,7 @@ void BM_WxPainterPage(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GraphWindowShow)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_GraphWindowShow)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_GraphWindowRepaint)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowScroll)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowPage)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
