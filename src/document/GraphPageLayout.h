@@ -35,10 +35,15 @@ class GraphPageLayout {
   };
   static Key KeyOf(const CTavimorDoc& doc);
   int LayoutAll(CTavimorDoc& doc);
+  /// Another page of the same pagination: the old page's entries reset as entries off the page, the new
+  /// page's cleared; false when the page lies outside the pages (the whole layout corrects it).
+  bool TurnPage(CTavimorDoc& doc);
+  void PlotPage(CTavimorDoc& doc);
 
   bool m_bValid = false;
   Key m_key;
   std::vector<std::size_t> m_entries;
+  std::vector<std::size_t> m_shown;  ///< every entry of the graph type, oldest first
   // The layout counters of the settings as the whole layout left them.
   int m_nProtCountInPage = 0;
   int m_nLogCount = 0;

@@ -66,6 +66,11 @@ WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin)
     : m_dc(dc), m_dScale(dPixelsPerUnit), m_ptOrigin(ptOrigin) {
   m_dc.SetMapMode(wxMM_TEXT);
   m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  double userX = 1.0, userY = 1.0;
+  m_dc.GetUserScale(&userX, &userY);
+  m_strSurface = wxString(m_dc.GetImpl()->GetClassInfo()->GetClassName()).utf8_string() + ' ' +
+                 std::to_string(m_dc.GetPPI().GetWidth()) + ' ' + std::to_string(userX) + ' ' + std::to_string(userY) +
+                 '\n';
 }
 
 int WxPainter::Pixels(int nUnits) const { return static_cast<int>(std::lround(nUnits * m_dScale)); }
@@ -143,12 +148,7 @@ bool WxPainter::SetFont(const PainterFont& font) {
   if (!f.IsOk()) return false;
   m_dc.SetFont(f);
   m_strFontKey = key;
-  double userX = 1.0, userY = 1.0;
-  m_dc.GetUserScale(&userX, &userY);
-  const std::string surface = wxString(m_dc.GetImpl()->GetClassInfo()->GetClassName()).utf8_string() + ' ' +
-                              std::to_string(m_dc.GetPPI().GetWidth()) + ' ' + std::to_string(userX) + ' ' +
-                              std::to_string(userY) + '\n';
-  m_pExtents = &ExtentsOf(surface + key);
+  m_pExtents = &ExtentsOf(m_strSurface + key);
   return true;
 }
 

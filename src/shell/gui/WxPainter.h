@@ -53,6 +53,8 @@ class WxPainter : public Painter {
   double m_dScale;
   wxPoint m_ptOrigin;
   std::optional<wxColour> m_textBackground;
+  /// The kind of DC, its resolution and scale: what text extents depend on besides the font.
+  std::string m_strSurface;
   /// The key of the font selected into the DC, empty before the first.
   std::string m_strFontKey;
   /// The extents measured in that font (shared by every painter on the same kind of DC).
