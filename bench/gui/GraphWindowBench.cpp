@@ -107,11 +107,6 @@ void Command(CTavimorScrollView& view, int id) {
   view.ProcessEvent(event);
 }
 
-void Repaint(CTavimorScrollView& view) {
-  view.Canvas()->Refresh();
-  view.Canvas()->Update();
-}
-
 // Each iteration opens the book afresh (not timed): closing and showing the graph window again on one book
 // trips a wx menu-bar assertion of the frames.
 void BM_GraphWindowShow(benchmark::State& state) {
@@ -138,55 +133,48 @@ void BM_GraphWindowShow(benchmark::State& state) {
   state.counters["paints"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
 }
 
-void BM_GraphWindowRepaint(benchmark::State& state) {
-  OpenBook book(static_cast<int>(state.range(0)));
+// One step of the shown window per iteration, each followed by the paint it causes (step gets the count).
+template <class Step>
+void TimeSteps(benchmark::State& state, OpenBook& book, Step step) {
   CTavimorScrollView& view = book.ShowGraph();
   PaintCounter paints(view.Canvas());
-  for (auto _ : state) Repaint(view);
+  int n = 0;
+  for (auto _ : state) {
+    step(view, ++n);
+    view.Canvas()->Update();
+  }
   state.counters["paints"] = benchmark::Counter(static_cast<double>(paints.m_nPaints), benchmark::Counter::kAvgIterations);
+}
+
+void BM_GraphWindowRepaint(benchmark::State& state) {
+  OpenBook book(static_cast<int>(state.range(0)));
+  TimeSteps(state, book, [](CTavimorScrollView& view, int) { view.Canvas()->Refresh(); });
 }
 
 void BM_GraphWindowScroll(benchmark::State& state) {
   OpenBook book(static_cast<int>(state.range(0)));
-  CTavimorScrollView& view = book.ShowGraph();
-  PaintCounter paints(view.Canvas());
-  int step = 0;
-  for (auto _ : state) {
-    // Down a screenful and back, one step each iteration.
-    view.Canvas()->Scroll(0, (++step % 2) * 20);
-    view.Canvas()->Update();
-  }
-  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints.m_nPaints), benchmark::Counter::kAvgIterations);
+  // Down a screenful and back.
+  TimeSteps(state, book, [](CTavimorScrollView& view, int n) { view.Canvas()->Scroll(0, (n % 2) * 20); });
 }
 
 void BM_GraphWindowPage(benchmark::State& state) {
   OpenBook book(static_cast<int>(state.range(0)));
   book.Doc().m_nGraphPageCurrent[0] = 2;
-  CTavimorScrollView& view = book.ShowGraph();
-  PaintCounter paints(view.Canvas());
-  int step = 0;
-  for (auto _ : state) {
-    Command(view, ++step % 2 ? ID_GRAPH_PAGE_NEXT : ID_GRAPH_PAGE_PREV);
-    view.Canvas()->Update();
-  }
-  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints.m_nPaints), benchmark::Counter::kAvgIterations);
+  TimeSteps(state, book, [](CTavimorScrollView& view, int n) {
+    Command(view, n % 2 ? ID_GRAPH_PAGE_NEXT : ID_GRAPH_PAGE_PREV);
+  });
 }
 
 void BM_GraphWindowZoom(benchmark::State& state) {
   OpenBook book(static_cast<int>(state.range(0)));
-  CTavimorScrollView& view = book.ShowGraph();
-  PaintCounter paints(view.Canvas());
-  int step = 0;
-  for (auto _ : state) {
-    Command(view, ++step % 2 ? ID_GRAPH_ZOOM_IN : ID_GRAPH_ZOOM_OUT);
-    view.Canvas()->Update();
-  }
-  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints.m_nPaints), benchmark::Counter::kAvgIterations);
+  TimeSteps(state, book, [](CTavimorScrollView& view, int n) {
+    Command(view, n % 2 ? ID_GRAPH_ZOOM_IN : ID_GRAPH_ZOOM_OUT);
+  });
 }
 
 void BM_GraphWindowHover(benchmark::State& state) {
   OpenBook book(static_cast<int>(state.range(0)));
-  CTavimorScrollView& view = book.ShowGraph();
+  CTavimorScrollView& shown = book.ShowGraph();
   // Two plot points of the first rows: the pointer goes from one to the other.
   std::vector<wxPoint> points;
   for (auto& log : book.Doc().m_LogList) {
@@ -194,7 +182,7 @@ void BM_GraphWindowHover(benchmark::State& state) {
     for (int k = 1; k <= CLog::kGraphProtCount; ++k) {
       const CRect r = log->GetRectGraphProt(k);
       if (r.Width() == 0) continue;
-      points.push_back(view.ToClient({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
+      points.push_back(shown.ToClient({(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
       break;
     }
   }
@@ -202,13 +190,7 @@ void BM_GraphWindowHover(benchmark::State& state) {
     state.SkipWithError("no two plot points on the page");
     return;
   }
-  PaintCounter paints(view.Canvas());
-  int step = 0;
-  for (auto _ : state) {
-    view.MouseMove(points[static_cast<std::size_t>(++step % 2)]);
-    view.Canvas()->Update();
-  }
-  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints.m_nPaints), benchmark::Counter::kAvgIterations);
+  TimeSteps(state, book, [&](CTavimorScrollView& view, int n) { view.MouseMove(points[static_cast<std::size_t>(n % 2)]); });
 }
 
 // The program's painter drawing the whole window paint of a middle page into a 1600 x 1000 image at the
