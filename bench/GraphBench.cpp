@@ -1,5 +1,6 @@
 // One paint of the graph window without a window: every entry's graph data cleared, the entries paged
-// and the entries of one page plotted, then the axes, rows and plots drawn into the recording painter.
+// and the entries of one page plotted, then the axes, rows and plots drawn into the recording painter;
+// and a repaint with the window's kept pagination, which clears and plots only the page's entries.
 // Graph type 0 (every entry shown) at vertical scale 20, 84 rows a page, the page in the middle of the
 // book; books of 1,000, 10,000 and 20,000 entries show how the cost grows with the book.
 #include <benchmark/benchmark.h>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "document/CTavimorDoc.h"
+#include "document/GraphPageLayout.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "graph/RecordingPainter.h"
@@ -66,7 +68,26 @@ void BM_GraphWindowPaint(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(dc.m_calls.size());
 }
 
+// A repaint of the graph window with its kept pagination: only the page's entries cleared and plotted.
+void BM_GraphWindowRepaintKept(benchmark::State& state) {
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  doc.m_nGraphPageCurrent[0] = MiddlePageBook(doc, static_cast<int>(state.range(0)));
+  RecordingPainter dc;
+  dc.m_calls.reserve(20000);
+  GraphHoverState hover;
+  GraphPageLayout layout;
+  const COleDateTime today(2026, 1, 1, 0, 0, 0);
+  PaintGraphPage(doc, dc, hover, today, layout);
+  for (auto _ : state) {
+    dc.Clear();
+    PaintGraphPage(doc, dc, hover, today, layout);
+  }
+  state.counters["calls"] = static_cast<double>(dc.m_calls.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_GraphWindowPaint)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphWindowRepaintKept)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphPaint)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

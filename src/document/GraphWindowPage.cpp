@@ -80,6 +80,14 @@ std::string GraphDistanceUnit(const CTavimorDoc& doc) {
 }
 
 void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const std::string& strUnit) {
+  std::vector<std::size_t> page;
+  for (std::size_t i = 0; i < doc.m_LogList.size(); ++i)
+    if (doc.m_LogList[i]->m_nGraphCurrentPageFlg == 1) page.push_back(i);
+  DrawGraphBody(doc, dc, hover, strUnit, page);
+}
+
+void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const std::string& strUnit,
+                   const std::vector<std::size_t>& nPageEntries) {
   CGraphREF& ref = *doc.m_pGraphREFCurrent;
   CGraph& graph = *doc.m_pGraph;
   // The hover repaints do not erase: the label highlighted last time is wiped in white first.
@@ -96,8 +104,8 @@ void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const 
   }
   graph.DrawGraph(dc, &ref, hover.m_pMesureLineSelect);
   int shown = 1;
-  for (auto& log : doc.m_LogList) {
-    if (log->m_nGraphCurrentPageFlg != 1) continue;
+  for (std::size_t i : nPageEntries) {
+    const auto& log = doc.m_LogList[i];
     shown = ref.m_bProtHyouji == 1 && (ref.m_bLogTextHyouji == 1 || log.get() != hover.m_pLogHoverDate) ? 1 : 0;
     log->TextOutGraphLogDate(dc, hover.m_pLogHoverDate, &ref, &graph);
     log->TextOutGraphLogOdometer(dc, hover.m_pLogHoverDate, &ref, &graph, strUnit);

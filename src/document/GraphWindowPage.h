@@ -1,7 +1,9 @@
 #pragma once
 // The graph window's page without a window: the pagination of the current graph type and the drawing of
 // the graph itself that the window, the printout and the tests share, with the pointer's highlight state.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "document/CTavimorDoc.h"
 
@@ -32,6 +34,9 @@ int LayoutEntries(CTavimorDoc& doc, int nPage);
 int LayoutGraphPage(CTavimorDoc& doc);
 /// "Km" or "Mile" by the car's distance unit; any other unit tells so and gives "".
 std::string GraphDistanceUnit(const CTavimorDoc& doc);
-/// The border lines, axes, every row's texts and plots, the hovered label and the fixed page parts; the
-/// entries must be laid out.
+/// The border lines, axes, the rows' texts and plots, the hovered label and the fixed page parts; the
+/// entries must be laid out. nPageEntries: the log positions of the entries on the page, oldest first.
+void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const std::string& strUnit,
+                   const std::vector<std::size_t>& nPageEntries);
+/// DrawGraphBody over the entries that the layout put on the page.
 void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const std::string& strUnit);

@@ -70,6 +70,10 @@ void CGraph::DrawTab(Painter& dc, const CRect& rect, const std::string& strText,
   dc.SetTextBackground(colour);
   // Shrunk by 2 across and 5 up and down; the rectangle's top is the greater y.
   const CRect box{rect.left + 2, rect.top - 5, rect.right - 2, rect.bottom + 5};
+  // The tabs narrow with the horizontal scale, their font does not: a name too wide for its tab is
+  // written smaller rather than cut.
+  for (int height = 28; height >= 14 && dc.TextExtent(strText).cx > box.right - box.left; height -= 2)
+    if (!dc.SetFont(PainterFont{kPageFace, height, 0})) break;
   dc.TextInBox(box, kTextCentre | kTextVCentre | kTextSingleLine, strText);
 }
 

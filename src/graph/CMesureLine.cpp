@@ -1,5 +1,8 @@
 #include "graph/CMesureLine.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "graph/CGraphMesureLineREF.h"
 #include "graph/DoubleToStr2.h"
 #include "platform/Seams.h"
@@ -138,14 +141,26 @@ bool CMesureLine::GetMemoriText(int i, std::string& strText) const {
 void CMesureLine::DrawGraphMesureTextHMemori(Painter& dc, CGraphREF* pGraphREF) {
   if (!SelectFont(dc, m_nFontHeightMemori, "FONT作成失敗（CMesureLine::DrawGraphMesureTextHMemori) ")) return;
   dc.SetTextColour(m_colMemoriText);
+  std::vector<std::string> texts;
   std::string strText;
+  int widest = 0;
   for (int i = 0; i <= m_nMemoriCount; ++i) {
     if (!GetMemoriText(i, strText)) {
       platform::MessageBox(
           "m_nMemoriTextHyoujiFlgが不正です。CMesureLine::DrawGraphMesureTextHMemori(CDC* pDC, CGraphREF* "
           "pGraphREF)");
     }
+    texts.push_back(strText);
+    widest = std::max(widest, dc.TextExtent(strText).cx);
+  }
+  // At a small horizontal scale the labels are wider than the ticks are apart and would run into each
+  // other: then only every n-th tick, from the first, keeps its label, n the fewest ticks the widest fits.
+  constexpr int kLabelGap = 10;
+  int every = 1;
+  if (m_nMemoriPitch > 0)
+    while (every < m_nMemoriCount && every * m_nMemoriPitch < widest + kLabelGap) ++every;
+  for (int i = 0; i <= m_nMemoriCount; i += every) {
     dc.TextAt({m_ptStart.x + i * m_nMemoriPitch + 5, m_ptStart.y + 10}, TextAlignH::Centre, TextAlignV::Bottom,
-              strText);
+              texts[static_cast<std::size_t>(i)]);
   }
 }

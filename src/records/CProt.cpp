@@ -91,5 +91,7 @@ void CProt::DrawLabel(Painter& dc, BOOL bSelected, BOOL bShow) {
     return;
   }
   dc.SetTextColour(bSelected ? m_colLabel : RGB(255, 255, 255));
+  // On white, so the lines and markers under the label do not cross its text.
+  dc.SetTextBackground(RGB(255, 255, 255));
   dc.TextInBox(m_rectLabel, kTextLeft | kTextWordBreak | kTextEndEllipsis, m_strLabel);
 }

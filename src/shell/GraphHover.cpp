@@ -17,12 +17,24 @@ void AddEntryTexts(std::vector<GraphInvalidation>& out, const CLog* log) {
     out.push_back({r, false});
 }
 
-void AddEntryPoints(std::vector<GraphInvalidation>& out, const CLog* log) {
-  if (!log) return;
-  for (int k = 1; k <= CLog::kGraphProtCount; ++k) {
-    out.push_back({log->GetRectGraphProt(k), false});
-    out.push_back({log->GetRectGraphProtLabel(k), false});
+// Only the hovered plot object is drawn differently (its marker's pen and its label): its two rectangles.
+void AddEntryPoint(std::vector<GraphInvalidation>& out, const CLog* log, int nProt) {
+  if (!log || nProt < 1 || nProt > CLog::kGraphProtCount) return;
+  out.push_back({log->GetRectGraphProt(nProt), false});
+  out.push_back({log->GetRectGraphProtLabel(nProt), false});
+}
+
+// Calls test(i) on the positions from the newest down until it holds; returns that position or npos.
+template <class Test>
+std::size_t NewestWhere(const CTavimorDoc& doc, GraphHitEntries pEntries, Test test) {
+  if (pEntries) {
+    for (std::size_t n = pEntries->size(); n-- > 0;)
+      if (test((*pEntries)[n])) return (*pEntries)[n];
+    return CTavimorDoc::npos;
   }
+  for (std::size_t i = doc.m_LogList.size(); i-- > 0;)
+    if (test(i)) return i;
+  return CTavimorDoc::npos;
 }
 
 }  // namespace
@@ -45,26 +57,29 @@ CMesureLine* HitTestMesureLine(const CTavimorDoc& doc, CPoint point, int* pnCode
   return nullptr;
 }
 
-CLog* HitTestLogProt(CTavimorDoc& doc, GraphHoverState& hover, CPoint point) {
-  for (std::size_t i = doc.m_LogList.size(); i-- > 0;) {
-    if (PageRectHolds(doc.m_LogList[i]->GetRectGraphLogDate(), point)) {
-      hover.m_posLogHoverDate = i;
-      return doc.m_LogList[i].get();
-    }
-  }
-  hover.m_posLogHoverDate = CTavimorDoc::npos;
-  return nullptr;
+CLog* HitTestLogProt(CTavimorDoc& doc, GraphHoverState& hover, CPoint point, GraphHitEntries pEntries) {
+  const std::size_t i = NewestWhere(doc, pEntries, [&](std::size_t n) {
+    return PageRectHolds(doc.m_LogList[n]->GetRectGraphLogDate(), point);
+  });
+  hover.m_posLogHoverDate = i;
+  return i != CTavimorDoc::npos ? doc.m_LogList[i].get() : nullptr;
 }
 
-CLog* HitTestLogProtSub(CTavimorDoc& doc, GraphHoverState& hover, CPoint point) {
-  for (std::size_t i = doc.m_LogList.size(); i-- > 0;) {
+CLog* HitTestLogProtSub(CTavimorDoc& doc, GraphHoverState& hover, CPoint point, GraphHitEntries pEntries) {
+  int hit = 0;
+  const std::size_t i = NewestWhere(doc, pEntries, [&](std::size_t n) {
     for (int k = 1; k <= CLog::kGraphProtCount; ++k) {
-      if (PageRectHolds(doc.m_LogList[i]->GetRectGraphProt(k), point)) {
-        hover.m_posLogHoverProt = i;
-        hover.m_nHoverProtNo = k;
-        return doc.m_LogList[i].get();
+      if (PageRectHolds(doc.m_LogList[n]->GetRectGraphProt(k), point)) {
+        hit = k;
+        return true;
       }
     }
+    return false;
+  });
+  if (i != CTavimorDoc::npos) {
+    hover.m_posLogHoverProt = i;
+    hover.m_nHoverProtNo = hit;
+    return doc.m_LogList[i].get();
   }
   hover.m_posLogHoverProt = CTavimorDoc::npos;
   hover.m_nHoverProtNo = 0;
@@ -78,11 +93,11 @@ int HitTestGraphTab(const CTavimorDoc& doc, CPoint point) {
 }
 
 std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState& hover, CPoint point,
-                                               bool bLeftCaptured) {
+                                               bool bLeftCaptured, GraphHitEntries pEntries) {
   std::vector<GraphInvalidation> out;
   CGraphREF& ref = *doc.m_pGraphREFCurrent;
   if (!bLeftCaptured) {
-    CLog* found = HitTestLogProt(doc, hover, point);
+    CLog* found = HitTestLogProt(doc, hover, point, pEntries);
     if (found != hover.m_pLogHoverDate) {
       AddEntryTexts(out, hover.m_pLogHoverDate);
       hover.m_pLogHoverDate = found;
@@ -100,12 +115,12 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
     out.push_back({doc.m_pGraph->m_rectLogText, true});
   }
   if (!bLeftCaptured) {
-    CLog* found = HitTestLogProtSub(doc, hover, point);
+    CLog* found = HitTestLogProtSub(doc, hover, point, pEntries);
     if (found != hover.m_pLogHoverProt || hover.m_nHoverProtNo != hover.m_nHoverProtNoPrev) {
-      AddEntryPoints(out, hover.m_pLogHoverProt);
+      AddEntryPoint(out, hover.m_pLogHoverProt, hover.m_nHoverProtNoPrev);
       hover.m_pLogHoverProt = found;
       hover.m_nHoverProtNoPrev = hover.m_nHoverProtNo;
-      AddEntryPoints(out, found);
+      AddEntryPoint(out, found, hover.m_nHoverProtNo);
     }
   }
   return out;
@@ -134,10 +149,10 @@ GraphClick SelectGraphTabOrAxis(CTavimorDoc& doc, GraphHoverState& hover, CPoint
   return click;
 }
 
-GraphClick RightClickGraph(CTavimorDoc& doc, GraphHoverState& hover, CPoint point) {
+GraphClick RightClickGraph(CTavimorDoc& doc, GraphHoverState& hover, CPoint point, GraphHitEntries pEntries) {
   GraphClick click;
   doc.m_pGraphREFCurrent->m_bSelectMesureLine = 0;
-  click.invalidations = TrackMouseHover(doc, hover, point);
+  click.invalidations = TrackMouseHover(doc, hover, point, false, pEntries);
   click.bAxisMenu = hover.m_pMesureLineSelect != nullptr;
   click.nGraphType = HitTestGraphTab(doc, point);
   return click;

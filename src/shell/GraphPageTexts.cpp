@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "document/CTavimorDoc.h"
+#include "document/GraphPageLayout.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphMesureLineREF.h"
 #include "graph/CGraphREF.h"
@@ -20,15 +21,22 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 int CurrentPage(const CTavimorDoc& doc) { return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)]; }
 int PageCount(const CTavimorDoc& doc) { return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)]; }
 
-// One text of the page in the page font; a font that cannot be made skips the text.
-void PageText(Painter& dc, const CTavimorDoc& doc, CPoint at, TextAlignH h, COLORREF colour, const std::string& text) {
+// One text of the page in the page font; a font that cannot be made skips the text (false). A left-aligned
+// text longer than up to nRight ends there in an ellipsis.
+bool PageText(Painter& dc, const CTavimorDoc& doc, CPoint at, TextAlignH h, COLORREF colour, const std::string& text,
+              int nRight = 0) {
   if (!dc.SetFont(PainterFont{doc.m_pGraphREFCurrent->m_strFontName, 30, 0})) {
     platform::MessageBox(kPageFontFailure);
-    return;
+    return false;
   }
   dc.SetTextColour(colour);
   dc.SetTextBackground(kWhite);
-  dc.TextAt(at, h, TextAlignV::Top, text);
+  const CSize extent = nRight > at.x ? dc.TextExtent(text) : CSize{};
+  if (nRight > at.x && at.x + extent.cx > nRight)
+    dc.TextInBox(CRect{at.x, at.y, nRight, at.y - extent.cy}, kTextLeft | kTextSingleLine | kTextEndEllipsis, text);
+  else
+    dc.TextAt(at, h, TextAlignV::Top, text);
+  return true;
 }
 
 }  // namespace
@@ -103,11 +111,16 @@ std::vector<GraphMarker> GraphMarkers(const CTavimorDoc& doc) {
 
 void DrawGraphPageTexts(const CTavimorDoc& doc, Painter& dc, const COleDateTime& dtToday) {
   const CSize size = doc.m_pGraph->m_sizeScroll;
-  if (doc.m_pGraphREFCurrent->m_bHyoujiPageNo)
-    PageText(dc, doc, {size.cx - 50, 140 - size.cy}, TextAlignH::Right, kPageText, GraphPageNoText(doc));
+  // The summary line may run up to the page number on its right, which it would otherwise cover.
+  int footRight = size.cx;
+  if (doc.m_pGraphREFCurrent->m_bHyoujiPageNo) {
+    const std::string pageNo = GraphPageNoText(doc);
+    if (PageText(dc, doc, {size.cx - 50, 140 - size.cy}, TextAlignH::Right, kPageText, pageNo))
+      footRight = size.cx - 50 - dc.TextExtent(pageNo).cx - 30;
+  }
   if (doc.m_pGraphREFCurrent->m_bHyoujiKyounoHiduke)
     PageText(dc, doc, {size.cx - 40, 180 - size.cy}, TextAlignH::Right, kPageText, GraphPrintDateText(doc, dtToday));
-  PageText(dc, doc, {30, 140 - size.cy}, TextAlignH::Left, kPageText, GraphLogKikanText(doc));
+  PageText(dc, doc, {30, 140 - size.cy}, TextAlignH::Left, kPageText, GraphLogKikanText(doc), footRight);
   for (const GraphMarker& m : GraphMarkers(doc)) {
     if (m.bLine) {
       dc.SetPen(PainterPen{m.colour, 1, true});
@@ -133,9 +146,14 @@ bool GraphScalesDiffer(const CTavimorDoc& doc) {
 }
 
 void PaintGraphPage(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const COleDateTime& dtToday) {
+  GraphPageLayout layout;
+  PaintGraphPage(doc, dc, hover, dtToday, layout);
+}
+
+void PaintGraphPage(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const COleDateTime& dtToday,
+                    GraphPageLayout& layout) {
   const std::string unit = GraphDistanceUnit(doc);
-  for (auto& log : doc.m_LogList) log->ClearGraphData();
-  LayoutGraphPage(doc);
-  DrawGraphBody(doc, dc, hover, unit);
+  layout.Layout(doc);
+  DrawGraphBody(doc, dc, hover, unit, layout.Entries());
   DrawGraphPageTexts(doc, dc, dtToday);
 }

@@ -11,6 +11,7 @@
 #include "shell/ListViewTexts.h"
 
 class CTavimorDoc;
+class GraphPageLayout;
 class Painter;
 
 /// One marker line: its label and value text and, when its value lies in the axis range, a dotted line.
@@ -38,6 +39,9 @@ void DrawGraphPageTexts(const CTavimorDoc& doc, Painter& dc, const COleDateTime&
 
 /// The whole page as the window, preview and paper show it: clear, layout, graph, page texts, markers.
 void PaintGraphPage(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const COleDateTime& dtToday);
+/// The same with the window's kept pagination: after the first paint only the page's entries are laid out.
+void PaintGraphPage(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const COleDateTime& dtToday,
+                    GraphPageLayout& layout);
 
 /// The six pane texts of the graph window.
 std::array<std::string, kStatusPaneCount> GraphViewPaneTexts(const CTavimorDoc& doc);

@@ -34,6 +34,11 @@
 #include <wx/xrc/xmlres.h>
 #include <wx/filefn.h>
 #include <wx/gtk/print.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <sys/resource.h>
 
 #include <fstream>
 #include <iterator>
@@ -62,6 +67,22 @@ void Shot(const char* name) {
   wxYield();
   const std::string command = std::string("import -window root ") + dir + "/" + name + ".png";
   EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// Runs a real main loop for the time given, as the program does between a user's actions.
+void RunMainLoop(int nMilliseconds) {
+  wxGUIEventLoop loop;
+  wxTimer timer;
+  timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { loop.Exit(); });
+  timer.StartOnce(nMilliseconds);
+  loop.Run();
+}
+
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // The dialog of that class among the open windows, or null.
@@ -183,6 +204,33 @@ TEST_F(GraphWindowTest, HoverClickAndTheMenusOfTabsAndAxes) {
   view->LeftDoubleClick();
   EXPECT_TRUE(editorShown);
   EXPECT_EQ(view->Hover().m_pLogHoverDate, nullptr);
+}
+
+TEST_F(GraphWindowTest, WithThePointerRestingOnAPlotPointTheWindowStaysIdle) {
+  Command(ID_GRAPH_TYPE_KYUUYU);
+  view->GetFrame()->Raise();
+  RunMainLoop(500);
+  CLog* entry = EntryOnPage();
+  ASSERT_NE(entry, nullptr);
+  CRect marker;
+  for (int k = 1; k <= CLog::kGraphProtCount && marker.Width() == 0; ++k) marker = entry->GetRectGraphProt(k);
+  ASSERT_NE(marker.Width(), 0);
+  wxUIActionSimulator pointer;
+  pointer.MouseMove(view->Canvas()->ClientToScreen(At(Centre(marker))));
+  RunMainLoop(1000);
+  ASSERT_EQ(view->Hover().m_pLogHoverProt, entry) << "the pointer did not reach the plot";
+
+  int paints = 0;
+  view->Canvas()->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+    ++paints;
+    e.Skip();
+  });
+  const double cpuBefore = ProcessCpuSeconds();
+  RunMainLoop(3000);
+  const double cpu = ProcessCpuSeconds() - cpuBefore;
+  EXPECT_EQ(paints, 0);
+  // Waiting in the loop costs next to nothing; a window that keeps repainting costs a good share of it.
+  EXPECT_LT(cpu, 0.15) << "seconds of CPU in 3 s of rest";
 }
 
 TEST_F(GraphWindowTest, PagesZoomAndTheScrolledSize) {

@@ -207,6 +207,8 @@ TEST(CProtDrawTest, TheLineJoinsAnInRangePointToItsPredecessorOnly) {
   }
 }
 
+// On a white background either way: lines under the label do not cross its text, and the white label
+// wipes the one drawn before.
 TEST(CProtDrawTest, TheLabelInItsColourWhenSelectedElseWhiteAndOnlyWhenShown) {
   CGraphProt p;
   p.m_strLabel = "燃費\n12.50";
@@ -217,8 +219,10 @@ TEST(CProtDrawTest, TheLabelInItsColourWhenSelectedElseWhiteAndOnlyWhenShown) {
   p.m_pProt->DrawLabel(dc, TRUE, 1);
   p.m_pProt->DrawLabel(dc, FALSE, 1);
   EXPECT_EQ(dc.Describe(), (std::vector<std::string>{"Font ＭＳ ゴシック 30 0", "TextColour RGB(7,8,9)",
+                                                     "TextBackground RGB(255,255,255)",
                                                      "TextInBox 950,-555 1400,-675 left|ellipsis|wrap 燃費\n12.50",
                                                      "Font ＭＳ ゴシック 30 0", "TextColour RGB(255,255,255)",
+                                                     "TextBackground RGB(255,255,255)",
                                                      "TextInBox 950,-555 1400,-675 left|ellipsis|wrap 燃費\n12.50"}));
 }
 

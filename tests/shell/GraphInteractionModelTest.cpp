@@ -191,7 +191,11 @@ TEST_F(GraphHoverTest, APlotPointUnderThePointerIsDrawnSelectedWithItsLabel) {
   ASSERT_NE(entry, nullptr);
   std::vector<GraphInvalidation> changed = TrackMouseHover(*doc, hover, Centre(entry->GetRectGraphProt(no)));
   EXPECT_EQ(hover.m_nHoverProtNo, no);
-  EXPECT_EQ(changed.size() >= 18u, true);
+  // The point's marker and its label are all that the highlight changes; resting there changes nothing.
+  const std::vector<GraphInvalidation> point = {{entry->GetRectGraphProt(no), false},
+                                                {entry->GetRectGraphProtLabel(no), false}};
+  EXPECT_EQ(changed, point);
+  EXPECT_TRUE(TrackMouseHover(*doc, hover, Centre(entry->GetRectGraphProt(no))).empty());
   Paint();
   EXPECT_NE(hover.m_pProtLabelShown, nullptr);
   // A change of the book forgets every pointer into it before the next paint.

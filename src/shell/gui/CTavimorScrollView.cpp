@@ -31,6 +31,9 @@
 #include "shell/gui/TavimorDocument.h"
 #include "shell/gui/WxPainter.h"
 
+// GTK's own call, declared here: its headers are not installed with wx's.
+extern "C" void gtk_scrolled_window_set_overlay_scrolling(void* scrolled_window, int overlay_scrolling);
+
 namespace {
 
 // The page in a scrolled window; the view does the drawing and the pointer.
@@ -38,6 +41,9 @@ class GraphCanvas : public wxScrolledCanvas {
  public:
   GraphCanvas(wxWindow* parent, CTavimorScrollView* view) : wxScrolledCanvas(parent, wxID_ANY), m_view(view) {
     SetBackgroundColour(*wxWHITE);
+    // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
+    // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
+    gtk_scrolled_window_set_overlay_scrolling(GetHandle(), 0);
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
       wxPaintDC dc(this);
       DoPrepareDC(dc);
@@ -153,7 +159,7 @@ void CTavimorScrollView::OnDraw(wxDC* dc) {
   TavimorDocument* document = Document();
   if (!document) return;
   WxPainter painter(*dc, WxPainter::ScreenScale(*dc));
-  PaintGraphPage(document->Doc(), painter, m_hover, COleDateTime::GetCurrentTime());
+  PaintGraphPage(document->Doc(), painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
   RefreshStatus();
 }
 
@@ -161,14 +167,19 @@ void CTavimorScrollView::RefreshStatus() {
   TavimorDocument* document = Document();
   if (!m_statusBar || !document) return;
   FillStatusPanes(m_statusBar, GraphViewPaneTexts(document->Doc()));
+  // Setting the styles repaints the bar: only when the scales come to differ or to agree.
+  const int scaleStyle = GraphScalesDiffer(document->Doc()) ? wxSB_SUNKEN : wxSB_NORMAL;
+  if (scaleStyle == m_nScaleStyle) return;
+  m_nScaleStyle = scaleStyle;
   int styles[kStatusPaneCount] = {wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL};
-  styles[4] = GraphScalesDiffer(document->Doc()) ? wxSB_SUNKEN : wxSB_NORMAL;
+  styles[4] = scaleStyle;
   m_statusBar->SetStatusStyles(kStatusPaneCount, styles);
 }
 
 void CTavimorScrollView::OnUpdate(wxView*, wxObject*) {
   // An entry edited or deleted elsewhere may be one the pointer still names.
   m_hover.Clear();
+  m_layout.Invalidate();
   if (TavimorDocument* document = Document()) {
     document->Doc().m_pGraphREFCurrent->m_bSelectMesureLine = 0;
     document->Doc().m_pGraphREFCurrent->m_nSelectMesureLineType = 0;
@@ -207,7 +218,8 @@ void CTavimorScrollView::Invalidate(const std::vector<GraphInvalidation>& rects)
 void CTavimorScrollView::MouseMove(wxPoint client) {
   TavimorDocument* document = Document();
   if (!document) return;
-  Invalidate(TrackMouseHover(document->Doc(), m_hover, ToPage(client)));
+  // Only the entries of the page shown have labels and markers to hit.
+  Invalidate(TrackMouseHover(document->Doc(), m_hover, ToPage(client), false, m_layout.CurrentEntries(document->Doc())));
 }
 
 void CTavimorScrollView::LeftDown(wxPoint client) {
@@ -224,7 +236,7 @@ void CTavimorScrollView::LeftDown(wxPoint client) {
 void CTavimorScrollView::RightDown(wxPoint client) {
   TavimorDocument* document = Document();
   if (!document) return;
-  const GraphClick click = RightClickGraph(document->Doc(), m_hover, ToPage(client));
+  const GraphClick click = RightClickGraph(document->Doc(), m_hover, ToPage(client), m_layout.CurrentEntries(document->Doc()));
   Invalidate(click.invalidations);
   if (click.bAxisMenu) TrackPopup(0, client);
   if (click.nGraphType >= 0) {
@@ -267,6 +279,7 @@ void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   TavimorDocument* document = Document();
   if (!document) return;
   const unsigned after = RunGraphCommand(document->Doc(), CommandOf(event.GetId()));
+  m_layout.Invalidate();
   if (after & kGraphAfterScroll) SetScrollSizes();
   if (after & kGraphAfterRepaint) m_canvas->Refresh();
   RefreshStatus();
@@ -289,6 +302,7 @@ void CTavimorScrollView::OnGraphOption(wxCommandEvent&) {
   CGraphicWindowGraphOptionDlg dialog(nullptr, values);
   if (dialog.ShowModal() != wxID_OK) return;
   ApplyGraphOptions(document->Doc(), dialog.Values());
+  m_layout.Invalidate();
   m_canvas->Refresh();
   RefreshStatus();
 }
@@ -301,6 +315,7 @@ void CTavimorScrollView::OnAxisSetting(wxCommandEvent&) {
       [this](MesureLineDialogData& data) { return RunMesureLineDialog(m_canvas, data); });
   doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
   doc.SetModifiedFlag();
+  m_layout.Invalidate();
   m_canvas->Refresh();
 }
 
@@ -312,6 +327,7 @@ void CTavimorScrollView::OnAxisReset(wxCommandEvent&) {
   axis.m_pMesureLineREF->SetMesureLineRefDataMain(axis.m_nGraphType, axis.m_nMesureLineType);
   doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
   doc.SetModifiedFlag();
+  m_layout.Invalidate();
   m_canvas->Refresh();
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "document/GraphPageLayout.h"
 #include "document/GraphWindowPage.h"
 #include "shell/GraphHover.h"
 #include "shell/gui/CommandRouting.h"
@@ -67,6 +68,10 @@ class CTavimorScrollView : public wxView {
   wxScrolledCanvas* m_canvas = nullptr;
   wxStatusBar* m_statusBar = nullptr;
   GraphHoverState m_hover;
+  /// The pagination of the page shown, laid out again after a change of the book or the graph.
+  GraphPageLayout m_layout;
+  /// The scale pane's style as last set.
+  int m_nScaleStyle = -1;
 
   wxDECLARE_DYNAMIC_CLASS(CTavimorScrollView);
   wxDECLARE_EVENT_TABLE();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -15,15 +16,33 @@ wxColour Colour(COLORREF c) { return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 1
 
 wxString Utf8(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); }
 
+/// Fonts made once for the life of the program: making one costs more than drawing most texts.
+const wxFont& FontOf(const std::string& strKey, const wxFontInfo& info) {
+  static std::unordered_map<std::string, wxFont> fonts;
+  auto it = fonts.find(strKey);
+  if (it == fonts.end()) it = fonts.emplace(strKey, wxFont(info)).first;
+  return it->second;
+}
+
+/// Text extents by DC kind and font: a window's and a bitmap's DC measure alike, a printer's differs.
+std::unordered_map<std::string, wxSize>& ExtentsOf(const std::string& strKey) {
+  static std::unordered_map<std::string, std::unordered_map<std::string, wxSize>> extents;
+  auto& table = extents[strKey];
+  // Kept to the texts of a few pages; a text not there is measured again.
+  if (table.size() > 50000) table.clear();
+  return table;
+}
+
 /// Lines of at most nWidth pixels, broken at spaces where a line has them, else between characters
 /// (Japanese text has no spaces); line feeds always break.
-std::vector<wxString> WrapLines(wxDC& dc, const wxString& text, int nWidth) {
+template <class Measure>
+std::vector<wxString> WrapLines(Measure extent, const wxString& text, int nWidth) {
   std::vector<wxString> lines;
   for (const wxString& paragraph : wxSplit(text, '\n', '\0')) {
     wxString line;
     for (std::size_t i = 0; i < paragraph.length(); ++i) {
       const wxString next = line + paragraph[i];
-      if (line.empty() || dc.GetTextExtent(next).GetWidth() <= nWidth) {
+      if (line.empty() || extent(next).GetWidth() <= nWidth) {
         line = next;
         continue;
       }
@@ -47,6 +66,11 @@ WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin)
     : m_dc(dc), m_dScale(dPixelsPerUnit), m_ptOrigin(ptOrigin) {
   m_dc.SetMapMode(wxMM_TEXT);
   m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+  double userX = 1.0, userY = 1.0;
+  m_dc.GetUserScale(&userX, &userY);
+  m_strSurface = wxString(m_dc.GetImpl()->GetClassInfo()->GetClassName()).utf8_string() + ' ' +
+                 std::to_string(m_dc.GetPPI().GetWidth()) + ' ' + std::to_string(userX) + ' ' + std::to_string(userY) +
+                 '\n';
 }
 
 int WxPainter::Pixels(int nUnits) const { return static_cast<int>(std::lround(nUnits * m_dScale)); }
@@ -113,14 +137,27 @@ wxString WxPainter::InstalledFace(const std::string& strFace) {
 
 bool WxPainter::SetFont(const PainterFont& font) {
   const int px = std::max(1, Pixels(font.nHeight));
+  const int weight = font.nWeight == 0 ? wxFONTWEIGHT_NORMAL : font.nWeight;
+  const std::string key = font.strFace + '\n' + std::to_string(px) + '\n' + std::to_string(weight);
+  if (key == m_strFontKey) return true;
   wxFontInfo info(wxSize(0, px));
   const wxString face = InstalledFace(font.strFace);
   if (!face.empty()) info.FaceName(face);
-  info.Weight(font.nWeight == 0 ? wxFONTWEIGHT_NORMAL : font.nWeight);
-  const wxFont f(info);
+  info.Weight(weight);
+  const wxFont& f = FontOf(key, info);
   if (!f.IsOk()) return false;
   m_dc.SetFont(f);
+  m_strFontKey = key;
+  m_pExtents = &ExtentsOf(m_strSurface + key);
   return true;
+}
+
+wxSize WxPainter::Extent(const wxString& text) {
+  if (!m_pExtents) return m_dc.GetTextExtent(text);
+  const std::string key = text.utf8_string();
+  auto it = m_pExtents->find(key);
+  if (it == m_pExtents->end()) it = m_pExtents->emplace(key, m_dc.GetTextExtent(text)).first;
+  return it->second;
 }
 
 void WxPainter::SetTextColour(COLORREF colour) { m_dc.SetTextForeground(Colour(colour)); }
@@ -138,7 +175,7 @@ void WxPainter::DrawTextLine(const wxString& line, wxPoint p) {
     const wxBrush brush = m_dc.GetBrush();
     m_dc.SetPen(*wxTRANSPARENT_PEN);
     m_dc.SetBrush(wxBrush(*m_textBackground));
-    m_dc.DrawRectangle(wxRect(p, m_dc.GetTextExtent(line)));
+    m_dc.DrawRectangle(wxRect(p, Extent(line)));
     m_dc.SetPen(pen);
     m_dc.SetBrush(brush);
   }
@@ -147,7 +184,7 @@ void WxPainter::DrawTextLine(const wxString& line, wxPoint p) {
 
 void WxPainter::TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_view text) {
   const wxString s = Utf8(text);
-  const wxSize size = m_dc.GetTextExtent(s);
+  const wxSize size = Extent(s);
   wxPoint p = ToDevice(anchor);
   if (h == TextAlignH::Centre) p.x -= size.GetWidth() / 2;
   if (h == TextAlignH::Right) p.x -= size.GetWidth();
@@ -165,14 +202,14 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
     wxDC& dc;
     ~Unclip() { dc.DestroyClippingRegion(); }
   } unclip{m_dc};
-  const int lineHeight = m_dc.GetTextExtent(wxS("Ag")).GetHeight();
+  const int lineHeight = Extent(wxS("Ag")).GetHeight();
   std::vector<wxString> lines;
   if (nFormat & kTextSingleLine) {
     wxString s = Utf8(text);
     s.Replace(wxS("\n"), wxS(" "));
     lines.push_back(s);
   } else if (nFormat & kTextWordBreak) {
-    lines = WrapLines(m_dc, Utf8(text), r.GetWidth());
+    lines = WrapLines([this](const wxString& s) { return Extent(s); }, Utf8(text), r.GetWidth());
     const std::size_t fit = std::max<std::size_t>(1, static_cast<std::size_t>(r.GetHeight() / std::max(1, lineHeight)));
     if (lines.size() > fit) {
       // The last line that fits carries the ellipsis for what is left out.
@@ -185,9 +222,9 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
   int y = r.GetTop();
   if (nFormat & kTextVCentre) y += (r.GetHeight() - lineHeight * static_cast<int>(lines.size())) / 2;
   for (wxString& line : lines) {
-    if ((nFormat & kTextEndEllipsis) && m_dc.GetTextExtent(line).GetWidth() > r.GetWidth())
+    if ((nFormat & kTextEndEllipsis) && Extent(line).GetWidth() > r.GetWidth())
       line = wxControl::Ellipsize(line, m_dc, wxELLIPSIZE_END, r.GetWidth());
-    const int w = m_dc.GetTextExtent(line).GetWidth();
+    const int w = Extent(line).GetWidth();
     int x = r.GetLeft();
     if (nFormat & kTextCentre) x += (r.GetWidth() - w) / 2;
     if (nFormat & kTextRight) x = r.GetRight() + 1 - w;
@@ -197,7 +234,7 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
 }
 
 CSize WxPainter::TextExtent(std::string_view text) {
-  const wxSize size = m_dc.GetTextExtent(Utf8(text));
+  const wxSize size = Extent(Utf8(text));
   return CSize{static_cast<int>(std::lround(size.GetWidth() / m_dScale)),
                static_cast<int>(std::lround(size.GetHeight() / m_dScale))};
 }

@@ -4,6 +4,7 @@
 // GTK3); the scale is the caller's: the screen's dpi / 254, or a bitmap's chosen dpi / 254.
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 // The core's BOOL constants come before GTK's TRUE and FALSE macros.
 #include "graph/Painter.h"
@@ -45,8 +46,17 @@ class WxPainter : public Painter {
   /// Draws one line with its top-left at p, over the text background when there is one.
   void DrawTextLine(const wxString& line, wxPoint p);
 
+  /// The DC's extent of one line in the current font, remembered for this font on this kind of DC.
+  wxSize Extent(const wxString& text);
+
   wxDC& m_dc;
   double m_dScale;
   wxPoint m_ptOrigin;
   std::optional<wxColour> m_textBackground;
+  /// The kind of DC, its resolution and scale: what text extents depend on besides the font.
+  std::string m_strSurface;
+  /// The key of the font selected into the DC, empty before the first.
+  std::string m_strFontKey;
+  /// The extents measured in that font (shared by every painter on the same kind of DC).
+  std::unordered_map<std::string, wxSize>* m_pExtents = nullptr;
 };

@@ -1,0 +1,93 @@
+#include "document/GraphPageLayout.h"
+
+#include <algorithm>
+
+#include "document/CTavimorDoc.h"
+#include "document/GraphWindowPage.h"
+#include "document/LogTabFilter.h"
+#include "graph/CGraph.h"
+#include "graph/CGraphREF.h"
+#include "records/CLog.h"
+
+GraphPageLayout::Key GraphPageLayout::KeyOf(const CTavimorDoc& doc) {
+  const auto type = static_cast<std::size_t>(doc.m_nGraphTypeCurrent);
+  return Key{doc.m_nGraphTypeCurrent, doc.m_nGraphPageCurrent[type], doc.m_pGraph->m_nLogCountPerPage,
+             doc.m_LogList.size(), doc.m_pGraphREFCurrent};
+}
+
+int GraphPageLayout::LayoutAll(CTavimorDoc& doc) {
+  for (auto& log : doc.m_LogList) log->ClearGraphData();
+  const int pages = LayoutGraphPage(doc);
+  m_entries.clear();
+  m_shown.clear();
+  const int type = doc.m_nGraphTypeCurrent;
+  for (std::size_t i = 0; i < doc.m_LogList.size(); ++i) {
+    CLog& log = *doc.m_LogList[i];
+    if (log.m_nGraphCurrentPageFlg == 1) m_entries.push_back(i);
+    if (LogShownUnder(type, &log, "")) m_shown.push_back(i);
+  }
+  const CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  m_nProtCountInPage = ref.m_nProtCountInPage;
+  m_nLogCount = ref.m_nLogCount;
+  m_nPageLayout = ref.m_nPageLayout;
+  m_key = KeyOf(doc);
+  m_bValid = true;
+  return pages;
+}
+
+bool GraphPageLayout::TurnPage(CTavimorDoc& doc) {
+  const Key key = KeyOf(doc);
+  const int rows = key.nRowsPerPage;
+  const int pages = doc.m_nGraphPageCount[static_cast<std::size_t>(key.nGraphType)];
+  if (rows <= 0 || key.nPage < 1 || key.nPage > pages || m_shown.empty()) return false;
+  // What the whole layout does to an entry off the page, for each entry of the page left.
+  CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  ref.m_nPageLayout = m_key.nPage;
+  int row = 0;
+  for (std::size_t i : m_entries) {
+    CLog& log = *doc.m_LogList[i];
+    log.ClearGraphData();
+    log.m_nGraphCurrentPageFlg = log.m_nGraphPage = log.m_nGraphPageIndex = 0;
+    ref.m_nProtCountInPage = ++row;
+    log.ResetGraphProt1(&ref, doc.m_pGraph.get());
+  }
+  const std::size_t first = static_cast<std::size_t>(key.nPage - 1) * static_cast<std::size_t>(rows);
+  const std::size_t last = std::min(m_shown.size(), first + static_cast<std::size_t>(rows));
+  m_entries.assign(m_shown.begin() + static_cast<std::ptrdiff_t>(first), m_shown.begin() + static_cast<std::ptrdiff_t>(last));
+  m_key = key;
+  return true;
+}
+
+int GraphPageLayout::Layout(CTavimorDoc& doc) {
+  if (m_bValid && !(KeyOf(doc) == m_key)) {
+    Key turned = KeyOf(doc);
+    turned.nPage = m_key.nPage;
+    // Only the page changed: the old and the new page's entries, not the whole book.
+    if (!(turned == m_key) || !TurnPage(doc)) return LayoutAll(doc);
+  }
+  if (!m_bValid) return LayoutAll(doc);
+  PlotPage(doc);
+  return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+}
+
+void GraphPageLayout::PlotPage(CTavimorDoc& doc) {
+  // The entries off the page keep what the whole layout gave them; the page's entries are cleared and
+  // plotted again in order, each with the row counter the whole layout gave it.
+  CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  const int page = m_key.nPage;
+  ref.ClearProtSlots();
+  ref.m_nPageLayout = page;
+  int row = 0;
+  for (std::size_t i : m_entries) {
+    CLog& log = *doc.m_LogList[i];
+    log.ClearGraphData();
+    ref.m_nProtCountInPage = ++row;
+    log.m_nGraphCurrentPageFlg = 1;
+    log.m_nGraphPage = page;
+    log.m_nGraphPageIndex = row;
+    log.SetGraphProtData(&ref, doc.m_pGraph.get(), doc.m_pGraphProtStyle.get());
+  }
+  ref.m_nProtCountInPage = m_nProtCountInPage;
+  ref.m_nLogCount = m_nLogCount;
+  ref.m_nPageLayout = m_nPageLayout;
+}

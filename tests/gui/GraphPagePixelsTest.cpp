@@ -1,0 +1,126 @@
+// The graph page through the wx painter, pixel for pixel, against reference images. The references in
+// graph-pages/ were rendered by this test from the code as it stood before the paint was made to clear
+// and lay out only the page shown and before the painter kept its fonts and text extents: they prove
+// that those changes draw the same page. They are not hand-made; regenerate them (with
+// TAVIMOR_WRITE_GRAPH_PAGES=1) only for a change meant to alter the page, and look at them first.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+// The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
+#include "document/CTavimorDoc.h"
+#include "document/QuietDocHost.h"
+#include "graph/CGraph.h"
+#include "graph/CGraphREF.h"
+#include "records/CLog.h"
+#include "shell/GraphPageTexts.h"
+#include "shell/gui/WxPainter.h"
+#include "support/RecordBookGenerator.h"
+#include "support/TestEnv.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+namespace {
+
+constexpr double kScale100 = 100.0 / 254.0;
+const std::string kPages = std::string(TAVIMOR_SOURCE_DIR) + "/tests/gui/graph-pages/";
+
+struct Scene {
+  const char* name;
+  bool bSample;      ///< the shipped sample, else a generated book of 1,000 entries
+  int nGraphType;
+  int nPage;         ///< 0: the last page
+  int nTate;         ///< vertical scale
+  int nHoverRow;     ///< the row (from 1) whose date label is under the pointer, 0 none
+  int nAxisKind;     ///< the axis under the pointer, 0 none
+};
+
+const Scene kScenes[] = {
+    {"sample-ichiran", true, 0, 1, 10, 0, 0},
+    {"sample-kyuuyu-hover", true, 2, 1, 10, 3, 4},
+    {"book-ichiran-first", false, 0, 1, 10, 0, 0},
+    {"book-ichiran-middle-tall", false, 0, 7, 20, 5, 8},
+    {"book-soukou-last", false, 1, 0, 10, 2, 0},
+    {"book-oil", false, 4, 1, 10, 0, 0},
+};
+
+void OpenBook(CTavimorDoc& doc, bool bSample) {
+  if (bSample) {
+    ASSERT_TRUE(doc.OnOpenDocument(std::string(TAVIMOR_SOURCE_DIR) + "/examples/sample.car"));
+    return;
+  }
+  recordbook::GeneratorOptions options;
+  options.nEntries = 1000;
+  recordbook::RecordBookGenerator(options).Fill(doc);
+  doc.RecalculateLogs();
+}
+
+// Paints the scene's page as the window does (twice: the hover needs the entries of a laid-out page).
+wxImage Render(const Scene& scene) {
+  testenv::TempHome home;
+  testenv::MessageRecorder messages;
+  testenv::FixedClock clock{COleDateTime(2027, 6, 1, 9, 0, 0)};
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  OpenBook(doc, scene.bSample);
+  doc.SetGraphREFCurrent(scene.nGraphType);
+  doc.m_pGraphREFCurrent->m_nBairituYoko = 10;
+  doc.m_pGraphREFCurrent->m_nBairituTate = scene.nTate;
+  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
+  doc.m_nGraphPageCurrent[static_cast<std::size_t>(scene.nGraphType)] = scene.nPage == 0 ? 1000 : scene.nPage;
+  const COleDateTime today(2027, 6, 1, 0, 0, 0);
+  const CSize size = doc.m_pGraph->m_sizeScroll;
+  wxBitmap bitmap(static_cast<int>(size.cx * kScale100) + 1, static_cast<int>(size.cy * kScale100) + 1, 24);
+  GraphHoverState hover;
+  for (int pass = 0; pass < 2; ++pass) {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    WxPainter painter(dc, kScale100);
+    PaintGraphPage(doc, painter, hover, today);
+    int row = 0;
+    for (auto& log : doc.m_LogList)
+      if (log->m_nGraphCurrentPageFlg == 1 && ++row == scene.nHoverRow) hover.m_pLogHoverDate = log.get();
+    if (scene.nAxisKind) hover.m_pMesureLineSelect = doc.m_pGraph->GetMesureLine(scene.nAxisKind);
+  }
+  EXPECT_TRUE(messages.texts.empty());
+  return bitmap.ConvertToImage();
+}
+
+class GraphPagePixelsTest : public ::testing::TestWithParam<Scene> {};
+
+TEST_P(GraphPagePixelsTest, ThePageIsTheReferenceImage) {
+  wxInitAllImageHandlers();
+  const Scene& scene = GetParam();
+  const wxImage actual = Render(scene);
+  const wxString reference = wxString::FromUTF8(kPages + scene.name + ".png");
+  if (std::getenv("TAVIMOR_WRITE_GRAPH_PAGES")) {
+    ASSERT_TRUE(actual.SaveFile(reference, wxBITMAP_TYPE_PNG));
+    GTEST_SKIP() << "written " << reference.utf8_string();
+  }
+  wxImage expected;
+  ASSERT_TRUE(expected.LoadFile(reference, wxBITMAP_TYPE_PNG)) << reference.utf8_string();
+  ASSERT_EQ(actual.GetSize(), expected.GetSize());
+  const int n = actual.GetWidth() * actual.GetHeight() * 3;
+  int differing = 0;
+  for (int i = 0; i < n; ++i) differing += actual.GetData()[i] != expected.GetData()[i];
+  if (differing > 0) {
+    const wxString path = wxFileName::GetTempDir() + wxS("/") + wxString::FromUTF8(scene.name) + wxS("-actual.png");
+    actual.SaveFile(path, wxBITMAP_TYPE_PNG);
+    ADD_FAILURE() << differing << " colour bytes differ; the page drawn now: " << path.utf8_string();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GraphPagePixelsTest, ::testing::ValuesIn(kScenes),
+                         [](const ::testing::TestParamInfo<Scene>& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (c == '-') c = '_';
+                           return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The graph window's kept pagination: a paint after the first lays out only the page's entries and draws
+// what a paint laying out the whole book draws, through every change that moves entries between pages.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "GraphWindowFixture.h"
+#include "document/GraphPageLayout.h"
+#include "document/GraphWindowPage.h"
+#include "graph/RecordingPainter.h"
+#include "records/CLog.h"
+#include "shell/GraphPageTexts.h"
+
+namespace {
+
+const COleDateTime kToday(2026, 1, 1, 0, 0, 0);
+
+// What a paint leaves in every entry that a hit test or a drawing reads: its page fields and the rectangles
+// of its plot objects and labels.
+std::vector<std::string> EntryStates(const CTavimorDoc& doc) {
+  std::vector<std::string> states;
+  for (const auto& log : doc.m_LogList) {
+    std::string s = std::to_string(log->m_nGraphCurrentPageFlg) + " " + std::to_string(log->m_nGraphPage) + " " +
+                    std::to_string(log->m_nGraphPageIndex);
+    for (int k = 1; k <= CLog::kGraphProtCount; ++k) {
+      for (const CRect& r : {log->GetRectGraphProt(k), log->GetRectGraphProtLabel(k)})
+        s += " " + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+             std::to_string(r.bottom);
+    }
+    states.push_back(s);
+  }
+  return states;
+}
+
+// The calls of one paint, with the window's kept layout or with a fresh one (the whole book laid out).
+std::vector<std::string> PaintWith(CTavimorDoc& doc, GraphHoverState& hover, GraphPageLayout* pLayout) {
+  RecordingPainter dc;
+  if (pLayout)
+    PaintGraphPage(doc, dc, hover, kToday, *pLayout);
+  else
+    PaintGraphPage(doc, dc, hover, kToday);
+  return dc.Describe();
+}
+
+TEST_F(GraphWindowTest, AKeptLayoutDrawsWhatTheWholeLayoutDrawsThroughEveryChange) {
+  auto doc = Book(300);
+  GraphPageLayout layout;
+  GraphHoverState hover;
+  Page(*doc) = 3;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool bInvalidate;  ///< the window is told (a change of the book)
+  };
+  const Step steps[] = {
+      {"first paint", [] {}, false},
+      {"repaint", [] {}, false},
+      {"an entry under the pointer", [&] { hover.m_pLogHoverDate = doc->m_LogList[80].get(); }, false},
+      {"next page", [&] { ++Page(*doc); }, false},
+      {"last page", [&] { Page(*doc) = Pages(*doc); }, false},
+      {"first page", [&] { Page(*doc) = 1; }, false},
+      {"another graph type", [&] { doc->SetGraphREFCurrent(2); Page(*doc) = 2; }, false},
+      {"taller rows", [&] { doc->m_pGraphREFCurrent->m_nBairituTate = 14; doc->m_pGraph->SetGraph(doc->m_pGraphREFCurrent); }, false},
+      {"entries deleted", [&] { hover.Clear(); doc->m_LogList.erase(doc->m_LogList.begin() + 20, doc->m_LogList.begin() + 40); }, true},
+      {"a page past the end", [&] { Page(*doc) = 50; }, false},
+      {"back to every entry", [&] { doc->SetGraphREFCurrent(0); }, false},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    if (step.bInvalidate) layout.Invalidate();
+    const std::vector<std::string> kept = PaintWith(*doc, hover, &layout);
+    const std::vector<std::string> keptEntries = EntryStates(*doc);
+    const int page = Page(*doc);
+    const std::vector<std::string> whole = PaintWith(*doc, hover, nullptr);
+    EXPECT_EQ(kept, whole) << step.what;
+    EXPECT_EQ(keptEntries, EntryStates(*doc)) << step.what;
+    EXPECT_EQ(Page(*doc), page) << step.what;
+    EXPECT_GT(kept.size(), 100u) << step.what;
+  }
+}
+
+TEST_F(GraphWindowTest, ARepaintLeavesTheEntriesOffThePageAlone) {
+  auto doc = Book(300);
+  GraphPageLayout layout;
+  GraphHoverState hover;
+  Page(*doc) = 2;
+  PaintWith(*doc, hover, &layout);
+  ASSERT_EQ(layout.Entries().size(), 35u);
+  EXPECT_EQ(doc->m_LogList[layout.Entries()[0]]->m_nGraphPageIndex, 1);
+  // A mark on an entry of page 1 survives a repaint: the paint did not walk it. A change clears it.
+  CLog& offPage = *doc->m_LogList[0];
+  offPage.m_nGraphPageIndex = 77;
+  PaintWith(*doc, hover, &layout);
+  EXPECT_EQ(offPage.m_nGraphPageIndex, 77);
+  EXPECT_EQ(layout.CurrentEntries(*doc), &layout.Entries());
+  Page(*doc) = 1;
+  EXPECT_EQ(layout.CurrentEntries(*doc), nullptr);
+  PaintWith(*doc, hover, &layout);
+  EXPECT_EQ(offPage.m_nGraphPageIndex, 1);
+}
+
+}  // namespace
