@@ -1,6 +1,7 @@
 // Test main of the user-level tests: the display is a private X server (xvfb-run); a window manager runs
 // on it for the whole run, as on a desktop, so windows are placed, titled, maximised and activated by it.
 // This process itself never opens the display: every scenario's program runs in a process of its own.
+// With --first-rows it is instead the program itself, timed until its list window shows a book's rows.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -13,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "ui/FirstRowsProbe.h"
 #include "ui/ScreenTools.h"
 
 extern char** environ;
@@ -51,6 +53,7 @@ class WindowManager : public ::testing::Environment {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--first-rows") return ui::RunFirstRowsProbe(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new WindowManager);
   return RUN_ALL_TESTS();
