@@ -183,23 +183,13 @@ void CMainFrame::UpdateCaptionSoon() {
 }
 
 void CMainFrame::ShowWithState(int showCmd) {
-  // Maximised before it is shown: the window manager maps it at its final size, so the book's windows
-  // inside are laid out and painted once, not first at the restored size and then again.
-  if (showCmd == kShowMaximized) {
-    m_bAwaitMaximize = true;
-    Maximize();
-  }
   Show();
-  if (showCmd == kShowMinimized) Iconize();
+  if (showCmd == kShowMaximized) Maximize();
+  else if (showCmd == kShowMinimized) Iconize();
 }
 
 void CMainFrame::OnMoveOrSize(wxEvent& event) {
   event.Skip();
-  // The maximised size may come before the window says it is maximised: it is not the restored size.
-  if (m_bAwaitMaximize) {
-    m_bAwaitMaximize = !IsMaximized();
-    return;
-  }
   if (IsMaximized() || IsIconized() || !IsShown()) return;
   const wxRect r = GetRect();
   m_rectNormal = {r.x, r.y, r.x + r.width, r.y + r.height};

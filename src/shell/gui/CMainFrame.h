@@ -57,7 +57,6 @@ class CMainFrame : public wxDocMDIParentFrame {
   WindowRect m_rectNormal;
   bool m_bCaps = false, m_bNum = false;
   bool m_bCaptionPending = false;
-  bool m_bAwaitMaximize = false;  ///< shown maximised, the window manager has not said so yet
 
   wxDECLARE_EVENT_TABLE();
 };
