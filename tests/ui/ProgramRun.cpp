@@ -231,6 +231,7 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
       if (c == '\x1f') c = '\n';
     ADD_FAILURE_AT(line.substr(0, a).c_str(), std::atoi(line.c_str() + a + 1)) << message;
   }
+  std::filesystem::remove_all(home);
 }
 
 std::string MakeRunHome() {

@@ -62,7 +62,8 @@ class Driver {
 };
 
 /// Runs the program with these arguments and the steps beside it; the steps' failures, wx's logged
-/// errors and warnings and a crash of the program fail the calling test.
+/// errors and warnings and a crash of the program fail the calling test. The run's folder is removed
+/// afterwards.
 void RunProgram(const std::string& home, const std::vector<std::string>& args,
                 const std::function<void(Driver&)>& steps);
 
