@@ -5,6 +5,11 @@ std::string ChildFrameCaption(const std::string& strDocTitle, int nDocumentFrame
   return strDocTitle;
 }
 
+std::string DocumentCaptionTitle(const std::string& strDocTitle, int nUntitledNumber) {
+  if (!strDocTitle.empty() || nUntitledNumber <= 0) return strDocTitle;
+  return "Car" + std::to_string(nUntitledNumber);
+}
+
 std::string MainFrameCaption(const std::string& strActiveChildCaption, bool bHasActiveChild) {
   if (!bHasActiveChild) return "Tavimor";
   return "Tavimor - " + strActiveChildCaption;

@@ -108,6 +108,13 @@ TEST(FrameCaption, OneWindowShowsTheTitleTwoAddTheWindowsText) {
   EXPECT_EQ(MainFrameCaption("", false), "Tavimor");
 }
 
+TEST(FrameCaption, ANewBookIsNamedByItsNumberUntilItHasAFile) {
+  EXPECT_EQ(DocumentCaptionTitle("", 1), "Car1");
+  EXPECT_EQ(DocumentCaptionTitle("", 12), "Car12");
+  EXPECT_EQ(DocumentCaptionTitle("mycar", 3), "mycar") << "saved under a name";
+  EXPECT_EQ(DocumentCaptionTitle("mycar", 0), "mycar");
+}
+
 TEST(CommandIds, EveryCommandOfTheMenusAndBarsIsKnown) {
   for (int id : {148, 155, 156, 158, 160, 168, 172, 32771, 32772, 32773, 32775, 32777, 32780, 32784, 32802, 32810,
                  32815, 32845, 32861, 32863, 32868, 32870, 32883, 32895, 32902, 32920, 57600, 57601, 57602, 57609,

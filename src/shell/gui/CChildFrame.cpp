@@ -3,6 +3,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "shell/FrameCaption.h"
+#include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
 
 wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
@@ -19,6 +20,8 @@ CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent
 
 CChildFrame::~CChildFrame() {
   if (wxMenuBar* bar = GetMenuBar()) CTavimorApp::Get().DetachRecentFiles(bar);
+  // The notebook shows another window (or none) once this one is gone.
+  if (CMainFrame* main = CTavimorApp::Get().MainFrame()) main->UpdateCaptionSoon();
 }
 
 void CChildFrame::UpdateCaption(const std::string& strDocTitle, int nDocumentFrames, const std::string& strViewText) {
@@ -29,5 +32,9 @@ void CChildFrame::UpdateCaption(const std::string& strDocTitle, int nDocumentFra
 
 void CChildFrame::OnActivate(wxActivateEvent& event) {
   event.Skip();
-  CTavimorApp::Get().UpdateMainCaption();
+  if (!event.GetActive()) return;
+  if (CMainFrame* main = CTavimorApp::Get().MainFrame()) {
+    main->UpdateCaption(this);
+    main->UpdateCaptionSoon();
+  }
 }

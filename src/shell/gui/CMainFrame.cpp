@@ -20,6 +20,7 @@
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
+#include "shell/gui/DocumentWindowParts.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
 
@@ -73,6 +74,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   CreateStatusBar(3);
   const int widths[] = {-1, 50, 50};
   GetStatusBar()->SetStatusWidths(3, widths);
+  EraseStatusBarBeforeDrawing(GetStatusBar());
   m_aui.SetManagedWindow(this);
   m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(wxS("documents")).CenterPane().PaneBorder(false));
   CreateToolbars();
@@ -164,11 +166,20 @@ bool CMainFrame::IsToolbarShown(int nBarId) const {
   return bar && const_cast<wxAuiManager&>(m_aui).GetPane(bar).IsShown();
 }
 
-void CMainFrame::UpdateCaption() {
-  wxMDIChildFrame* child = GetActiveChild();
+void CMainFrame::UpdateCaption(wxMDIChildFrame* active) {
+  wxMDIChildFrame* child = active ? active : GetActiveChild();
   const std::string caption = MainFrameCaption(child ? child->GetTitle().utf8_string() : std::string(), child != nullptr);
   const wxString title = wxString::FromUTF8(caption);
   if (GetTitle() != title) SetTitle(title);
+}
+
+void CMainFrame::UpdateCaptionSoon() {
+  if (m_bCaptionPending) return;
+  m_bCaptionPending = true;
+  CallAfter([this] {
+    m_bCaptionPending = false;
+    UpdateCaption();
+  });
 }
 
 void CMainFrame::ShowWithState(int showCmd) {
@@ -243,9 +254,14 @@ bool CMainFrame::SomeoneHandles(int id) const {
 
 void CMainFrame::OnUpdateRecordBookCommand(wxUpdateUIEvent& event) {
   // Reached only when no window before this one had an opinion on the command: one that nobody
-  // handles is disabled.
-  if (IsCommand(CommandOf(event.GetId())) && !SomeoneHandles(event.GetId())) event.Enable(false);
-  else event.Skip();
+  // handles is disabled, one that somebody handles is enabled. Both are said out loud: a toolbar keeps
+  // a button's last state when the event goes unanswered, so a button greyed while no book was open
+  // would stay grey for good.
+  if (!IsCommand(CommandOf(event.GetId()))) {
+    event.Skip();
+    return;
+  }
+  event.Enable(SomeoneHandles(event.GetId()));
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {

@@ -18,8 +18,12 @@ class CMainFrame : public wxDocMDIParentFrame {
 
   bool Destroy() override;
 
-  /// "Tavimor - " and the active document window's caption.
-  void UpdateCaption();
+  /// "Tavimor - " and the active document window's caption (this one's, when given: the window being
+  /// activated is not yet the notebook's current page).
+  void UpdateCaption(wxMDIChildFrame* active = nullptr);
+  /// The same once the events now queued have run: a tab switch, a window closed or a refused file
+  /// settle the active window only after the call that changed it.
+  void UpdateCaptionSoon();
   /// Shows the window with the stored show state (1 normal, 2 minimised, 3 maximised).
   void ShowWithState(int showCmd);
   /// The toolbar of that command (59392, 32861, 32863), or null.
@@ -52,6 +56,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   std::array<wxAuiToolBar*, 3> m_toolbars{};
   WindowRect m_rectNormal;
   bool m_bCaps = false, m_bNum = false;
+  bool m_bCaptionPending = false;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -277,7 +277,9 @@ void CTavimorApp::RefreshRecentFileMenus() {
 }
 
 void CTavimorApp::UpdateMainCaption() {
-  if (m_mainFrame) m_mainFrame->UpdateCaption();
+  if (!m_mainFrame) return;
+  m_mainFrame->UpdateCaption();
+  m_mainFrame->UpdateCaptionSoon();
 }
 
 void CTavimorApp::OnAppAbout(wxCommandEvent&) {
@@ -297,6 +299,11 @@ void CTavimorApp::OnFileNew(wxCommandEvent&) {
   wxDocument* doc = m_listTemplate->CreateDocument(wxEmptyString, wxDOC_NEW);
   if (!doc) return;
   doc->SetDocumentName(m_listTemplate->GetDocumentName());
+  // Its window has a name while the file dialog asks for one (else GTK's tab reads "MDI child").
+  if (auto* document = dynamic_cast<TavimorDocument*>(doc)) {
+    document->SetUntitledNumber(++m_nUntitledCount);
+    document->UpdateCaptions();
+  }
   if (!doc->OnNewDocument()) {
     doc->DeleteAllViews();
     return;

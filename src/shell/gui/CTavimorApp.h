@@ -85,6 +85,7 @@ class CTavimorApp : public wxApp {
   std::unique_ptr<SingleInstance> m_singleInstance;
   std::vector<wxMenuBar*> m_recentMenuBars;
   bool m_bEndAtOnce = false;
+  int m_nUntitledCount = 0;  ///< new books made in this run
   bool m_bTestSeams = false;  ///< a second start that has handed over its files
 
   wxDECLARE_EVENT_TABLE();

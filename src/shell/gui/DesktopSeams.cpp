@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/Seams.h"
+#include "shell/MessageBoxText.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ int ShowMessage(std::string_view text, int buttons, int icon) {
     default: break;
   }
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  wxMessageDialog dialog(parent, ToWx(text), wxS("Tavimor"), style);
+  // wx's own box, with the lines broken here: GTK's box rewraps every line at its own width, and its
+  // line breaking cuts Japanese anywhere ("くださ" / "い。").
+  wxGenericMessageDialog dialog(parent, ToWx(WrapMessageText(text)), wxS("Tavimor"), style);
   // The buttons in the interface's language whatever the desktop's locale (the texts ask for
   // "[ ＯＫ ]" and "[ キャンセル ]").
   dialog.SetYesNoCancelLabels(wxString::FromUTF8("はい(&Y)"), wxString::FromUTF8("いいえ(&N)"),

@@ -1,16 +1,32 @@
 #include "shell/gui/DocumentWindowParts.h"
 
+#include <algorithm>
+
 #include "shell/ListViewTexts.h"
+#include "shell/StatusPaneWidths.h"
 #include "shell/gui/CChildFrame.h"
 #include "shell/gui/TavimorDocument.h"
 
 wxStatusBar* CreateDocumentStatusBar(wxWindow* parent) {
   auto* bar = new wxStatusBar(parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
+  // Measured at the bar's own font; the margin holds the pane's frame and the text's indent.
   int widths[kStatusPaneCount];
-  for (int i = 0; i < kStatusPaneCount; ++i)
-    widths[i] = bar->GetTextExtent(wxString::FromUTF8(g_strStatusPaneWidthText[i])).x + 8;
+  for (int i = 0; i < kStatusPaneCount; ++i) {
+    widths[i] = i == 0 ? -1 : 0;
+    for (std::string_view text : StatusPaneFitTexts(i))
+      widths[i] = std::max(widths[i], bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size())).x + 12);
+  }
   bar->SetFieldsCount(kStatusPaneCount, widths);
+  EraseStatusBarBeforeDrawing(bar);
   return bar;
+}
+
+void EraseStatusBarBeforeDrawing(wxStatusBar* bar) {
+  bar->Bind(wxEVT_ERASE_BACKGROUND, [bar](wxEraseEvent& event) {
+    wxDC* dc = event.GetDC();
+    dc->SetBackground(wxBrush(bar->GetBackgroundColour()));
+    dc->Clear();
+  });
 }
 
 void FillDocumentStatusBar(wxStatusBar* bar, const CTavimorDoc& doc) { FillStatusPanes(bar, ListViewPaneTexts(doc)); }
@@ -37,5 +53,5 @@ void UpdateDocumentWindowCaption(wxView& view, const char* strViewText) {
   auto* document = dynamic_cast<TavimorDocument*>(view.GetDocument());
   auto* frame = dynamic_cast<CChildFrame*>(view.GetFrame());
   if (!document || !frame) return;
-  frame->UpdateCaption(document->Title(), static_cast<int>(document->GetViewsVector().size()), strViewText);
+  frame->UpdateCaption(document->CaptionTitle(), static_cast<int>(document->GetViewsVector().size()), strViewText);
 }

@@ -10,8 +10,12 @@
 
 class CTavimorDoc;
 
-/// A status bar of six panes whose widths are those of their runs of spaces.
+/// A status bar of six panes, each as wide as its longest text; the first takes the rest.
 wxStatusBar* CreateDocumentStatusBar(wxWindow* parent);
+/// Makes the bar clear a pane before it draws the pane's text. wx's generic status bar draws its texts
+/// on whatever the window held: GTK paints the bar alone when a text changes, so the old text stayed
+/// under the new one ("68000円円") and another window's text under this one's.
+void EraseStatusBarBeforeDrawing(wxStatusBar* bar);
 /// Puts the document's six pane texts into the bar.
 void FillDocumentStatusBar(wxStatusBar* bar, const CTavimorDoc& doc);
 /// Puts six pane texts into the bar, touching only the panes that change.

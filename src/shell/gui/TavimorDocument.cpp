@@ -43,6 +43,7 @@
 #include "document/gui/CToolSyuukeiSoukouDlg.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
+#include "shell/FrameCaption.h"
 #include "shell/gui/BusyCursorPause.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
@@ -99,6 +100,8 @@ CTavimorScrollView* TavimorDocument::GraphView() const {
 }
 
 std::string TavimorDocument::Title() const { return m_doc->m_strTitle; }
+
+std::string TavimorDocument::CaptionTitle() const { return DocumentCaptionTitle(m_doc->m_strTitle, m_nUntitledNumber); }
 
 void TavimorDocument::UpdateCaptions() {
   for (wxView* view : GetViewsVector()) view->OnChangeFilename();

@@ -26,6 +26,10 @@ class TavimorDocument : public wxDocument, public DocHost {
   CTavimorScrollView* GraphView() const;
   /// The record book's title ("" before it has a file).
   std::string Title() const;
+  /// The name its windows' captions show (a new book without a file has a numbered one).
+  std::string CaptionTitle() const;
+  /// Numbers a new book: its windows show "Car" and the number until it has a file.
+  void SetUntitledNumber(int nNumber) { m_nUntitledNumber = nNumber; }
   /// Sets the captions of the document's windows and of the main window.
   void UpdateCaptions();
 
@@ -109,6 +113,7 @@ class TavimorDocument : public wxDocument, public DocHost {
 
   std::unique_ptr<CTavimorDoc> m_doc;
   int m_nWaitDepth = 0;
+  int m_nUntitledNumber = 0;
 
   wxDECLARE_DYNAMIC_CLASS(TavimorDocument);
   wxDECLARE_EVENT_TABLE();

@@ -1,0 +1,41 @@
+// Where a message box breaks a line that is too long for it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/MessageBoxText.h"
+
+namespace {
+
+struct WrapCase {
+  const char* what;
+  const char* text;
+  int nMaxColumns;
+  const char* wrapped;
+};
+
+class WrapMessage : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapMessage, BreaksWhereAReaderPauses) {
+  const WrapCase& c = GetParam();
+  EXPECT_EQ(WrapMessageText(c.text, c.nMaxColumns), c.wrapped) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrapMessage,
+    ::testing::Values(
+        WrapCase{"short lines and the text's own breaks stay", "あいう\n\nTavimor", 10, "あいう\n\nTavimor"},
+        WrapCase{"a line of exactly the width stays", "あいうえお", 10, "あいうえお"},
+        WrapCase{"one unbroken run breaks at the width", "あいうえおかきくけこさしす", 10, "あいうえお\nかきくけこ\nさしす"},
+        WrapCase{"after a full stop", "あいう。かきくけこ", 10, "あいう。\nかきくけこ"},
+        WrapCase{"after the sentence rather than inside the next",
+                 "ﾃﾞﾌｫﾙﾄの名称のままです。ﾃﾞﾌｫﾙﾄ以外の半角英数字20文字以内に変更してください。", 64,
+                 "ﾃﾞﾌｫﾙﾄの名称のままです。\nﾃﾞﾌｫﾙﾄ以外の半角英数字20文字以内に変更してください。"},
+        WrapCase{"the full stop stays with its sentence", "あいうえ。かきくけこ", 8, "あいう\nえ。\nかきくけ\nこ"},
+        WrapCase{"a small kana does not begin a line", "あいうえおっか", 10, "あいうえ\nおっか"},
+        WrapCase{"a Latin word is not cut", "ああTavimorを", 10, "ああ\nTavimorを"},
+        WrapCase{"half-width kana take one column", "ﾌｧｲﾙﾌｧｲﾙﾌｧｲﾙ", 8, "ﾌｧｲﾙﾌｧｲﾙ\nﾌｧｲﾙ"},
+        WrapCase{"at a space, which is dropped", "abc def ghi", 7, "abc def\nghi"},
+        WrapCase{"an opening bracket stays with what it opens", "あいう「かき」", 8, "あいう\n「かき」"}));
+
+}  // namespace

@@ -1,0 +1,149 @@
+// The main window as a user meets it: what its title names, which toolbar buttons take a click, and
+// what the screen shows after a dialog closes or the status texts change.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "shell/CommandIds.h"
+#include "ui/ProgramRun.h"
+#include "ui/WindowProbes.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ui::Driver;
+
+// Waits for the main window's title and checks it; returns the title last seen.
+std::string ExpectTitle(Driver& driver, const std::string& expected) {
+  std::string title;
+  ui::WaitFor([&] { return (title = driver.MainTitle()) == expected; }, 10s);
+  EXPECT_EQ(title, expected);
+  return title;
+}
+
+// Opens a file through ファイル > 開く and its file dialog, as a user types a path.
+void OpenThroughDialog(Driver& driver, const std::string& path) {
+  ui::Keys("ctrl+o");
+  ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "no file dialog";
+  ui::Keys("ctrl+l");
+  ui::Type(path);
+  ui::Keys("Return");
+  ASSERT_TRUE(driver.WaitForNoOtherWindow()) << "the file dialog stayed";
+  driver.Settle();
+}
+
+// Everything under a dialog is drawn again once it closes: the document area before it opened and after
+// it closed are the same pixels.
+void ExpectDialogLeavesNoTrace(Driver& driver, int nCommand, const char* what) {
+  ui::ParkPointer();
+  driver.Settle();
+  const ui::ScreenRect area = ui::DocumentArea(driver);
+  const ui::Pixels before = ui::Grab(area);
+  const ui::ToolState tool = ui::MainTool(driver, nCommand);
+  ui::Click(tool.rect.x + tool.rect.width / 2, tool.rect.y + tool.rect.height / 2);
+  const std::string dialog = driver.WaitForOtherWindow();
+  ASSERT_FALSE(dialog.empty()) << what << ": the button did nothing";
+  ui::Screenshot(std::string("dialog-") + what);
+  ui::Keys("Escape");
+  ASSERT_TRUE(driver.WaitForNoOtherWindow()) << what << ": the dialog stayed";
+  ui::ParkPointer();
+  driver.Settle();
+  std::this_thread::sleep_for(300ms);
+  const ui::Pixels after = ui::Grab(area);
+  EXPECT_LE(ui::CountDifferent(before, after), 20) << what << ": the closed dialog left pixels behind";
+  ui::Screenshot(std::string("after-") + what);
+}
+
+TEST(Frames, AnEmptyStartThenOpenGivesLiveButtonsAndTheBooksTitle) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {}, [&](Driver& driver) {
+    ExpectTitle(driver, "Tavimor");
+    EXPECT_FALSE(ui::MainTool(driver, ID_LOG_NEW_KYUUYU_BUTTON).enabled) << "no book, nothing to add to";
+    OpenThroughDialog(driver, home + "sample.car");
+    ExpectTitle(driver, "Tavimor - sample");
+    driver.Settle();
+    for (int nCommand : {ID_FILE_SAVE, ID_LOG_NEW_SOUKOU_BUTTON, ID_LOG_NEW_KYUUYU_BUTTON, ID_LOG_NEW_TEIKI,
+                         ID_LOG_RECALC, ID_SCROLL_BOTTOM})
+      EXPECT_TRUE(ui::MainTool(driver, nCommand).enabled) << "button " << nCommand << " stays grey";
+    // The buttons do what they show: each opens its dialog, which leaves nothing behind when it closes.
+    ExpectDialogLeavesNoTrace(driver, ID_LOG_NEW_KYUUYU_BUTTON, "refuelling");
+    ExpectDialogLeavesNoTrace(driver, ID_LOG_NEW_SOUKOU_BUTTON, "driving");
+    ui::ExpectPanesDrawnAfresh(driver, "the opened book");
+
+    // Deleting the oldest entry through the list's pop-up menu (from the keyboard: a right click opens
+    // it twice) changes the count, the dates and the totals: each pane then shows its new text only.
+    const std::string countBefore = ui::ActivePanes(driver).back().text;
+    const ui::ScreenRect list = ui::LogListRect(driver);
+    ui::Click(list.x + 60, list.y + 40);
+    ui::Keys("Menu");
+    std::this_thread::sleep_for(500ms);
+    ui::Keys("d");
+    ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "no question before deleting";
+    ui::Screenshot("delete-question");
+    ui::Keys("Return");
+    ASSERT_TRUE(driver.WaitForNoOtherWindow());
+    driver.Settle();
+    EXPECT_NE(ui::ActivePanes(driver).back().text, countBefore) << "no entry was deleted";
+    ui::ExpectPanesDrawnAfresh(driver, "after deleting an entry");
+    ui::Screenshot("after-delete");
+  });
+}
+
+TEST(Frames, ANewBookIsNamedWhileItsFileIsAskedFor) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {}, [&](Driver& driver) {
+    ExpectTitle(driver, "Tavimor");
+    ui::Keys("ctrl+n");
+    ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "no welcome message";
+    ui::Screenshot("new-book-message");
+    ui::Keys("Return");
+    // The message closes and the file dialog opens: wait for the dialog to be the one shown.
+    ASSERT_TRUE(ui::WaitFor([&] { return ui::WindowName(driver.OtherWindow()) == "名前を付けて保存"; }, 10s))
+        << "no file dialog";
+    EXPECT_EQ(ui::ActiveChildTitle(driver), "Car1") << "GTK shows a window without a name as \"MDI child\"";
+    EXPECT_EQ(driver.MainTitle(), "Tavimor - Car1");
+    ui::Screenshot("new-book-save-as");
+    std::this_thread::sleep_for(500ms);  // the dialog takes the keys once it has the focus
+    ui::Type("newcar");
+    std::this_thread::sleep_for(300ms);
+    ui::Keys("Return");
+    ASSERT_TRUE(ui::WaitFor([&] { return ui::WindowName(driver.OtherWindow()) != "名前を付けて保存"; }, 10s));
+    ExpectTitle(driver, "Tavimor - newcar");
+    driver.Settle();
+    EXPECT_TRUE(ui::MainTool(driver, ID_FILE_SAVE).enabled);
+  });
+}
+
+TEST(Frames, TheTitleFollowsTheActiveBookAndWindow) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ExpectTitle(driver, "Tavimor - sample");
+    EXPECT_EQ(ui::RunSecondStart(home, {home + "other.car"}), 0);
+    ExpectTitle(driver, "Tavimor - other");
+    // The first tab is the sample's list window.
+    const ui::ScreenRect area = ui::DocumentArea(driver);
+    ui::Click(area.x + 25, area.y + 12);
+    ExpectTitle(driver, "Tavimor - sample");
+    EXPECT_EQ(ui::ActiveChildTitle(driver), "sample");
+    ui::Screenshot("two-books");
+
+    ui::Keys("alt+v g");
+    ExpectTitle(driver, "Tavimor - sample:グラフィックウインドウ");
+    driver.Settle();
+    EXPECT_TRUE(ui::MainTool(driver, ID_FILE_PRINT).enabled) << "the graph window prints";
+    ui::ExpectPanesDrawnAfresh(driver, "the graph window");
+    ui::Screenshot("graph-window");
+    ui::Keys("alt+v l");
+    ExpectTitle(driver, "Tavimor - sample:リストウインドウ");
+    ui::ExpectPanesDrawnAfresh(driver, "the list window after the graph window");
+    ui::Screenshot("list-after-graph");
+
+    // ファイル > 閉じる closes the book in front, and the title then names the one left.
+    ui::Keys("alt+f c");
+    if (!driver.WaitForOtherWindow(2s).empty()) ui::Keys("alt+n");  // the switched tabs need no saving
+    ExpectTitle(driver, "Tavimor - other");
+    EXPECT_EQ(ui::ActiveChildTitle(driver), "other");
+  });
+}
+
+}  // namespace

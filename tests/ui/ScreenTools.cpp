@@ -1,0 +1,134 @@
+#include "ui/ScreenTools.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <thread>
+
+namespace ui {
+
+ScreenRect ScreenRect::Intersect(const ScreenRect& other) const {
+  const int left = std::max(x, other.x), top = std::max(y, other.y);
+  const int right = std::min(x + width, other.x + other.width);
+  const int bottom = std::min(y + height, other.y + other.height);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+Pixels Pixels::Crop(const ScreenRect& r) const {
+  Pixels part;
+  part.rect = r.Intersect(rect);
+  for (int y = part.rect.y; y < part.rect.y + part.rect.height; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y - rect.y) * static_cast<std::size_t>(rect.width);
+    const std::size_t from = (row + static_cast<std::size_t>(part.rect.x - rect.x)) * 3;
+    part.rgb.insert(part.rgb.end(), rgb.begin() + static_cast<long>(from),
+                    rgb.begin() + static_cast<long>(from + static_cast<std::size_t>(part.rect.width) * 3));
+  }
+  return part;
+}
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    pclose(pipe);
+  }
+  return out;
+}
+
+namespace {
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string Trim(std::string text) {
+  text.erase(text.find_last_not_of("\n ") + 1);
+  return text;
+}
+
+}  // namespace
+
+void Keys(const std::string& keys) { Shell("xdotool key --delay 60 " + keys); }
+
+void Type(const std::string& text) { Shell("xdotool type --delay 20 " + Quote(text)); }
+
+void Click(int x, int y) {
+  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  Shell("xdotool click 1");
+}
+
+void ParkPointer() { Shell("xdotool mousemove --sync 1279 0"); }
+
+std::vector<std::string> VisibleWindows(int pid) {
+  std::vector<std::string> windows;
+  std::istringstream lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null"));
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) windows.push_back(line);
+  return windows;
+}
+
+std::string WindowName(const std::string& window) { return Trim(Shell("xdotool getwindowname " + window + " 2>/dev/null")); }
+
+ScreenRect WindowRect(const std::string& window) {
+  ScreenRect rect;
+  std::istringstream lines(Shell("xdotool getwindowgeometry --shell " + window + " 2>/dev/null"));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    const int value = std::atoi(line.c_str() + eq + 1);
+    const std::string key = line.substr(0, eq);
+    if (key == "X") rect.x = value;
+    else if (key == "Y") rect.y = value;
+    else if (key == "WIDTH") rect.width = value;
+    else if (key == "HEIGHT") rect.height = value;
+  }
+  return rect;
+}
+
+Pixels Grab(const ScreenRect& rect) {
+  Pixels pixels;
+  pixels.rect = rect;
+  if (rect.Empty()) return pixels;
+  const std::string geometry = std::to_string(rect.width) + "x" + std::to_string(rect.height) + "+" +
+                               std::to_string(rect.x) + "+" + std::to_string(rect.y);
+  const std::string raw = Shell("import -silent -window root -crop " + geometry + " -depth 8 rgb:- 2>/dev/null");
+  pixels.rgb.assign(raw.begin(), raw.end());
+  pixels.rgb.resize(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height) * 3);
+  return pixels;
+}
+
+int CountDifferent(const Pixels& a, const Pixels& b) {
+  if (a.rgb.size() != b.rgb.size()) return static_cast<int>(std::max(a.rgb.size(), b.rgb.size()) / 3);
+  int count = 0;
+  for (std::size_t i = 0; i + 2 < a.rgb.size(); i += 3) {
+    for (std::size_t c = 0; c < 3; ++c) {
+      if (std::abs(static_cast<int>(a.rgb[i + c]) - static_cast<int>(b.rgb[i + c])) > 24) {
+        ++count;
+        break;
+      }
+    }
+  }
+  return count;
+}
+
+void Screenshot(const std::string& name) {
+  if (const char* folder = std::getenv("TAVIMOR_SCREENSHOTS"))
+    Shell("import -silent -window root " + std::string(folder) + "/" + name + ".png");
+}
+
+bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (ready()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return ready();
+}
+
+}  // namespace ui

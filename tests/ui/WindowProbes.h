@@ -1,0 +1,42 @@
+#pragma once
+// What the scenarios ask the running windows (always on the main loop, through Driver::Query): where a
+// toolbar button or status pane is on the screen, whether a button is enabled, what a pane holds.
+#include <string>
+#include <vector>
+
+#include "ui/ScreenTools.h"
+
+class wxStatusBar;
+class wxWindow;
+
+namespace ui {
+
+class Driver;
+
+/// A main-toolbar button: its place on the screen and whether it takes a click.
+struct ToolState {
+  ScreenRect rect;
+  bool enabled = false;
+};
+ToolState MainTool(Driver& driver, int nCommand);
+
+/// The active document window's status bar: each pane's text and place on the screen.
+struct PaneState {
+  std::string text;
+  ScreenRect rect;    ///< inside its frame line
+  int textWidth = 0;  ///< of the text at the bar's font
+};
+std::vector<PaneState> ActivePanes(Driver& driver);
+
+/// The caption of the active document window, "" when none is active.
+std::string ActiveChildTitle(Driver& driver);
+/// The active list window's log list on the screen.
+ScreenRect LogListRect(Driver& driver);
+/// The document area of the main window (below the toolbars) on the screen.
+ScreenRect DocumentArea(Driver& driver);
+
+/// Checks that each pane shows its own text only: its pixels are those of the same text drawn by a
+/// status bar made afresh (whatever texts the pane held before).
+void ExpectPanesDrawnAfresh(Driver& driver, const char* when);
+
+}  // namespace ui
