@@ -108,6 +108,21 @@ TEST(ListColumns, WidthLookupByTitle) {
   EXPECT_THROW(GetListColumnWideAlarmInViewAlarmList("日付"), platform::FatalErrorException);
 }
 
+TEST(ListColumns, ClassicWidthsScaleToTheWiderKindOfCharacterAndNeverShrink) {
+  struct Case {
+    int classic, tenDigits, fullWidth, expected;
+  };
+  const Case cases[] = {
+      {150, 60, 12, 150},  // the classic font
+      {150, 80, 13, 200},  // wider digits rule
+      {140, 66, 18, 210},  // wider full-width characters rule
+      {150, 50, 10, 150},  // a smaller font keeps the classic width
+      {109, 80, 13, 145},  // rounded to the nearest pixel
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ScaledListColumnWidth(c.classic, c.tenDigits, c.fullWidth), c.expected) << c.classic;
+}
+
 TEST_F(ListModelTest, CellsAndTitlesFollowTheTabAndDisagreeingKindsSayError) {
   CKyuuyu& fuel = Fuel(12345);
   EXPECT_EQ(GetSelectedListData(0, fuel, 1), "12345");  // ｵﾄﾞﾒｰﾀｰ of the all-entries tab
