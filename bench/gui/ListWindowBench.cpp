@@ -3,8 +3,11 @@
 // header, each until the list is painted again; the totals list of n rows opened and sorted. The keys go
 // to the list's row window as the toolkit would deliver them, and every step ends with a synchronous paint.
 #include <benchmark/benchmark.h>
+#include <wx/app.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,9 +30,13 @@
 
 namespace {
 
+// The toolkit's pending work too: sizes, layout and exposures arrive through it.
 void Pump() {
-  wxTheApp->ProcessPendingEvents();
-  wxTheApp->ProcessIdle();
+  for (int i = 0; i < 3; ++i) {
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    wxYield();
+  }
 }
 
 // The list window of a generated book of n entries, written and opened the first time it is asked for.
@@ -50,7 +57,7 @@ CTavimorView& ListWindow(int nEntries) {
     CTavimorApp::Get().OpenRecordBook(path);
     for (wxDocument* d : CTavimorApp::Get().DocManager()->GetDocumentsVector())
       if (d->GetFilename().utf8_string() == path) view = dynamic_cast<TavimorDocument*>(d)->ListView();
-    view->GetFrame()->SetSize(1280, 1000);
+    CTavimorApp::Get().MainFrame()->SetSize(0, 0, 1280, 1000);
     Pump();
   }
   view->GetFrame()->Raise();
@@ -120,6 +127,46 @@ void BM_ListEndHome(benchmark::State& state) {
   }
   state.SetItemsProcessed(2 * state.iterations());  // per key: the time divided by items
   state.counters["rows"] = list.GetItemCount();
+}
+
+// Counts the paints of a window (the rows of a list) while it lives.
+struct PaintCounter {
+  explicit PaintCounter(wxWindow* window) {
+    window->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+      ++nPaints;
+      event.Skip();
+    });
+  }
+  int nPaints = 0;
+};
+
+// Runs the main loop's work for a while as a user's session would: animations and late exposures.
+void Settle(int nMilliseconds) {
+  const wxLongLong end = wxGetLocalTimeMillis() + nMilliseconds;
+  while (wxGetLocalTimeMillis() < end) {
+    Pump();
+    wxMilliSleep(2);
+  }
+}
+
+// Args: entries, tab, column. A header click, then the main loop's work for 400 ms: the CPU time is the
+// click's whole cost, the paints how often the rows were painted for it.
+void BM_ListHeaderClickSettled(benchmark::State& state) {
+  CTavimorView& view = ListWindow(static_cast<int>(state.range(0)));
+  view.SetTabCurFocus(static_cast<int>(state.range(1)));
+  view.OnUpdate(nullptr);
+  VirtualListCtrl& list = *view.LogList();
+  StartOnRow(list, list.GetItemCount() / 2);
+  Settle(400);
+  PaintCounter paints(RowWindow(list));
+  for (auto _ : state) {
+    wxListEvent click(wxEVT_LIST_COL_CLICK, list.GetId());
+    click.m_col = static_cast<int>(state.range(2));
+    click.SetEventObject(&list);
+    list.ProcessWindowEvent(click);
+    Settle(400);
+  }
+  state.counters["paints"] = benchmark::Counter(paints.nPaints, benchmark::Counter::kAvgIterations);
 }
 
 // Args: entries, tab, column. A header click (the order flips each time), painted.
@@ -215,5 +262,6 @@ void BooksAndColumns(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_ListPageDownTen)->Apply(Books)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListEndHome)->Apply(Books)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListHeaderClick)->Apply(BooksAndColumns)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListHeaderClickSettled)->Args({10000, 0, 2})->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotalsListOpen)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotalsListSort)->Args({10000, 3})->Args({10000, 8})->Args({10000, 38})->Args({20000, 3})->Unit(benchmark::kMillisecond);
