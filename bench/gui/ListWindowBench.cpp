@@ -15,8 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "document/CNenpiSyuukeiData.h"
-#include "document/CSyuukeiData1.h"
+#include "../SpreadNenpiTotals.h"
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
 #include "document/QuietDocHost.h"
@@ -64,6 +63,14 @@ CTavimorView& ListWindow(int nEntries) {
   return *view;
 }
 
+// Args 0 and 1: the list window of a book of that many entries, refreshed on that tab; its log list.
+VirtualListCtrl& LogListOfTab(const benchmark::State& state) {
+  CTavimorView& view = ListWindow(static_cast<int>(state.range(0)));
+  view.SetTabCurFocus(static_cast<int>(state.range(1)));
+  view.OnUpdate(nullptr);
+  return *view.LogList();
+}
+
 // The window that takes the list's keys and draws its rows: the tallest child, below the header.
 wxWindow* RowWindow(wxListCtrl& list) {
   wxWindow* rows = &list;
@@ -83,6 +90,13 @@ void PressKey(wxWindow* target, int key) {
   target->ProcessWindowEvent(chr);
 }
 
+void ClickHeader(wxListCtrl& list, int nColumn) {
+  wxListEvent click(wxEVT_LIST_COL_CLICK, list.GetId());
+  click.m_col = nColumn;
+  click.SetEventObject(&list);
+  list.ProcessWindowEvent(click);
+}
+
 void PaintNow(wxWindow* window) {
   Pump();
   window->Update();
@@ -92,41 +106,6 @@ void StartOnRow(VirtualListCtrl& list, long nRow) {
   list.SelectOnly(nRow);
   list.EnsureVisible(nRow);
   PaintNow(&list);
-}
-
-// Args: entries, tab. Ten PageDowns from the top, then painted.
-void BM_ListPageDownTen(benchmark::State& state) {
-  CTavimorView& view = ListWindow(static_cast<int>(state.range(0)));
-  view.SetTabCurFocus(static_cast<int>(state.range(1)));
-  view.OnUpdate(nullptr);
-  VirtualListCtrl& list = *view.LogList();
-  wxWindow* rows = RowWindow(list);
-  for (auto _ : state) {
-    state.PauseTiming();
-    StartOnRow(list, 0);
-    state.ResumeTiming();
-    for (int i = 0; i < 10; ++i) PressKey(rows, WXK_PAGEDOWN);
-    PaintNow(&list);
-  }
-  state.counters["rows"] = list.GetItemCount();
-}
-
-// Args: entries, tab. End from the top, Home from the bottom, each painted.
-void BM_ListEndHome(benchmark::State& state) {
-  CTavimorView& view = ListWindow(static_cast<int>(state.range(0)));
-  view.SetTabCurFocus(static_cast<int>(state.range(1)));
-  view.OnUpdate(nullptr);
-  VirtualListCtrl& list = *view.LogList();
-  wxWindow* rows = RowWindow(list);
-  StartOnRow(list, 0);
-  for (auto _ : state) {
-    PressKey(rows, WXK_END);
-    PaintNow(&list);
-    PressKey(rows, WXK_HOME);
-    PaintNow(&list);
-  }
-  state.SetItemsProcessed(2 * state.iterations());  // per key: the time divided by items
-  state.counters["rows"] = list.GetItemCount();
 }
 
 // Counts the paints of a window (the rows of a list) while it lives.
@@ -149,21 +128,46 @@ void Settle(int nMilliseconds) {
   }
 }
 
+// Args: entries, tab. Ten PageDowns from the top, then painted.
+void BM_ListPageDownTen(benchmark::State& state) {
+  VirtualListCtrl& list = LogListOfTab(state);
+  wxWindow* rows = RowWindow(list);
+  for (auto _ : state) {
+    state.PauseTiming();
+    StartOnRow(list, 0);
+    state.ResumeTiming();
+    for (int i = 0; i < 10; ++i) PressKey(rows, WXK_PAGEDOWN);
+    PaintNow(&list);
+  }
+  state.counters["rows"] = list.GetItemCount();
+}
+
+// Args: entries, tab. End from the top, Home from the bottom, each painted.
+void BM_ListEndHome(benchmark::State& state) {
+  VirtualListCtrl& list = LogListOfTab(state);
+  wxWindow* rows = RowWindow(list);
+  StartOnRow(list, 0);
+  PaintCounter paints(rows);
+  for (auto _ : state) {
+    PressKey(rows, WXK_END);
+    PaintNow(&list);
+    PressKey(rows, WXK_HOME);
+    PaintNow(&list);
+  }
+  state.SetItemsProcessed(2 * state.iterations());  // per key: the time divided by items
+  state.counters["rows"] = list.GetItemCount();
+  state.counters["paints"] = benchmark::Counter(paints.nPaints, benchmark::Counter::kAvgIterations);
+}
+
 // Args: entries, tab, column. A header click, then the main loop's work for 400 ms: the CPU time is the
 // click's whole cost, the paints how often the rows were painted for it.
 void BM_ListHeaderClickSettled(benchmark::State& state) {
-  CTavimorView& view = ListWindow(static_cast<int>(state.range(0)));
-  view.SetTabCurFocus(static_cast<int>(state.range(1)));
-  view.OnUpdate(nullptr);
-  VirtualListCtrl& list = *view.LogList();
+  VirtualListCtrl& list = LogListOfTab(state);
   StartOnRow(list, list.GetItemCount() / 2);
   Settle(400);
   PaintCounter paints(RowWindow(list));
   for (auto _ : state) {
-    wxListEvent click(wxEVT_LIST_COL_CLICK, list.GetId());
-    click.m_col = static_cast<int>(state.range(2));
-    click.SetEventObject(&list);
-    list.ProcessWindowEvent(click);
+    ClickHeader(list, static_cast<int>(state.range(2)));
     Settle(400);
   }
   state.counters["paints"] = benchmark::Counter(paints.nPaints, benchmark::Counter::kAvgIterations);
@@ -171,16 +175,10 @@ void BM_ListHeaderClickSettled(benchmark::State& state) {
 
 // Args: entries, tab, column. A header click (the order flips each time), painted.
 void BM_ListHeaderClick(benchmark::State& state) {
-  CTavimorView& view = ListWindow(static_cast<int>(state.range(0)));
-  view.SetTabCurFocus(static_cast<int>(state.range(1)));
-  view.OnUpdate(nullptr);
-  VirtualListCtrl& list = *view.LogList();
+  VirtualListCtrl& list = LogListOfTab(state);
   StartOnRow(list, list.GetItemCount() / 2);
   for (auto _ : state) {
-    wxListEvent click(wxEVT_LIST_COL_CLICK, list.GetId());
-    click.m_col = static_cast<int>(state.range(2));
-    click.SetEventObject(&list);
-    list.ProcessWindowEvent(click);
+    ClickHeader(list, static_cast<int>(state.range(2)));
     PaintNow(&list);
   }
   state.counters["rows"] = list.GetItemCount();
@@ -192,18 +190,7 @@ std::string TotalsTitle(int nRows) {
   std::string& title = titles[nRows];
   if (title.empty()) {
     title = "totals-gui-bench" + std::to_string(nRows);
-    CSyuukeiData1 totals(1);
-    for (int i = 0; i < nRows; ++i) {
-      auto row = std::make_unique<CNenpiSyuukeiData>();
-      row->m_aJouken.m_nSyuukeiKind = 1 + i % 5;
-      row->m_aJouken.m_strSyuukeiKikanName = "月別集計　" + std::to_string(i % 12 + 1) + "月";
-      row->m_aJouken.m_strEventTitleJouken = "イベント" + std::to_string((i * 7919) % 97);
-      row->m_nSyuukeiLogCount = (i * 31) % 200;
-      row->m_nSoukouKyoriGoukei = (i * 7477) % 50000;
-      for (std::size_t p = 0; p < 8; ++p) row->m_dNenpiHeikin[p] = ((i * 13 + static_cast<int>(p)) % 2000) / 100.0;
-      totals.m_NenpiSyuukeiDataList.push_back(std::move(row));
-    }
-    totals.SaveSyuukeiData1File(title);
+    WriteSpreadNenpiTotals(title, nRows);
   }
   return title;
 }
@@ -237,10 +224,7 @@ void BM_TotalsListSort(benchmark::State& state) {
   PaintNow(dlg);
   wxListCtrl* list = dlg->List();
   for (auto _ : state) {
-    wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
-    click.m_col = static_cast<int>(state.range(1));
-    click.SetEventObject(list);
-    list->ProcessWindowEvent(click);
+    ClickHeader(*list, static_cast<int>(state.range(1)));
     PaintNow(list);
   }
   state.counters["rows"] = static_cast<double>(model.RowCount());
