@@ -109,14 +109,20 @@ void StartOnRow(VirtualListCtrl& list, long nRow) {
 }
 
 // Counts the paints of a window (the rows of a list) while it lives.
-struct PaintCounter {
-  explicit PaintCounter(wxWindow* window) {
-    window->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-      ++nPaints;
-      event.Skip();
-    });
+class PaintCounter : public wxEvtHandler {
+ public:
+  explicit PaintCounter(wxWindow* window) : m_window(window) {
+    m_window->Bind(wxEVT_PAINT, &PaintCounter::OnPaint, this);
   }
+  ~PaintCounter() override { m_window->Unbind(wxEVT_PAINT, &PaintCounter::OnPaint, this); }
   int nPaints = 0;
+
+ private:
+  void OnPaint(wxPaintEvent& event) {
+    ++nPaints;
+    event.Skip();
+  }
+  wxWindow* m_window;
 };
 
 // Runs the main loop's work for a while as a user's session would: animations and late exposures.
