@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "document/CNenpiSyuukeiData.h"
-#include "document/CSyuukeiData1.h"
+#include "SpreadNenpiTotals.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
 
 namespace {
@@ -18,20 +17,7 @@ CToolSyuukeiNenpiDlgModel& Window(int nRows) {
   static std::unique_ptr<CToolSyuukeiNenpiDlgModel> model;
   static int nMade = 0;
   if (!model || nMade != nRows) {
-    CSyuukeiData1 totals(1);
-    for (int i = 0; i < nRows; ++i) {
-      auto row = std::make_unique<CNenpiSyuukeiData>();
-      row->m_aJouken.m_nSyuukeiKind = 1 + i % 5;
-      row->m_aJouken.m_strSyuukeiKikanName = "月別集計　" + std::to_string(i % 12 + 1) + "月";
-      row->m_aJouken.m_strEventTitleJouken = "イベント" + std::to_string((i * 7919) % 97);
-      row->m_aJouken.m_nSoukouPaternGenteiSyuukei = i % 5;
-      row->m_aJouken.m_nSoukouPaternAcOffGenteiSyuukei = i % 3;
-      row->m_nSyuukeiLogCount = (i * 31) % 200;
-      row->m_nSoukouKyoriGoukei = (i * 7477) % 50000;
-      for (std::size_t p = 0; p < 8; ++p) row->m_dNenpiHeikin[p] = ((i * 13 + static_cast<int>(p)) % 2000) / 100.0;
-      totals.m_NenpiSyuukeiDataList.push_back(std::move(row));
-    }
-    totals.SaveSyuukeiData1File(kTitle);
+    WriteSpreadNenpiTotals(kTitle, nRows);
     model = std::make_unique<CToolSyuukeiNenpiDlgModel>();
     model->m_bNenpiSyuukeiSyousai = 1;
     model->OnInitDialog(kTitle);

@@ -1,10 +1,6 @@
 #include "dialogs/ListSort.h"
 
-#include <algorithm>
-#include <numeric>
-
-#include "platform/Cp932.h"
-#include "platform/StringHelpers.h"
+#include "platform/ListColumnOrder.h"
 
 void ListSortState::Click(int nColumn) {
   if (nColumn == m_nSortSubItem) {
@@ -15,51 +11,18 @@ void ListSortState::Click(int nColumn) {
   }
 }
 
-namespace {
-
-struct SortKey {
-  bool bNumber = false;
-  double value = 0.0;
-  std::string text;
-};
-
-SortKey KeyOf(const std::string& cell) {
-  SortKey key;
-  if (const int n = StrToIntZenkaku(cell); n != -1) {
-    key.bNumber = true;
-    key.value = n;
-  } else if (const float d = StrToDoubleZenkaku(cell); d != -1.0f) {
-    key.bNumber = true;
-    key.value = d;
-  } else {
-    key.text = cell;
-  }
-  return key;
-}
-
-// Flag 1: numbers first, largest down; then texts ascending.
-bool KeyLess(const SortKey& a, const SortKey& b) {
-  if (a.bNumber != b.bNumber) return a.bNumber;
-  if (a.bNumber) return a.value > b.value;
-  return cp932::CompareNoCase(a.text, b.text) < 0;
-}
-
-}  // namespace
-
 bool ListCellLess(const std::string& a, const std::string& b, int bSortFlag) {
-  return bSortFlag ? KeyLess(KeyOf(a), KeyOf(b)) : KeyLess(KeyOf(b), KeyOf(a));
+  const int c = CompareListSortKeys(MakeListSortKey(a), MakeListSortKey(b));
+  return bSortFlag ? c < 0 : c > 0;
 }
 
 void SortListRows(std::vector<std::size_t>& rows, const std::function<std::string(std::size_t)>& cellText,
                   int bSortFlag) {
-  std::vector<SortKey> keys(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) keys[i] = KeyOf(cellText(rows[i]));
-  std::vector<std::size_t> order(rows.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
-    return bSortFlag ? KeyLess(keys[x], keys[y]) : KeyLess(keys[y], keys[x]);
-  });
-  std::vector<std::size_t> sorted(rows.size());
-  for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = rows[order[i]];
+  std::vector<ListSortKey> keys;
+  keys.reserve(rows.size());
+  for (std::size_t row : rows) keys.push_back(MakeListSortKey(cellText(row)));
+  std::vector<std::size_t> sorted;
+  sorted.reserve(rows.size());
+  for (std::size_t i : SortListRows(keys, bSortFlag != 0)) sorted.push_back(rows[i]);
   rows = std::move(sorted);
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The one order of every sortable list of the editing dialogs: a click on a new column sets the
-// direction flag to 1, a click on the same column inverts it; flag 1 lists numbers (whole or decimal,
-// an empty cell counting 0) from the largest down, then texts ascending without case; flag 0 is the
-// exact reverse. A strict weak order, so rows can be sorted stably.
+// The sort state of the editing dialogs' lists: a click on a new column sets the direction flag to 1,
+// a click on the same column inverts it. Flag 1 is the first order of every sortable list (numbers
+// largest first, then decimals largest first, then texts ascending without case), flag 0 its reverse.
 #include <functional>
 #include <string>
 #include <vector>

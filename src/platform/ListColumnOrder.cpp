@@ -20,10 +20,8 @@ ListSortKey MakeListSortKey(std::string_view strCell) {
   return key;
 }
 
-namespace {
-
-// <0, 0, >0 within the first order: larger numbers first, texts ascending.
-int CompareInFirstOrder(const ListSortKey& a, const ListSortKey& b) {
+int CompareListSortKeys(const ListSortKey& a, const ListSortKey& b) {
+  if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
   switch (a.kind) {
     case ListSortKey::whole: return a.nWhole > b.nWhole ? -1 : (a.nWhole < b.nWhole ? 1 : 0);
     case ListSortKey::decimal: return a.fDecimal > b.fDecimal ? -1 : (a.fDecimal < b.fDecimal ? 1 : 0);
@@ -31,16 +29,11 @@ int CompareInFirstOrder(const ListSortKey& a, const ListSortKey& b) {
   }
 }
 
-}  // namespace
-
 std::vector<std::size_t> SortListRows(const std::vector<ListSortKey>& keys, bool bFirstOrder) {
   std::vector<std::size_t> order(keys.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) {
-    const ListSortKey& a = keys[i];
-    const ListSortKey& b = keys[j];
-    if (a.kind != b.kind) return a.kind < b.kind;
-    const int c = CompareInFirstOrder(a, b);
+    const int c = CompareListSortKeys(keys[i], keys[j]);
     return bFirstOrder ? c < 0 : c > 0;
   });
   return order;

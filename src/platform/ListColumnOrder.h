@@ -1,6 +1,8 @@
 #pragma once
-// The order of a sortable list column: a strict weak order over the cells' texts, so that any number of
-// equal cells sort safely and keep the rows' own order.
+// The one order of every sortable list: a cell reads as a whole number, else as a decimal, else as a
+// text, and cells group by that kind (whole numbers, then decimals, then texts), so that two cells of
+// the same kind compare as numbers or texts and the order stays a strict weak order over mixed columns.
+// The first order puts numbers largest first and texts ascending; the second is its exact reverse.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -18,7 +20,9 @@ struct ListSortKey {
 /// Reads a cell as StrToIntZenkaku, else StrToDoubleZenkaku, else as text.
 ListSortKey MakeListSortKey(std::string_view strCell);
 
-/// The row order of a column: kinds first (whole numbers, decimals, texts); within a kind, when
-/// bFirstOrder, numbers largest first and texts ascending in CompareListColumn order; else both reversed.
-/// Equal cells keep their order in keys.
+/// <0, 0 or >0 as a sorts before, with or after b in the first order.
+int CompareListSortKeys(const ListSortKey& a, const ListSortKey& b);
+
+/// The row order of a column: the first order when bFirstOrder, else its reverse (the comparison
+/// negated). Equal cells keep their order in keys either way.
 std::vector<std::size_t> SortListRows(const std::vector<ListSortKey>& keys, bool bFirstOrder);

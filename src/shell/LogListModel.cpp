@@ -5,7 +5,6 @@
 
 #include "document/CTavimorDoc.h"
 #include "document/LogTabFilter.h"
-#include "platform/ListColumnOrder.h"
 #include "records/CLog.h"
 #include "shell/ListCells.h"
 
@@ -13,6 +12,8 @@ void LogListModel::Build(CTavimorDoc& doc, int nTab) {
   m_nTab = nTab;
   m_rows.clear();
   m_header.clear();
+  m_texts.clear();
+  m_keys.clear();
   for (std::size_t i = 0; i < doc.m_LogList.size(); ++i) {
     CLog* pLog = doc.m_LogList[i].get();
     if (LogShownUnder(nTab, pLog, "Bad  code wTabCurFocus :CTavimorView::DispOrNot(CLog* pLog) "))
@@ -26,10 +27,25 @@ void LogListModel::Build(CTavimorDoc& doc, int nTab) {
     const int nWidth = GetListColumnWideInView(strTitle);
     m_header.push_back({std::move(strTitle), nWidth});
   }
+  m_documentRows = m_rows;
+  m_keys.resize(m_header.size());
+}
+
+const std::vector<std::string>& LogListModel::RowTexts(const ListRow& row) const {
+  std::vector<std::string>& texts = m_texts[row.nLogPos];
+  if (texts.empty()) {
+    texts.reserve(m_header.size());
+    for (std::size_t c = 0; c < m_header.size(); ++c)
+      texts.push_back(GetSelectedListData(m_nTab, *row.pLog, static_cast<int>(c)));
+  }
+  return texts;
 }
 
 std::string LogListModel::CellText(int nRow, int nColumn) const {
-  return GetSelectedListData(m_nTab, *Row(nRow).pLog, nColumn);
+  const ListRow& row = Row(nRow);
+  if (nColumn < 0 || nColumn >= static_cast<int>(m_header.size()))
+    return GetSelectedListData(m_nTab, *row.pLog, nColumn);  // past the header: as the entry says
+  return RowTexts(row)[static_cast<std::size_t>(nColumn)];
 }
 
 int LogListModel::Icon(int nRow) const { return GetLogIconNumber(*Row(nRow).pLog); }
@@ -48,16 +64,15 @@ void LogListModel::ClickColumn(int nColumn) {
     m_nSortColumn = nColumn;
     m_nSortOrder = 1;
   }
-  // From document order, so that equal cells keep it whatever was sorted before.
-  std::sort(m_rows.begin(), m_rows.end(), [](const ListRow& a, const ListRow& b) { return a.nLogPos < b.nLogPos; });
-  std::vector<ListSortKey> keys;
-  keys.reserve(m_rows.size());
-  for (int r = 0; r < RowCount(); ++r) keys.push_back(MakeListSortKey(CellText(r, nColumn)));
+  // Keys in document order, so that equal cells keep it whatever was sorted before.
+  std::vector<ListSortKey>& keys = m_keys[static_cast<std::size_t>(nColumn)];
+  if (keys.empty()) {
+    keys.reserve(m_documentRows.size());
+    for (const ListRow& row : m_documentRows)
+      keys.push_back(MakeListSortKey(GetSelectedListData(m_nTab, *row.pLog, nColumn)));
+  }
   const std::vector<std::size_t> order = SortListRows(keys, m_nSortOrder == 1);
-  std::vector<ListRow> sorted;
-  sorted.reserve(m_rows.size());
-  for (std::size_t i : order) sorted.push_back(m_rows[i]);
-  m_rows = std::move(sorted);
+  for (std::size_t i = 0; i < order.size(); ++i) m_rows[i] = m_documentRows[order[i]];
 }
 
 void AlarmListModel::Build(CTavimorDoc& doc) {

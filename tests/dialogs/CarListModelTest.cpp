@@ -148,8 +148,13 @@ TEST(ListSort, IsAStrictWeakOrderOverNumbersDecimalsAndTexts) {
   SortListRows(rows, [&](std::size_t r) { return cells[r]; }, 1);
   std::vector<std::string> sorted;
   for (std::size_t r : rows) sorted.push_back(cells[r]);
-  // Numbers from the largest down ("" counts 0), then texts without case, equal ones in their order.
-  EXPECT_EQ(sorted, (std::vector<std::string>{"１２", "10", "9.5", "3.", "２.５", "", "-1", "abc", "x", "X"}));
+  // Whole numbers from the largest down ("" counts 0), then decimals, then texts without case, equal
+  // ones in their order; flag 0 is the exact reverse but for equal cells.
+  EXPECT_EQ(sorted, (std::vector<std::string>{"１２", "10", "", "9.5", "3.", "２.５", "-1", "abc", "x", "X"}));
+  SortListRows(rows, [&](std::size_t r) { return cells[r]; }, 0);
+  sorted.clear();
+  for (std::size_t r : rows) sorted.push_back(cells[r]);
+  EXPECT_EQ(sorted, (std::vector<std::string>{"x", "X", "abc", "-1", "２.５", "3.", "9.5", "", "10", "１２"}));
 }
 
 }  // namespace

@@ -223,8 +223,8 @@ TEST_F(TotalsListWindowsTest, SortingOrdersNumbersThenTextsAndFlips) {
   EXPECT_EQ(column(3), (std::vector<std::string>{"10.50", "10.50", "9.25", "****"}));
   EXPECT_EQ(model.m_nSortColumn, 3);
   EXPECT_EQ(model.m_bSortFlag, 1);
-  model.OnLvnColumnclickList(3);
-  EXPECT_EQ(column(3), (std::vector<std::string>{"9.25", "10.50", "10.50", "****"}));
+  model.OnLvnColumnclickList(3);  // the whole order reversed, the text first
+  EXPECT_EQ(column(3), (std::vector<std::string>{"****", "9.25", "10.50", "10.50"}));
   EXPECT_EQ(model.m_bSortFlag, 0);
 }
 

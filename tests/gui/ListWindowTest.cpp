@@ -253,6 +253,29 @@ TEST_F(ListWindowTest, ScrollToTheBottomShowsTheLastRowAndStoresIt) {
   EXPECT_LE(last.GetBottom(), list->GetClientSize().y) << "the last row is on the screen";
 }
 
+TEST_F(ListWindowTest, DateColumnsShowTheWholeDateAtTheDefaultFont) {
+  OpenSample();
+  // The cell with its margins (the list pads each side) fits the column.
+  const auto fits = [](VirtualListCtrl* list, long row, int col) {
+    const int text = list->GetTextExtent(list->GetItemText(row, col)).x;
+    return text + 8 <= list->GetColumnWidth(col);
+  };
+  for (int tab : {0, 2, 4}) {
+    SelectTab(tab);
+    VirtualListCtrl* list = view->LogList();
+    ASSERT_GT(list->GetItemCount(), 0);
+    ASSERT_EQ(Column(list, 0), "日付");
+    EXPECT_NE(Cell(list, 0, 0).find("日"), std::string::npos) << "a date: " << Cell(list, 0, 0);
+    for (long row = 0; row < list->GetItemCount(); ++row)
+      EXPECT_TRUE(fits(list, row, 0)) << "tab " << tab << " row " << row << ": " << Cell(list, row, 0);
+  }
+  VirtualListCtrl* alarms = view->AlarmList();
+  ASSERT_GT(alarms->GetItemCount(), 0);
+  for (int col : {1, 3, 4})  // 前回作業日付, 注意報設定日付, 警報設定日付
+    for (long row = 0; row < alarms->GetItemCount(); ++row)
+      EXPECT_TRUE(fits(alarms, row, col)) << "alarm column " << col << ": " << Cell(alarms, row, col);
+}
+
 TEST_F(ListWindowTest, AColumnSortedTwice) {
   OpenSample();
   SelectTab(2);

@@ -27,6 +27,7 @@
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/ListToolWindowSet.h"
 #include "shell/gui/TavimorDocument.h"
+#include "shell/gui/ToolWindowParts.h"
 #include "shell/gui/VirtualListCtrl.h"
 
 namespace guitest {
@@ -95,6 +96,18 @@ class ToolWindowsTest : public ShellTest {
   TavimorDocument* doc = nullptr;
   CTavimorView* view = nullptr;
 };
+
+TEST_F(ToolWindowsTest, TabTitlesShowAnAmpersandAsTyped) {
+  // Category and group names are the user's texts: "&" is no mnemonic mark in them.
+  ASSERT_TRUE(Start());
+  wxDialog dlg(Frame(), wxID_ANY, wxS("tabs"));
+  auto* tabs = new wxNotebook(&dlg, wxID_ANY);
+  SetTabTexts(tabs, {"一覧", "走行&給油", "&&"}, 1);
+  ASSERT_EQ(tabs->GetPageCount(), 3u);
+  EXPECT_EQ(tabs->GetPageText(1).utf8_string(), "走行&給油");
+  EXPECT_EQ(tabs->GetPageText(2).utf8_string(), "&&");
+  EXPECT_EQ(tabs->GetSelection(), 1);
+}
 
 TEST_F(ToolWindowsTest, FuelWindowRebuildsDetailedTotalsOnceUnderTheBar) {
   OpenSample();

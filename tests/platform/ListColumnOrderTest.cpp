@@ -1,5 +1,5 @@
 // The order of a sortable list column: kinds first, numbers largest first, texts ascending, equal cells
-// in their own order, and the same with the second click reversed within each kind.
+// in their own order; the second click reverses the whole order, kinds included.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,10 +37,13 @@ TEST(ListColumnOrder, NumbersLargestFirstTextsAscendingThenReversed) {
   EXPECT_EQ(Sorted({"b", "A", "c"}, false), "c|b|A|");
 }
 
-TEST(ListColumnOrder, MixedColumnOrdersByKindThenWithinKind) {
+TEST(ListColumnOrder, MixedColumnOrdersByKindThenWithinKindAndReversesWhole) {
   const std::vector<std::string> cells = {"x", "2.5", "3", "a", "10", "0.5", "--.--"};
   EXPECT_EQ(Sorted(cells, true), "10|3|2.5|0.5|--.--|a|x|");
-  EXPECT_EQ(Sorted(cells, false), "3|10|0.5|2.5|x|a|--.--|");
+  EXPECT_EQ(Sorted(cells, false), "x|a|--.--|0.5|2.5|3|10|");
+  // A whole number and a decimal compare as texts cell by cell ("12" before "12.5"): the kinds keep it.
+  EXPECT_EQ(Sorted({"12.5", "12"}, true), "12|12.5|");
+  EXPECT_EQ(Sorted({"12.5", "12"}, false), "12.5|12|");
 }
 
 TEST(ListColumnOrder, TextsFollowTheCodePageCharacterOrderWithoutCase) {
@@ -63,7 +66,9 @@ TEST(ListColumnOrder, ManyEqualCellsKeepTheirOrder) {
     const std::vector<std::size_t> order = SortListRows(keys, first);
     ASSERT_EQ(order.size(), keys.size());
     for (std::size_t r = 0; r < order.size(); ++r) {
-      EXPECT_EQ(order[r] % 3, r / 1000 == 0 ? 0u : (r / 1000 == 1 ? 2u : 1u));
+      // First order: the sevens, the decimals, the texts; the second reverses the groups.
+      const std::size_t group = first ? r / 1000 : 2 - r / 1000;
+      EXPECT_EQ(order[r] % 3, group == 0 ? 0u : (group == 1 ? 2u : 1u));
       if (r % 1000 != 0) {
         ASSERT_LT(order[r - 1], order[r]) << "row " << r;
       }

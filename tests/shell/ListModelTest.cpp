@@ -2,6 +2,8 @@
 // the alarm band, the selection clamp and the column sort.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "shell/ListCells.h"
 #include "shell/ListColumns.h"
 #include "shell/LogListModel.h"
+#include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -106,6 +109,21 @@ TEST(ListColumns, WidthLookupByTitle) {
   }
   EXPECT_THROW(GetListColumnWideInView("無い"), platform::FatalErrorException);
   EXPECT_THROW(GetListColumnWideAlarmInViewAlarmList("日付"), platform::FatalErrorException);
+}
+
+TEST(ListColumns, ClassicWidthsScaleToTheWiderKindOfCharacterAndNeverShrink) {
+  struct Case {
+    int classic, tenDigits, fullWidth, expected;
+  };
+  const Case cases[] = {
+      {150, 60, 12, 150},  // the classic font
+      {150, 80, 13, 200},  // wider digits rule
+      {140, 66, 18, 210},  // wider full-width characters rule
+      {150, 50, 10, 150},  // a smaller font keeps the classic width
+      {109, 80, 13, 145},  // rounded to the nearest pixel
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ScaledListColumnWidth(c.classic, c.tenDigits, c.fullWidth), c.expected) << c.classic;
 }
 
 TEST_F(ListModelTest, CellsAndTitlesFollowTheTabAndDisagreeingKindsSayError) {
@@ -290,6 +308,59 @@ TEST(SelectedRow, ClampsAtBothEnds) {
                         {2, 0, 5, 2}, {-1, 1, 5, -1}, {0, 1, 0, -1}};
   for (const Case& c : cases)
     EXPECT_EQ(SelectedRowAfterKey(c.selected, c.move, c.rows), c.row) << c.selected << c.move << c.rows;
+}
+
+TEST_F(ListModelTest, KeptTextsAndKeysGiveTheEntriesTextsAndTheOneOrder) {
+  recordbook::GeneratorOptions options;
+  options.nEntries = 400;
+  recordbook::RecordBookGenerator(options).Fill(doc);
+  doc.RecalculateLogs();
+  for (int tab : {0, 2, 4}) {
+    LogListModel model;
+    model.Build(doc, tab);
+    ASSERT_GT(model.RowCount(), 10) << "tab " << tab;
+    const int nColumns = static_cast<int>(model.Header().size());
+    for (int column : {0, 1, 3, nColumns - 1}) {
+      // The order a stable sort of the entries' own texts by the one comparator gives, in document order.
+      std::vector<int> expected(static_cast<std::size_t>(model.RowCount()));
+      std::iota(expected.begin(), expected.end(), 0);
+      std::vector<ListSortKey> keys;
+      for (int r = 0; r < model.RowCount(); ++r)
+        keys.push_back(MakeListSortKey(GetSelectedListData(tab, *model.Row(r).pLog, column)));
+      for (bool first : {true, false}) {
+        std::vector<int> order = expected;
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+          const int c = CompareListSortKeys(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
+          return first ? c < 0 : c > 0;
+        });
+        std::vector<std::size_t> wantPos;
+        for (int r : order) wantPos.push_back(model.Row(r).nLogPos);
+        LogListModel sorted;
+        sorted.Build(doc, tab);
+        sorted.ClickColumn(column);
+        if (!first) sorted.ClickColumn(column);
+        std::vector<std::size_t> got;
+        for (int r = 0; r < sorted.RowCount(); ++r) got.push_back(sorted.Row(r).nLogPos);
+        EXPECT_EQ(got, wantPos) << "tab " << tab << " column " << column << (first ? " first" : " second");
+        for (int r = 0; r < sorted.RowCount(); r += 37)
+          for (int c = 0; c < nColumns; ++c)
+            ASSERT_EQ(sorted.CellText(r, c), GetSelectedListData(tab, *sorted.Row(r).pLog, c)) << r << " " << c;
+      }
+    }
+  }
+}
+
+TEST_F(ListModelTest, AChangeNoticeShowsTheNewTexts) {
+  CKyuuyu& fuel = Fuel(1000);
+  LogListModel model;
+  model.Build(doc, 0);
+  const std::string before = model.CellText(0, 1);
+  ASSERT_EQ(before, GetSelectedListData(0, fuel, 1));
+  fuel.m_nOdometer = 2345;
+  EXPECT_EQ(model.CellText(0, 1), before) << "kept until the notice";
+  model.Build(doc, 0);  // the refresh every change notice runs
+  EXPECT_EQ(model.CellText(0, 1), GetSelectedListData(0, fuel, 1));
+  EXPECT_NE(model.CellText(0, 1), before);
 }
 
 TEST_F(ListModelTest, ColumnSortFirstClickAndSecondClick) {

@@ -1,5 +1,7 @@
 #include "dialogs/gui/ModelListCtrl.h"
 
+#include "shell/gui/ListColumnWidth.h"
+
 ModelListCtrl::ModelListCtrl(wxWindow* parent, wxWindowID id, CellText cellText)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
@@ -9,7 +11,8 @@ void ModelListCtrl::Reset(const std::vector<std::pair<std::string, int>>& column
   SetItemCount(0);
   DeleteAllColumns();
   for (std::size_t c = 0; c < columns.size(); ++c)
-    InsertColumn(static_cast<long>(c), wxString::FromUTF8(columns[c].first), wxLIST_FORMAT_LEFT, columns[c].second);
+    InsertColumn(static_cast<long>(c), wxString::FromUTF8(columns[c].first), wxLIST_FORMAT_LEFT,
+                 ListColumnPixels(*this, columns[c].second));
   SetItemCount(static_cast<long>(rows));
   SelectRows({});
   Refresh();

@@ -4,6 +4,7 @@
 
 #include "dialogs/CMoneyEditDlgModel.h"
 #include "dialogs/gui/CMoneyEditDlg.h"
+#include "shell/gui/ListColumnWidth.h"
 
 namespace money_list_view {
 namespace {
@@ -22,7 +23,7 @@ bool EditLine(wxWindow* parent, CMoneyLineData& line) {
 void SetListColumn(wxListCtrl* list) {
   list->DeleteAllColumns();
   for (const MoneyLineList::Column& c : MoneyLineList::kColumns)
-    list->AppendColumn(wxString::FromUTF8(c.title), wxLIST_FORMAT_LEFT, list->FromDIP(c.width));
+    list->AppendColumn(wxString::FromUTF8(c.title), wxLIST_FORMAT_LEFT, ListColumnPixels(*list, c.width));
 }
 
 void Refill(wxListCtrl* list, MoneyLineList lines) {

@@ -12,6 +12,7 @@
 #include "myweb/gui/CMyWebHtmlFileOutKakuninDlg.h"
 #include "myweb/gui/MyWebIcons.h"
 #include "myweb/gui/MyWebRowList.h"
+#include "shell/gui/ToolWindowParts.h"
 
 namespace {
 constexpr const char* kLevelRadios[] = {"1538", "1539", "1540"};
@@ -37,7 +38,7 @@ CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& m
   tabs->AssignImageList(MakeMyWebTabIcons());
   for (std::size_t i = 0; i < m_model.m_tabNames.size(); ++i) {
     auto* page = new wxPanel(tabs, wxID_ANY, wxDefaultPosition, wxSize(-1, 1));
-    tabs->AddPage(page, wxString::FromUTF8(m_model.m_tabNames[i]), i == 0,
+    tabs->AddPage(page, TabTitle(m_model.m_tabNames[i]), i == 0,
                   std::min<int>(static_cast<int>(i), kLastTabIcon));
   }
   m_model.LoadExtractedStructure();

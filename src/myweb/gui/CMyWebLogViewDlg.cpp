@@ -9,6 +9,7 @@
 #include "myweb/CMyWebPageSectionData.h"
 #include "myweb/gui/MyWebControls.h"
 #include "myweb/gui/MyWebIcons.h"
+#include "shell/gui/ListColumnWidth.h"
 #include "shell/gui/ToolWindowParts.h"
 
 
@@ -94,7 +95,7 @@ void CMyWebLogViewDlg::FillSections(const std::vector<std::unique_ptr<CMyWebPage
     int nColumns = 0;
     for (std::string title; !(title = CMyWebPageSectionData::GetListColumnData(nColumns)).empty(); ++nColumns)
       m_list->InsertColumn(nColumns, wxString::FromUTF8(title), wxLIST_FORMAT_LEFT,
-                           CMyWebPageSectionData::GetListColumnWide(title));
+                           ListColumnPixels(*m_list, CMyWebPageSectionData::GetListColumnWide(title)));
     for (std::size_t row = 0; row < sections.size(); ++row) {
       const CMyWebPageSectionData& s = *sections[row];
       const long item = m_list->InsertItem(static_cast<long>(row), wxString::FromUTF8(s.GetListData(0)),

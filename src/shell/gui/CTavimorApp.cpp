@@ -11,6 +11,8 @@
 #include <wx/translation.h>
 #include <wx/xrc/xmlres.h>
 
+#include <cstdlib>
+
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
@@ -99,7 +101,12 @@ wxPageSetupDialogData& PageSetup() {
 
 wxPageSetupDialogData& CTavimorApp::PageSetupData() { return PageSetup(); }
 
-CTavimorApp::CTavimorApp() = default;
+CTavimorApp::CTavimorApp() {
+  // Overlay scrollbars fade their indicator in and out over a dozen frames after every change of a list
+  // or page, each frame painting the whole window again: the windows take classic scrollbars unless the
+  // user chose otherwise. The toolkit reads this once, when it starts after the application object.
+  setenv("GTK_OVERLAY_SCROLLING", "0", 0);
+}
 CTavimorApp::~CTavimorApp() = default;
 
 CTavimorApp& CTavimorApp::Get() { return *static_cast<CTavimorApp*>(wxApp::GetInstance()); }

@@ -6,11 +6,17 @@
 #include <wx/toplevel.h>
 #include <wx/xrc/xmlres.h>
 
+wxString TabTitle(const std::string& text) {
+  wxString title = wxString::FromUTF8(text);
+  title.Replace(wxS("&"), wxS("&&"));
+  return title;
+}
+
 void SetTabTexts(wxNotebook* tabs, const std::vector<std::string>& texts, int nSelected) {
   tabs->DeleteAllPages();
   for (const std::string& text : texts) {
     auto* page = new wxPanel(tabs, wxID_ANY, wxDefaultPosition, wxSize(-1, 1));
-    tabs->AddPage(page, wxString::FromUTF8(text));
+    tabs->AddPage(page, TabTitle(text));
   }
   if (nSelected >= 0 && nSelected < static_cast<int>(tabs->GetPageCount()))
     tabs->ChangeSelection(static_cast<size_t>(nSelected));

@@ -10,8 +10,11 @@
 #include "shell/gui/VirtualListCtrl.h"
 
 class wxNotebook;
+class wxString;
 class wxTopLevelWindow;
 
+/// A text as a tab title: its "&" shown as typed, not taken as a mnemonic mark.
+wxString TabTitle(const std::string& text);
 /// One thin page per text (the list sits below the tab control); tab nSelected shown, no event sent.
 void SetTabTexts(wxNotebook* tabs, const std::vector<std::string>& texts, int nSelected);
 /// A virtual list without icons in the place the dialog's layout keeps under that name.

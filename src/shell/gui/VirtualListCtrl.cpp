@@ -1,5 +1,7 @@
 #include "shell/gui/VirtualListCtrl.h"
 
+#include "shell/gui/ListColumnWidth.h"
+
 VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, ImageOf image)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
@@ -12,15 +14,16 @@ void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRow
   for (std::size_t n = 0; n < header.size(); ++n) {
     const wxString title = wxString::FromUTF8(header[n].strTitle);
     const int col = static_cast<int>(n);
+    const int nWidth = ListColumnPixels(*this, header[n].nWidth);
     if (col < GetColumnCount()) {
       wxListItem item;
       item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH | wxLIST_MASK_FORMAT);
       item.SetText(title);
-      item.SetWidth(header[n].nWidth);
+      item.SetWidth(nWidth);
       item.SetAlign(align);
       SetColumn(col, item);
     } else {
-      InsertColumn(col, title, align, header[n].nWidth);
+      InsertColumn(col, title, align, nWidth);
     }
   }
   SetItemCount(nRows);
