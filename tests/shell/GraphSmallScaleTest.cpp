@@ -100,8 +100,11 @@ TEST_F(GraphWindowTest, AtTheStandardScaleEveryTickKeepsItsLabelAndEveryTabItsFo
     for (const DrawnText& t : texts) litres += t.strText == label && t.nHeight == 25;
   // The litres axis and the fuel price axis share 0 and 100.
   EXPECT_GE(litres, 11);
-  for (const DrawnText& t : texts)
-    if (t.strText == "その他整備") EXPECT_EQ(t.nHeight, 30);
+  for (const DrawnText& t : texts) {
+    if (t.strText == "その他整備") {
+      EXPECT_EQ(t.nHeight, 30);
+    }
+  }
 }
 
 }  // namespace
