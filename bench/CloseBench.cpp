@@ -1,6 +1,7 @@
-// Closing a record book of 1,000, 10,000 and 20,000 entries once it has been opened and saved: the
-// document goes with its entries and totals, and nothing is left to write. The XDG home is the
-// benchmark program's (DocumentBench.cpp).
+// Closing a record book of 1,000, 10,000 and 20,000 entries once it has been opened and saved (nothing is
+// left to write), or only opened (the totals of the open are written on close, as a user who looked and
+// closed leaves them): the document goes with its entries and totals. The XDG home is the benchmark
+// program's (DocumentBench.cpp).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -17,6 +18,7 @@ namespace {
 
 QuietDocHost g_closeHost;
 
+// Args: entries, 1 when the book is saved before it is closed.
 void BM_Close(benchmark::State& state) {
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("tavimor-close-" + std::to_string(getpid()) + "-" + std::to_string(state.range(0)) + ".car"))
@@ -33,7 +35,7 @@ void BM_Close(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto doc = std::make_unique<CTavimorDoc>(g_closeHost);
-    if (!doc->OnOpenDocument(path) || !doc->OnSaveDocument(path)) {
+    if (!doc->OnOpenDocument(path) || (state.range(1) == 1 && !doc->OnSaveDocument(path))) {
       state.SkipWithError("the book did not open or save");
       break;
     }
@@ -43,6 +45,10 @@ void BM_Close(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
-BENCHMARK(BM_Close)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Close)
+    ->ArgsProduct({{1000, 10000, 20000}, {1, 0}})
+    ->ArgNames({"entries", "saved"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -348,6 +350,21 @@ long ResidentKb() {
   return kb;
 }
 
+// The page faults of this process so far that needed no reading from the disk (pages given at once by
+// the kernel on request count too).
+long MinorFaults() {
+  struct rusage ru {};
+  return getrusage(RUSAGE_SELF, &ru) == 0 ? ru.ru_minflt : -1;
+}
+
+// The processor time of this process so far, user and system, in ms: on a busy machine a figure of its
+// own beside the wall-clock time.
+double CpuMs() {
+  struct rusage ru {};
+  if (getrusage(RUSAGE_SELF, &ru) != 0) return -1.0;
+  return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000.0 + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1000.0;
+}
+
 // Heap figures for finding where memory goes (TAVIMOR_BENCH_HEAP=1).
 void PrintHeap(const char* when) {
   if (!std::getenv("TAVIMOR_BENCH_HEAP")) return;
@@ -365,10 +382,14 @@ double MsSince(std::chrono::steady_clock::time_point t0) {
 // an existing refuelling), a save and the close, with the resident memory after each step.
 int OpenOnce(const std::string& path) {
   const long rssStart = ResidentKb();
+  const long faultsStart = MinorFaults();
+  const double cpuStart = CpuMs();
   auto t0 = std::chrono::steady_clock::now();
   auto doc = std::make_unique<CTavimorDoc>(g_host);
   if (!doc->OnOpenDocument(path)) return 1;
   const double open = MsSince(t0);
+  const double openCpu = CpuMs() - cpuStart;
+  const long openFaults = MinorFaults() - faultsStart;
   const long rssOpen = ResidentKb();
   PrintHeap("open");
   CKyuuyu* target = MiddleRefuelling(*doc);
@@ -394,13 +415,16 @@ int OpenOnce(const std::string& path) {
   t0 = std::chrono::steady_clock::now();
   doc.reset();
   const double close = MsSince(t0);
-  std::printf("rss_start_kb %ld open_ms %.2f rss_open_kb %ld edit_soukou_ms %.2f edit_kyuuyu_ms %.2f "
+  std::printf("rss_start_kb %ld open_ms %.2f open_cpu_ms %.2f open_faults %ld rss_open_kb %ld edit_soukou_ms %.2f edit_kyuuyu_ms %.2f "
               "edit_teiki_ms %.2f edit_change_ms %.2f rss_edit_kb %ld save_ms %.2f rss_save_kb %ld close_ms %.2f\n",
-              rssStart, open, rssOpen, edits[0], edits[1], edits[2], edits[3], rssEdit, save, rssSave, close);
+              rssStart, open, openCpu, openFaults, rssOpen, edits[0], edits[1], edits[2], edits[3], rssEdit, save, rssSave, close);
   return 0;
 }
 
 int main(int argc, char** argv) {
+  // TAVIMOR_BENCH_NO_LARGE_PAGES=1: the kernel gives this process no large pages, as on a machine
+  // where they are off.
+  if (const char* off = std::getenv("TAVIMOR_BENCH_NO_LARGE_PAGES"); off && *off == '1') prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
   BenchHome home;
   platform::SetFatalHandler([](std::string_view text) {
     std::fprintf(stderr, "[fatal] %.*s\n", static_cast<int>(text.size()), text.data());

@@ -3,6 +3,7 @@
 # edits, saves and closes it; prints each run and the best and median of each figure. The runs share one
 # data folder, as a user's stays between starts; a first run that is not counted fills it.
 # Usage: bench/first_open.sh [build/default/tavimor_bench] [runs, default 7] [entries..., default 10000 20000]
+# With TAVIMOR_BENCH_NO_LARGE_PAGES=1 in the environment the runs get no large pages from the kernel.
 set -eu
 BENCH=${1:-build/default/tavimor_bench}
 RUNS=${2:-7}

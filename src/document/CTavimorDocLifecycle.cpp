@@ -152,8 +152,6 @@ BOOL CTavimorDoc::OnNewDocument() {
 BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   const platform::MessageScope oneBoxPerFault;
   WriteSyuukeiFiles();  // of the book this one replaces, under its title
-  // Most of what the program ever holds is allocated from here on: in large pages, not 4 KB faults.
-  const platform::LargeHeapPages largePages;
   const std::string strOldTitle = m_strTitle;
   m_strTitle = TitleFromPath(strPathName);
   platform::FileBytes bytes;
@@ -169,6 +167,9 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
       m_strTitle = strOldTitle;
       return FALSE;
   }
+  // Most of what the program ever holds is allocated from here on: in large pages, not 4 KB faults. The
+  // entries take about twice and a half the bytes of their file.
+  const platform::LargeHeapPages largePages(bytes.View().size() / 2 * 5);
   // The file is read into a document of its own, so that a refused file leaves this one as it was.
   CTavimorDoc loaded(m_host);
   try {

@@ -28,9 +28,20 @@ void AdviseLargePages(void* start, std::size_t size) {
 #endif
 }
 
+// Gives the pages of [start, start + size) at once, large ones where the range was advised for them and
+// the kernel gives them. A kernel without the call leaves them to come one fault at a time, as before.
+void Populate(void* start, std::size_t size) {
+  constexpr std::uintptr_t kPage = 4096;
+  const auto from = (reinterpret_cast<std::uintptr_t>(start) + kPage - 1) & ~(kPage - 1);
+  const auto to = (reinterpret_cast<std::uintptr_t>(start) + size) & ~(kPage - 1);
+#ifdef MADV_POPULATE_WRITE
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#endif
+}
+
 }  // namespace
 
-LargeHeapPages::LargeHeapPages() {
+LargeHeapPages::LargeHeapPages(std::size_t nExpectedBytes) {
   if (mallopt(M_TOP_PAD, static_cast<int>(kHeapStep)) == 0) return;
   m_bArmed = true;
   // One block larger than any free piece the heap may have left over, too small to be mapped on its
@@ -46,6 +57,8 @@ LargeHeapPages::LargeHeapPages() {
   const std::size_t size = mallinfo2().arena;
   if (end == reinterpret_cast<char*>(-1) || size == 0) return;
   AdviseLargePages(end - size, size);
+  const std::size_t top = mallinfo2().keepcost;
+  Populate(end - top, nExpectedBytes < top ? nExpectedBytes : top);
 }
 
 LargeHeapPages::~LargeHeapPages() {
@@ -76,6 +89,7 @@ bool FileBytes::Map(std::size_t capacity) {
   m_data = reinterpret_cast<char*>(start);
   m_capacity = capacity;
   AdviseLargePages(m_data, (capacity + kLargePage - 1) & ~(kLargePage - 1));
+  Populate(m_data, capacity);
   return true;
 }
 

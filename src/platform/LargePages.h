@@ -13,10 +13,12 @@ namespace platform {
 
 /// While it lives, the heap has 64 MB free at its top advised for large pages, and memory freed at
 /// the top is kept; afterwards the heap gives memory freed at its top back again beyond 4 MB. Around a
-/// book's open, which allocates most of what the program ever holds.
+/// book's open, which allocates most of what the program ever holds. nExpectedBytes of that free top
+/// (as much as the open is expected to take) are given their pages at once: where the kernel gives no
+/// large pages, page by page on first touch costs a fault for every 4 KB.
 class LargeHeapPages {
  public:
-  LargeHeapPages();
+  explicit LargeHeapPages(std::size_t nExpectedBytes = 0);
   ~LargeHeapPages();
   LargeHeapPages(const LargeHeapPages&) = delete;
   LargeHeapPages& operator=(const LargeHeapPages&) = delete;

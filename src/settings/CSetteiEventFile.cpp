@@ -10,7 +10,10 @@ const COleDateTime kDayZero(0.0);
 }  // namespace
 
 CSetteiEventFile::CSetteiEventFile() : CSetteiFileBase(kEventTexts, "MyEvent.dat") {
-  m_bKeepSameFile = true;  // rebuilt from the entries before every editor: mostly the same bytes
+  // Rebuilt from the entries before every editor: mostly the same bytes, and never worth a wait for the
+  // disk, since the next editor writes it anew.
+  m_bKeepSameFile = true;
+  m_bRebuildable = true;
 }
 
 void CSetteiEventFile::Serialize(CArchive& ar) {
