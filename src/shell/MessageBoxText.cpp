@@ -70,12 +70,19 @@ void WrapLine(std::string_view line, int nMaxColumns, std::string& out) {
     if (at == 0) at = i;
     std::size_t lineEnd = at;
     while (lineEnd > start && chars[lineEnd - 1].c == U' ') --lineEnd;
-    out.append(line.substr(chars[start].begin, chars[lineEnd - 1].end - chars[start].begin));
-    out += '\n';
+    // A piece of nothing but blanks is dropped with the blanks that end every other piece.
+    if (lineEnd > start) {
+      out.append(line.substr(chars[start].begin, chars[lineEnd - 1].end - chars[start].begin));
+      out += '\n';
+    }
     start = at;
     while (start < chars.size() && chars[start].c == U' ') ++start;
     width = 0;
-    for (std::size_t k = start; k <= i && k < chars.size(); ++k) width += MessageColumnWidth(chars[k].c);
+    if (start > i) {  // the blanks ran past this character: go on from the first one after them
+      i = start - 1;
+      continue;
+    }
+    for (std::size_t k = start; k <= i; ++k) width += MessageColumnWidth(chars[k].c);
   }
   if (start < chars.size()) out.append(line.substr(chars[start].begin));
 }

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"a Latin word is not cut", "ああTavimorを", 10, "ああ\nTavimorを"},
         WrapCase{"half-width kana take one column", "ﾌｧｲﾙﾌｧｲﾙﾌｧｲﾙ", 8, "ﾌｧｲﾙﾌｧｲﾙ\nﾌｧｲﾙ"},
         WrapCase{"at a space, which is dropped", "abc def ghi", 7, "abc def\nghi"},
-        WrapCase{"an opening bracket stays with what it opens", "あいう「かき」", 8, "あいう\n「かき」"}));
+        WrapCase{"an opening bracket stays with what it opens", "あいう「かき」", 8, "あいう\n「かき」"},
+        WrapCase{"blanks wider than a line at its start are dropped", "            abc", 8, "abc"},
+        WrapCase{"blanks wider than a line between two words are dropped", "a                    b", 8, "a\nb"}));
 
 }  // namespace
