@@ -16,6 +16,7 @@
 #include "myweb/CMyWebGroupFile.h"
 #include "platform/Cp932.h"
 #include "platform/FileFaults.h"
+#include "platform/FileStream.h"
 #include "platform/Files.h"
 #include "platform/LargePages.h"
 #include "platform/Profile.h"
@@ -154,8 +155,9 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   WriteSyuukeiFiles();  // of the book this one replaces, under its title
   const std::string strOldTitle = m_strTitle;
   m_strTitle = TitleFromPath(strPathName);
-  platform::FileBytes bytes;
-  switch (platform::ReadWholeFile(strPathName, bytes)) {
+  // Read piece by piece as the records are: a whole file's pages would cost more than its reading.
+  platform::FileStream file;
+  switch (file.Open(strPathName)) {
     case platform::ReadResult::ok:
       break;
     case platform::ReadResult::refused:
@@ -169,11 +171,11 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   }
   // Most of what the program ever holds is allocated from here on: in large pages, not 4 KB faults. The
   // entries take about twice and a half the bytes of their file.
-  const platform::LargeHeapPages largePages(bytes.View().size() / 2 * 5);
+  const platform::LargeHeapPages largePages(file.Size() / 2 * 5);
   // The file is read into a document of its own, so that a refused file leaves this one as it was.
   CTavimorDoc loaded(m_host);
   try {
-    CArchive ar(bytes.View(), FileClassRegistry());
+    CArchive ar(file, FileClassRegistry());
     loaded.ReadBody(ar);
   } catch (const CarFileVersionException&) {
     platform::MessageBox(kNewerVersionText);
@@ -184,7 +186,8 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
     m_strTitle = strOldTitle;
     return FALSE;
   } catch (const ArchiveException&) {
-    platform::MessageBox(strPathName + kDamagedText);
+    // A read that failed halfway is told as a file that could not be read, as when it fails at once.
+    platform::MessageBox(strPathName + (file.Result() == platform::ReadResult::unreadable ? kUnreadableText : kDamagedText));
     m_strTitle = strOldTitle;
     return FALSE;
   } catch (const std::bad_alloc&) {

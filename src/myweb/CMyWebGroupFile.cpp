@@ -109,7 +109,13 @@ bool CMyWebGroupFile::Save(WorkingFile file) {
   }
   CArchive ar;
   Serialize(ar);
-  if (!platform::WriteFileAtomic(path, ar.Bytes())) {
+  // The transfer file is written anew from the book at every open, so it need not wait for the disk,
+  // and a file that already holds these bytes stays as it is (a read-only one is still told).
+  const bool bRebuildable = file == transferFile;
+  const bool bUnchanged =
+      bRebuildable && platform::FileHoldsBytes(path, ar.Bytes()) && !platform::IsReadOnlyFile(path);
+  if (!bUnchanged && !platform::WriteFileAtomic(path, ar.Bytes(), bRebuildable ? platform::Durability::rebuildable
+                                                                                : platform::Durability::durable)) {
     platform::TellSaveFailed(texts.saveWord, path);
     return false;
   }

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/Cp932.h"
+#include "platform/FileStream.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr WORD kMaxClassNameLength = 63;
 // them, so that a file of distinct texts costs no more than the plain conversion.
 constexpr std::size_t kMaxConvertedTextBytes = 64;
 constexpr std::size_t kMaxConvertedTexts = 8192;
+constexpr std::size_t kFirstConvertedSlots = 256;
 
 // Little-endian bytes, so the files are the same on any host. A little-endian host copies them as they
 // are: every field of every record passes here, and the compiler keeps the shift loop a loop.
@@ -68,8 +70,14 @@ const ClassInfo* ClassRegistry::Find(std::string_view name) const {
 CArchive::CArchive() : m_mode(store) {}
 
 CArchive::CArchive(std::string_view bytes, const ClassRegistry& registry)
-    : m_mode(load), m_in(bytes), m_registry(&registry) {
+    : m_mode(load), m_in(bytes), m_inSize(bytes.size()), m_registry(&registry) {
   // Index 0 is the null object.
+  m_loadedClasses.push_back(nullptr);
+  m_loadedObjects.push_back(nullptr);
+}
+
+CArchive::CArchive(platform::FileStream& stream, const ClassRegistry& registry)
+    : m_mode(load), m_inSize(stream.Size()), m_stream(&stream), m_registry(&registry) {
   m_loadedClasses.push_back(nullptr);
   m_loadedObjects.push_back(nullptr);
 }
@@ -79,9 +87,11 @@ void CArchive::Fail(const std::string& why) {
   throw ArchiveException(why);
 }
 
-void CArchive::Need(std::size_t n) const {
-  // The common case in one test, so that it stays inline in every read.
-  if (m_mode == load && !m_failed && n <= Remaining()) [[likely]] return;
+void CArchive::NeedMore(std::size_t n) {
+  if (m_mode == load && !m_failed && m_stream) {
+    Refill(n);
+    if (n <= m_in.size() - m_pos) return;
+  }
   RefuseRead();
 }
 
@@ -89,6 +99,50 @@ void CArchive::RefuseRead() const {
   if (m_mode != load) throw std::logic_error("reading from a storing archive");
   if (m_failed) throw ArchiveException("archive already failed to read");
   throw ArchiveException("unexpected end of archive");
+}
+
+void CArchive::Refill(std::size_t n) {
+  m_in = m_stream->From(m_inOffset + m_pos, n);
+  m_inOffset += m_pos;
+  m_pos = 0;
+  m_inSize = m_stream->Size();
+  if (m_stream->Result() != platform::ReadResult::ok) Fail("the file could not be read to its end");
+}
+
+bool CArchive::Holds(std::size_t n) {
+  if (n <= Remaining()) return true;
+  if (!m_stream) return false;
+  m_stream->LookAgainAtSize();
+  m_inSize = m_stream->Size();
+  if (m_stream->Result() != platform::ReadResult::ok) Fail("the file could not be read to its end");
+  return n <= Remaining();
+}
+
+void CArchive::ExpectEnd() {
+  // A stream is asked for one byte more than it gave, which finds where the file really ends.
+  if (m_stream && m_mode == load && !m_failed) Refill(m_in.size() - m_pos + 1);
+  if (Remaining() != 0) Fail("bytes left after the last record");
+}
+
+std::string_view CArchive::TakeMore(std::size_t n) {
+  if (!m_stream || n <= m_stream->BufferBytes()) {
+    Need(n);
+    const std::string_view bytes(m_in.data() + m_pos, n);
+    m_pos += n;
+    return bytes;
+  }
+  // Longer than the stream's buffer (a long memo): gathered piece by piece.
+  if (m_mode != load || m_failed || !Holds(n)) RefuseRead();
+  m_longPiece.clear();
+  m_longPiece.reserve(n);
+  while (m_longPiece.size() < n) {
+    if (m_pos == m_in.size()) Refill(1);
+    if (m_pos == m_in.size()) RefuseRead();  // it ended earlier than it said
+    const std::size_t piece = std::min(n - m_longPiece.size(), m_in.size() - m_pos);
+    m_longPiece.append(m_in.data() + m_pos, piece);
+    m_pos += piece;
+  }
+  return m_longPiece;
 }
 
 void CArchive::ReadRaw(void* dst, std::size_t n) {
@@ -106,12 +160,7 @@ void CArchive::RefuseWrite() { throw std::logic_error("writing to a loading arch
 
 void CArchive::WriteBytes(std::string_view bytes) { WriteRaw(bytes.data(), bytes.size()); }
 
-std::string CArchive::ReadBytes(std::size_t n) {
-  Need(n);
-  std::string bytes(m_in.substr(m_pos, n));
-  m_pos += n;
-  return bytes;
-}
+std::string CArchive::ReadBytes(std::size_t n) { return std::string(Take(n)); }
 
 // ---- primitives ----
 
@@ -248,10 +297,10 @@ std::string_view CArchive::CodePageText(std::string_view utf8) {
 CArchive& CArchive::operator>>(std::string& utf8) {
   bool wide;
   std::size_t n = ReadStringLength(wide);
-  // Checked before anything is allocated for it.
-  if (n > (wide ? Remaining() / 2 : Remaining())) Fail("string longer than the archive");
-  std::string_view bytes = m_in.substr(m_pos, wide ? n * 2 : n);
-  m_pos += bytes.size();
+  // Checked before anything is allocated for it (n is below 2^32, so twice it cannot overflow).
+  const std::size_t nBytes = wide ? n * 2 : n;
+  if (!Holds(nBytes)) Fail("string longer than the archive");
+  const std::string_view bytes = Take(nBytes);
   if (wide)
     utf8 = cp932::Utf16LeToUtf8(bytes);
   else if (m_bSkipping)
@@ -266,12 +315,43 @@ void CArchive::ConvertText(std::string_view bytes, std::string& utf8) {
     cp932::ToUtf8(bytes, utf8);
     return;
   }
-  if (auto it = m_convertedTexts.find(bytes); it != m_convertedTexts.end()) {
-    utf8 = it->second;
-    return;
+  const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>()(bytes));
+  if (!m_convertedSlots.empty()) {
+    const std::size_t mask = m_convertedSlots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const ConvertedText& slot = m_convertedSlots[i];
+      if (slot.nBytes == 0) break;
+      const char* at = m_convertedBytes.data() + slot.at;
+      if (slot.hash == hash && slot.nBytes == bytes.size() && std::memcmp(at, bytes.data(), bytes.size()) == 0) {
+        utf8.assign(at + slot.nBytes, slot.nUtf8Bytes);
+        return;
+      }
+    }
   }
   cp932::ToUtf8(bytes, utf8);
-  if (m_convertedTexts.size() < kMaxConvertedTexts) m_convertedTexts.emplace(bytes, utf8);
+  if (m_nConvertedTexts < kMaxConvertedTexts) RememberText(hash, bytes, utf8);
+}
+
+void CArchive::RememberText(std::uint32_t hash, std::string_view bytes, std::string_view utf8) {
+  // Each code page byte gives at most three bytes of UTF-8: the lengths fit their fields.
+  if ((m_nConvertedTexts + 1) * 2 > m_convertedSlots.size()) {
+    std::vector<ConvertedText> slots(std::max(kFirstConvertedSlots, 2 * m_convertedSlots.size()), ConvertedText{});
+    const std::size_t mask = slots.size() - 1;
+    for (const ConvertedText& slot : m_convertedSlots) {
+      if (slot.nBytes == 0) continue;
+      std::size_t i = slot.hash & mask;
+      while (slots[i].nBytes != 0) i = (i + 1) & mask;
+      slots[i] = slot;
+    }
+    m_convertedSlots = std::move(slots);
+  }
+  const std::size_t mask = m_convertedSlots.size() - 1;
+  std::size_t i = hash & mask;
+  while (m_convertedSlots[i].nBytes != 0) i = (i + 1) & mask;
+  m_convertedSlots[i] = {hash, static_cast<std::uint32_t>(m_convertedBytes.size()), static_cast<std::uint16_t>(bytes.size()),
+                         static_cast<std::uint16_t>(utf8.size())};
+  m_convertedBytes.append(bytes).append(utf8);
+  ++m_nConvertedTexts;
 }
 
 // ---- counts ----
@@ -295,9 +375,9 @@ std::size_t CArchive::ReadCount(std::size_t minElementBytes) {
     *this >> d;
     n = d;
   }
-  // Every element takes at least one byte, so a count is never taken on trust.
+  // Every element takes at least one byte, so a count is never taken on trust (n is below 2^32).
   std::size_t per = minElementBytes ? minElementBytes : 1;
-  if (n > Remaining() / per) Fail("count larger than the archive can hold");
+  if (!Holds(n * per)) Fail("count larger than the archive can hold");
   return n;
 }
 

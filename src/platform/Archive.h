@@ -26,6 +26,10 @@ class ArchiveException : public std::runtime_error {
 class CArchive;
 class CObject;
 
+namespace platform {
+class FileStream;
+}
+
 /// Name, schema and factory of a class that archives create by name.
 struct ClassInfo {
   const char* name;
@@ -63,6 +67,9 @@ class CArchive {
   CArchive();
   /// A loading archive over bytes that the caller keeps alive for the archive's life.
   explicit CArchive(std::string_view bytes, const ClassRegistry& registry = ClassRegistry::Global());
+  /// A loading archive over an opened file, read piece by piece as the records need it. A read that
+  /// fails throws ArchiveException as damaged bytes do; the stream's Result() tells the two apart.
+  explicit CArchive(platform::FileStream& stream, const ClassRegistry& registry = ClassRegistry::Global());
 
   bool IsStoring() const { return m_mode == store; }
   bool IsLoading() const { return m_mode == load; }
@@ -72,12 +79,10 @@ class CArchive {
     m_out.resize(m_written);
     return m_out;
   }
-  /// How many bytes a loading archive has left.
-  std::size_t Remaining() const { return m_in.size() - m_pos; }
+  /// How many bytes a loading archive has left (of a file read piece by piece: as far as it is known).
+  std::size_t Remaining() const { return m_inSize - m_inOffset - m_pos; }
   /// A file ends exactly after its last record: bytes left over make a loading archive malformed.
-  void ExpectEnd() {
-    if (Remaining() != 0) Fail("bytes left after the last record");
-  }
+  void ExpectEnd();
 
   // Primitives, store.
   /// A storing archive writes into this buffer's memory (its bytes written over), which TakeBytes hands
@@ -202,9 +207,30 @@ class CArchive {
   std::string ReadBytes(std::size_t n);
 
  private:
-  void Need(std::size_t n) const;
+  /// Makes sure that the next n bytes (n at most FileStream::kMinBufferBytes) are in m_in.
+  void Need(std::size_t n) {
+    // The common case in one test, so that it stays inline in every read.
+    if (m_mode == load && !m_failed && n <= m_in.size() - m_pos) [[likely]] return;
+    NeedMore(n);
+  }
+  void NeedMore(std::size_t n);
   /// Throws what Need found wrong.
   [[noreturn]] void RefuseRead() const;
+  /// The next n bytes, taken: a view into m_in, or of a piece longer than the stream's buffer, into
+  /// m_longPiece. Valid until the next read.
+  std::string_view Take(std::size_t n) {
+    if (m_mode == load && !m_failed && n <= m_in.size() - m_pos) [[likely]] {
+      const std::string_view bytes(m_in.data() + m_pos, n);
+      m_pos += n;
+      return bytes;
+    }
+    return TakeMore(n);
+  }
+  std::string_view TakeMore(std::size_t n);
+  /// The stream's bytes from the current position on, at least n of them where the file has them.
+  void Refill(std::size_t n);
+  /// Whether n bytes are left; a file read piece by piece is looked at again before it is found short.
+  bool Holds(std::size_t n);
   void ReadRaw(void* dst, std::size_t n);
   void WriteRaw(const void* src, std::size_t n) {
     // Inline, and a plain copy into room made beforehand: every field of every record passes here.
@@ -222,6 +248,8 @@ class CArchive {
   std::size_t ReadStringLength(bool& wide);
   /// Code page bytes of the archive to UTF-8, each distinct short text converted once.
   void ConvertText(std::string_view bytes, std::string& utf8);
+  /// Keeps a converted text for its next time.
+  void RememberText(std::uint32_t hash, std::string_view bytes, std::string_view utf8);
   /// The code page bytes of a text to write (the text itself when it is ASCII).
   std::string_view CodePageText(std::string_view utf8);
   std::uint32_t TakeIndex();
@@ -235,8 +263,13 @@ class CArchive {
   mutable std::string m_out;
   std::size_t m_written = 0;
   std::string m_scratch;  ///< the code page bytes of the string being written
+  // The input's bytes in hand: all of them, or of a stream the piece from file offset m_inOffset on.
   std::string_view m_in;
-  std::size_t m_pos = 0;
+  std::size_t m_pos = 0;  ///< within m_in
+  std::size_t m_inOffset = 0;
+  std::size_t m_inSize = 0;  ///< the input's size (as far as the stream knows it)
+  platform::FileStream* m_stream = nullptr;
+  std::string m_longPiece;
   bool m_failed = false;
   const ClassRegistry* m_registry = nullptr;
   // One index counter shared by classes and objects, from 1 (0 is the null object).
@@ -245,9 +278,20 @@ class CArchive {
   std::unordered_map<const ClassInfo*, std::uint32_t> m_storedClasses;
   std::vector<const ClassInfo*> m_loadedClasses;  // by index (objects leave nullptr)
   std::vector<CObject*> m_loadedObjects;          // by index (classes leave nullptr)
-  // The UTF-8 of the non-ASCII texts read so far, by their bytes (views into the archive's bytes). A
-  // record book repeats a few thousand texts (categories, shops, brands, titles) in every entry.
-  std::unordered_map<std::string_view, std::string> m_convertedTexts;
+  // The UTF-8 of the short non-ASCII texts read so far, by their code page bytes: a record book repeats
+  // a few thousand texts (categories, shops, brands, titles) in every entry. An open-addressed table
+  // over one run of bytes (each text's code page bytes, then its UTF-8), so that a look-up touches a
+  // few pages that stay in the caches, and nothing points into the input (a stream's buffer is
+  // written over piece by piece).
+  struct ConvertedText {
+    std::uint32_t hash;
+    std::uint32_t at;         ///< of its code page bytes in m_convertedBytes, its UTF-8 right after
+    std::uint16_t nBytes;     ///< 0: a free slot
+    std::uint16_t nUtf8Bytes;
+  };
+  std::vector<ConvertedText> m_convertedSlots;  // a power of two of them, at most half in use
+  std::string m_convertedBytes;
+  std::size_t m_nConvertedTexts = 0;
   // While a list is skipped: its records go into one object per class, their texts stay unconverted.
   bool m_bSkipping = false;
   std::unordered_map<const ClassInfo*, std::unique_ptr<CObject>> m_skipObjects;

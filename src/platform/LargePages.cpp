@@ -1,11 +1,9 @@
 #include "platform/LargePages.h"
 
-#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 
 namespace platform {
@@ -63,69 +61,6 @@ LargeHeapPages::LargeHeapPages(std::size_t nExpectedBytes) {
 
 LargeHeapPages::~LargeHeapPages() {
   if (m_bArmed) mallopt(M_TOP_PAD, static_cast<int>(kAfterTopPad));
-}
-
-FileBytes::~FileBytes() { Release(); }
-
-void FileBytes::Release() {
-  if (m_mapping != nullptr) munmap(m_mapping, m_mappingSize);
-  m_mapping = nullptr;
-  m_mappingSize = 0;
-  m_data = nullptr;
-  m_size = 0;
-  m_capacity = 0;
-}
-
-bool FileBytes::Map(std::size_t capacity) {
-  Release();
-  // A large page more than asked for, so that the bytes can start at a large page's bounds: otherwise
-  // the pages at both ends stay small and the bytes between may fit no large page at all.
-  const std::size_t size = capacity + kLargePage;
-  void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) return false;
-  m_mapping = p;
-  m_mappingSize = size;
-  const auto start = (reinterpret_cast<std::uintptr_t>(p) + kLargePage - 1) & ~(kLargePage - 1);
-  m_data = reinterpret_cast<char*>(start);
-  m_capacity = capacity;
-  AdviseLargePages(m_data, (capacity + kLargePage - 1) & ~(kLargePage - 1));
-  Populate(m_data, capacity);
-  return true;
-}
-
-ReadResult ReadWholeFile(const std::string& path, FileBytes& bytes) {
-  bytes.Release();
-  int fd = -1;
-  std::size_t size = 0;
-  const ReadResult opened = OpenForReading(path, fd, size);
-  if (opened != ReadResult::ok) return opened;
-  // One byte more than the file holds tells a file that grew while it was read.
-  ReadResult result = bytes.Map(size + 1) ? ReadResult::ok : ReadResult::refused;
-  while (result == ReadResult::ok) {
-    const std::size_t room = bytes.m_capacity - bytes.m_size;
-    if (room == 0) break;
-    const ssize_t n = read(fd, bytes.m_data + bytes.m_size, room);
-    if (n == 0) break;
-    if (n < 0) {
-      if (errno != EINTR) result = ReadResult::unreadable;
-      continue;
-    }
-    bytes.m_size += static_cast<std::size_t>(n);
-  }
-  close(fd);
-  if (result == ReadResult::ok && bytes.m_size == bytes.m_capacity) {
-    // It grew: read it again the ordinary way, under the same limit.
-    std::string grown;
-    result = ReadWholeFile(path, grown);
-    if (result == ReadResult::ok && bytes.Map(grown.size() + 1)) {
-      grown.copy(bytes.m_data, grown.size());
-      bytes.m_size = grown.size();
-    } else if (result == ReadResult::ok) {
-      result = ReadResult::refused;
-    }
-  }
-  if (result != ReadResult::ok) bytes.Release();
-  return result;
 }
 
 }  // namespace platform

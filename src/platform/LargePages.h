@@ -4,10 +4,6 @@
 // fault: on some machines that is most of the time a first open takes. Where the kernel gives no large
 // pages, both calls cost nothing and change nothing.
 #include <cstddef>
-#include <string>
-#include <string_view>
-
-#include "platform/Files.h"
 
 namespace platform {
 
@@ -26,31 +22,5 @@ class LargeHeapPages {
  private:
   bool m_bArmed = false;
 };
-
-/// The bytes of a file read whole into a mapping of their own, advised for large pages and handed back
-/// to the system whole when the buffer goes.
-class FileBytes {
- public:
-  FileBytes() = default;
-  ~FileBytes();
-  FileBytes(const FileBytes&) = delete;
-  FileBytes& operator=(const FileBytes&) = delete;
-
-  std::string_view View() const { return {m_data, m_size}; }
-
- private:
-  friend ReadResult ReadWholeFile(const std::string& path, FileBytes& bytes);
-  bool Map(std::size_t capacity);
-  void Release();
-
-  void* m_mapping = nullptr;
-  std::size_t m_mappingSize = 0;
-  char* m_data = nullptr;  // inside the mapping, at a large page's start
-  std::size_t m_size = 0;
-  std::size_t m_capacity = 0;
-};
-
-/// ReadWholeFile (Files.h) into a FileBytes: the same checks, limits and results.
-ReadResult ReadWholeFile(const std::string& path, FileBytes& bytes);
 
 }  // namespace platform

@@ -182,6 +182,15 @@ TEST_F(RefusalTest, FileThatCannotBeReadIsToldAndOpensNothing) {
   EXPECT_EQ(doc->m_strTitle, "");
 }
 
+TEST_F(RefusalTest, FileWhoseReadFailsIsToldAsUnreadableNotAsDamaged) {
+  // A regular file whose every read fails: the process's memory read at address 0.
+  auto doc = NewDoc();
+  EXPECT_FALSE(doc->OnOpenDocument("/proc/self/mem"));
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_EQ(messages.texts[0], "/proc/self/mem\nを開けませんでした。");
+  EXPECT_EQ(doc->m_strTitle, "");
+}
+
 TEST_F(RefusalTest, RefusedFileLeavesAnOpenDocumentAsItWas) {
   const std::string small = SmallFile();
   auto doc = NewDoc();

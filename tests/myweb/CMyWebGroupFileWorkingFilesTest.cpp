@@ -2,6 +2,8 @@
 // damaged and unreadable files, failed saves and an unusable data folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "myweb/GroupFileTestUtil.h"
 
 using namespace groupfiletest;
@@ -240,5 +242,32 @@ TEST_F(MyWebGroupFileTest, AReadOnlyWorkingFileIsKeptForEveryUser) {
                                                    "ファイルの保存先が有効であるか確認してください。 \n"
                                                    "原因：保存先に書き込む権限がありません。"}));
     EXPECT_EQ(testenv::ReadFile(path), kept);
+  }
+}
+
+TEST_F(MyWebGroupFileTest, ATransferFileThatHoldsTheSameBytesIsLeftAsItIs) {
+  // Written at every open: the same book's structure is not written again. The extracted file is.
+  const auto inode = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  for (const WorkingFileCase& c : kWorkingFiles) {
+    SCOPED_TRACE(c.name);
+    const std::string path = m_home.DataFolder() + "NoName" + c.name;
+    CMyWebGroupFile f;
+    AddGroup(f, "G", "g");
+    ASSERT_TRUE(c.save(f));
+    const ino_t first = inode(path);
+    const std::string bytes = testenv::ReadFile(path);
+
+    ASSERT_TRUE(c.save(f));
+    EXPECT_EQ(inode(path) == first, std::string(c.name) == CMyWebGroupFile::kTransferFileName);
+    EXPECT_EQ(testenv::ReadFile(path), bytes);
+
+    AddGroup(f, "H", "h");
+    const ino_t before = inode(path);
+    ASSERT_TRUE(c.save(f));
+    EXPECT_NE(inode(path), before);
+    EXPECT_NE(testenv::ReadFile(path), bytes);
   }
 }

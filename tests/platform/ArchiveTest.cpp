@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "platform/FileStream.h"
 #include "support/TestEnv.h"
 
 using namespace std::string_literals;
@@ -567,7 +569,8 @@ TEST(ArchiveTest, AFailedReadLeavesNoObjectReachable) {
   }
 }
 
-TEST(ArchiveTest, EveryTruncationOfAStreamIsRefused) {
+// One of each field and record, with a string longer than a small stream's buffer.
+std::string EveryKindOfField() {
   Bytes full;
   full.u16(1).i32(-7).u8(0x80).u32(0xDEADBEEF).f32(2.5f).f64(0.25).str("ab");
   full.u8(0xFF).u16(300).raw(std::string(300, 'x'));
@@ -580,41 +583,160 @@ TEST(ArchiveTest, EveryTruncationOfAStreamIsRefused) {
   NewClass(full, 2, "B").str("b");        // class B = 6, b = 7
   full.u16(0x8003).i32(9);                // a = 8
   full.u16(4).u16(0);                     // first child again, null
+  return full;
+}
 
-  struct Read {
-    std::string s1, s2, s3;
-    std::vector<std::unique_ptr<CObject>> list;
-    CArchive::ObjectRef back, null;
-  };
-  auto readAll = [](CArchive& ar) {
-    WORD w;
-    std::int32_t i;
-    BYTE b;
-    DWORD d;
-    float f;
-    double g;
-    COleDateTime dt;
-    CRect r;
-    Read out;
-    ar >> w >> i >> b >> d >> f >> g >> out.s1 >> out.s2 >> out.s3 >> dt >> r;
-    out.list = ar.ReadObjectList<CObject>();
-    out.back = ar.ReadObject();
-    out.null = ar.ReadObject();
-    return out;
-  };
+struct EveryKindRead {
+  std::string s1, s2, s3;
+  std::vector<std::unique_ptr<CObject>> list;
+  CArchive::ObjectRef back, null;
+};
 
-  CArchive whole(full.data(), Registry());
-  Read read = readAll(whole);
-  EXPECT_EQ(whole.Remaining(), 0u);
-  ASSERT_EQ(read.list.size(), 3u);
+EveryKindRead ReadEveryKind(CArchive& ar) {
+  WORD w;
+  std::int32_t i;
+  BYTE b;
+  DWORD d;
+  float f;
+  double g;
+  COleDateTime dt;
+  CRect r;
+  EveryKindRead out;
+  ar >> w >> i >> b >> d >> f >> g >> out.s1 >> out.s2 >> out.s3 >> dt >> r;
+  if (w != 1 || i != -7 || b != 0x80 || d != 0xDEADBEEF || f != 2.5f || g != 0.25 || dt.GetValue() != -657434.0 ||
+      r.left != 1 || r.bottom != 4)
+    ADD_FAILURE() << "a primitive was read wrong";
+  out.list = ar.ReadObjectList<CObject>();
+  out.back = ar.ReadObject();
+  out.null = ar.ReadObject();
+  return out;
+}
+
+void ExpectEveryKind(const EveryKindRead& read) {
+  EXPECT_EQ(read.s1, "ab");
+  EXPECT_EQ(read.s2, std::string(300, 'x'));
   EXPECT_EQ(read.s3, "あ");
-  EXPECT_EQ(read.back.ptr, dynamic_cast<Holder&>(*read.list[0]).children[0].get());
+  ASSERT_EQ(read.list.size(), 3u);
+  const Holder& holder = dynamic_cast<Holder&>(*read.list[0]);
+  ASSERT_EQ(holder.children.size(), 2u);
+  EXPECT_EQ(holder.children[1]->value, 2);
+  EXPECT_EQ(holder.favourite, holder.children[1].get());
+  EXPECT_EQ(dynamic_cast<B&>(*read.list[1]).text, "b");
+  EXPECT_EQ(dynamic_cast<A&>(*read.list[2]).value, 9);
+  EXPECT_EQ(read.back.ptr, holder.children[0].get());
+  EXPECT_EQ(read.null.ptr, nullptr);
+}
 
-  const std::string& bytes = full;
+TEST(ArchiveTest, EveryTruncationOfAStreamIsRefused) {
+  const std::string bytes = EveryKindOfField();
+  CArchive whole(bytes, Registry());
+  ExpectEveryKind(ReadEveryKind(whole));
+  EXPECT_EQ(whole.Remaining(), 0u);
+
   for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
     CArchive in(std::string_view(bytes).substr(0, cut), Registry());
-    EXPECT_THROW(readAll(in), ArchiveException) << "cut at " << cut;
+    EXPECT_THROW(ReadEveryKind(in), ArchiveException) << "cut at " << cut;
   }
+}
+
+// A file read piece by piece through a buffer of every size from the smallest to the whole file's: so
+// every field and record is cut by the buffer's end at every place it can be.
+TEST(ArchiveTest, AFileReadPieceByPieceReadsAsItsWholeBytesWhereverTheBufferEnds) {
+  testenv::TempHome home;
+  const std::string bytes = EveryKindOfField();
+  testenv::WriteFile(home.Root() + "every.dat", bytes);
+  for (std::size_t buffer = platform::FileStream::kMinBufferBytes; buffer <= bytes.size() + 1; ++buffer) {
+    SCOPED_TRACE("buffer of " + std::to_string(buffer));
+    platform::FileStream stream(buffer);
+    ASSERT_EQ(stream.Open(home.Root() + "every.dat"), platform::ReadResult::ok);
+    CArchive in(stream, Registry());
+    EXPECT_EQ(in.Remaining(), bytes.size());
+    ExpectEveryKind(ReadEveryKind(in));
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_NO_THROW(in.ExpectEnd());
+  }
+  // Cut anywhere, through buffers of a few sizes.
+  for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+    testenv::WriteFile(home.Root() + "cut.dat", bytes.substr(0, cut));
+    platform::FileStream stream(8 + cut % 23);
+    ASSERT_EQ(stream.Open(home.Root() + "cut.dat"), platform::ReadResult::ok);
+    CArchive in(stream, Registry());
+    EXPECT_THROW(ReadEveryKind(in), ArchiveException) << "cut at " << cut;
+    EXPECT_EQ(stream.Result(), platform::ReadResult::ok);
+  }
+}
+
+TEST(ArchiveTest, RepeatedTextsReadPieceByPieceReadAsTheFirstTime) {
+  // The reader keeps each short text's bytes for its next time; the buffer they came from is written
+  // over by the pieces that follow.
+  testenv::TempHome home;
+  const std::string texts[] = {"あ", "い", "車検", "あい", "いあ", "オイル交換", "い", "あ", "車検", "いあ"};
+  Bytes bytes;
+  for (int round = 0; round < 50; ++round)
+    for (const std::string& t : texts) {
+      CArchive out;
+      out << t;
+      bytes.raw(out.Bytes());
+    }
+  testenv::WriteFile(home.Root() + "texts.dat", bytes.data());
+  platform::FileStream stream(9);
+  ASSERT_EQ(stream.Open(home.Root() + "texts.dat"), platform::ReadResult::ok);
+  CArchive in(stream, Registry());
+  std::string got;
+  for (int round = 0; round < 50; ++round)
+    for (const std::string& t : texts) {
+      in >> got;
+      ASSERT_EQ(got, t) << "round " << round;
+    }
+  EXPECT_EQ(in.Remaining(), 0u);
+}
+
+TEST(ArchiveTest, AFileReadPieceByPieceCountsTheBytesLeftInTheFileNotInTheBuffer) {
+  testenv::TempHome home;
+  const std::string path = home.Root() + "f.dat";
+  // A count of 20 two-byte elements, which only the whole file can hold.
+  testenv::WriteFile(path, Bytes().u16(20).raw(std::string(40, 'e')).data());
+  platform::FileStream stream(8);
+  ASSERT_EQ(stream.Open(path), platform::ReadResult::ok);
+  CArchive fits(stream, Registry());
+  EXPECT_EQ(fits.ReadCount(2), 20u);
+  EXPECT_EQ(fits.Remaining(), 40u);
+  EXPECT_THROW(fits.ExpectEnd(), ArchiveException);
+
+  testenv::WriteFile(path, Bytes().u16(20).raw(std::string(39, 'e')).data());
+  platform::FileStream shortStream(8);
+  ASSERT_EQ(shortStream.Open(path), platform::ReadResult::ok);
+  CArchive tooMany(shortStream, Registry());
+  EXPECT_THROW(tooMany.ReadCount(2), ArchiveException);
+}
+
+TEST(ArchiveTest, AFileThatGrowsWhileReadHasBytesLeftAfterItsLastRecord) {
+  testenv::TempHome home;
+  const std::string path = home.Root() + "f.dat";
+  testenv::WriteFile(path, Bytes().u16(7).i32(8).data());
+  for (const bool grows : {false, true}) {
+    platform::FileStream stream;
+    ASSERT_EQ(stream.Open(path), platform::ReadResult::ok);
+    CArchive in(stream, Registry());
+    WORD w;
+    std::int32_t i;
+    in >> w >> i;
+    EXPECT_EQ(i, 8);
+    if (grows) std::ofstream(path, std::ios::binary | std::ios::app) << "x";
+    if (grows)
+      EXPECT_THROW(in.ExpectEnd(), ArchiveException);
+    else
+      EXPECT_NO_THROW(in.ExpectEnd());
+  }
+}
+
+TEST(ArchiveTest, AFileWhoseReadFailsIsRefusedAndToldApart) {
+  platform::FileStream stream;
+  ASSERT_EQ(stream.Open("/proc/self/mem"), platform::ReadResult::ok);
+  CArchive in(stream, Registry());
+  WORD w;
+  EXPECT_THROW(in >> w, ArchiveException);
+  EXPECT_EQ(stream.Result(), platform::ReadResult::unreadable);
 }
 
 TEST(ArchiveTest, GlobalRegistryFindsAddedClassesByName) {
