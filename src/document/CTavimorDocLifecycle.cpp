@@ -187,7 +187,8 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
     return FALSE;
   } catch (const ArchiveException&) {
     // A read that failed halfway is told as a file that could not be read, as when it fails at once.
-    platform::MessageBox(strPathName + (file.Result() == platform::ReadResult::unreadable ? kUnreadableText : kDamagedText));
+    const bool bUnreadable = file.Result() == platform::ReadResult::unreadable;
+    platform::MessageBox(strPathName + (bUnreadable ? kUnreadableText : kDamagedText));
     m_strTitle = strOldTitle;
     return FALSE;
   } catch (const std::bad_alloc&) {

@@ -114,8 +114,8 @@ bool CMyWebGroupFile::Save(WorkingFile file) {
   const bool bRebuildable = file == transferFile;
   const bool bUnchanged =
       bRebuildable && platform::FileHoldsBytes(path, ar.Bytes()) && !platform::IsReadOnlyFile(path);
-  if (!bUnchanged && !platform::WriteFileAtomic(path, ar.Bytes(), bRebuildable ? platform::Durability::rebuildable
-                                                                                : platform::Durability::durable)) {
+  const auto durability = bRebuildable ? platform::Durability::rebuildable : platform::Durability::durable;
+  if (!bUnchanged && !platform::WriteFileAtomic(path, ar.Bytes(), durability)) {
     platform::TellSaveFailed(texts.saveWord, path);
     return false;
   }

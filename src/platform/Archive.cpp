@@ -322,7 +322,8 @@ void CArchive::ConvertText(std::string_view bytes, std::string& utf8) {
       const ConvertedText& slot = m_convertedSlots[i];
       if (slot.nBytes == 0) break;
       const char* at = m_convertedBytes.data() + slot.at;
-      if (slot.hash == hash && slot.nBytes == bytes.size() && std::memcmp(at, bytes.data(), bytes.size()) == 0) {
+      if (slot.hash == hash && slot.nBytes == bytes.size() &&
+          std::memcmp(at, bytes.data(), bytes.size()) == 0) {
         utf8.assign(at + slot.nBytes, slot.nUtf8Bytes);
         return;
       }
@@ -335,7 +336,8 @@ void CArchive::ConvertText(std::string_view bytes, std::string& utf8) {
 void CArchive::RememberText(std::uint32_t hash, std::string_view bytes, std::string_view utf8) {
   // Each code page byte gives at most three bytes of UTF-8: the lengths fit their fields.
   if ((m_nConvertedTexts + 1) * 2 > m_convertedSlots.size()) {
-    std::vector<ConvertedText> slots(std::max(kFirstConvertedSlots, 2 * m_convertedSlots.size()), ConvertedText{});
+    std::vector<ConvertedText> slots(std::max(kFirstConvertedSlots, 2 * m_convertedSlots.size()),
+                                     ConvertedText{});
     const std::size_t mask = slots.size() - 1;
     for (const ConvertedText& slot : m_convertedSlots) {
       if (slot.nBytes == 0) continue;
@@ -348,8 +350,8 @@ void CArchive::RememberText(std::uint32_t hash, std::string_view bytes, std::str
   const std::size_t mask = m_convertedSlots.size() - 1;
   std::size_t i = hash & mask;
   while (m_convertedSlots[i].nBytes != 0) i = (i + 1) & mask;
-  m_convertedSlots[i] = {hash, static_cast<std::uint32_t>(m_convertedBytes.size()), static_cast<std::uint16_t>(bytes.size()),
-                         static_cast<std::uint16_t>(utf8.size())};
+  m_convertedSlots[i] = {hash, static_cast<std::uint32_t>(m_convertedBytes.size()),
+                         static_cast<std::uint16_t>(bytes.size()), static_cast<std::uint16_t>(utf8.size())};
   m_convertedBytes.append(bytes).append(utf8);
   ++m_nConvertedTexts;
 }

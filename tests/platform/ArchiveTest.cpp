@@ -603,8 +603,8 @@ EveryKindRead ReadEveryKind(CArchive& ar) {
   CRect r;
   EveryKindRead out;
   ar >> w >> i >> b >> d >> f >> g >> out.s1 >> out.s2 >> out.s3 >> dt >> r;
-  if (w != 1 || i != -7 || b != 0x80 || d != 0xDEADBEEF || f != 2.5f || g != 0.25 || dt.GetValue() != -657434.0 ||
-      r.left != 1 || r.bottom != 4)
+  if (w != 1 || i != -7 || b != 0x80 || d != 0xDEADBEEF || f != 2.5f || g != 0.25 ||
+      dt.GetValue() != -657434.0 || r.left != 1 || r.bottom != 4)
     ADD_FAILURE() << "a primitive was read wrong";
   out.list = ar.ReadObjectList<CObject>();
   out.back = ar.ReadObject();
