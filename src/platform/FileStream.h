@@ -13,7 +13,7 @@ namespace platform {
 
 class FileStream {
  public:
-  static constexpr std::size_t kBufferBytes = 256 * 1024;
+  static constexpr std::size_t kBufferBytes = 64 * 1024;
   /// The least a buffer holds: the largest fixed field of an archive (a double).
   static constexpr std::size_t kMinBufferBytes = 8;
 
