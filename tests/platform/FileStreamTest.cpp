@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "support/TestEnv.h"
@@ -85,32 +87,37 @@ TEST(FileStream, FollowsAFileThatGrowsOrShrinksWhileItIsRead) {
   std::string content(100, '\0');
   for (std::size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i);
 
-  testenv::WriteFile(path, content);
-  platform::FileStream grows(16);
-  ASSERT_EQ(grows.Open(path), platform::ReadResult::ok);
-  const std::string first(grows.From(0, 16));
-  std::ofstream(path, std::ios::binary | std::ios::app) << std::string(50, 'x');
-  EXPECT_EQ(first + ReadOn(grows, first.size()), content + std::string(50, 'x'));
-  EXPECT_EQ(grows.Size(), 150u);
-  EXPECT_EQ(grows.Result(), platform::ReadResult::ok);
-
-  testenv::WriteFile(path, content);
-  platform::FileStream shrinks(16);
-  ASSERT_EQ(shrinks.Open(path), platform::ReadResult::ok);
-  shrinks.From(0, 16);
-  ASSERT_EQ(truncate(path.c_str(), 40), 0);
-  EXPECT_EQ(ReadOn(shrinks, 16), content.substr(16, 24));
-  EXPECT_EQ(shrinks.Size(), 40u);
-  EXPECT_EQ(shrinks.Result(), platform::ReadResult::ok);
-
-  // Past the limit of a file read whole: refused as soon as a read finds it grown.
-  testenv::WriteFile(path, content);
-  platform::FileStream beyond(64);
-  ASSERT_EQ(beyond.Open(path), platform::ReadResult::ok);
-  beyond.From(0, 64);
-  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(platform::kMaxReadBytes) + 1), 0);
-  ReadOn(beyond, 64);
-  EXPECT_EQ(beyond.Result(), platform::ReadResult::refused);
+  struct Case {
+    const char* what;
+    std::function<void()> change;  // made after the first 16 bytes were read
+    std::optional<std::string> rest;
+    std::size_t size;
+    platform::ReadResult result;
+  };
+  const Case cases[] = {
+      {"grows", [&] { std::ofstream(path, std::ios::binary | std::ios::app) << std::string(50, 'x'); },
+       content.substr(16) + std::string(50, 'x'), 150, platform::ReadResult::ok},
+      {"shrinks", [&] { ASSERT_EQ(truncate(path.c_str(), 40), 0); }, content.substr(16, 24), 40,
+       platform::ReadResult::ok},
+      // Past the limit of a file read whole: refused as soon as a read finds it grown.
+      {"grows past the limit",
+       [&] { ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(platform::kMaxReadBytes) + 1), 0); }, std::nullopt,
+       platform::kMaxReadBytes + 1, platform::ReadResult::refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::WriteFile(path, content);
+    platform::FileStream stream(16);
+    ASSERT_EQ(stream.Open(path), platform::ReadResult::ok);
+    ASSERT_EQ(stream.From(0, 16), content.substr(0, 16));
+    c.change();
+    const std::string rest = ReadOn(stream, 16);
+    if (c.rest) {
+      EXPECT_EQ(rest, *c.rest);
+    }
+    EXPECT_EQ(stream.Size(), c.size);
+    EXPECT_EQ(stream.Result(), c.result);
+  }
 
   // Looked at again without a read.
   testenv::WriteFile(path, content);
