@@ -145,12 +145,6 @@ std::string_view CArchive::TakeMore(std::size_t n) {
   return m_longPiece;
 }
 
-void CArchive::ReadRaw(void* dst, std::size_t n) {
-  Need(n);
-  if (n) std::memcpy(dst, m_in.data() + m_pos, n);
-  m_pos += n;
-}
-
 void CArchive::MakeRoom(std::size_t n) {
   // At least doubled, so that a file written field by field grows a logarithmic number of times.
   m_out.resize(std::max({m_written + n, 2 * m_out.size(), std::size_t{256}}));

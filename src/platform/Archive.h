@@ -231,7 +231,12 @@ class CArchive {
   void Refill(std::size_t n);
   /// Whether n bytes are left; a file read piece by piece is looked at again before it is found short.
   bool Holds(std::size_t n);
-  void ReadRaw(void* dst, std::size_t n);
+  /// Inline, so that each field's fixed size makes its copy a plain load: every field passes here.
+  [[gnu::always_inline]] void ReadRaw(void* dst, std::size_t n) {
+    Need(n);
+    if (n) std::memcpy(dst, m_in.data() + m_pos, n);
+    m_pos += n;
+  }
   void WriteRaw(const void* src, std::size_t n) {
     // Inline, and a plain copy into room made beforehand: every field of every record passes here.
     if (m_mode != store) [[unlikely]] RefuseWrite();
