@@ -3,6 +3,7 @@
 // holds it (title, date, kind, stamps, counts, odometer, ordinals, summary).
 #include <string>
 
+#include "document/SyuukeiArchive.h"
 #include "platform/Archive.h"
 #include "records/CMoneyLineData.h"
 
@@ -53,3 +54,51 @@ class CMoneySyuukeiData : public CObject {
   std::string m_strGaiyou;
   int m_nDataReserved3 = 0;
 };
+
+/// The stored fields of a line row in file order, for both directions: row is a CMoneySyuukeiData, or a
+/// row written straight from an entry with members of the same names (its texts may be
+/// syuukei::CodePageText), and line is the row's money line.
+template <class Row, class Line>
+void XferMoneyLineRow(CArchive& ar, Row& r, Line& line) {
+  using syuukei::Xfer;
+  syuukei::XferVersion(ar);
+  // The line's fields in this row's own order, not the entry's.
+  Xfer(ar, line.m_dSuuryou);
+  Xfer(ar, line.m_dZeiritu);
+  Xfer(ar, line.m_nZeiMode);
+  Xfer(ar, line.m_nGoukeiKingaku);
+  Xfer(ar, line.m_nGoukeiKingakuKeihiKomi);
+  Xfer(ar, line.m_nKeihi);
+  Xfer(ar, line.m_nSyoukei);
+  Xfer(ar, line.m_nTanka);
+  Xfer(ar, line.m_nSyouhizei);
+  Xfer(ar, line.m_strMemo);
+  Xfer(ar, line.m_strSyumoku);
+  Xfer(ar, line.m_strHinban);
+  Xfer(ar, line.m_strHinmei);
+  Xfer(ar, line.m_strTenmei);
+  Xfer(ar, line.m_dtShiharaibi);
+  Xfer(ar, r.m_strEventTitle);
+  Xfer(ar, r.m_timeHiduke);
+  Xfer(ar, r.m_wLogElementType);
+  Xfer(ar, r.m_wLogElementType2);
+  Xfer(ar, r.m_timeSakusei);
+  Xfer(ar, r.m_timeKousin);
+  Xfer(ar, r.m_wYobi1);
+  Xfer(ar, r.m_wYobi2);
+  Xfer(ar, r.m_nCount);
+  Xfer(ar, r.m_nCountALL);
+  Xfer(ar, r.m_nCountOldest);
+  Xfer(ar, r.m_nCountALLOldest);
+  Xfer(ar, r.m_nOdometer);
+  Xfer(ar, r.m_nLogJunban);
+  Xfer(ar, r.m_nLogAtoCount);
+  Xfer(ar, r.m_nLineJunban);
+  Xfer(ar, r.m_nLineAtoCount);
+  Xfer(ar, r.m_strGaiyou);
+  Xfer(ar, r.m_timeDataReserved1);
+  Xfer(ar, r.m_timeDataReserved2);
+  Xfer(ar, r.m_nDataReserved1);
+  Xfer(ar, r.m_timeSyuukei);
+  Xfer(ar, r.m_nDataReserved3);
+}

@@ -109,6 +109,10 @@ void MoneyLineRowSource::ForEachLineGroup(const GroupVisit& visit) const {
   ForEachRow([&](const CMoneySyuukeiData& row) { visit(RowGroup(group, row)); });
 }
 
+void MoneyLineRowSource::WriteRows(CArchive& ar) const {
+  ForEachRow([&ar](const CMoneySyuukeiData& row) { ar.WriteNewObject(row); });
+}
+
 void CSyuukeiData2Money::ForEachLineGroup(const MoneyLineRowSource::GroupVisit& visit) const {
   if (m_pLineRowSource) {
     m_pLineRowSource->ForEachLineGroup(visit);
@@ -147,7 +151,10 @@ void CSyuukeiData2Money::Serialize(CArchive& ar) {
   using syuukei::Xfer;
   if (ar.IsStoring()) {
     ar.WriteCount(LineRowCount());
-    ForEachLineRow([&ar](const CMoneySyuukeiData& row) { ar.WriteNewObject(row); });
+    if (m_pLineRowSource)
+      m_pLineRowSource->WriteRows(ar);
+    else
+      for (const auto& row : m_MoneySyuukeiDataList) ar.WriteNewObject(*row);
     ar.WriteObjectList(m_MoneySougouSyuukeiDataList);
     syuukei::XferVersion(ar);
     Xfer(ar, m_bMoneySyuukeiSyousai);

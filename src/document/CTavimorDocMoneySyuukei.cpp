@@ -14,18 +14,9 @@
 
 namespace {
 
-// Fills a line row in place, so that one row and its texts' storage serve every line.
-void FillLineRow(CMoneySyuukeiData& row, CLog& log, const std::string& strEventTitle, const std::string& strGaiyou,
-                 int nLine, const COleDateTime& now) {
-  row.m_timeDataReserved1 = COleDateTime();
-  row.m_timeDataReserved2 = COleDateTime();
-  row.m_nDataReserved1 = 1;
-  row.m_nDataReserved2 = 0;
-  row.m_nDataReserved3 = 0;
-  row.m_timeSyuukei = now;
-  // Read through the const entry: the lines are only read here, never kept for writing.
-  row.m_aMoneyLineData = std::as_const(log).GetMoneyLine(nLine);
-  row.m_strEventTitle = strEventTitle;
+// The facts of the entry that a line row carries, into a CMoneySyuukeiData or an EntryLineRow.
+template <class Row>
+void FillEntryFacts(Row& row, CLog& log) {
   row.m_timeHiduke = log.m_dtEventDate;
   row.m_wLogElementType = log.GetLogElementType();
   row.m_wLogElementType2 = log.GetLogElementType();
@@ -38,8 +29,62 @@ void FillLineRow(CMoneySyuukeiData& row, CLog& log, const std::string& strEventT
   row.m_nCountOldest = log.m_nCountMostOld;
   row.m_nCountALLOldest = log.m_nCountALLMostOld;
   row.m_nOdometer = log.GetOdometer();
+}
+
+// Fills a line row in place, so that one row and its texts' storage serve every line.
+void FillLineRow(CMoneySyuukeiData& row, CLog& log, const std::string& strEventTitle, const std::string& strGaiyou,
+                 int nLine, const COleDateTime& now) {
+  row.m_timeDataReserved1 = COleDateTime();
+  row.m_timeDataReserved2 = COleDateTime();
+  row.m_nDataReserved1 = 1;
+  row.m_nDataReserved2 = 0;
+  row.m_nDataReserved3 = 0;
+  row.m_timeSyuukei = now;
+  // Read through the const entry: the lines are only read here, never kept for writing.
+  row.m_aMoneyLineData = std::as_const(log).GetMoneyLine(nLine);
+  row.m_strEventTitle = strEventTitle;
+  FillEntryFacts(row, log);
   row.m_strGaiyou = strGaiyou;
 }
+
+// A line row as it is written straight from its entry (the fields of CMoneySyuukeiData that
+// XferMoneyLineRow writes, the line aside): the entry's two texts in the code page, converted once for
+// all its lines.
+struct EntryLineRow {
+  syuukei::CodePageText m_strEventTitle;
+  COleDateTime m_timeHiduke;
+  WORD m_wLogElementType = 0;
+  WORD m_wLogElementType2 = 0;
+  COleDateTime m_timeSakusei;
+  COleDateTime m_timeKousin;
+  WORD m_wYobi1 = 0;
+  WORD m_wYobi2 = 0;
+  int m_nCount = 0;
+  int m_nCountALL = 0;
+  int m_nCountOldest = 0;
+  int m_nCountALLOldest = 0;
+  int m_nOdometer = 0;
+  int m_nLogJunban = 0;
+  int m_nLogAtoCount = 0;
+  int m_nLineJunban = 0;
+  int m_nLineAtoCount = 0;
+  syuukei::CodePageText m_strGaiyou;
+  const COleDateTime m_timeDataReserved1;
+  const COleDateTime m_timeDataReserved2;
+  const int m_nDataReserved1 = 1;
+  COleDateTime m_timeSyuukei;
+  const int m_nDataReserved3 = 0;
+};
+
+// Writes an EntryLineRow and one line of its entry as a line row's object record.
+class EntryLineRecord : public CObject {
+ public:
+  const ClassInfo& GetClassInfo() const override { return CMoneySyuukeiData::StaticClassInfo(); }
+  void Serialize(CArchive& ar) override { XferMoneyLineRow(ar, row, *pLine); }
+
+  EntryLineRow row;
+  const CMoneyLineData* pLine = nullptr;
+};
 
 // The line rows of the entries as they stand, made whenever the totals or a file walk them; the time
 // they were totalled at is that of the build.
@@ -74,6 +119,37 @@ class EntryMoneyLines : public MoneyLineRowSource {
         group.lines.emplace_back(&line.m_strSyumoku, line.m_nGoukeiKingakuKeihiKomi);
       }
       visit(group);
+    }
+  }
+
+  void WriteRows(CArchive& ar) const override {
+    const int nLogCount = static_cast<int>(m_logs.size());
+    const int nLineCount = static_cast<int>(RowCount());
+    EntryLineRecord record;
+    EntryLineRow& row = record.row;
+    row.m_timeSyuukei = m_now;
+    std::string strEventTitle, strGaiyou, titleBytes, gaiyouBytes;
+    int nLogJunban = 0;
+    int nLineJunban = 0;
+    for (const auto& pLog : m_logs) {
+      ++nLogJunban;
+      const int nLines = pLog->m_nMoneyLineCount;
+      if (nLines <= 0) continue;
+      strEventTitle = pLog->GetEventTitle();
+      strGaiyou = pLog->GetStrGaiyou();
+      row.m_strEventTitle.bytes = CArchive::CodePageBytes(strEventTitle, titleBytes);
+      row.m_strGaiyou.bytes = CArchive::CodePageBytes(strGaiyou, gaiyouBytes);
+      FillEntryFacts(row, *pLog);
+      row.m_nLogJunban = nLogJunban;
+      row.m_nLogAtoCount = nLogCount - nLogJunban;
+      const CLog& log = *pLog;
+      for (int i = 0; i < nLines; ++i) {
+        ++nLineJunban;
+        row.m_nLineJunban = nLineJunban;
+        row.m_nLineAtoCount = nLineCount - nLineJunban;
+        record.pLine = &log.GetMoneyLine(i);
+        ar.WriteNewObject(record);
+      }
     }
   }
 

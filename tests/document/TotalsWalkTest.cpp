@@ -18,6 +18,7 @@
 #include "document/CSyuukeiData2Money.h"
 #include "document/ShiteiKikanSlots.h"
 #include "document/SyuukeiKikan.h"
+#include "platform/Archive.h"
 #include "records/CSoukou.h"
 #include "support/RecordBookGenerator.h"
 
@@ -163,4 +164,19 @@ TEST_F(TotalsWalkTest, ConditionsOfTheSameTextsShareTheirRows) {
   ASSERT_EQ(std::count(titles.begin(), titles.end(), std::string(syuukei::kAllEventTitles)), 2) << nRetitled;
   ExpectMoneyOfThePlainWalk();
   ExpectDrivingOfThePlainWalk();
+}
+
+TEST_F(TotalsWalkTest, MoneyFileWrittenFromTheEntriesIsThatOfTheirRows) {
+  // The line rows are written straight from the entries; the rows made of the same entries, each
+  // written by its own Serialize, must give every byte the same.
+  CSyuukeiData2Money& money = *doc->m_pSyuukeiData2Money;
+  ASSERT_TRUE(money.m_MoneySyuukeiDataList.empty());
+  CArchive fromEntries;
+  money.Serialize(fromEntries);
+  money.MakeLineRows();
+  ASSERT_GT(money.m_MoneySyuukeiDataList.size(), 1000u);
+  CArchive fromRows;
+  money.Serialize(fromRows);
+  ASSERT_GT(fromRows.Bytes().size(), 100000u);
+  EXPECT_TRUE(fromEntries.Bytes() == fromRows.Bytes());
 }
