@@ -55,11 +55,20 @@ class CMoneySyuukeiData : public CObject {
   int m_nDataReserved3 = 0;
 };
 
+/// The line's texts as they are (see XferMoneyLineRow).
+struct LineTextsAsTheyAre {
+  template <class Text>
+  Text& operator()(Text& text) const {
+    return text;
+  }
+};
+
 /// The stored fields of a line row in file order, for both directions: row is a CMoneySyuukeiData, or a
 /// row written straight from an entry with members of the same names (its texts may be
-/// syuukei::CodePageText), and line is the row's money line.
-template <class Row, class Line>
-void XferMoneyLineRow(CArchive& ar, Row& r, Line& line) {
+/// syuukei::CodePageText), line is the row's money line, and text gives each of the line's texts to
+/// transfer (itself, or for storing its code page bytes as a syuukei::CodePageText).
+template <class Row, class Line, class LineText = LineTextsAsTheyAre>
+void XferMoneyLineRow(CArchive& ar, Row& r, Line& line, LineText&& text = LineText()) {
   using syuukei::Xfer;
   syuukei::XferVersion(ar);
   // The line's fields in this row's own order, not the entry's.
@@ -72,11 +81,11 @@ void XferMoneyLineRow(CArchive& ar, Row& r, Line& line) {
   Xfer(ar, line.m_nSyoukei);
   Xfer(ar, line.m_nTanka);
   Xfer(ar, line.m_nSyouhizei);
-  Xfer(ar, line.m_strMemo);
-  Xfer(ar, line.m_strSyumoku);
-  Xfer(ar, line.m_strHinban);
-  Xfer(ar, line.m_strHinmei);
-  Xfer(ar, line.m_strTenmei);
+  Xfer(ar, text(line.m_strMemo));
+  Xfer(ar, text(line.m_strSyumoku));
+  Xfer(ar, text(line.m_strHinban));
+  Xfer(ar, text(line.m_strHinmei));
+  Xfer(ar, text(line.m_strTenmei));
   Xfer(ar, line.m_dtShiharaibi);
   Xfer(ar, r.m_strEventTitle);
   Xfer(ar, r.m_timeHiduke);
