@@ -313,11 +313,17 @@ void CArchive::WriteNewObject(const CObject& obj) { WriteObjectRecord(obj, false
 
 void CArchive::WriteObjectRecord(const CObject& obj, bool bRemember) {
   const ClassInfo& info = obj.GetClassInfo();
-  if (auto it = m_storedClasses.find(&info); it != m_storedClasses.end()) {
-    if (it->second < kBigObjectTag) {
-      *this << static_cast<WORD>(kClassTag | it->second);
+  // Long lists write one class after another: the class of the last record is known without a lookup.
+  if (&info != m_pLastClass) {
+    auto it = m_storedClasses.find(&info);
+    m_pLastClass = it == m_storedClasses.end() ? nullptr : &info;
+    m_nLastClassIndex = it == m_storedClasses.end() ? 0 : it->second;
+  }
+  if (m_pLastClass) {
+    if (m_nLastClassIndex < kBigObjectTag) {
+      *this << static_cast<WORD>(kClassTag | m_nLastClassIndex);
     } else {
-      *this << kBigObjectTag << static_cast<DWORD>(kBigClassTag | it->second);
+      *this << kBigObjectTag << static_cast<DWORD>(kBigClassTag | m_nLastClassIndex);
     }
   } else {
     std::size_t len = std::strlen(info.name);

@@ -261,6 +261,8 @@ class CArchive {
   std::uint32_t m_nextIndex = 1;
   StoredObjectIndex<CObject> m_storedObjects;
   std::unordered_map<const ClassInfo*, std::uint32_t> m_storedClasses;
+  const ClassInfo* m_pLastClass = nullptr;  ///< of the last object record written, when its class was stored
+  std::uint32_t m_nLastClassIndex = 0;
   std::vector<const ClassInfo*> m_loadedClasses;  // by index (objects leave nullptr)
   std::vector<CObject*> m_loadedObjects;          // by index (classes leave nullptr)
   // The UTF-8 of the non-ASCII texts read so far, by their bytes (views into the archive's bytes). A
