@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "document/CSyuukeiData2Money.h"
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
+#include "platform/Archive.h"
 #include "support/RecordBookGenerator.h"
 
 namespace {
@@ -50,5 +53,26 @@ BENCHMARK(BM_Close)
     ->ArgNames({"entries", "saved"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The bytes of the money totals file as the close of a book only opened makes them (the largest part
+// of that close), without the open around it.
+void BM_WriteMoneyTotals(benchmark::State& state) {
+  CTavimorDoc doc(g_closeHost);
+  recordbook::GeneratorOptions options;
+  options.nEntries = static_cast<int>(state.range(0));
+  recordbook::RecordBookGenerator(options).Fill(doc);
+  doc.RecalculateLogs();
+  doc.RecalculateSyuukei();
+  std::string buffer;
+  for (auto _ : state) {
+    CArchive ar;
+    ar.UseBuffer(std::move(buffer));
+    doc.m_pSyuukeiData2Money->Serialize(ar);
+    buffer = ar.TakeBytes();
+    benchmark::DoNotOptimize(buffer.data());
+  }
+}
+
+BENCHMARK(BM_WriteMoneyTotals)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,6 +43,18 @@ class SyumokuNames {
   std::shared_ptr<const Names> m_pNames;
 };
 
+/// The code page bytes of the category names of rows written one after another: the rows that share
+/// one copy of the names have them converted once.
+class SyumokuNameBytes {
+ public:
+  const std::array<std::string, SyumokuNames::kCount>& Of(const SyumokuNames& names);
+
+ private:
+  std::shared_ptr<const SyumokuNames::Names> m_pNames;  ///< held, so that no other copy takes its address
+  std::array<std::string, SyumokuNames::kCount> m_bytes;
+  std::string m_scratch;
+};
+
 class CMoneySougouSyuukeiData : public CObject {
   TAV_DECLARE_SERIAL(CMoneySougouSyuukeiData)
 
@@ -73,6 +85,8 @@ class CMoneySougouSyuukeiData : public CObject {
   /// WORD 1, the period, the reserved fields, the line count, the stamp, the keys, then 32 times the
   /// amount and the category name. Loading changes nothing unless all was read.
   void Serialize(CArchive& ar) override;
+  /// The storing half of Serialize, with the category names' bytes from nameBytes.
+  void Store(CArchive& ar, SyumokuNameBytes& nameBytes) const;
 
   COleDateTime m_timeKikanKaishi;
   COleDateTime m_timeKikanSyuuryou;

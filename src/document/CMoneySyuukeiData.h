@@ -3,6 +3,7 @@
 // holds it (title, date, kind, stamps, counts, odometer, ordinals, summary).
 #include <string>
 
+#include "document/SyuukeiArchive.h"
 #include "platform/Archive.h"
 #include "records/CMoneyLineData.h"
 
@@ -53,3 +54,60 @@ class CMoneySyuukeiData : public CObject {
   std::string m_strGaiyou;
   int m_nDataReserved3 = 0;
 };
+
+/// The line's texts as they are (see XferMoneyLineRow).
+struct LineTextsAsTheyAre {
+  template <class Text>
+  Text& operator()(Text& text) const {
+    return text;
+  }
+};
+
+/// The stored fields of a line row in file order, for both directions: row is a CMoneySyuukeiData, or a
+/// row written straight from an entry with members of the same names (its texts may be
+/// syuukei::CodePageText), line is the row's money line, and text gives each of the line's texts to
+/// transfer (itself, or for storing its code page bytes as a syuukei::CodePageText).
+template <class Row, class Line, class LineText = LineTextsAsTheyAre>
+void XferMoneyLineRow(CArchive& ar, Row& r, Line& line, LineText&& text = LineText()) {
+  using syuukei::Xfer;
+  syuukei::XferVersion(ar);
+  // The line's fields in this row's own order, not the entry's.
+  Xfer(ar, line.m_dSuuryou);
+  Xfer(ar, line.m_dZeiritu);
+  Xfer(ar, line.m_nZeiMode);
+  Xfer(ar, line.m_nGoukeiKingaku);
+  Xfer(ar, line.m_nGoukeiKingakuKeihiKomi);
+  Xfer(ar, line.m_nKeihi);
+  Xfer(ar, line.m_nSyoukei);
+  Xfer(ar, line.m_nTanka);
+  Xfer(ar, line.m_nSyouhizei);
+  Xfer(ar, text(line.m_strMemo));
+  Xfer(ar, text(line.m_strSyumoku));
+  Xfer(ar, text(line.m_strHinban));
+  Xfer(ar, text(line.m_strHinmei));
+  Xfer(ar, text(line.m_strTenmei));
+  Xfer(ar, line.m_dtShiharaibi);
+  Xfer(ar, r.m_strEventTitle);
+  Xfer(ar, r.m_timeHiduke);
+  Xfer(ar, r.m_wLogElementType);
+  Xfer(ar, r.m_wLogElementType2);
+  Xfer(ar, r.m_timeSakusei);
+  Xfer(ar, r.m_timeKousin);
+  Xfer(ar, r.m_wYobi1);
+  Xfer(ar, r.m_wYobi2);
+  Xfer(ar, r.m_nCount);
+  Xfer(ar, r.m_nCountALL);
+  Xfer(ar, r.m_nCountOldest);
+  Xfer(ar, r.m_nCountALLOldest);
+  Xfer(ar, r.m_nOdometer);
+  Xfer(ar, r.m_nLogJunban);
+  Xfer(ar, r.m_nLogAtoCount);
+  Xfer(ar, r.m_nLineJunban);
+  Xfer(ar, r.m_nLineAtoCount);
+  Xfer(ar, r.m_strGaiyou);
+  Xfer(ar, r.m_timeDataReserved1);
+  Xfer(ar, r.m_timeDataReserved2);
+  Xfer(ar, r.m_nDataReserved1);
+  Xfer(ar, r.m_timeSyuukei);
+  Xfer(ar, r.m_nDataReserved3);
+}

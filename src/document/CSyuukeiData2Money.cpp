@@ -94,6 +94,17 @@ void CSyuukeiData2Money::MakeLineRows() {
 
 namespace {
 
+// Writes a grand-total row as its object record; the category names shared by the rows written one
+// after another are converted once.
+class SougouRowRecord : public CObject {
+ public:
+  const ClassInfo& GetClassInfo() const override { return CMoneySougouSyuukeiData::StaticClassInfo(); }
+  void Serialize(CArchive& ar) override { pRow->Store(ar, nameBytes); }
+
+  const CMoneySougouSyuukeiData* pRow = nullptr;
+  SyumokuNameBytes nameBytes;
+};
+
 // One group per row: the rows of the list or of ForEachRow.
 MoneyLineRowSource::LineGroup& RowGroup(MoneyLineRowSource::LineGroup& group, const CMoneySyuukeiData& row) {
   group.date = row.m_timeHiduke;
@@ -107,6 +118,10 @@ MoneyLineRowSource::LineGroup& RowGroup(MoneyLineRowSource::LineGroup& group, co
 void MoneyLineRowSource::ForEachLineGroup(const GroupVisit& visit) const {
   LineGroup group;
   ForEachRow([&](const CMoneySyuukeiData& row) { visit(RowGroup(group, row)); });
+}
+
+void MoneyLineRowSource::WriteRows(CArchive& ar) const {
+  ForEachRow([&ar](const CMoneySyuukeiData& row) { ar.WriteNewObject(row); });
 }
 
 void CSyuukeiData2Money::ForEachLineGroup(const MoneyLineRowSource::GroupVisit& visit) const {
@@ -147,8 +162,17 @@ void CSyuukeiData2Money::Serialize(CArchive& ar) {
   using syuukei::Xfer;
   if (ar.IsStoring()) {
     ar.WriteCount(LineRowCount());
-    ForEachLineRow([&ar](const CMoneySyuukeiData& row) { ar.WriteNewObject(row); });
-    ar.WriteObjectList(m_MoneySougouSyuukeiDataList);
+    if (m_pLineRowSource)
+      m_pLineRowSource->WriteRows(ar);
+    else
+      for (const auto& row : m_MoneySyuukeiDataList) ar.WriteNewObject(*row);
+    // As WriteObjectList writes them: no row is in the list twice, so each is a new object record.
+    ar.WriteCount(m_MoneySougouSyuukeiDataList.size());
+    SougouRowRecord record;
+    for (const auto& row : m_MoneySougouSyuukeiDataList) {
+      record.pRow = row.get();
+      ar.WriteNewObject(record);
+    }
     syuukei::XferVersion(ar);
     Xfer(ar, m_bMoneySyuukeiSyousai);
     Xfer(ar, m_dtOldestLog);

@@ -39,6 +39,9 @@ class MoneyLineRowSource {
   /// The rows as groups of one entry each (by default one group per row, from ForEachRow); a source
   /// may give them without making rows.
   virtual void ForEachLineGroup(const GroupVisit& visit) const;
+  /// Every row as a new object record, the bytes that ForEachRow's rows write (by default from them);
+  /// a source may write them without making rows.
+  virtual void WriteRows(CArchive& ar) const;
 };
 
 class CSyuukeiData2Money : public ShiteiKikanSlots {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/Archive.h"
@@ -21,6 +22,19 @@ void Xfer(CArchive& ar, T& value) {
   else
     ar >> value;
 }
+
+/// A field of a row that is only ever written (a row written straight from what it is made of).
+template <class T>
+void Xfer(CArchive& ar, const T& value) {
+  ar << value;
+}
+
+/// A text already in the archive's code page, written as it is: a text that many rows repeat is
+/// converted once.
+struct CodePageText {
+  std::string_view bytes;
+};
+inline void Xfer(CArchive& ar, CodePageText text) { ar.WriteCodePageString(text.bytes); }
 
 /// A span: int32 status, then the double of days; on loading a status or value no program writes is a
 /// damaged archive, like a date's.

@@ -27,17 +27,9 @@ constexpr std::size_t kMaxConvertedTextBytes = 64;
 constexpr std::size_t kMaxConvertedTexts = 8192;
 constexpr std::size_t kFirstConvertedSlots = 256;
 
-// Little-endian bytes, so the files are the same on any host. A little-endian host copies them as they
-// are: every field of every record passes here, and the compiler keeps the shift loop a loop.
-template <class U>
-void ToLittleEndian(unsigned char* b, U v) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(b, &v, sizeof v);
-  } else {
-    for (std::size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
-  }
-}
-
+// Little-endian bytes, so the files are the same on any host (CArchive::WriteLittleEndian writes
+// them). A little-endian host copies them as they are: every field of every record passes here, and
+// the compiler keeps the shift loop a loop.
 template <class U>
 U FromLittleEndian(const unsigned char* b) {
   U v = 0;
@@ -159,12 +151,6 @@ std::string CArchive::ReadBytes(std::size_t n) { return std::string(Take(n)); }
 // ---- primitives ----
 
 #define TAV_ARCHIVE_INTEGER(Type, Unsigned)                     \
-  CArchive& CArchive::operator<<(Type v) {                      \
-    unsigned char b[sizeof(Unsigned)];                          \
-    ToLittleEndian(b, static_cast<Unsigned>(v));                \
-    WriteRaw(b, sizeof b);                                      \
-    return *this;                                               \
-  }                                                             \
   CArchive& CArchive::operator>>(Type& v) {                     \
     unsigned char b[sizeof(Unsigned)];                          \
     ReadRaw(b, sizeof b);                                       \
@@ -178,25 +164,10 @@ TAV_ARCHIVE_INTEGER(std::int32_t, std::uint32_t)
 TAV_ARCHIVE_INTEGER(DWORD, std::uint32_t)
 #undef TAV_ARCHIVE_INTEGER
 
-CArchive& CArchive::operator<<(float v) {
-  std::uint32_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  return *this << static_cast<DWORD>(bits);
-}
-
 CArchive& CArchive::operator>>(float& v) {
   DWORD bits;
   *this >> bits;
   std::memcpy(&v, &bits, sizeof v);
-  return *this;
-}
-
-CArchive& CArchive::operator<<(double v) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
-  unsigned char b[8];
-  ToLittleEndian(b, bits);
-  WriteRaw(b, sizeof b);
   return *this;
 }
 
@@ -206,10 +177,6 @@ CArchive& CArchive::operator>>(double& v) {
   std::uint64_t bits = FromLittleEndian<std::uint64_t>(b);
   std::memcpy(&v, &bits, sizeof v);
   return *this;
-}
-
-CArchive& CArchive::operator<<(const COleDateTime& v) {
-  return *this << static_cast<std::int32_t>(v.GetStatus()) << v.GetValue();
 }
 
 CArchive& CArchive::operator>>(COleDateTime& v) {
@@ -274,18 +241,33 @@ std::size_t CArchive::ReadStringLength(bool& wide) {
 }
 
 CArchive& CArchive::operator<<(std::string_view utf8) {
-  const std::string_view bytes = CodePageText(utf8);
-  WriteStringLength(bytes.size());
-  WriteRaw(bytes.data(), bytes.size());
+  // Converting is cheaper than looking a text up in a memo of them (measured), so every text is
+  // converted. A short one goes straight into the archive's bytes: its code page form is no longer
+  // than its UTF-8, so its length takes one byte, written once the length is known.
+  if (utf8.size() < 0xFF) {
+    const std::size_t most = 1 + utf8.size();
+    if (m_mode != store) [[unlikely]] RefuseWrite();
+    if (m_out.size() - m_written < most) [[unlikely]] MakeRoom(most);
+    char* p = m_out.data() + m_written;
+    const std::size_t n = cp932::FromUtf8(utf8, p + 1);
+    p[0] = static_cast<char>(n);
+    m_written += 1 + n;
+    return *this;
+  }
+  WriteCodePageString(CodePageBytes(utf8, m_scratch));
   return *this;
 }
 
-std::string_view CArchive::CodePageText(std::string_view utf8) {
-  // Converting is cheaper than looking a text up in a memo of them (measured), so every text is
-  // converted; ASCII needs not even that copy.
+void CArchive::WriteCodePageString(std::string_view cp932) {
+  WriteStringLength(cp932.size());
+  WriteRaw(cp932.data(), cp932.size());
+}
+
+std::string_view CArchive::CodePageBytes(std::string_view utf8, std::string& out) {
+  // ASCII needs not even a copy.
   if (cp932::IsAscii(utf8)) return utf8;
-  cp932::FromUtf8(utf8, m_scratch);
-  return m_scratch;
+  cp932::FromUtf8(utf8, out);
+  return out;
 }
 
 CArchive& CArchive::operator>>(std::string& utf8) {
@@ -407,11 +389,17 @@ void CArchive::WriteNewObject(const CObject& obj) { WriteObjectRecord(obj, false
 
 void CArchive::WriteObjectRecord(const CObject& obj, bool bRemember) {
   const ClassInfo& info = obj.GetClassInfo();
-  if (auto it = m_storedClasses.find(&info); it != m_storedClasses.end()) {
-    if (it->second < kBigObjectTag) {
-      *this << static_cast<WORD>(kClassTag | it->second);
+  // Long lists write one class after another: the class of the last record is known without a lookup.
+  if (&info != m_pLastClass) {
+    auto it = m_storedClasses.find(&info);
+    m_pLastClass = it == m_storedClasses.end() ? nullptr : &info;
+    m_nLastClassIndex = it == m_storedClasses.end() ? 0 : it->second;
+  }
+  if (m_pLastClass) {
+    if (m_nLastClassIndex < kBigObjectTag) {
+      *this << static_cast<WORD>(kClassTag | m_nLastClassIndex);
     } else {
-      *this << kBigObjectTag << static_cast<DWORD>(kBigClassTag | it->second);
+      *this << kBigObjectTag << static_cast<DWORD>(kBigClassTag | m_nLastClassIndex);
     }
   } else {
     std::size_t len = std::strlen(info.name);

@@ -2,6 +2,7 @@
 // A byte-compatible reader and writer of the Windows framework's archive format: little-endian
 // primitives, length-prefixed code page 932 strings, dates, and class-tagged object records that
 // share one index map of classes and objects.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -98,16 +99,23 @@ class CArchive {
     return std::move(m_out);
   }
 
-  CArchive& operator<<(BYTE v);
-  CArchive& operator<<(WORD v);
-  CArchive& operator<<(std::int32_t v);   // int, LONG, BOOL
-  CArchive& operator<<(DWORD v);
-  CArchive& operator<<(float v);
-  CArchive& operator<<(double v);
+  // Numbers are written inline: every field of every record passes here.
+  CArchive& operator<<(BYTE v) { return WriteLittleEndian(static_cast<std::uint8_t>(v)); }
+  CArchive& operator<<(WORD v) { return WriteLittleEndian(static_cast<std::uint16_t>(v)); }
+  CArchive& operator<<(std::int32_t v) { return WriteLittleEndian(static_cast<std::uint32_t>(v)); }  // int, LONG, BOOL
+  CArchive& operator<<(DWORD v) { return WriteLittleEndian(static_cast<std::uint32_t>(v)); }
+  CArchive& operator<<(float v) { return WriteLittleEndian(std::bit_cast<std::uint32_t>(v)); }
+  CArchive& operator<<(double v) { return WriteLittleEndian(std::bit_cast<std::uint64_t>(v)); }
   CArchive& operator<<(std::string_view utf8);  // archived string in code page 932
   CArchive& operator<<(const std::string& utf8) { return *this << std::string_view(utf8); }
   CArchive& operator<<(const char* utf8) { return *this << std::string_view(utf8); }
-  CArchive& operator<<(const COleDateTime& v);
+  CArchive& operator<<(const COleDateTime& v) {
+    return *this << static_cast<std::int32_t>(v.GetStatus()) << v.GetValue();
+  }
+  /// An archived string whose code page 932 bytes the caller has made (see CodePageBytes).
+  void WriteCodePageString(std::string_view cp932);
+  /// The code page bytes of a text as operator<< writes them, into out (the text itself when ASCII).
+  static std::string_view CodePageBytes(std::string_view utf8, std::string& out);
   CArchive& operator<<(const CRect& v);
   CArchive& operator<<(const CSize& v);
   CArchive& operator<<(const CPoint& v);
@@ -237,6 +245,18 @@ class CArchive {
     if (n) std::memcpy(dst, m_in.data() + m_pos, n);
     m_pos += n;
   }
+  /// The bytes of an unsigned number, least significant first, so the files are the same on any host.
+  template <class U>
+  CArchive& WriteLittleEndian(U v) {
+    unsigned char b[sizeof(U)];
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(b, &v, sizeof v);
+    } else {
+      for (std::size_t i = 0; i < sizeof(U); ++i) b[i] = static_cast<unsigned char>((v >> (8 * i)) & 0xFF);
+    }
+    WriteRaw(b, sizeof b);
+    return *this;
+  }
   void WriteRaw(const void* src, std::size_t n) {
     // Inline, and a plain copy into room made beforehand: every field of every record passes here.
     if (m_mode != store) [[unlikely]] RefuseWrite();
@@ -255,8 +275,6 @@ class CArchive {
   void ConvertText(std::string_view bytes, std::string& utf8);
   /// Keeps a converted text for its next time.
   void RememberText(std::uint32_t hash, std::string_view bytes, std::string_view utf8);
-  /// The code page bytes of a text to write (the text itself when it is ASCII).
-  std::string_view CodePageText(std::string_view utf8);
   std::uint32_t TakeIndex();
   /// The class tag or new class record of obj, then obj itself (remembered for back-references).
   void WriteObjectRecord(const CObject& obj, bool bRemember);
@@ -281,6 +299,8 @@ class CArchive {
   std::uint32_t m_nextIndex = 1;
   StoredObjectIndex<CObject> m_storedObjects;
   std::unordered_map<const ClassInfo*, std::uint32_t> m_storedClasses;
+  const ClassInfo* m_pLastClass = nullptr;  ///< of the last object record written, when its class was stored
+  std::uint32_t m_nLastClassIndex = 0;
   std::vector<const ClassInfo*> m_loadedClasses;  // by index (objects leave nullptr)
   std::vector<CObject*> m_loadedObjects;          // by index (classes leave nullptr)
   // The UTF-8 of the short non-ASCII texts read so far, by their code page bytes: a record book repeats

@@ -281,15 +281,15 @@ std::string FromUtf8(std::string_view utf8) {
 }
 
 void FromUtf8(std::string_view utf8, std::string& out) {
-  const std::size_t ascii = AsciiPrefixLength(utf8);
-  if (ascii == utf8.size()) {
-    out.assign(utf8);
-    return;
-  }
-  // No character takes more code page bytes than UTF-8 bytes, so the text is written in place.
   out.resize(utf8.size());
-  std::memcpy(out.data(), utf8.data(), ascii);
-  char* p = out.data() + ascii;
+  out.resize(FromUtf8(utf8, out.data()));
+}
+
+std::size_t FromUtf8(std::string_view utf8, char* out) {
+  const std::size_t ascii = AsciiPrefixLength(utf8);
+  if (ascii != 0) std::memcpy(out, utf8.data(), ascii);
+  if (ascii == utf8.size()) return ascii;
+  char* p = out + ascii;
   std::uint16_t* table = CodeTable();
   const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
   const std::size_t size = utf8.size();
@@ -329,7 +329,7 @@ void FromUtf8(std::string_view utf8, std::string& out) {
     }
     i += n;
   }
-  out.resize(static_cast<std::size_t>(p - out.data()));
+  return static_cast<std::size_t>(p - out);
 }
 
 std::string ToUtf8(std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 // The one boundary between in-memory UTF-8 and the code page 932 bytes of every file.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ std::string ToUtf8(std::string_view bytes);
 /// keep one buffer.
 void FromUtf8(std::string_view utf8, std::string& out);
 void ToUtf8(std::string_view bytes, std::string& out);
+/// UTF-8 to code page 932 bytes at out, which has room for utf8.size() bytes (no character takes more
+/// code page bytes than UTF-8 bytes); returns how many were written.
+std::size_t FromUtf8(std::string_view utf8, char* out);
 
 /// True when the text is well-formed UTF-8 (no overlong form, surrogate or cut sequence).
 bool IsUtf8(std::string_view text);

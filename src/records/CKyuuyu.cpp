@@ -70,6 +70,11 @@ std::string CKyuuyu::GetAllMemoData() {
 }
 
 std::string CKyuuyu::GetStrGaiyou() {
-  return std::string("給油　：") + (m_nMantan == 1 ? "（満タン）" : "（非満タン）") +
-         FormatDouble2(m_dKyuuyuRyou) + "リッター" + m_strNenryouBrand;
+  // Made once per entry for every totals file: one buffer, not one per joined piece.
+  const std::string litres = FormatDouble2(m_dKyuuyuRyou);
+  std::string text;
+  text.reserve(64 + litres.size() + m_strNenryouBrand.size());
+  text.append("給油　：").append(m_nMantan == 1 ? "（満タン）" : "（非満タン）").append(litres).append("リッター");
+  text.append(m_strNenryouBrand);
+  return text;
 }

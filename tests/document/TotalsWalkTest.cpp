@@ -18,6 +18,7 @@
 #include "document/CSyuukeiData2Money.h"
 #include "document/ShiteiKikanSlots.h"
 #include "document/SyuukeiKikan.h"
+#include "platform/Archive.h"
 #include "records/CSoukou.h"
 #include "support/RecordBookGenerator.h"
 
@@ -163,4 +164,31 @@ TEST_F(TotalsWalkTest, ConditionsOfTheSameTextsShareTheirRows) {
   ASSERT_EQ(std::count(titles.begin(), titles.end(), std::string(syuukei::kAllEventTitles)), 2) << nRetitled;
   ExpectMoneyOfThePlainWalk();
   ExpectDrivingOfThePlainWalk();
+}
+
+TEST_F(TotalsWalkTest, MoneyFileWrittenFromTheEntriesIsThatOfTheirRows) {
+  // The line rows are written straight from the entries, and the grand-total rows with their shared
+  // category names converted once; the rows made of the same entries, each written by its own
+  // Serialize as any object list is, must give every byte the same.
+  CSyuukeiData2Money& money = *doc->m_pSyuukeiData2Money;
+  ASSERT_TRUE(money.m_MoneySyuukeiDataList.empty());
+  ASSERT_GT(money.m_MoneySougouSyuukeiDataList.size(), 100u);
+  // One row in the middle with names of its own; the rows after it share the collection's again.
+  CMoneySougouSyuukeiData& middle = *money.m_MoneySougouSyuukeiDataList[money.m_MoneySougouSyuukeiDataList.size() / 2];
+  SyumokuNames::Names own = middle.m_strSyumokuName.Get();
+  own[1] = "別の種目";
+  middle.m_strSyumokuName = own;
+  CArchive fromEntries;
+  money.Serialize(fromEntries);
+  money.MakeLineRows();
+  ASSERT_GT(money.m_MoneySyuukeiDataList.size(), 1000u);
+  CArchive rowByRow;
+  rowByRow.WriteCount(money.m_MoneySyuukeiDataList.size());
+  for (const auto& row : money.m_MoneySyuukeiDataList) rowByRow.WriteNewObject(*row);
+  rowByRow.WriteObjectList(money.m_MoneySougouSyuukeiDataList);
+  CArchive fromRows;
+  money.Serialize(fromRows);
+  ASSERT_GT(rowByRow.Bytes().size(), 100000u);
+  EXPECT_TRUE(fromEntries.Bytes().starts_with(rowByRow.Bytes()));
+  EXPECT_TRUE(fromEntries.Bytes() == fromRows.Bytes());
 }

@@ -167,6 +167,29 @@ TEST(ArchiveTest, StringLengthPrefixesAtEveryBoundary) {
   }
 }
 
+TEST(ArchiveTest, StringLengthIsThatOfTheCodePageBytes) {
+  // "あ" is three UTF-8 bytes and two code page bytes: the length written is the second, on both sides
+  // of 255 UTF-8 bytes, and a character the code page lacks takes one byte ("?").
+  auto repeat = [](const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+  };
+  const struct { std::string utf8; std::string stored; } cases[] = {
+      {repeat("あ", 84) + "ab", "\xAA"s + repeat("\x82\xA0", 84) + "ab"},
+      {repeat("あ", 85), "\xAA"s + repeat("\x82\xA0", 85)},
+      {repeat("あ", 127), "\xFE"s + repeat("\x82\xA0", 127)},
+      {repeat("あ", 127) + "x", "\xFF\xFF\x00"s + repeat("\x82\xA0", 127) + "x"},
+      {"a\xF0\x9F\x98\x80" "b\xFF", "\x04" "a?b?"s},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8.size());
+    CArchive out;
+    out << c.utf8 << "z";
+    EXPECT_EQ(Difference(out.Bytes(), c.stored + "\x01z"), "");
+  }
+}
+
 TEST(ArchiveTest, JapaneseStringIsCodePage932InTheFile) {
   const std::string bytes = Bytes().str("\x82\xA0\x8E\xD4");
   CArchive out;
