@@ -260,7 +260,8 @@ CArchive& CArchive::operator<<(std::string_view utf8) {
 
 void CArchive::WriteCodePageString(std::string_view cp932) {
   WriteStringLength(cp932.size());
-  WriteRaw(cp932.data(), cp932.size());
+  // An empty text may have no bytes at all to point at.
+  if (!cp932.empty()) WriteRaw(cp932.data(), cp932.size());
 }
 
 std::string_view CArchive::CodePageBytes(std::string_view utf8, std::string& out) {
