@@ -74,8 +74,8 @@ struct EntryLineRow {
   int m_nLineJunban = 0;
   int m_nLineAtoCount = 0;
   syuukei::CodePageText m_strGaiyou;
-  const COleDateTime m_timeDataReserved1;
-  const COleDateTime m_timeDataReserved2;
+  const COleDateTime m_timeDataReserved1{};
+  const COleDateTime m_timeDataReserved2{};
   const int m_nDataReserved1 = 1;
   COleDateTime m_timeSyuukei;
   const int m_nDataReserved3 = 0;
