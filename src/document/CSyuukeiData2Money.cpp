@@ -108,8 +108,8 @@ class SougouRowRecord : public CObject {
 // One group per row: the rows of the list or of ForEachRow.
 MoneyLineRowSource::LineGroup& RowGroup(MoneyLineRowSource::LineGroup& group, const CMoneySyuukeiData& row) {
   group.date = row.m_timeHiduke;
-  group.pTitle = &row.m_strEventTitle;
-  group.lines.assign(1, {&row.m_aMoneyLineData.m_strSyumoku, row.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi});
+  group.title = row.m_strEventTitle;
+  group.lines.assign(1, {row.m_aMoneyLineData.m_strSyumoku.view(), row.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi});
   return group;
 }
 

@@ -32,8 +32,8 @@ class MoneyLineRowSource {
   /// each row's category and total with expenses. Valid for the visit only.
   struct LineGroup {
     COleDateTime date;
-    const std::string* pTitle = nullptr;
-    std::vector<std::pair<const std::string*, int>> lines;
+    std::string_view title;
+    std::vector<std::pair<std::string_view, int>> lines;
   };
   using GroupVisit = std::function<void(const LineGroup&)>;
   /// The rows as groups of one entry each (by default one group per row, from ForEachRow); a source

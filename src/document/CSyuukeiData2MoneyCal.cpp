@@ -44,11 +44,11 @@ class SyumokuSlots {
  public:
   explicit SyumokuSlots(const CSyuukeiData2Money& money) : m_money(money) {}
 
-  int Of(const std::string& strSyumoku) {
+  int Of(std::string_view strSyumoku) {
     for (std::size_t i = Hash(strSyumoku);; i = (i + 1) % kTable) {
       Known& known = m_table[i];
       if (known.nSlot < 0) {
-        const int nSlot = m_money.GetMoneySyumokuIndex(strSyumoku);
+        const int nSlot = m_money.GetMoneySyumokuIndex(std::string(strSyumoku));
         if (m_nKept < kKeep) {
           known.strName = strSyumoku;
           known.nSlot = nSlot;
@@ -68,7 +68,7 @@ class SyumokuSlots {
     int nSlot = -1;
   };
 
-  static std::size_t Hash(const std::string& s) { return syuukei::QuickTextHash{}(s) >> 58; }  // 0 to 63
+  static std::size_t Hash(std::string_view s) { return syuukei::QuickTextHash{}(s) >> 58; }  // 0 to 63
 
   const CSyuukeiData2Money& m_money;
   std::array<Known, kTable> m_table;
@@ -92,9 +92,9 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
   syuukei::EntryBuckets entryBuckets(kikanFinder, titleFinder);
   ForEachLineGroup([&](const MoneyLineRowSource::LineGroup& group) {
     if (group.lines.empty()) return;  // no bucket is made without a line
-    const std::vector<std::size_t>& targets = entryBuckets.Of(buckets, group.date, *group.pTitle);
-    for (const auto& [pSyumoku, nKingaku] : group.lines) {
-      const std::size_t k = static_cast<std::size_t>(slots.Of(*pSyumoku));
+    const std::vector<std::size_t>& targets = entryBuckets.Of(buckets, group.date, group.title);
+    for (const auto& [strSyumoku, nKingaku] : group.lines) {
+      const std::size_t k = static_cast<std::size_t>(slots.Of(strSyumoku));
       for (std::size_t place : targets) {
         MoneyBucket& b = buckets.AtPlace(place);
         ++b.nLineCount;

@@ -170,8 +170,9 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
       return FALSE;
   }
   // Most of what the program ever holds is allocated from here on: in large pages, not 4 KB faults. The
-  // entries take about twice and a half the bytes of their file.
-  const platform::LargeHeapPages largePages(file.Size() / 2 * 5);
+  // entries and their totals take about one and a half times the bytes of their file; pages given
+  // beyond what they take are work for nothing.
+  const platform::LargeHeapPages largePages(file.Size() / 4 * 7);
   // The file is read into a document of its own, so that a refused file leaves this one as it was.
   CTavimorDoc loaded(m_host);
   try {

@@ -157,7 +157,6 @@ class EntryMoneyLines : public MoneyLineRowSource {
   void ForEachLineGroup(const GroupVisit& visit) const override {
     std::string strEventTitle;
     LineGroup group;
-    group.pTitle = &strEventTitle;
     const std::size_t n = m_logs.size();
     for (std::size_t i = 0; i < n; ++i) {
       logwalk::ReadAhead(m_logs, i);
@@ -166,12 +165,13 @@ class EntryMoneyLines : public MoneyLineRowSource {
       const int nLines = pLog->m_nMoneyLineCount;
       if (nLines <= 0) continue;
       strEventTitle = pLog->GetEventTitle();
+      group.title = strEventTitle;
       const CLog& log = *pLog;
       group.date = log.m_dtEventDate;
       group.lines.clear();
       for (int k = 0; k < nLines; ++k) {
         const CMoneyLineData& line = log.GetMoneyLine(k);
-        group.lines.emplace_back(&line.m_strSyumoku, line.m_nGoukeiKingakuKeihiKomi);
+        group.lines.emplace_back(line.m_strSyumoku.view(), line.m_nGoukeiKingakuKeihiKomi);
       }
       visit(group);
     }

@@ -89,25 +89,25 @@ int NenpiJoukenIndex::Child(int node, int level, const CNenpiSyuukeiJouken& c) {
 void NenpiJoukenIndex::Find(const CKyuuyu& log, std::vector<int>& out) const {
   out.clear();
   Values v;
-  v.text[kTitle] = &log.m_strEventTitle;
+  v.text[kTitle] = log.m_strEventTitle.view();
   v.has[kTitle] = true;
   v.number[kPattern] = log.m_nMantanKyuuyuKukanSoukouPattern;
   v.has[kPattern] = true;
   v.number[kAirCon] = log.m_nMantanKyuuyuKukanSoukouAcOffGentei;
   v.has[kAirCon] = true;
   // An oil or oil additive counts only when the same one ran through the whole section.
-  v.text[kOil] = &log.m_strEngineOilHinmeiZenkaiMantan;
+  v.text[kOil] = log.m_strEngineOilHinmeiZenkaiMantan.view();
   v.has[kOil] = log.m_strEngineOilHinmei == log.m_strEngineOilHinmeiZenkaiMantan;
-  v.text[kOilAdditive] = &log.m_strEngineOilTenkazaiNameZenkaiMantan;
+  v.text[kOilAdditive] = log.m_strEngineOilTenkazaiNameZenkaiMantan.view();
   v.has[kOilAdditive] = log.m_strEngineOilTenkazaiName == log.m_strEngineOilTenkazaiNameZenkaiMantan;
   // The fuel burnt in the section is the one put in at the previous full tank.
-  v.text[kFuelKind] = &log.m_strNenryouSyuruiZenkaiMantan;
+  v.text[kFuelKind] = log.m_strNenryouSyuruiZenkaiMantan.view();
   v.has[kFuelKind] = true;
-  v.text[kFuelBrand] = nullptr;  // "<brand> : <kind>", made when a brand is looked up
+  v.text[kFuelBrand] = {};  // "<brand> : <kind>", made when a brand is looked up
   v.has[kFuelBrand] = true;
   v.pLog = &log;
   m_bBrandMade = false;
-  v.text[kFuelAdditive] = &log.m_strNenryouTenkazaiNameZenkaiMantan;
+  v.text[kFuelAdditive] = log.m_strNenryouTenkazaiNameZenkaiMantan.view();
   v.has[kFuelAdditive] = true;
   Walk(0, 0, v, out);
   std::sort(out.begin(), out.end());
@@ -128,15 +128,15 @@ void NenpiJoukenIndex::Walk(int node, int level, const Values& v, std::vector<in
     const auto it = m_numberEdges.find(NumberKey(node, v.number[level]));
     if (it != m_numberEdges.end()) Walk(it->second, level + 1, v, out);
   } else {
-    const std::string* text = v.text[level];
+    std::string_view text = v.text[level];
     if (level == kFuelBrand) {
       if (!m_bBrandMade) {
         m_brandBuffer.assign(v.pLog->m_strNenryouBrandZenkaiMantan).append(" : ").append(v.pLog->m_strNenryouSyuruiZenkaiMantan);
         m_bBrandMade = true;
       }
-      text = &m_brandBuffer;
+      text = m_brandBuffer;
     }
-    const auto it = m_textEdges.find(StrKey{node, *text});
+    const auto it = m_textEdges.find(StrKey{node, text});
     if (it != m_textEdges.end()) Walk(it->second, level + 1, v, out);
   }
 }

@@ -43,7 +43,7 @@ class NenpiJoukenIndex {
   /// What the refuelling offers at each level (a text, a number, or nothing but "any"). The brand
   /// text is made only when a condition names a brand.
   struct Values {
-    const std::string* text[kLevels] = {};
+    std::string_view text[kLevels] = {};
     int number[kLevels] = {};
     bool has[kLevels] = {};
     const CKyuuyu* pLog = nullptr;

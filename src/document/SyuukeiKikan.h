@@ -152,7 +152,7 @@ class EntryBuckets {
 
   /// The places in table of the buckets of an entry of this date and title, made on first use.
   template <class Bucket>
-  const std::vector<std::size_t>& Of(BucketTable<Bucket>& table, const COleDateTime& date, const std::string& strTitle) {
+  const std::vector<std::size_t>& Of(BucketTable<Bucket>& table, const COleDateTime& date, std::string_view strTitle) {
     bool bChanged = m_bFirst;
     if (m_bFirst || !SameDate(m_lastDate, date)) {
       m_kikan.Find(date, m_periods);
@@ -160,8 +160,8 @@ class EntryBuckets {
       bChanged = true;
     }
     if (m_bFirst || m_lastTitle != strTitle) {
-      m_pTitleHits = &m_titles.Hits(strTitle);
       m_lastTitle = strTitle;
+      m_pTitleHits = &m_titles.Hits(m_lastTitle);
       bChanged = true;
     }
     m_bFirst = false;

@@ -85,6 +85,21 @@ class CArchive {
   /// A file ends exactly after its last record: bytes left over make a loading archive malformed.
   void ExpectEnd();
 
+  /// What a reader of one kind of value keeps while the archive lives (a memo of the values read so
+  /// far); the archive only owns it. One kind at a time: another kind asking starts afresh.
+  struct ReaderState {
+    virtual ~ReaderState() = default;
+  };
+  template <class S>
+  S& ReaderStateOf() {
+    static const char kind = 0;
+    if (m_readerStateKind != &kind) {
+      m_readerState = std::make_unique<S>();
+      m_readerStateKind = &kind;
+    }
+    return static_cast<S&>(*m_readerState);
+  }
+
   // Primitives, store.
   /// A storing archive writes into this buffer's memory (its bytes written over), which TakeBytes hands
   /// back: a caller that saves again and again keeps one buffer instead of getting fresh pages each time.
@@ -320,6 +335,8 @@ class CArchive {
   // While a list is skipped: its records go into one object per class, their texts stay unconverted.
   bool m_bSkipping = false;
   std::unordered_map<const ClassInfo*, std::unique_ptr<CObject>> m_skipObjects;
+  std::unique_ptr<ReaderState> m_readerState;
+  const void* m_readerStateKind = nullptr;
 };
 
 /// Declares the class info members of a serialisable record inside its class body.

@@ -15,9 +15,10 @@
 #include "records/CGraphProt.h"
 #include "records/CLogData.h"
 #include "records/CMoneyLineData.h"
+#include "records/EntryText.h"
 #include "records/GraphProtSlots.h"
 #include "records/MoneyLineArray.h"
-#include "records/SparseTexts.h"
+#include "records/SparseArray.h"
 #include "settings/CSetteiAlarmData.h"
 
 class CNenpiSyuukeiJouken;
@@ -325,7 +326,7 @@ class CLog : public CObject {
   int m_nGraphCurrentPageFlg = 0;  // not stored
   int m_nGraphPage = 0;            // not stored
   int m_nGraphPageIndex = 0;       // not stored
-  std::string m_strEventTitle;
+  EntryText m_strEventTitle;
   COleDateTime m_dtEventDate;
   WORD m_wLogElementType = 0;
   WORD m_wLogElementMark = 0;
@@ -349,7 +350,7 @@ class CLog : public CObject {
   CRect m_rectGraphLogOdometer;
   CRect m_rectGraphLogGaiyou;
   CRect m_rectGraphProtCaption;
-  std::array<std::string, 3> m_strGraphCaption;  // not stored
+  std::array<EntryText, 3> m_strGraphCaption;  // not stored
 
  protected:
   /// Plot object k (1..9), marked as filled.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
+#include "records/EntryText.h"
 
 class CArchive;
 
@@ -25,10 +26,10 @@ class CMoneyLineData {
   int m_nGoukeiKingaku = 0;
   int m_nKeihi = 0;
   int m_nGoukeiKingakuKeihiKomi = 0;
-  std::string m_strSyumoku;
-  std::string m_strMemo;
-  std::string m_strHinmei;
-  std::string m_strHinban;
-  std::string m_strTenmei;
+  EntryText m_strSyumoku;
+  EntryText m_strMemo;
+  EntryText m_strHinmei;
+  EntryText m_strHinban;
+  EntryText m_strTenmei;
   COleDateTime m_dtShiharaibi;
 };

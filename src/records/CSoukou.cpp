@@ -1,6 +1,7 @@
 #include "records/CSoukou.h"
 
 #include <cstdint>
+#include <utility>
 
 TAV_IMPLEMENT_SERIAL(CSoukou, 1)
 
@@ -17,10 +18,13 @@ void CSoukou::Serialize(CArchive& ar) {
        << m_bSoukouPattern3 << m_dNenpiHeikin << m_dNenpiHeikinTougai << m_dNenpiSaikou << m_dNenpiSaiaku
        << m_dNenpiKasou << m_dNenpiKasouRituHeikinnenpi << m_dNenpiKasouRituKounenpi
        << m_dNenpiKasouRituTeinenpi << m_nNenryouhiKintou << m_nNenryouhiKasou << m_nNenryouTanka
-       << m_dNenryouTankaKonkaiHeikinSoukou << m_nSoukouYobiB[0] << m_nSoukouYobiC[0] << m_nSoukouYobiD
+       << m_dNenryouTankaKonkaiHeikinSoukou << std::as_const(m_nSoukouYobiB)[0] << std::as_const(m_nSoukouYobiC)[0]
+       << m_nSoukouYobiD
        << m_nSoukouYobiD;
   } else {
     std::int32_t seconds = 0;
+    int nYobiB = 0;
+    int nYobiC = 0;
     ar >> m_nSyukkoOdmeter >> m_dtSoukouYobi >> m_dtSyukkoNichiji >> m_dtNyuukoNichiji >> m_iTenkou;
     // The weather word has no text for other codes; such a file is damaged.
     if (m_iTenkou < 0 || m_iTenkou >= kTenkouCount) throw ArchiveException("weather code out of range");
@@ -30,8 +34,9 @@ void CSoukou::Serialize(CArchive& ar) {
         m_bSoukouPattern3 >> m_dNenpiHeikin >> m_dNenpiHeikinTougai >> m_dNenpiSaikou >> m_dNenpiSaiaku >>
         m_dNenpiKasou >> m_dNenpiKasouRituHeikinnenpi >> m_dNenpiKasouRituKounenpi >>
         m_dNenpiKasouRituTeinenpi >> m_nNenryouhiKintou >> m_nNenryouhiKasou >> m_nNenryouTanka >>
-        m_dNenryouTankaKonkaiHeikinSoukou >> m_nSoukouYobiB[0] >> m_nSoukouYobiC[0] >> m_nSoukouYobiD >>
-        m_nSoukouYobiD;
+        m_dNenryouTankaKonkaiHeikinSoukou >> nYobiB >> nYobiC >> m_nSoukouYobiD >> m_nSoukouYobiD;
+    m_nSoukouYobiB.Set(0, std::move(nYobiB));
+    m_nSoukouYobiC.Set(0, std::move(nYobiC));
     m_tsJitsuSoukouJikan = CTimeSpan(seconds);
   }
 }

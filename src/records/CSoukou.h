@@ -4,6 +4,7 @@
 #include <string>
 
 #include "records/CKirokubo.h"
+#include "records/SparseArray.h"
 
 class CSoukou : public CKirokubo {
   TAV_DECLARE_SERIAL(CSoukou)
@@ -64,13 +65,13 @@ class CSoukou : public CKirokubo {
   COleDateTime m_dtSyukkoNichiji;
   COleDateTime m_dtNyuukoNichiji;
   int m_iTenkou = 0;
-  std::string m_strMokutekichi;
-  std::string m_strKeiro;
+  EntryText m_strMokutekichi;
+  EntryText m_strKeiro;
   CTimeSpan m_tsJitsuSoukouJikan;
   BOOL m_bJitsuSoukouJikan = 0;
   double m_dSoukouHeikinSokudo = 0.0;
-  std::string m_strSoukouJoukyouMemo;
-  std::string m_strSoukouMemo;
+  EntryText m_strSoukouJoukyouMemo;
+  EntryText m_strSoukouMemo;
   int m_nSoukouKounenpiKyori = 0;
   int m_nSoukouHeikinKyori = 0;
   int m_nSoukouTeinenpiKyori = 0;
@@ -89,8 +90,8 @@ class CSoukou : public CKirokubo {
   int m_nNenryouhiKasou = 0;
   int m_nNenryouTanka = 0;
   double m_dNenryouTankaKonkaiHeikinSoukou = 0.0;
-  std::array<int, kSoukouYobiCount> m_nSoukouYobiA{};
-  std::array<int, kSoukouYobiCount> m_nSoukouYobiB{};
-  std::array<int, kSoukouYobiCount> m_nSoukouYobiC{};
+  SparseArray<int, kSoukouYobiCount> m_nSoukouYobiA;  // reserved: nearly always zero
+  SparseArray<int, kSoukouYobiCount> m_nSoukouYobiB;
+  SparseArray<int, kSoukouYobiCount> m_nSoukouYobiC;
   int m_nSoukouYobiD = 0;
 };

@@ -67,8 +67,8 @@ class CTeiki : public CKirokubo {
   int m_nAlarmChuuihouFlg = 0;
   int m_nAlarmKeihouKakuninFlg = 0;
   int m_nAlarmChuuihouKakuninFlg = 0;
-  std::string m_strSuuryouTanni;  // stored by CTeikiSolid only
-  std::string m_strAlarmItemName;
+  EntryText m_strSuuryouTanni;  // stored by CTeikiSolid only
+  EntryText m_strAlarmItemName;
   COleDateTime m_dtAlarmTourokuNichiji;
   COleDateTime m_dtAlarmKoushinNichiji;  // not stored
   int m_nAlarmHatureiJouken = 0;

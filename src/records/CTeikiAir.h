@@ -20,5 +20,5 @@ class CTeikiAir : public CTeiki {
   std::string GetListDataKirokuboIchiran2(int nSubItem) override;
   std::string GetListDataAlarm(int nSubItem) override;
 
-  std::string m_strBikou1;
+  EntryText m_strBikou1;
 };

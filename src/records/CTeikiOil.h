@@ -66,30 +66,30 @@ class CTeikiOil : public CTeiki {
   /// Plots 1 to 7: the four alarm bars, odometer, money and time required.
   void SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle) override;
 
-  std::string m_strOilShiyouryou;  // derived from m_fOilShiyouryou; not stored
+  EntryText m_strOilShiyouryou;  // derived from m_fOilShiyouryou; not stored
   int m_nOkiniiriOil = 1;
   float m_fOilShiyouryou = 4.0f;
   int m_nKoukanHojuu = 0;
-  std::string m_strBrand;
-  std::string m_strOilBikou1;
-  std::string m_strOilGradeAPI;
-  std::string m_strOilGradeGF;
-  std::string m_strOilGradeJASO;
-  std::string m_strHinmei;
-  std::string m_strOilNendo1;
-  std::string m_strOilNendo2;
-  std::string m_strShiyouOil;
-  std::string m_strOilYobi1;
-  std::string m_strOilYobi2;
-  std::string m_strOilTenkazaiName;
+  EntryText m_strBrand;
+  EntryText m_strOilBikou1;
+  EntryText m_strOilGradeAPI;
+  EntryText m_strOilGradeGF;
+  EntryText m_strOilGradeJASO;
+  EntryText m_strHinmei;
+  EntryText m_strOilNendo1;
+  EntryText m_strOilNendo2;
+  EntryText m_strShiyouOil;
+  EntryText m_strOilYobi1;
+  EntryText m_strOilYobi2;
+  EntryText m_strOilTenkazaiName;
   int m_nOilTenkazaiUmu = 0;
   float m_fOilTenkazaiRyou = 0.0f;
-  std::string m_strTenkazaiBrand;
-  std::string m_strTenkazaiName;
-  std::string m_strOilTenkazaiSonota;
+  EntryText m_strTenkazaiBrand;
+  EntryText m_strTenkazaiName;
+  EntryText m_strOilTenkazaiSonota;
   int m_iTenkazaiYobi = 0;
-  std::string m_strTenkazaiURL;
-  std::string m_strTenkazaiYobi;
+  EntryText m_strTenkazaiURL;
+  EntryText m_strTenkazaiYobi;
   COleDateTime m_dtTenkazaiTourokuNichiji;
   WORD m_wOilSyurui = 0;
   WORD m_wOilRandomNo1 = 0;

@@ -48,15 +48,15 @@ class CTeikiSolid : public CTeiki {
   /// Plots 1 to 7: the four alarm bars, odometer, money and time required.
   void SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle) override;
 
-  std::string m_strBikou1;
+  EntryText m_strBikou1;
   int m_nSolidYobi = 0;
   float m_fShiyouryou = 0.0f;
-  std::string m_strShiyouryou;
-  std::string m_strBrand;
-  std::string m_strHinmei;
-  std::string m_strSolidMemo;
+  EntryText m_strShiyouryou;
+  EntryText m_strBrand;
+  EntryText m_strHinmei;
+  EntryText m_strSolidMemo;
   int m_nSagyouSyubetu = 0;
-  std::string m_strSagyouKiroku;
+  EntryText m_strSagyouKiroku;
   WORD m_wSolid1 = 0;
   WORD m_wSolid2 = 0;
   WORD m_wSolid3 = 0;

@@ -14,6 +14,11 @@ struct ToRecord {
     record = entry;
   }
   void operator()(const MoneyLineArray& entry, MoneyLineArray::Lines& record) const { entry.CopyTo(record); }
+  void operator()(const EntryText& entry, std::string& record) const { record = entry.view(); }
+  template <class T, std::size_t N>
+  void operator()(const SparseArray<T, N>& entry, std::array<T, N>& record) const {
+    entry.CopyTo(record);
+  }
 };
 
 /// Copies a record field into its entry member.
@@ -23,6 +28,11 @@ struct ToEntry {
     entry = record;
   }
   void operator()(MoneyLineArray& entry, const MoneyLineArray::Lines& record) const { entry.Assign(record); }
+  void operator()(EntryText& entry, const std::string& record) const { entry = record; }
+  template <class T, std::size_t N>
+  void operator()(SparseArray<T, N>& entry, const std::array<T, N>& record) const {
+    entry.Assign(record);
+  }
 };
 
 /// What every entry carries: identity, time stamps, tags, odometer, kind, unit, counts, total, shop and

@@ -31,7 +31,7 @@ std::string OilNendoText(const CTeikiOil& e) {
 }
 
 std::string TenkazaiNamePair(const CKyuuyu& e) {
-  return Paired(e.m_nNenryouTenkazaiUmu == 1 ? e.m_strNenryouTenkazaiName : std::string(g_strNoData),
+  return Paired(e.m_nNenryouTenkazaiUmu == 1 ? e.m_strNenryouTenkazaiName.str() : std::string(g_strNoData),
                 OrNoData(e.m_strNenryouTenkazaiNameZenkaiMantan));
 }
 

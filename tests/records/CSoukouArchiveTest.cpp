@@ -52,10 +52,15 @@ TEST(CSoukouArchive, TheSecondCopyOfTheLastReservedIntWins) {
 }
 
 TEST(CSoukouArchive, OnlyTheFirstElementsOfTheReservedArraysTravel) {
+  const auto all = [](int v) {
+    std::array<int, S::kSoukouYobiCount> a;
+    a.fill(v);
+    return a;
+  };
   S entry;
-  entry.m_nSoukouYobiA.fill(11);
-  entry.m_nSoukouYobiB.fill(12);
-  entry.m_nSoukouYobiC.fill(13);
+  entry.m_nSoukouYobiA.Assign(all(11));
+  entry.m_nSoukouYobiB.Assign(all(12));
+  entry.m_nSoukouYobiC.Assign(all(13));
   auto loaded = LoadOne<S>(StoreOne(entry));
   ASSERT_TRUE(loaded);
   EXPECT_EQ(loaded->m_nSoukouYobiA[0], 0);

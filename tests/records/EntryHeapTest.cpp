@@ -13,12 +13,15 @@ TEST(EntryHeap, EntriesComeFromItAndGoBackToIt) {
   platform::SlabHeap& heap = CLog::EntryHeap();
   const std::size_t before = heap.SlabCount();
   std::vector<std::unique_ptr<CLog>> entries;
-  for (int k = 0; k < 500; ++k) {
+  for (int k = 0; k < 1000; ++k) {
     if (k % 2 == 0)
       entries.push_back(std::make_unique<CKyuuyu>());
     else
       entries.push_back(std::make_unique<CSoukou>());
   }
+  // Every entry's bytes in slabs: at least as many slabs as the entries fill.
+  const std::size_t bytes = 500 * (sizeof(CKyuuyu) + sizeof(CSoukou));
+  EXPECT_GE(heap.SlabCount(), before + bytes / platform::SlabHeap::kSlabBytes);
   EXPECT_GT(heap.SlabCount(), before + 10);
   entries.clear();  // freed through the base class: the heap is told each entry's own size
   EXPECT_LE(heap.SlabCount(), before + 2);

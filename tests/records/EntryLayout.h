@@ -55,15 +55,20 @@ class Layout {
     return Field([v](testenv::Bytes& b) { b.f64(v); }, [m, v](T& o) { o.*m = v; },
                  [m, v, name](const T& o) { EXPECT_EQ(o.*m, v) << name; });
   }
-  /// An ASCII text, the same in code page 932 and in memory.
-  Layout& str(std::string T::*m, const char* name) { return str(m, name, "t" + std::to_string(Next())); }
-  Layout& str(std::string T::*m, const char* name, const std::string& ascii) {
+  /// An ASCII text, the same in code page 932 and in memory (S: a string or an entry's text, B: T or a base).
+  template <class S, class B>
+  Layout& str(S B::*m, const char* name) {
+    return str(m, name, "t" + std::to_string(Next()));
+  }
+  template <class S, class B>
+  Layout& str(S B::*m, const char* name, const std::string& ascii) {
     return str(m, name, ascii, ascii);
   }
   /// A text whose file bytes differ from its UTF-8 form.
-  Layout& str(std::string T::*m, const char* name, const std::string& cp932, const std::string& utf8) {
+  template <class S, class B>
+  Layout& str(S B::*m, const char* name, const std::string& cp932, const std::string& utf8) {
     return Field([cp932](testenv::Bytes& b) { b.str(cp932); }, [m, utf8](T& o) { o.*m = utf8; },
-                 [m, utf8, name](const T& o) { EXPECT_EQ(o.*m, utf8) << name; });
+                 [m, utf8, name](const T& o) { EXPECT_EQ(std::string(o.*m), utf8) << name; });
   }
   Layout& date(COleDateTime T::*m, const char* name) { return date(m, name, Next() + 0.75, 0); }
   Layout& date(COleDateTime T::*m, const char* name, double v, std::int32_t status) {

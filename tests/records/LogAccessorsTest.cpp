@@ -13,18 +13,18 @@
 
 namespace {
 
-// V is the setter's argument type; the getter answers its value type.
-template <class V, class Owner>
+// V is the setter's argument type; the getter answers its value type; M is the member's type.
+template <class V, class Owner, class M>
 struct Pair {
   const char* name;
   void (CLog::*set)(V);
   std::remove_cvref_t<V> (CLog::*get)();
-  std::remove_cvref_t<V> Owner::*member;
+  M Owner::*member;
 };
 
 // Set through the interface, read the member and the getter; another class ignores both.
-template <class V, class Owner, class Other>
-void ExpectPairs(std::initializer_list<Pair<V, Owner>> pairs, std::remove_cvref_t<V> value) {
+template <class V, class Owner, class Other, class M = std::remove_cvref_t<V>>
+void ExpectPairs(std::initializer_list<Pair<V, Owner, M>> pairs, std::remove_cvref_t<V> value) {
   for (const auto& p : pairs) {
     Owner owner;
     CLog& log = owner;
@@ -60,7 +60,7 @@ TEST(KyuuyuAccessors, GettersAndSettersPairedWithTheirMembers) {
   ExpectPairs<float, K, CTeikiSolid>(
       {PAIR(EngineOilRyou, m_fEngineOilRyou), PAIR(EngineOilRyouZenkaiMantan, m_fEngineOilRyouZenkaiMantan)},
       3.75f);
-  ExpectPairs<const std::string&, K, CSoukou>(
+  ExpectPairs<const std::string&, K, CSoukou, EntryText>(
       {PAIR(NenryouSyuruiZenkaiMantan, m_strNenryouSyuruiZenkaiMantan),
        PAIR(NenryouBrandZenkaiMantan, m_strNenryouBrandZenkaiMantan),
        PAIR(NenryouTenkazaiNameZenkaiMantan, m_strNenryouTenkazaiNameZenkaiMantan),

@@ -24,6 +24,7 @@ inline void Put(WORD& v, int seed) { v = static_cast<WORD>(300 + seed); }
 inline void Put(float& v, int seed) { v = static_cast<float>(seed) + 0.25f; }
 inline void Put(double& v, int seed) { v = static_cast<double>(seed) + 0.125; }
 inline void Put(std::string& v, int seed) { v = "値" + std::to_string(seed); }
+inline void Put(EntryText& v, int seed) { v = "値" + std::to_string(seed); }
 inline void Put(COleDateTime& v, int seed) { v = COleDateTime(39000.5 + seed); }
 inline void Put(COleDateTimeSpan& v, int seed) { v = COleDateTimeSpan(seed + 0.25); }
 inline void Put(CTimeSpan& v, int seed) { v = CTimeSpan(61 * seed + 7); }
@@ -86,6 +87,19 @@ inline void Put(MoneyLineArray& lines, int seed) {
   MoneyLineArray::Lines all;
   Put(all, seed);
   lines.Assign(all);
+}
+/// An entry's reserved row: the record's values, all of them kept.
+template <class T, std::size_t N>
+void Put(SparseArray<T, N>& row, int seed) {
+  std::array<T, N> all;
+  Put(all, seed);
+  row.Assign(all);
+}
+template <class T, std::size_t N>
+bool Same(const SparseArray<T, N>& a, const SparseArray<T, N>& b) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
 }
 inline bool Same(const MoneyLineArray& a, const MoneyLineArray& b) {
   for (std::size_t i = 0; i < MoneyLineArray::kSize; ++i) {

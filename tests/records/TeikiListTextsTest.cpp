@@ -165,7 +165,7 @@ TEST(OilAndMaintenanceTabs, ColumnOutsideTheTabIsAnInternalError) {
 
 struct Older {
   std::unique_ptr<CTeiki> entry;
-  std::string* bikou1;
+  EntryText* bikou1;
   const char* listName;  // the class named in the tab messages
   const char* ichiran2;  // the all-entries tab message
 };
@@ -173,7 +173,7 @@ struct Older {
 std::vector<Older> MakeOlder() {
   std::vector<Older> v;
   auto add = [&v](auto entry, const char* listName, const char* ichiran2) {
-    std::string* bikou = &entry->m_strBikou1;
+    EntryText* bikou = &entry->m_strBikou1;
     FillCommon(*entry);
     entry->m_strEventTitle = "旧記録";
     *bikou = "旧データ";

@@ -1,4 +1,4 @@
-// The entry's reserved texts: read as ten texts whether or not any was ever written.
+// An entry's reserved rows: read as a whole row of texts or numbers whether or not any was ever written.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "records/SparseTexts.h"
+#include "records/SparseArray.h"
 
 namespace {
 
@@ -34,6 +34,24 @@ TEST(SparseTexts, AnIndexPastTheRowIsRefused) {
   EXPECT_THROW(texts[3], std::out_of_range);
   SparseTexts<3> written;
   EXPECT_THROW(written[3], std::out_of_range);
+}
+
+TEST(SparseArray, AWholeRowGoesInAndComesOutAsItWas) {
+  using Ints = std::array<int, 4>;
+  SparseArray<int, 4> row;
+  Ints out{9, 9, 9, 9};
+  row.CopyTo(out);
+  EXPECT_EQ(out, Ints{});
+  row.Assign(Ints{0, 0, 0, 7});
+  EXPECT_TRUE(row == (Ints{0, 0, 0, 7}));
+  row.CopyTo(out);
+  EXPECT_EQ(out, (Ints{0, 0, 0, 7}));
+  row.Assign(Ints{});  // a row of zeros again, as if never written
+  EXPECT_TRUE(row == Ints{});
+  row.CopyTo(out);
+  EXPECT_EQ(out, Ints{});
+  row.Set(1, 5);
+  EXPECT_EQ(std::as_const(row)[1], 5);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// An entry's text: whatever its length, it reads back as the string it was given, owns its bytes, and
+// compares and joins as a string does.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Archive.h"
+#include "records/EntryText.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+// Lengths around the point where a text stops fitting in the pointer's room (six bytes).
+const std::vector<std::string> kTexts = {
+    "", "a", "給", "給油", "abcdef", "abcdefg", "給油所", std::string("a\0b", 3), std::string(300, 'x'),
+};
+
+TEST(EntryText, EveryLengthReadsBackWithItsTerminatingZero) {
+  for (const std::string& s : kTexts) {
+    const EntryText t(s);
+    EXPECT_EQ(t.str(), s) << s;
+    EXPECT_EQ(t.size(), s.size()) << s;
+    EXPECT_EQ(t.empty(), s.empty()) << s;
+    EXPECT_EQ(std::memcmp(t.c_str(), s.c_str(), s.size() + 1), 0) << s;
+    EXPECT_TRUE(t == s) << s;
+    EXPECT_FALSE(t == s + "!") << s;
+  }
+}
+
+TEST(EntryText, CopiesMovesAndReassignmentsOwnTheirBytes) {
+  for (const std::string& a : kTexts)
+    for (const std::string& b : kTexts) {
+      EntryText x(a);
+      EntryText y(x);
+      x = b;
+      EXPECT_EQ(y.str(), a);
+      EXPECT_EQ(x.str(), b);
+      y = x;
+      x = "z";
+      EXPECT_EQ(y.str(), b);
+      EntryText z(std::move(y));
+      EXPECT_EQ(z.str(), b);
+      EXPECT_TRUE(y.empty());  // NOLINT: a moved-from text is empty
+      z = z;                   // NOLINT: assigning a text to itself keeps it
+      EXPECT_EQ(z.str(), b);
+      z = std::string(z.view()) + "+";  // a text made from its own bytes
+      EXPECT_EQ(z.str(), b + "+");
+    }
+}
+
+TEST(EntryText, JoinsAndComparesAsAString) {
+  const EntryText title("給油");
+  EXPECT_EQ(title + "所", "給油所");
+  EXPECT_EQ(std::string("前回") + title, "前回給油");
+  EXPECT_EQ(title + EntryText("abcdefgh"), "給油abcdefgh");
+  std::string s = "a";
+  s += title;
+  EXPECT_EQ(s, "a給油");
+  EXPECT_TRUE(EntryText("a") < EntryText("b"));
+  EXPECT_TRUE(title == "給油");
+  EXPECT_TRUE(title != EntryText("給"));
+}
+
+TEST(EntryText, ArchivedAsAnyStringIsInTheCodePage) {
+  // "給油" in code page 932 behind its one-byte length, then a text of 300 ASCII bytes behind 0xFF and a
+  // two-byte length.
+  testenv::Bytes b;
+  b.str("\x8B\x8B\x96\xFB").raw("\xFF").u16(300).raw(std::string(300, 'x'));
+  CArchive in(b.data());
+  EntryText short_, long_;
+  in >> short_ >> long_;
+  EXPECT_EQ(short_.str(), "給油");
+  EXPECT_EQ(long_.str(), std::string(300, 'x'));
+  CArchive out;
+  out << short_ << long_;
+  EXPECT_EQ(out.Bytes(), b.data());
+}
+
+TEST(EntryText, ATextReadAgainSharesItsBytesAndEachCopyLivesOnItsOwn) {
+  testenv::Bytes b;
+  b.str("abcdefgh").str("abcdefgh").str("abcdefgi");
+  CArchive in(b.data());
+  EntryText first, again, other;
+  in >> first >> again >> other;
+  EXPECT_EQ(first.data(), again.data());  // one block for both
+  EXPECT_NE(first.data(), other.data());
+  EntryText copy(first);
+  first.clear();
+  again = "changed";
+  EXPECT_EQ(copy.str(), "abcdefgh");  // the last of the three still holds the bytes
+  EXPECT_EQ(again.str(), "changed");
+  EXPECT_EQ(other.str(), "abcdefgi");
+}
+
+}  // namespace
