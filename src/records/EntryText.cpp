@@ -31,8 +31,7 @@ void EntryText::Assign(std::string_view text) {
   }
 }
 
-void EntryText::Release() noexcept {
-  if (m_bits == 0 || IsInline()) return;
+void EntryText::ReleaseBlock() noexcept {
   auto* block = reinterpret_cast<Block*>(m_bits);
   if (--block->refs == 0) std::free(block);
 }

@@ -113,7 +113,11 @@ class EntryText {
   }
 
   void Assign(std::string_view text);  // on an empty one
-  void Release() noexcept;
+  // Inline: an entry's texts are mostly empty, and a closing book lets go of hundreds of thousands.
+  void Release() noexcept {
+    if (m_bits != 0 && !IsInline()) ReleaseBlock();
+  }
+  void ReleaseBlock() noexcept;
 
   std::uintptr_t m_bits = 0;
 };
