@@ -8,5 +8,5 @@ class COkiniiriItemDlg : public FavouriteListDlgOf<COkiniiriItemDlgModel, COkini
  public:
   /// Opens the model (the caller has set its category).
   COkiniiriItemDlg(wxWindow* parent, COkiniiriItemDlgModel& model)
-      : FavouriteListDlgOf(parent, model, "179", "106", "1388", {"1362", "1322", "1389", "1390"}) {}
+      : FavouriteListDlgOf(parent, model, "179", "106", "1388", {.shinki = "1362", .hensyuu = "1322", .sakujo = "1389", .homePage = "1390"}) {}
 };

@@ -12,6 +12,9 @@
 
 namespace {
 
+constexpr const char* kIdNenpiSyousai = "1435";
+constexpr const char* kIdTabs = "1467";
+
 struct RowIds {
   const char* yuukou;
   const char* name;
@@ -39,24 +42,24 @@ CToolOptionSyuukeiDlg::CToolOptionSyuukeiDlg(wxWindow* parent, CToolOptionSyuuke
     FindWindow(XRCID(kRows[k].start))->SetValidator(OleDateValidator(&m_model.m_dtKikanStart[k]));
     FindWindow(XRCID(kRows[k].end))->SetValidator(OleDateValidator(&m_model.m_dtKikanEnd[k]));
   }
-  XRCCTRL(*this, "1467", wxNotebook)->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolOptionSyuukeiDlg::OnTcnSelchangeTab, this);
+  XRCCTRL(*this, kIdTabs, wxNotebook)->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolOptionSyuukeiDlg::OnTcnSelchangeTab, this);
   Bind(wxEVT_BUTTON, &CToolOptionSyuukeiDlg::OnOK, this, wxID_OK);
   m_model.OnInitDialog();
-  Check(*this, "1435")->Show(m_model.IsSyousaiShown());
+  Check(*this, kIdNenpiSyousai)->Show(m_model.IsSyousaiShown());
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
 }
 
 bool CToolOptionSyuukeiDlg::TransferDataToWindow() {
   for (std::size_t k = 0; k < kRows.size(); ++k) Check(*this, kRows[k].yuukou)->SetValue(m_model.m_bKikanYuukou[k] != 0);
-  Check(*this, "1435")->SetValue(m_model.m_bNenpiSyuukeiSyousai != 0);
+  Check(*this, kIdNenpiSyousai)->SetValue(m_model.m_bNenpiSyuukeiSyousai != 0);
   return wxDialog::TransferDataToWindow();
 }
 
 bool CToolOptionSyuukeiDlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
   for (std::size_t k = 0; k < kRows.size(); ++k) m_model.m_bKikanYuukou[k] = Check(*this, kRows[k].yuukou)->GetValue() ? 1 : 0;
-  m_model.m_bNenpiSyuukeiSyousai = Check(*this, "1435")->GetValue() ? 1 : 0;
+  m_model.m_bNenpiSyuukeiSyousai = Check(*this, kIdNenpiSyousai)->GetValue() ? 1 : 0;
   return true;
 }
 
@@ -65,13 +68,13 @@ void CToolOptionSyuukeiDlg::OnTcnSelchangeTab(wxBookCtrlEvent& event) {
   m_model.OnTcnSelchangeTab(event.GetSelection());
   TransferDataToWindow();
   PutRowsOnPage(m_model.m_nTabCurrent);
-  Check(*this, "1435")->Show(m_model.IsSyousaiShown());
+  Check(*this, kIdNenpiSyousai)->Show(m_model.IsSyousaiShown());
   Layout();
 }
 
 void CToolOptionSyuukeiDlg::PutRowsOnPage(int nTab) {
   wxWindow* rows = FindWindow(XRCID("rows"));
-  wxWindow* page = XRCCTRL(*this, "1467", wxNotebook)->GetPage(static_cast<std::size_t>(nTab));
+  wxWindow* page = XRCCTRL(*this, kIdTabs, wxNotebook)->GetPage(static_cast<std::size_t>(nTab));
   wxWindow* from = rows->GetParent();
   if (from == page) return;
   from->GetSizer()->Detach(rows);
@@ -82,6 +85,6 @@ void CToolOptionSyuukeiDlg::PutRowsOnPage(int nTab) {
 
 void CToolOptionSyuukeiDlg::OnOK(wxCommandEvent&) {
   if (!Validate() || !TransferDataFromWindow()) return;
-  m_model.OnOK(XRCCTRL(*this, "1467", wxNotebook)->GetSelection());
+  m_model.OnOK(XRCCTRL(*this, kIdTabs, wxNotebook)->GetSelection());
   EndModal(wxID_OK);
 }
