@@ -77,9 +77,12 @@ constexpr int kIdTenkazaiSotozei1 = 1564;
 constexpr int kIdTenkazaiSotozei2 = 1565;
 constexpr int kIdTenkazaiUchizei = 1566;
 
-constexpr std::initializer_list<int> kNenryouModeIds = {kIdNenryouSotozei1, kIdNenryouSotozei2, kIdNenryouUchizei};
-constexpr std::initializer_list<int> kTenkazaiModeIds = {kIdTenkazaiSotozei1, kIdTenkazaiSotozei2, kIdTenkazaiUchizei};
-constexpr std::initializer_list<int> kPatternIds = {kIdPatternFukusuu, kIdPatternHyoujun, kIdPatternKouNenpi, kIdPatternAkuNenpi};
+constexpr std::initializer_list<int> kNenryouModeIds = {kIdNenryouSotozei1, kIdNenryouSotozei2,
+                                                        kIdNenryouUchizei};
+constexpr std::initializer_list<int> kTenkazaiModeIds = {kIdTenkazaiSotozei1, kIdTenkazaiSotozei2,
+                                                         kIdTenkazaiUchizei};
+constexpr std::initializer_list<int> kPatternIds = {kIdPatternFukusuu, kIdPatternHyoujun, kIdPatternKouNenpi,
+                                                    kIdPatternAkuNenpi};
 
 }  // namespace
 
@@ -87,7 +90,8 @@ CEditKyuuyuDlg::CEditKyuuyuDlg(wxWindow* parent, CEditKyuuyuDlgModel& m) : m_mod
   LoadLayout(parent, "175");
   using M = CEditKyuuyuDlgModel;
   Ctrl(kIdEventTitle)->SetValidator(Cp932TextValidator(&m.m_strEventTitle, M::kEventTitleLimit));
-  Ctrl(kIdMantanKukanSoukouJoukyou)->SetValidator(Cp932TextValidator(&m.m_strMantanKukanSoukouJoukyou, M::kMantanKukanLimit));
+  Ctrl(kIdMantanKukanSoukouJoukyou)
+      ->SetValidator(Cp932TextValidator(&m.m_strMantanKukanSoukouJoukyou, M::kMantanKukanLimit));
   Ctrl(kIdBikou)->SetValidator(Cp932TextValidator(&m.m_strBikou, M::kBikouLimit));
   Ctrl(kIdHiduke)->SetValidator(OleDateValidator(&m.m_timeHiduke));
   struct IntField {
@@ -95,9 +99,12 @@ CEditKyuuyuDlg::CEditKyuuyuDlg(wxWindow* parent, CEditKyuuyuDlgModel& m) : m_mod
     int* member;
     int high;
   };
-  for (const IntField& f : {IntField{kIdOdometer, &m.m_nOdometer, 1000000}, IntField{kIdNenryouTanka, &m.m_nNenryouTanka, 1000},
-                            IntField{kIdNenryouKingaku, &m.m_nNenryouKingaku, 100000}, IntField{kIdSonotaKeihi, &m.m_nSonotaKeihi, 100000},
-                            IntField{kIdTenkazaiTanka, &m.m_nTenkazaiTanka, 10000}, IntField{kIdTenkazaiKingaku, &m.m_nTenkazaiKingaku, 100000}})
+  for (const IntField& f :
+       {IntField{kIdOdometer, &m.m_nOdometer, 1000000}, IntField{kIdNenryouTanka, &m.m_nNenryouTanka, 1000},
+        IntField{kIdNenryouKingaku, &m.m_nNenryouKingaku, 100000},
+        IntField{kIdSonotaKeihi, &m.m_nSonotaKeihi, 100000},
+        IntField{kIdTenkazaiTanka, &m.m_nTenkazaiTanka, 10000},
+        IntField{kIdTenkazaiKingaku, &m.m_nTenkazaiKingaku, 100000}})
     Ctrl(f.id)->SetValidator(NumberRangeValidator(f.member, 0, f.high));
   struct DoubleField {
     int id;
@@ -105,10 +112,12 @@ CEditKyuuyuDlg::CEditKyuuyuDlg(wxWindow* parent, CEditKyuuyuDlgModel& m) : m_mod
     double high;
     const char* highText;
   };
-  for (const DoubleField& f :
-       {DoubleField{kIdKyuuyuRyou, &m.m_dKyuuyuRyou, 1000, "1000"}, DoubleField{kIdSyouhizeiritu, &m.m_dSyouhizeiritu, 100, "100"},
-        DoubleField{kIdTenkazaiHonsuu, &m.m_dTenkazaiHonsuu, 10, "10"}, DoubleField{kIdTenkazaiRyou, &m.m_dTenkazaiRyou, 1, "1"},
-        DoubleField{kIdTenkazaiSyouhizeiritu, &m.m_dTenkazaiSyouhizeiritu, 100, "100"}, DoubleField{kIdNenpikei, &m.m_dNenpikei, 100, "100"}})
+  for (const DoubleField& f : {DoubleField{kIdKyuuyuRyou, &m.m_dKyuuyuRyou, 1000, "1000"},
+                               DoubleField{kIdSyouhizeiritu, &m.m_dSyouhizeiritu, 100, "100"},
+                               DoubleField{kIdTenkazaiHonsuu, &m.m_dTenkazaiHonsuu, 10, "10"},
+                               DoubleField{kIdTenkazaiRyou, &m.m_dTenkazaiRyou, 1, "1"},
+                               DoubleField{kIdTenkazaiSyouhizeiritu, &m.m_dTenkazaiSyouhizeiritu, 100, "100"},
+                               DoubleField{kIdNenpikei, &m.m_dNenpikei, 100, "100"}})
     Ctrl(f.id)->SetValidator(NumberRangeValidator(f.member, 0.0, f.high, "0", f.highText));
 
   auto kyuuyu = [this] {
@@ -119,10 +128,13 @@ CEditKyuuyuDlg::CEditKyuuyuDlg(wxWindow* parent, CEditKyuuyuDlgModel& m) : m_mod
     m_model.CalTenkazaiKingaku();
     return true;
   };
-  for (int id : {kIdNenryouTanka, kIdSyouhizeiritu, kIdNenryouKingaku, kIdSonotaKeihi}) BindLeave(id, [this, kyuuyu] { return Step(kyuuyu); });
-  for (int id : {kIdTenkazaiTanka, kIdTenkazaiSyouhizeiritu, kIdTenkazaiKingaku}) BindLeave(id, [this, tenkazai] { return Step(tenkazai); });
+  for (int id : {kIdNenryouTanka, kIdSyouhizeiritu, kIdNenryouKingaku, kIdSonotaKeihi})
+    BindLeave(id, [this, kyuuyu] { return Step(kyuuyu); });
+  for (int id : {kIdTenkazaiTanka, kIdTenkazaiSyouhizeiritu, kIdTenkazaiKingaku})
+    BindLeave(id, [this, tenkazai] { return Step(tenkazai); });
   BindLeave(kIdKyuuyuRyou, [this] { return Step([this] { return m_model.OnKillfocusKyuuyuRyou(); }); });
-  BindLeave(kIdTenkazaiHonsuu, [this] { return Step([this] { return m_model.OnKillfocusTenkazaiHonsuu(); }); });
+  BindLeave(kIdTenkazaiHonsuu,
+            [this] { return Step([this] { return m_model.OnKillfocusTenkazaiHonsuu(); }); });
   for (int id : kNenryouModeIds) Ctrl(id)->Bind(wxEVT_RADIOBUTTON, [this, kyuuyu](wxCommandEvent&) { Step(kyuuyu); });
   for (int id : kTenkazaiModeIds)
     Ctrl(id)->Bind(wxEVT_RADIOBUTTON, [this, tenkazai](wxCommandEvent&) { Step(tenkazai); });
@@ -209,11 +221,14 @@ void CEditKyuuyuDlg::SetZeiModeCtr() {
   const ZeiModeInput fuel = m_model.NenryouInput();
   SetEditableId(kIdNenryouKingaku, fuel.totalEditable);
   SetEditableId(kIdNenryouTanka, fuel.tankaEditable);
-  ShowIds({kIdSyouhizeiritu, kIdSyouhizei, kIdZeirituLabel, kIdZeirituPercent, kIdSotozeiLabel, kIdSotozeiEn}, fuel.taxShown);
+  ShowIds({kIdSyouhizeiritu, kIdSyouhizei, kIdZeirituLabel, kIdZeirituPercent, kIdSotozeiLabel, kIdSotozeiEn},
+          fuel.taxShown);
   const ZeiModeInput additive = m_model.TenkazaiInput();
   SetEditableId(kIdTenkazaiKingaku, additive.totalEditable);
   SetEditableId(kIdTenkazaiTanka, additive.tankaEditable);
-  ShowIds({kIdTenkazaiSyouhizeiritu, kIdTenkazaiSyouhizei, kIdTenkazaiZeirituLabel, kIdTenkazaiZeirituPercent, kIdTenkazaiSotozeiLabel, kIdTenkazaiSotozeiEn}, additive.taxShown);
+  ShowIds({kIdTenkazaiSyouhizeiritu, kIdTenkazaiSyouhizei, kIdTenkazaiZeirituLabel, kIdTenkazaiZeirituPercent,
+           kIdTenkazaiSotozeiLabel, kIdTenkazaiSotozeiEn},
+          additive.taxShown);
 }
 
 void CEditKyuuyuDlg::SetCtrlShowHide() {

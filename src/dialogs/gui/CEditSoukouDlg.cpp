@@ -66,12 +66,16 @@ constexpr int kIdJissoukouJikanLabel = 1374;
 constexpr int kIdJissoukouFunLabel = 1375;
 constexpr int kIdTenkouHareKumoriAme = 1397;
 
-constexpr std::initializer_list<int> kTenkouIds = {kIdTenkouFumei, kIdTenkouHare, kIdTenkouHareKumori, kIdTenkouKumori, kIdTenkouKumoriAme, kIdTenkouAme, kIdTenkouHareKumoriAme};
+constexpr std::initializer_list<int> kTenkouIds = {
+    kIdTenkouFumei,     kIdTenkouHare, kIdTenkouHareKumori,   kIdTenkouKumori,
+    kIdTenkouKumoriAme, kIdTenkouAme,  kIdTenkouHareKumoriAme};
 // The pattern checks, their distance edits and unit texts: average, economical, uneconomical.
 constexpr int kPatternCheck[] = {kIdHeikinSoukou, kIdKouNenpiSoukou, kIdAkuNenpiSoukou};
 constexpr int kPatternEdit[] = {kIdHeikinSoukouKyori, kIdKouNenpiSoukouKyori, kIdAkuNenpiSoukouKyori};
-constexpr int kPatternUnit[] = {kIdHeikinSoukouKyoriTanni, kIdKouNenpiSoukouKyoriTanni, kIdAkuNenpiSoukouKyoriTanni};
-constexpr int kJikanIds[] = {kIdSyukkoJi, kIdSyukkoFun, kIdNyuukoJi, kIdNyuukoFun, kIdJissoukouJi, kIdJissoukouFun};
+constexpr int kPatternUnit[] = {kIdHeikinSoukouKyoriTanni, kIdKouNenpiSoukouKyoriTanni,
+                                kIdAkuNenpiSoukouKyoriTanni};
+constexpr int kJikanIds[] = {kIdSyukkoJi,  kIdSyukkoFun,   kIdNyuukoJi,
+                             kIdNyuukoFun, kIdJissoukouJi, kIdJissoukouFun};
 
 }  // namespace
 
@@ -94,7 +98,8 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
   }
   Ctrl(kIdOdometerSyukko)->SetValidator(NumberRangeValidator(&m.m_nOdometerSyukko, 0, 1000000));
   Ctrl(kIdOdometerNyuuko)->SetValidator(NumberRangeValidator(&m.m_nOdometerNyuuko, 0, 1000000));
-  Ctrl(kIdHeikinSoukouKyori)->SetValidator(NumberRangeValidator(&m.m_nHeikinSoukouKyori, INT_MIN + 1, INT_MAX));
+  Ctrl(kIdHeikinSoukouKyori)
+      ->SetValidator(NumberRangeValidator(&m.m_nHeikinSoukouKyori, INT_MIN + 1, INT_MAX));
   Ctrl(kIdKouNenpiSoukouKyori)->SetValidator(NumberRangeValidator(&m.m_nKouNenpiSoukouKyori, 0, 1000000));
   Ctrl(kIdAkuNenpiSoukouKyori)->SetValidator(NumberRangeValidator(&m.m_nAkuNenpiSoukouKyori, 0, 1000000));
   Ctrl(kIdSyukkoHiduke)->SetValidator(OleDateValidator(&m.m_timeSyukkoHiduke));
@@ -153,7 +158,10 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
 
 bool CEditSoukouDlg::TransferDataToWindow() {
   const CEditSoukouDlgModel& m = m_model;
-  for (int id : {kIdOdometerSyukkoTanni, kIdSaikinEventTanni, kIdOdometerNyuukoTanni, kIdKukanSoukouKyoriTanni, kIdHeikinSoukouKyoriTanni, kIdKouNenpiSoukouKyoriTanni, kIdAkuNenpiSoukouKyoriTanni}) SetLabelId(id, m.m_strKyoriTanni);
+  for (int id :
+       {kIdOdometerSyukkoTanni, kIdSaikinEventTanni, kIdOdometerNyuukoTanni, kIdKukanSoukouKyoriTanni,
+        kIdHeikinSoukouKyoriTanni, kIdKouNenpiSoukouKyoriTanni, kIdAkuNenpiSoukouKyoriTanni})
+    SetLabelId(id, m.m_strKyoriTanni);
   SetLabelId(kIdSokudoTanni, m.m_strSokudoTanni);
   SetTextId(kIdSaikinEventHiduke, m.m_aSaikinEvent.m_strSaikinEventHiduke);
   SetTextId(kIdSaikinEventTitle, m.m_aSaikinEvent.m_strSaikinEventTitle);
@@ -185,7 +193,9 @@ void CEditSoukouDlg::SetPatternCtrl() {
     ShowIds({kPatternEdit[i], kPatternUnit[i]}, m_model.IsPatternShown(i));
     SetEditableId(kPatternEdit[i], m_model.IsPatternEditable(i));
   }
-  ShowIds({kIdJissoukouJi, kIdJissoukouFun, kIdJissoukouJikanLabel, kIdJissoukouFunLabel, kIdHeikinSokudo, kIdHeikinSokudoLabel, kIdSokudoTanni}, m_model.IsJissoukouGroupShown());
+  ShowIds({kIdJissoukouJi, kIdJissoukouFun, kIdJissoukouJikanLabel, kIdJissoukouFunLabel, kIdHeikinSokudo,
+           kIdHeikinSokudoLabel, kIdSokudoTanni},
+          m_model.IsJissoukouGroupShown());
   FindWindow(wxS("saikin"))->Show(m_model.m_aSaikinEvent.shown);
   Relayout();
 }

@@ -60,8 +60,10 @@ CEditTeikiAlarmPPage::CEditTeikiAlarmPPage(CEditTeikiPSheet* sheet)
   Ctrl(kIdChuuihouNissuu)->SetValidator(NumberRangeValidator(&m.m_nChuuihouNissuu, 0, M::kNissuuMax));
   Ctrl(kIdAlarmKyori)->SetValidator(NumberRangeValidator(&m.m_nAlarmKyori, 0, 1000000));
   Ctrl(kIdChuuihouKyori)->SetValidator(NumberRangeValidator(&m.m_nChuuihouKyori, 0, 1000000));
-  Ctrl(kIdAlarmKeihouSetteiKyori)->SetValidator(NumberRangeValidator(&m.m_nAlarmKeihouSetteiKyori, -2000000, 2000000));
-  Ctrl(kIdAlarmChuuihouSetteiKyori)->SetValidator(NumberRangeValidator(&m.m_nAlarmChuuihouSetteiKyori, -2000000, 2000000));
+  Ctrl(kIdAlarmKeihouSetteiKyori)
+      ->SetValidator(NumberRangeValidator(&m.m_nAlarmKeihouSetteiKyori, -2000000, 2000000));
+  Ctrl(kIdAlarmChuuihouSetteiKyori)
+      ->SetValidator(NumberRangeValidator(&m.m_nAlarmChuuihouSetteiKyori, -2000000, 2000000));
   Ctrl(kIdAlarmKeihouSetteiHiduke)->SetValidator(Cp932TextValidator(&m.m_strAlarmKeihouSetteiHiduke, 0));
   Ctrl(kIdAlarmChuuihouSetteiHiduke)->SetValidator(Cp932TextValidator(&m.m_strAlarmChuuihouSetteiHiduke, 0));
 
@@ -72,11 +74,12 @@ CEditTeikiAlarmPPage::CEditTeikiAlarmPPage(CEditTeikiPSheet* sheet)
       ShowModel();
     });
   for (bool keihou : {true, false})
-    Ctrl(keihou ? kIdKeihouKakunin : kIdChuuihouKakunin)->Bind(wxEVT_CHECKBOX, [this, keihou](wxCommandEvent&) {
-      TransferDataFromWindow();
-      PageModel().OnBnClickedCheckKakunin(keihou);
-      ShowModel();
-    });
+    Ctrl(keihou ? kIdKeihouKakunin : kIdChuuihouKakunin)
+        ->Bind(wxEVT_CHECKBOX, [this, keihou](wxCommandEvent&) {
+          TransferDataFromWindow();
+          PageModel().OnBnClickedCheckKakunin(keihou);
+          ShowModel();
+        });
   for (const char* name : {kIdAlarmKyori, kIdChuuihouKyori})
     Ctrl(name)->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
       long kyori = 0, chuui = 0;
@@ -131,9 +134,14 @@ void CEditTeikiAlarmPPage::ShowHideCtr() {
   const AlarmPageShown& s = PageModel().m_shown;
   ShowCtrls({kIdSetteiFukaNotice}, s.notice);
   ShowCtrls({kIdSyubetuBox, kIdSyubetuKyori, kIdSyubetuNissuu, kIdSyubetuHayaiHou, kIdSyubetuNasi}, s.kinds);
-  ShowCtrls({kIdKyoriSyubetuLabel, kIdAlarmKyoriLabel, kIdAlarmKyori, kIdKyoriTanniAto, kIdKeihouSetteiKyoriLabel, kIdAlarmKeihouSetteiKyori, kIdKyoriTanniKeiho, kIdChuuihouKyoriLabel, kIdChuuihouKyori, kIdKyoriTanniMae, kIdChuuihouSetteiKyoriLabel, kIdAlarmChuuihouSetteiKyori, kIdKyoriTanniChuui},
-            s.distance);
-  ShowCtrls({kIdNissuuSyubetuLabel, kIdAlarmHidukeLabel, kIdAlarmNen, kIdAlarmNenSpin, kIdAlarmNenLabel, kIdAlarmTuki, kIdAlarmTukiSpin, kIdAlarmTukiLabel, kIdKeihouSetteiHidukeLabel, kIdAlarmKeihouSetteiHiduke, kIdChuuihouNissuuLabel, kIdChuuihouNissuu, kIdChuuihouNissuuSpin,
+  ShowCtrls(
+      {kIdKyoriSyubetuLabel, kIdAlarmKyoriLabel, kIdAlarmKyori, kIdKyoriTanniAto, kIdKeihouSetteiKyoriLabel,
+       kIdAlarmKeihouSetteiKyori, kIdKyoriTanniKeiho, kIdChuuihouKyoriLabel, kIdChuuihouKyori,
+       kIdKyoriTanniMae, kIdChuuihouSetteiKyoriLabel, kIdAlarmChuuihouSetteiKyori, kIdKyoriTanniChuui},
+      s.distance);
+  ShowCtrls({kIdNissuuSyubetuLabel, kIdAlarmHidukeLabel, kIdAlarmNen, kIdAlarmNenSpin, kIdAlarmNenLabel,
+             kIdAlarmTuki, kIdAlarmTukiSpin, kIdAlarmTukiLabel, kIdKeihouSetteiHidukeLabel,
+             kIdAlarmKeihouSetteiHiduke, kIdChuuihouNissuuLabel, kIdChuuihouNissuu, kIdChuuihouNissuuSpin,
              kIdChuuihouNissuuMaeLabel, kIdChuuihouSetteiHidukeLabel, kIdAlarmChuuihouSetteiHiduke},
             s.date);
   ShowCtrls({kIdKeihouKakunin}, s.keihouCheck);

@@ -24,7 +24,8 @@ CEditTeikiMoneyPPage::CEditTeikiMoneyPPage(CEditTeikiPSheet* sheet)
                           wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN);
   wxXmlResource::Get()->AttachUnknownControl(wxString::FromAscii(kIdMoneyList), m_list, m_panel);
   money_list_view::SetListColumn(m_list);
-  Ctrl(kIdMoneyGoukei)->SetValidator(NumberRangeValidator(&PageModel().m_nMoneyGoukei, -2000000000, 2000000000));
+  Ctrl(kIdMoneyGoukei)
+      ->SetValidator(NumberRangeValidator(&PageModel().m_nMoneyGoukei, -2000000000, 2000000000));
   for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED})
     m_list->Bind(type, [this](wxListEvent&) { EnableEditDeleteButton(); });
 
@@ -35,7 +36,8 @@ CEditTeikiMoneyPPage::CEditTeikiMoneyPPage(CEditTeikiPSheet* sheet)
     });
   };
   act(kIdTuika, [this] { money_list_view::Add(this, PageModel().Lines(), PageModel().NewMoneyLine()); });
-  act(kIdHensyuu, [this] { money_list_view::Edit(this, PageModel().Lines(), money_list_view::SelectedSlot(m_list)); });
+  act(kIdHensyuu,
+      [this] { money_list_view::Edit(this, PageModel().Lines(), money_list_view::SelectedSlot(m_list)); });
   act(kIdSakujo, [this] { PageModel().Lines().Delete(money_list_view::SelectedSlot(m_list)); });
   act(kIdPartsListSelect, [this] {
     PageModel().OnBnClickedButtonPartsList([this](const COleDateTime& timeShiyoubi, CSetteiPartsData& used) {

@@ -33,7 +33,8 @@ CEditTeikiOilPPage::CEditTeikiOilPPage(CEditTeikiPSheet* sheet)
   CEditTeikiOilPPageModel& m = PageModel();
   using M = CEditTeikiOilPPageModel;
   Ctrl(kIdOilRyou)->SetValidator(NumberRangeValidator(&m_dOilRyou, 0.0, M::kOilRyouMax, "0", "100"));
-  Ctrl(kIdTenkazaiRyou)->SetValidator(NumberRangeValidator(&m_dTenkazaiRyou, 0.0, M::kTenkazaiRyouMax, "0", "10"));
+  Ctrl(kIdTenkazaiRyou)
+      ->SetValidator(NumberRangeValidator(&m_dTenkazaiRyou, 0.0, M::kTenkazaiRyouMax, "0", "10"));
   Ctrl(kIdShiyouOil)->SetValidator(Cp932TextValidator(&m.m_strShiyouOil, 100));
   Ctrl(kIdShopName)->SetValidator(Cp932TextValidator(&m.m_strShopName, 100));
   Ctrl(kIdTenkazaiName)->SetValidator(Cp932TextValidator(&m.m_strTenkazaiName, 50));

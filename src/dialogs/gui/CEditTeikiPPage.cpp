@@ -36,7 +36,8 @@ constexpr const char* kIdSyoyouJikan = "1092";
 constexpr const char* kIdSyoyouNissuuSpin = "1093";
 constexpr const char* kIdSyoyouNissuu = "1094";
 
-const char* const kKindRadios[] = {kIdSyubetuOil, kIdSyubetuWater, kIdSyubetuAir, kIdSyubetuRubber, kIdSyubetuLight, kIdSyubetuFilter, kIdSyubetuSonota};
+const char* const kKindRadios[] = {kIdSyubetuOil,   kIdSyubetuWater,  kIdSyubetuAir,   kIdSyubetuRubber,
+                                   kIdSyubetuLight, kIdSyubetuFilter, kIdSyubetuSonota};
 
 }  // namespace
 
@@ -87,7 +88,9 @@ void CEditTeikiPPage::ShowModel() {
   CtrlAs<wxRadioButton>(m.m_nTeikiSeibiFlg == 1 ? kIdSensya : kIdTeikiSeibi)->SetValue(true);
   if (m.m_nTeikiType >= 0 && m.m_nTeikiType < 7) CtrlAs<wxRadioButton>(kKindRadios[m.m_nTeikiType])->SetValue(true);
   const bool periodic = m.m_nTeikiSeibiFlg != 1;
-  ShowCtrls({kIdSyubetuBox, kIdSyubetuOil, kIdSyubetuWater, kIdSyubetuAir, kIdSyubetuRubber, kIdSyubetuLight, kIdSyubetuFilter, kIdSyubetuSonota}, periodic);
+  ShowCtrls({kIdSyubetuBox, kIdSyubetuOil, kIdSyubetuWater, kIdSyubetuAir, kIdSyubetuRubber, kIdSyubetuLight,
+             kIdSyubetuFilter, kIdSyubetuSonota},
+            periodic);
   auto* title = CtrlAs<wxComboBox>(kIdEventTitle);
   title->Clear();
   for (const EventTitleItem& item : m.m_aEventTitleItems) title->Append(wxString::FromUTF8(item.title));
@@ -96,7 +99,8 @@ void CEditTeikiPPage::ShowModel() {
   ShowCtrls({kIdSaikinEventHiduke, kIdSaikinEventTitle, kIdSaikinEventOdometer, kIdKyoriTanni2}, box.shown);
   CtrlAs<wxTextCtrl>(kIdSaikinEventHiduke)->ChangeValue(wxString::FromUTF8(box.m_strSaikinEventHiduke));
   CtrlAs<wxTextCtrl>(kIdSaikinEventTitle)->ChangeValue(wxString::FromUTF8(box.m_strSaikinEventTitle));
-  CtrlAs<wxTextCtrl>(kIdSaikinEventOdometer)->ChangeValue(box.shown ? wxString::Format(wxS("%d"), box.m_nSaikinEventOdometer) : wxString());
+  CtrlAs<wxTextCtrl>(kIdSaikinEventOdometer)
+      ->ChangeValue(box.shown ? wxString::Format(wxS("%d"), box.m_nSaikinEventOdometer) : wxString());
   SetLabelOf(kIdKyoriTanni, m.m_strKyoriTanni);
   SetLabelOf(kIdKyoriTanni2, m.m_strKyoriTanni2);
   CtrlAs<wxSpinButton>(kIdSyoyouJikanSpin)->SetValue(std::min(m.m_nSyoyouJikan, 23));

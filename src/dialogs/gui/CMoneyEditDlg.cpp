@@ -47,14 +47,17 @@ CMoneyEditDlg::CMoneyEditDlg(wxWindow* parent, CMoneyEditDlgModel& model) : m_mo
   Ctrl(kIdHinban)->SetValidator(Cp932TextValidator(&m_model.m_strHinban, M::kHinbanLimit));
   Ctrl(kIdBikou)->SetValidator(Cp932TextValidator(&m_model.m_strBikou, M::kBikouLimit));
   Ctrl(kIdTanka)->SetValidator(NumberRangeValidator(&m_model.m_nTanka, 0, M::kTankaMax));
-  Ctrl(kIdSuuryou)->SetValidator(NumberRangeValidator(&m_model.m_dSuuryou, 0.0, M::kSuuryouMax, "0", "10000"));
-  Ctrl(kIdSyouhizeiritu)->SetValidator(NumberRangeValidator(&m_model.m_dSyouhizeiritu, 0.0, M::kZeirituMax, "0", "100"));
+  Ctrl(kIdSuuryou)
+      ->SetValidator(NumberRangeValidator(&m_model.m_dSuuryou, 0.0, M::kSuuryouMax, "0", "10000"));
+  Ctrl(kIdSyouhizeiritu)
+      ->SetValidator(NumberRangeValidator(&m_model.m_dSyouhizeiritu, 0.0, M::kZeirituMax, "0", "100"));
   Ctrl(kIdKingaku)->SetValidator(NumberRangeValidator(&m_model.m_nKingaku, 0, M::kKingakuMax));
   Ctrl(kIdKeihi)->SetValidator(NumberRangeValidator(&m_model.m_nKeihi, 0, M::kKeihiMax));
   Ctrl(kIdShiharaibi)->SetValidator(OleDateValidator(&m_model.m_timeShiharaibi));
 
   for (int id : kZeiModeIds) Ctrl(id)->Bind(wxEVT_RADIOBUTTON, &CMoneyEditDlg::OnZeiMode, this);
-  for (int id : {kIdTanka, kIdSyouhizeiritu, kIdKingaku, kIdKeihi}) BindLeave(id, [this] { return Recalc(); });
+  for (int id : {kIdTanka, kIdSyouhizeiritu, kIdKingaku, kIdKeihi})
+    BindLeave(id, [this] { return Recalc(); });
   BindLeave(kIdSuuryou, [this] { return Step([this] { return m_model.OnKillfocusSuuryou(); }); });
   Ctrl(kIdSyumoku)->Bind(wxEVT_CHOICE, &CMoneyEditDlg::OnSelchangeSyumoku, this);
   Ctrl(kIdSyumokuSyousai)->Bind(wxEVT_BUTTON, &CMoneyEditDlg::OnSyumokuDetail, this);
@@ -95,7 +98,8 @@ void CMoneyEditDlg::SetInputMode() {
   const ZeiModeInput input = m_model.InputMode();
   SetEditableId(kIdKingaku, input.totalEditable);
   SetEditableId(kIdTanka, input.tankaEditable);
-  ShowIds({kIdSyouhizeiritu, kIdSyouhizei, kIdZeirituLabel, kIdZeirituPercent, kIdSotozeiLabel, kIdSotozeiEn}, input.taxShown);
+  ShowIds({kIdSyouhizeiritu, kIdSyouhizei, kIdZeirituLabel, kIdZeirituPercent, kIdSotozeiLabel, kIdSotozeiEn},
+          input.taxShown);
   Relayout();
 }
 

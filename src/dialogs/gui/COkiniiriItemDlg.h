@@ -14,6 +14,7 @@ class COkiniiriItemDlg : public FavouriteListDlgOf<COkiniiriItemDlgModel, COkini
 
   /// Opens the model (the caller has set its category).
   COkiniiriItemDlg(wxWindow* parent, COkiniiriItemDlgModel& model)
-      : FavouriteListDlgOf(parent, model, "179", "106", kIdSyubetu,
-                           {.shinki = kIdShinki, .hensyuu = kIdHensyuu, .sakujo = kIdSakujo, .homePage = kIdHomePage}) {}
+      : FavouriteListDlgOf(
+            parent, model, "179", "106", kIdSyubetu,
+            {.shinki = kIdShinki, .hensyuu = kIdHensyuu, .sakujo = kIdSakujo, .homePage = kIdHomePage}) {}
 };

@@ -19,8 +19,10 @@ COkiniiriItemShinkiDlg::COkiniiriItemShinkiDlg(wxWindow* parent, COkiniiriItemSh
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("180"));
   using M = COkiniiriItemShinkiDlgModel;
-  FindWindow(wxString::FromAscii(kIdBrand))->SetValidator(Cp932TextValidator(&model.m_strBrand, M::kBrandLimit));
-  FindWindow(wxString::FromAscii(kIdHinmei))->SetValidator(Cp932TextValidator(&model.m_strHinmei, M::kHinmeiLimit));
+  FindWindow(wxString::FromAscii(kIdBrand))
+      ->SetValidator(Cp932TextValidator(&model.m_strBrand, M::kBrandLimit));
+  FindWindow(wxString::FromAscii(kIdHinmei))
+      ->SetValidator(Cp932TextValidator(&model.m_strHinmei, M::kHinmeiLimit));
   FindWindow(wxString::FromAscii(kIdSyubetu))->SetValidator(Cp932TextValidator(&model.m_strSyubetu, 0));
   FindWindow(wxString::FromAscii(kIdURL))->SetValidator(Cp932TextValidator(&model.m_strURL, 0));
   GetSizer()->SetSizeHints(this);

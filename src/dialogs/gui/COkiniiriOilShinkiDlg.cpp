@@ -40,7 +40,8 @@ COkiniiriOilShinkiDlg::COkiniiriOilShinkiDlg(wxWindow* parent, COkiniiriOilShink
   auto* brand = XRCCTRL(*this, kIdBrand, wxComboBox);
   for (const std::string& name : M::BrandItems()) brand->Append(wxString::FromUTF8(name));
   brand->SetValidator(Cp932TextValidator(&model.m_strBrand, M::kBrandLimit));
-  FindWindow(wxString::FromAscii(kIdOilName))->SetValidator(Cp932TextValidator(&model.m_strOilName, M::kOilNameLimit));
+  FindWindow(wxString::FromAscii(kIdOilName))
+      ->SetValidator(Cp932TextValidator(&model.m_strOilName, M::kOilNameLimit));
   wxWindow* url = FindWindow(wxString::FromAscii(kIdURL));
   url->SetValidator(Cp932TextValidator(&model.m_strURL, M::kURLLimit));
   BindFieldTest(url, [this] {

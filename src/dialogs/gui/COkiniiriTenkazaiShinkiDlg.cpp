@@ -21,8 +21,10 @@ COkiniiriTenkazaiShinkiDlg::COkiniiriTenkazaiShinkiDlg(wxWindow* parent, COkinii
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("142"));
   using M = COkiniiriTenkazaiShinkiDlgModel;
-  FindWindow(wxString::FromAscii(kIdBrand))->SetValidator(Cp932TextValidator(&model.m_strBrand, M::kBrandLimit));
-  FindWindow(wxString::FromAscii(kIdTenkazaiName))->SetValidator(Cp932TextValidator(&model.m_strTenkazaiName, M::kTenkazaiNameLimit));
+  FindWindow(wxString::FromAscii(kIdBrand))
+      ->SetValidator(Cp932TextValidator(&model.m_strBrand, M::kBrandLimit));
+  FindWindow(wxString::FromAscii(kIdTenkazaiName))
+      ->SetValidator(Cp932TextValidator(&model.m_strTenkazaiName, M::kTenkazaiNameLimit));
   wxWindow* url = FindWindow(wxString::FromAscii(kIdURL));
   url->SetValidator(Cp932TextValidator(&model.m_strURL, M::kURLLimit));
   BindFieldTest(url, [this, &model] {

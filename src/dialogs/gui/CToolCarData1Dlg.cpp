@@ -84,11 +84,15 @@ CToolCarData1Dlg::CToolCarData1Dlg(wxWindow* parent, CToolCarData1DlgModel& mode
   for (const char* name : g_strGendoukiSyuruiName) engine->Append(wxString::FromUTF8(name));
   m_model.SetSeizouNengappi();
 
-  XRCCTRL(*this, kIdNenpikeiTuki, wxCheckBox)->Bind(wxEVT_CHECKBOX, &CToolCarData1Dlg::OnBnClickedCheckNenpikei, this);
-  XRCCTRL(*this, kIdShopSelect, wxButton)->Bind(wxEVT_BUTTON, &CToolCarData1Dlg::OnBnClickedButtonShopSelect, this);
+  XRCCTRL(*this, kIdNenpikeiTuki, wxCheckBox)
+      ->Bind(wxEVT_CHECKBOX, &CToolCarData1Dlg::OnBnClickedCheckNenpikei, this);
+  XRCCTRL(*this, kIdShopSelect, wxButton)
+      ->Bind(wxEVT_BUTTON, &CToolCarData1Dlg::OnBnClickedButtonShopSelect, this);
   XRCCTRL(*this, kIdShopSelect, wxButton)->Enable(static_cast<bool>(m_pickShop));
-  XRCCTRL(*this, kIdOrgaNo, wxTextCtrl)->Bind(wxEVT_KILL_FOCUS, &CToolCarData1Dlg::OnEnKillfocusEditOrgaNo, this);
-  XRCCTRL(*this, kIdMaker, wxTextCtrl)->Bind(wxEVT_KILL_FOCUS, &CToolCarData1Dlg::OnEnKillfocusEditOrgaNo, this);
+  XRCCTRL(*this, kIdOrgaNo, wxTextCtrl)
+      ->Bind(wxEVT_KILL_FOCUS, &CToolCarData1Dlg::OnEnKillfocusEditOrgaNo, this);
+  XRCCTRL(*this, kIdMaker, wxTextCtrl)
+      ->Bind(wxEVT_KILL_FOCUS, &CToolCarData1Dlg::OnEnKillfocusEditOrgaNo, this);
   Bind(wxEVT_BUTTON, &CToolCarData1Dlg::OnOK, this, wxID_OK);
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
@@ -117,7 +121,8 @@ bool CToolCarData1Dlg::TransferDataFromWindow() {
   m_model.m_bHaioku = XRCCTRL(*this, kIdHaioku, wxCheckBox)->GetValue() ? 1 : 0;
   const int unit = XRCCTRL(*this, kIdNenpikeiTanni, wxChoice)->GetSelection();
   m_model.m_strNenpikeiTanni =
-      unit == wxNOT_FOUND ? std::string() : XRCCTRL(*this, kIdNenpikeiTanni, wxChoice)->GetString(unit).utf8_string();
+      unit == wxNOT_FOUND ? std::string()
+                          : XRCCTRL(*this, kIdNenpikeiTanni, wxChoice)->GetString(unit).utf8_string();
   const int kyori = XRCCTRL(*this, kIdKyoriTanni, wxChoice)->GetSelection();
   m_model.m_nKyoriTanni = kyori == wxNOT_FOUND ? 0 : kyori;
   return true;
@@ -129,7 +134,8 @@ void CToolCarData1Dlg::SetItemEnable() {
   FindWindow(wxString::FromAscii(kIdNenpikeiTanni))->Show(shown);
   const bool shinki = m_model.AreShinkiItemsEnabled();
   FindWindow(wxString::FromAscii(kIdShinkiNotice))->Show(shinki);
-  for (const char* name : {kIdNenpikeiTuki, kIdNenpikeiTanni, kIdGendoukiSyurui, kIdKyoriTanni}) FindWindow(wxString::FromUTF8(name))->Enable(shinki);
+  for (const char* name : {kIdNenpikeiTuki, kIdNenpikeiTanni, kIdGendoukiSyurui, kIdKyoriTanni})
+    FindWindow(wxString::FromUTF8(name))->Enable(shinki);
   Layout();
 }
 

@@ -22,8 +22,10 @@ CToolCarData2::CToolCarData2(wxWindow* parent, CToolCarData2Model& model) {
     FindWindow(wxString::FromUTF8(std::to_string(f.nControl)))
         ->SetValidator(Cp932TextValidator(&(model.*f.member), f.nLimit,
                                           f.bDigits ? Cp932TextValidator::kDigits : Cp932TextValidator::kPlain));
-  FindWindow(wxString::FromAscii(kIdTourokuNengappi))->SetValidator(OleDateValidator(&model.m_timeTourokuNengappi));
-  FindWindow(wxString::FromAscii(kIdSyodoTourokuNengetu))->SetValidator(OleDateValidator(&model.m_timeSyodoTourokuNengetu));
+  FindWindow(wxString::FromAscii(kIdTourokuNengappi))
+      ->SetValidator(OleDateValidator(&model.m_timeTourokuNengappi));
+  FindWindow(wxString::FromAscii(kIdSyodoTourokuNengetu))
+      ->SetValidator(OleDateValidator(&model.m_timeSyodoTourokuNengetu));
   FindWindow(wxString::FromAscii(kIdYuukouKigen))->SetValidator(OleDateValidator(&model.m_timeYuukouKigen));
   GetSizer()->SetSizeHints(this);
   CentreOnParent();

@@ -19,11 +19,13 @@ constexpr const char* kIdCarList = "1197";
 
 CToolCarListDlg::CToolCarListDlg(wxWindow* parent, CToolCarListDlgModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("161"));
-  m_list = new ModelListCtrl(this, XRCID(kIdCarList),
-                             [this](long row, long column) { return m_model.CellText(row, static_cast<int>(column)); });
+  m_list = new ModelListCtrl(this, XRCID(kIdCarList), [this](long row, long column) {
+    return m_model.CellText(row, static_cast<int>(column));
+  });
   wxXmlResource::Get()->AttachUnknownControl(wxString::FromAscii(kIdCarList), m_list, this);
   m_model.OnInitDialog();
-  XRCCTRL(*this, kIdTabs, wxNotebook)->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolCarListDlg::OnTcnSelchangeTab, this);
+  XRCCTRL(*this, kIdTabs, wxNotebook)
+      ->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolCarListDlg::OnTcnSelchangeTab, this);
   m_list->Bind(wxEVT_LIST_COL_CLICK, &CToolCarListDlg::OnLvnColumnclickList, this);
   for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_ACTIVATED})
     m_list->Bind(type, [this](wxListEvent&) { SetButtonStatus(); });

@@ -32,7 +32,8 @@ constexpr const char* kIdBikou = "1240";
 constexpr const char* kIdSyumoku = "1243";
 constexpr const char* kIdSuuryou = "1245";
 
-const char* const kCarFields[7] = {kIdCarAisyou, kIdCarMaker, kIdCarName, kIdCarGrade, kIdCarOrgaNo, kIdCarKatasiki, kIdCarSyadaiBangou};
+const char* const kCarFields[7] = {kIdCarAisyou, kIdCarMaker,    kIdCarName,        kIdCarGrade,
+                                   kIdCarOrgaNo, kIdCarKatasiki, kIdCarSyadaiBangou};
 
 }  // namespace
 

@@ -52,9 +52,12 @@ CToolEditStockPartsDlg::CToolEditStockPartsDlg(wxWindow* parent, CToolEditStockP
     int limit;
   };
   const Text texts[] = {
-      {kIdBuhinMei, &m_model.m_strBuhinMei, M::kTextLimit},          {kIdHinban, &m_model.m_strHinban, M::kTextLimit},
-      {kIdBuhinMaker, &m_model.m_strBuhinMaker, M::kTextLimit},        {kIdSankouJunseiBuban, &m_model.m_strSankouJunseiBuban, M::kTextLimit},
-      {kIdHacchuubi, &m_model.m_strHacchuubi, 0},                     {kIdShiharaisaki, &m_model.m_strShiharaisaki, 0},
+      {kIdBuhinMei, &m_model.m_strBuhinMei, M::kTextLimit},
+      {kIdHinban, &m_model.m_strHinban, M::kTextLimit},
+      {kIdBuhinMaker, &m_model.m_strBuhinMaker, M::kTextLimit},
+      {kIdSankouJunseiBuban, &m_model.m_strSankouJunseiBuban, M::kTextLimit},
+      {kIdHacchuubi, &m_model.m_strHacchuubi, 0},
+      {kIdShiharaisaki, &m_model.m_strShiharaisaki, 0},
       {kIdBikou, &m_model.m_strBikou, M::kBikouLimit},
   };
   for (const Text& t : texts) FindWindow(wxString::FromUTF8(t.name))->SetValidator(Cp932TextValidator(t.member, t.limit));
@@ -64,13 +67,17 @@ CToolEditStockPartsDlg::CToolEditStockPartsDlg(wxWindow* parent, CToolEditStockP
     int high;
   };
   const Amount amounts[] = {
-      {kIdTanka, &m_model.m_nTanka, M::kTankaMax},    {kIdSyoukei, &m_model.m_nSyoukei, M::kGoukeiMax},
-      {kIdZei, &m_model.m_nZei, M::kZeiMax},        {kIdGoukei, &m_model.m_nGoukei, M::kGoukeiMax},
-      {kIdKeihi, &m_model.m_nKeihi, M::kKeihiMax},    {kIdGoukeiKeihiKomi, &m_model.m_nGoukeiKeihiKomi, M::kGoukeiMax},
+      {kIdTanka, &m_model.m_nTanka, M::kTankaMax},
+      {kIdSyoukei, &m_model.m_nSyoukei, M::kGoukeiMax},
+      {kIdZei, &m_model.m_nZei, M::kZeiMax},
+      {kIdGoukei, &m_model.m_nGoukei, M::kGoukeiMax},
+      {kIdKeihi, &m_model.m_nKeihi, M::kKeihiMax},
+      {kIdGoukeiKeihiKomi, &m_model.m_nGoukeiKeihiKomi, M::kGoukeiMax},
   };
   for (const Amount& a : amounts) FindWindow(wxString::FromUTF8(a.name))->SetValidator(NumberRangeValidator(a.member, 0, a.high));
   FindWindow(wxString::FromAscii(kIdSuuryou))->SetValidator(QuantityValidator(&m_model.m_dSuuryou));
-  FindWindow(wxString::FromAscii(kIdZeiritu))->SetValidator(NumberRangeValidator(&m_model.m_dZeiritu, 0.0, M::kZeirituMax, "0", "100"));
+  FindWindow(wxString::FromAscii(kIdZeiritu))
+      ->SetValidator(NumberRangeValidator(&m_model.m_dZeiritu, 0.0, M::kZeirituMax, "0", "100"));
   FindWindow(wxString::FromAscii(kIdKounyuubi))->SetValidator(OleDateValidator(&m_model.m_timeKounyuubi));
 
   auto* syumoku = XRCCTRL(*this, kIdSyumoku, wxChoice);

@@ -45,10 +45,12 @@ CToolOptionMoneyDlg::CToolOptionMoneyDlg(wxWindow* parent, CToolOptionMoneyDlgMo
   const auto on = [this](const char* id, void (M::*operation)()) {
     Bind(wxEVT_BUTTON, [this, operation](wxCommandEvent&) { Run(operation); }, XRCID(id));
   };
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunWithNameEditor(&M::OnBnClickedButtonMoneySyumokuShinki); },
-       XRCID(kIdSyumokuTuika));
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunWithNameEditor(&M::OnBnClickedButtonMoneySyumokuHensyuu); },
-       XRCID(kIdSyumokuHensyuu));
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { RunWithNameEditor(&M::OnBnClickedButtonMoneySyumokuShinki); },
+      XRCID(kIdSyumokuTuika));
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { RunWithNameEditor(&M::OnBnClickedButtonMoneySyumokuHensyuu); },
+      XRCID(kIdSyumokuHensyuu));
   on(kIdSyumokuSakujo, &M::OnBnClickedButtonMoneySyumokuSakujo);
   on(kIdSyumokuUp, &M::OnBnClickedButtonMoneySyumokuUp);
   on(kIdSyumokuDown, &M::OnBnClickedButtonMoneyDown);
@@ -76,8 +78,9 @@ void CToolOptionMoneyDlg::SetListData() {
 void CToolOptionMoneyDlg::EnableButtons() {
   const CToolOptionMoneyDlgModel::Buttons b = m_model.EnableButtons();
   const std::pair<const char*, bool> states[] = {
-      {kIdTabTuika, b.addTab}, {kIdSyumokuHensyuu, b.hensyuu}, {kIdSyumokuSakujo, b.sakujo},    {kIdSyumokuUp, b.up},      {kIdSyumokuDown, b.down},
-      {kIdTabSakujo, b.sakujoTab}, {kIdTabUp, b.upTab}, {kIdTabDown, b.downTab},
+      {kIdTabTuika, b.addTab}, {kIdSyumokuHensyuu, b.hensyuu}, {kIdSyumokuSakujo, b.sakujo},
+      {kIdSyumokuUp, b.up},    {kIdSyumokuDown, b.down},       {kIdTabSakujo, b.sakujoTab},
+      {kIdTabUp, b.upTab},     {kIdTabDown, b.downTab},
   };
   for (const auto& [id, enabled] : states) FindWindow(XRCID(id))->Enable(enabled);
   FindWindow(wxID_OK)->Enable(b.ok);

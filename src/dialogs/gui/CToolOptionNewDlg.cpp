@@ -26,10 +26,11 @@ CToolOptionNewDlg::CToolOptionNewDlg(wxWindow* parent, CToolOptionNewDlgModel& m
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("188"));
   using M = CToolOptionNewDlgModel;
   FindWindow(wxString::FromAscii(kIdSyouhizeiritu))
-      ->SetValidator(NumberRangeValidator(&m_model.m_dSyouhizeiritu, M::kSyouhizeirituMin, M::kSyouhizeirituMax,
-                                          "0.1", "100.0"));
+      ->SetValidator(NumberRangeValidator(&m_model.m_dSyouhizeiritu, M::kSyouhizeirituMin,
+                                          M::kSyouhizeirituMax, "0.1", "100.0"));
   FindWindow(wxString::FromAscii(kIdSoukouKyoriDefault))
-      ->SetValidator(NumberRangeValidator(&m_model.m_nSoukouKyoriDefault, M::kSoukouKyoriMin, M::kSoukouKyoriMax));
+      ->SetValidator(
+          NumberRangeValidator(&m_model.m_nSoukouKyoriDefault, M::kSoukouKyoriMin, M::kSoukouKyoriMax));
   FindWindow(wxString::FromAscii(kIdAlarmListMaxRow))
       ->SetValidator(NumberRangeValidator(&m_model.m_nAlarmListMaxRow, M::kAlarmRowMin, M::kAlarmRowMax));
   m_model.OnInitDialog();
@@ -40,7 +41,8 @@ CToolOptionNewDlg::CToolOptionNewDlg(wxWindow* parent, CToolOptionNewDlgModel& m
 bool CToolOptionNewDlg::TransferDataToWindow() {
   XRCCTRL(*this, kIdAutoSaveOnClose, wxCheckBox)->SetValue(m_model.m_iAutoSaveOnClose != 0);
   XRCCTRL(*this, kIdAutoOpenLastFile, wxCheckBox)->SetValue(m_model.m_iAutoOpenLastFile != 0);
-  XRCCTRL(*this, kIdAlarmListKakuninzumiHyouji, wxCheckBox)->SetValue(m_model.m_bAlarmListKakuninzumiHyouji != 0);
+  XRCCTRL(*this, kIdAlarmListKakuninzumiHyouji, wxCheckBox)
+      ->SetValue(m_model.m_bAlarmListKakuninzumiHyouji != 0);
   XRCCTRL(*this, kIdKyoriTanni, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strKyoriTanni));
   return wxDialog::TransferDataToWindow();
 }
@@ -49,6 +51,7 @@ bool CToolOptionNewDlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
   m_model.m_iAutoSaveOnClose = XRCCTRL(*this, kIdAutoSaveOnClose, wxCheckBox)->GetValue() ? 1 : 0;
   m_model.m_iAutoOpenLastFile = XRCCTRL(*this, kIdAutoOpenLastFile, wxCheckBox)->GetValue() ? 1 : 0;
-  m_model.m_bAlarmListKakuninzumiHyouji = XRCCTRL(*this, kIdAlarmListKakuninzumiHyouji, wxCheckBox)->GetValue() ? 1 : 0;
+  m_model.m_bAlarmListKakuninzumiHyouji =
+      XRCCTRL(*this, kIdAlarmListKakuninzumiHyouji, wxCheckBox)->GetValue() ? 1 : 0;
   return true;
 }

@@ -63,7 +63,8 @@ CToolOptionSyuukeiDlg::CToolOptionSyuukeiDlg(wxWindow* parent, CToolOptionSyuuke
     FindWindow(XRCID(kRows[k].start))->SetValidator(OleDateValidator(&m_model.m_dtKikanStart[k]));
     FindWindow(XRCID(kRows[k].end))->SetValidator(OleDateValidator(&m_model.m_dtKikanEnd[k]));
   }
-  XRCCTRL(*this, kIdTabs, wxNotebook)->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolOptionSyuukeiDlg::OnTcnSelchangeTab, this);
+  XRCCTRL(*this, kIdTabs, wxNotebook)
+      ->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolOptionSyuukeiDlg::OnTcnSelchangeTab, this);
   Bind(wxEVT_BUTTON, &CToolOptionSyuukeiDlg::OnOK, this, wxID_OK);
   m_model.OnInitDialog();
   Check(*this, kIdNenpiSyousai)->Show(m_model.IsSyousaiShown());

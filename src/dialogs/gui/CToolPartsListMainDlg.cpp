@@ -33,8 +33,9 @@ constexpr const char* kIdSetsumei = "1276";
 CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMainDlgModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("159"));
   m_model.SetDialogs(PartsDialogsOver(this));
-  m_list = new ModelListCtrl(this, XRCID(kIdPartsList),
-                             [this](long row, long column) { return m_model.CellText(row, static_cast<int>(column)); });
+  m_list = new ModelListCtrl(this, XRCID(kIdPartsList), [this](long row, long column) {
+    return m_model.CellText(row, static_cast<int>(column));
+  });
   wxXmlResource::Get()->AttachUnknownControl(wxString::FromAscii(kIdPartsList), m_list, this);
   m_model.OnInitDialog();
   auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
@@ -60,8 +61,10 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
   });
   using M = CToolPartsListMainDlgModel;
   const std::pair<const char*, void (M::*)()> actions[] = {
-      {kIdPartsTouroku, &M::OnBnClickedButtonPartsTouroku}, {kIdModosu, &M::OnBnClickedButtonMaeniModosu},
-      {kIdTugi, &M::OnBnClickedButtonTugi},         {kIdHensyuu, &M::EditPartsDataTouroku},
+      {kIdPartsTouroku, &M::OnBnClickedButtonPartsTouroku},
+      {kIdModosu, &M::OnBnClickedButtonMaeniModosu},
+      {kIdTugi, &M::OnBnClickedButtonTugi},
+      {kIdHensyuu, &M::EditPartsDataTouroku},
       {kIdSakujo, &M::OnBnClickedButtonSakujo},
   };
   for (const auto& [name, action] : actions)

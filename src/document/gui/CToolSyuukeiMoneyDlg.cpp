@@ -52,7 +52,8 @@ void CToolSyuukeiMoneyDlg::SetListMoneyLogData() {
   FillToolList(m_listMoneyLog, CToolSyuukeiMoneyDlgModel::kMoneyLogColumnCount,
                &CToolSyuukeiMoneyDlgModel::MoneyLogColumnTitle, &CToolSyuukeiMoneyDlgModel::MoneyLogColumnWidth,
                m_model.MoneyLogRowCount());
-  XRCCTRL(*this, kIdGoukeiKingaku, wxTextCtrl)->ChangeValue(wxString::FromUTF8(GetStrFromLong(m_model.m_nGoukeiKingaku)));
+  XRCCTRL(*this, kIdGoukeiKingaku, wxTextCtrl)
+      ->ChangeValue(wxString::FromUTF8(GetStrFromLong(m_model.m_nGoukeiKingaku)));
 }
 
 void CToolSyuukeiMoneyDlg::SetListSyuukeiData() {

@@ -28,7 +28,8 @@ CToolBrowseOptionDlg::CToolBrowseOptionDlg(wxWindow* parent, CToolBrowseOptionDl
 }
 
 bool CToolBrowseOptionDlg::TransferDataToWindow() {
-  XRCCTRL(*this, kIdCarNameForBrawse, wxTextCtrl)->ChangeValue(wxString::FromUTF8(m_model.m_strCarNameForBrawse));
+  XRCCTRL(*this, kIdCarNameForBrawse, wxTextCtrl)
+      ->ChangeValue(wxString::FromUTF8(m_model.m_strCarNameForBrawse));
   return wxDialog::TransferDataToWindow();
 }
 

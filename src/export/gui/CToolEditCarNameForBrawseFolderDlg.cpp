@@ -24,7 +24,8 @@ CToolEditCarNameForBrawseFolderDlg::CToolEditCarNameForBrawseFolderDlg(wxWindow*
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("184"));
   FindWindow(wxString::FromAscii(kIdCarName))
-      ->SetValidator(Cp932TextValidator(&m_model.m_strCarName, CToolEditCarNameForBrawseFolderDlgModel::kMaxNameBytes));
+      ->SetValidator(
+          Cp932TextValidator(&m_model.m_strCarName, CToolEditCarNameForBrawseFolderDlgModel::kMaxNameBytes));
   Bind(wxEVT_BUTTON, &CToolEditCarNameForBrawseFolderDlg::OnOK, this, wxID_OK);
   m_model.OnInitDialog();
   XRCCTRL(*this, kIdLabel1, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strLabel1));

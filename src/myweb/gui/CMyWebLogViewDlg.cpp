@@ -28,7 +28,6 @@ constexpr const char* kIdLogOdometer = "1536";
 
 }  // namespace
 
-
 CMyWebLogViewDlg::CMyWebLogViewDlg(wxWindow* parent, wxEvtHandler* pOwnerView) : m_pOwnerView(pOwnerView) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("200"));
   m_list = XRCCTRL(*this, kIdSectionList, wxListCtrl);

@@ -32,7 +32,8 @@ CMyWebPageDataEditDlg::CMyWebPageDataEditDlg(wxWindow* parent, CMyWebPageDataEdi
                             {kIdNewMark, &model.m_bNewMark},
                             {kIdJikanSyuukeiJogai, &model.m_bJikanSyuukeiJogai},
                             {kIdHidukeHyoujiJogai, &model.m_bHidukeHyoujiJogai}}},
-                          {kIdGazouAri, kIdGazouTitle, kIdGazouFile, kIdGazouSansyou1, kIdGazouSansyou2, kIdGazouOpen, kIdGazouFolder1, kIdGazouFolder2},
+                          {kIdGazouAri, kIdGazouTitle, kIdGazouFile, kIdGazouSansyou1, kIdGazouSansyou2,
+                           kIdGazouOpen, kIdGazouFolder1, kIdGazouFolder2},
                           M::kGazouTitleMax,
                           M::kGazouFileNameMax,
                           [&model] { return model.CheckInput(); }}) {}

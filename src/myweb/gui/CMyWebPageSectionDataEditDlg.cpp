@@ -63,10 +63,14 @@ CMyWebPageSectionDataEditDlg::CMyWebPageSectionDataEditDlg(wxWindow* parent,
     : m_model(model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("201"));
-  FindWindow(wxString::FromAscii(kIdSectionTitle))->SetValidator(Cp932TextValidator(&m_model.m_strSectionTitle, M::kSectionTitleMax));
-  FindWindow(wxString::FromAscii(kIdSectionReport))->SetValidator(Cp932TextValidator(&m_model.m_strSectionReport, M::kReportMax));
-  FindWindow(wxString::FromAscii(kIdWebPageTitle))->SetValidator(Cp932TextValidator(&m_model.m_strWebPageTitleInPageSection, 0));
-  FindWindow(wxString::FromAscii(kIdWebPageFileName))->SetValidator(Cp932TextValidator(&m_model.m_strWebPageFileNameInPageSection, 0));
+  FindWindow(wxString::FromAscii(kIdSectionTitle))
+      ->SetValidator(Cp932TextValidator(&m_model.m_strSectionTitle, M::kSectionTitleMax));
+  FindWindow(wxString::FromAscii(kIdSectionReport))
+      ->SetValidator(Cp932TextValidator(&m_model.m_strSectionReport, M::kReportMax));
+  FindWindow(wxString::FromAscii(kIdWebPageTitle))
+      ->SetValidator(Cp932TextValidator(&m_model.m_strWebPageTitleInPageSection, 0));
+  FindWindow(wxString::FromAscii(kIdWebPageFileName))
+      ->SetValidator(Cp932TextValidator(&m_model.m_strWebPageFileNameInPageSection, 0));
   for (std::size_t i = 0; i < M::kLinkCount; ++i) {
     FindWindow(wxString::FromUTF8(kLinks[i].title))
         ->SetValidator(Cp932TextValidator(&m_model.m_strLinkTitle[i], M::kLinkTextMax));
@@ -78,7 +82,8 @@ CMyWebPageSectionDataEditDlg::CMyWebPageSectionDataEditDlg(wxWindow* parent,
   }
   m_picture = std::make_unique<mywebgui::PictureControls>(
       *this, m_model,
-      mywebgui::PictureControlNames{kIdGazouAri, kIdGazouTitle, kIdGazouFile, kIdGazouSansyou1, kIdGazouSansyou2, kIdGazouOpen, kIdGazouFolder1, kIdGazouFolder2},
+      mywebgui::PictureControlNames{kIdGazouAri, kIdGazouTitle, kIdGazouFile, kIdGazouSansyou1,
+                                    kIdGazouSansyou2, kIdGazouOpen, kIdGazouFolder1, kIdGazouFolder2},
       M::kGazouTitleMax, 0, false);
   // The picture check enables the links too (both follow one "EnableControls").
   FindWindow(wxString::FromAscii(kIdGazouAri))->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {

@@ -57,7 +57,8 @@ CToolMyWebOptionDlg::CToolMyWebOptionDlg(wxWindow* parent, CToolMyWebOptionDlgMo
       ->SetValidator(Cp932TextValidator(&m_model.m_strHomePageTitle, M::kHomePageTitleMax));
   FindWindow(wxString::FromAscii(kIdTopPageFileName))
       ->SetValidator(Cp932TextValidator(&m_model.m_strTopPageFileName, M::kTopPageFileNameMax));
-  FindWindow(wxString::FromAscii(kIdCarNameForMyWeb))->SetValidator(Cp932TextValidator(&m_model.m_strCarNameForMyWeb, 0));
+  FindWindow(wxString::FromAscii(kIdCarNameForMyWeb))
+      ->SetValidator(Cp932TextValidator(&m_model.m_strCarNameForMyWeb, 0));
   m_model.runGroupEditor = [this](CMyWebGroupDataEditDlgModel& editor) {
     CMyWebGroupDataEditDlg dialog(this, editor);
     return dialog.ShowModal() == wxID_OK;
@@ -87,9 +88,9 @@ CToolMyWebOptionDlg::CToolMyWebOptionDlg(wxWindow* parent, CToolMyWebOptionDlgMo
     SetListBoxData();
   });
   const std::pair<const char*, void (M::*)()> buttons[] = {
-      {kIdGroupUp, &M::OnGroupUp},    {kIdGroupDown, &M::OnGroupDown},   {kIdGroupAdd, &M::OnGroupAdd},
-      {kIdGroupEdit, &M::OnGroupEdit},  {kIdGroupDelete, &M::OnGroupDelete}, {kIdPageUp, &M::OnPageUp},
-      {kIdPageDown, &M::OnPageDown},   {kIdPageAdd, &M::OnPageAdd},     {kIdPageEdit, &M::OnPageEdit},
+      {kIdGroupUp, &M::OnGroupUp},       {kIdGroupDown, &M::OnGroupDown},     {kIdGroupAdd, &M::OnGroupAdd},
+      {kIdGroupEdit, &M::OnGroupEdit},   {kIdGroupDelete, &M::OnGroupDelete}, {kIdPageUp, &M::OnPageUp},
+      {kIdPageDown, &M::OnPageDown},     {kIdPageAdd, &M::OnPageAdd},         {kIdPageEdit, &M::OnPageEdit},
       {kIdPageDelete, &M::OnPageDelete}, {kIdCarNameEdit, &M::OnCarNameEdit}};
   for (const auto& [name, action] : buttons)
     mywebgui::OnButton(*this, name, [this, action = action] { Act(action); });
@@ -112,11 +113,19 @@ void CToolMyWebOptionDlg::SetListBoxData() {
 
 void CToolMyWebOptionDlg::SetControls() {
   const M::ControlStates s = m_model.GetControlStates();
-  const std::pair<const char*, bool> states[] = {
-      {kIdGroupUp, s.bGroupUp},     {kIdGroupDown, s.bGroupDown},  {kIdGroupAdd, s.bGroupAdd},     {kIdGroupEdit, s.bGroupEdit},
-      {kIdGroupDelete, s.bGroupDelete}, {kIdPageUp, s.bPageUp},     {kIdPageDown, s.bPageDown},     {kIdPageAdd, s.bPageAdd},
-      {kIdPageEdit, s.bPageEdit},    {kIdPageDelete, s.bPageDelete}, {kIdHomePageTitle, s.bTopPageEdits}, {kIdTopPageFileName, s.bTopPageEdits},
-      {kIdCarNameEdit, s.bCarNameEdit}};
+  const std::pair<const char*, bool> states[] = {{kIdGroupUp, s.bGroupUp},
+                                                 {kIdGroupDown, s.bGroupDown},
+                                                 {kIdGroupAdd, s.bGroupAdd},
+                                                 {kIdGroupEdit, s.bGroupEdit},
+                                                 {kIdGroupDelete, s.bGroupDelete},
+                                                 {kIdPageUp, s.bPageUp},
+                                                 {kIdPageDown, s.bPageDown},
+                                                 {kIdPageAdd, s.bPageAdd},
+                                                 {kIdPageEdit, s.bPageEdit},
+                                                 {kIdPageDelete, s.bPageDelete},
+                                                 {kIdHomePageTitle, s.bTopPageEdits},
+                                                 {kIdTopPageFileName, s.bTopPageEdits},
+                                                 {kIdCarNameEdit, s.bCarNameEdit}};
   for (const auto& [name, on] : states) mywebgui::EnableByName(*this, name, on);
   FindWindow(wxID_OK)->Enable(s.bSelect);
 }

@@ -16,8 +16,10 @@ constexpr const char* kIdSeibiKasyoTanni = "1383";
 
 CSeibiSyukokuShinkiDlg::CSeibiSyukokuShinkiDlg(wxWindow* parent, CSeibiSyukokuShinkiDlgModel& model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("178"));
-  XRCCTRL(*this, kIdSeibiKasyoName, wxTextCtrl)->SetValidator(Cp932TextValidator(&model.m_strSeibiKasyoName, 0));
-  XRCCTRL(*this, kIdSeibiKasyoTanni, wxTextCtrl)->SetValidator(Cp932TextValidator(&model.m_strSeibiKasyoTanni, 0));
+  XRCCTRL(*this, kIdSeibiKasyoName, wxTextCtrl)
+      ->SetValidator(Cp932TextValidator(&model.m_strSeibiKasyoName, 0));
+  XRCCTRL(*this, kIdSeibiKasyoTanni, wxTextCtrl)
+      ->SetValidator(Cp932TextValidator(&model.m_strSeibiKasyoTanni, 0));
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
   XRCCTRL(*this, kIdSeibiKasyoName, wxTextCtrl)->SetFocus();

@@ -51,7 +51,8 @@ void CSeibiSyumokuAlarmDlg::SetListData() {
 void CSeibiSyumokuAlarmDlg::EnableButtons() {
   m_model.SetSelection(m_list->SelectedRows());
   const bool enable = m_model.EnableButtons();
-  for (int id : {XRCID(kIdHensyuu), XRCID(kIdSakujo), static_cast<int>(wxID_OK)}) FindWindow(id)->Enable(enable);
+  for (int id : {XRCID(kIdHensyuu), XRCID(kIdSakujo), static_cast<int>(wxID_OK)})
+    FindWindow(id)->Enable(enable);
 }
 
 void CSeibiSyumokuAlarmDlg::FocusFirstRow() {

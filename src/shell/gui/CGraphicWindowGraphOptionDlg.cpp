@@ -30,11 +30,16 @@ struct FlagControl {
 };
 
 constexpr FlagControl kFlagControls[] = {
-    {kIdHyoujiHeikinNenpi, &GraphOptionValues::m_bHyoujiHeikinNenpi}, {kIdHyoujiSaiteiNenpi, &GraphOptionValues::m_bHyoujiSaiteiNenpi},
-    {kIdHyoujiSaikouNenpi, &GraphOptionValues::m_bHyoujiSaikouNenpi}, {kIdHyoujiSoukouHeikin, &GraphOptionValues::m_bHyoujiSoukouHeikin},
-    {kIdHyoujiLogKensuu, &GraphOptionValues::m_bHyoujiLogKensuu},   {kIdHyoujiSyamei, &GraphOptionValues::m_bHyoujiSyamei},
-    {kIdHyoujiLogKikan, &GraphOptionValues::m_bHyoujiLogKikan},    {kIdHyoujiGoukeiKingaku, &GraphOptionValues::m_bHyoujiGoukeiKingaku},
-    {kIdHyoujiKyounoHiduke, &GraphOptionValues::m_bHyoujiKyounoHiduke}, {kIdHyoujiPageNo, &GraphOptionValues::m_bHyoujiPageNo},
+    {kIdHyoujiHeikinNenpi, &GraphOptionValues::m_bHyoujiHeikinNenpi},
+    {kIdHyoujiSaiteiNenpi, &GraphOptionValues::m_bHyoujiSaiteiNenpi},
+    {kIdHyoujiSaikouNenpi, &GraphOptionValues::m_bHyoujiSaikouNenpi},
+    {kIdHyoujiSoukouHeikin, &GraphOptionValues::m_bHyoujiSoukouHeikin},
+    {kIdHyoujiLogKensuu, &GraphOptionValues::m_bHyoujiLogKensuu},
+    {kIdHyoujiSyamei, &GraphOptionValues::m_bHyoujiSyamei},
+    {kIdHyoujiLogKikan, &GraphOptionValues::m_bHyoujiLogKikan},
+    {kIdHyoujiGoukeiKingaku, &GraphOptionValues::m_bHyoujiGoukeiKingaku},
+    {kIdHyoujiKyounoHiduke, &GraphOptionValues::m_bHyoujiKyounoHiduke},
+    {kIdHyoujiPageNo, &GraphOptionValues::m_bHyoujiPageNo},
 };
 constexpr const char* kFontRadios[] = {kIdFontSyou, kIdFontChuu, kIdFontDai};
 
@@ -44,7 +49,8 @@ CGraphicWindowGraphOptionDlg::CGraphicWindowGraphOptionDlg(wxWindow* parent, con
     : m_values(values) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("209"));
   Bind(wxEVT_BUTTON, &CGraphicWindowGraphOptionDlg::OnButtonResetAll, this, XRCID(kIdYokojikuReset));
-  for (const char* name : {kIdHyoujiHeikinNenpi, kIdHyoujiSaiteiNenpi, kIdHyoujiSaikouNenpi, kIdHyoujiSoukouHeikin})
+  for (const char* name :
+       {kIdHyoujiHeikinNenpi, kIdHyoujiSaiteiNenpi, kIdHyoujiSaikouNenpi, kIdHyoujiSoukouHeikin})
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ShowHideCtr(); }, XRCID(name));
   TransferDataToWindow();
   ShowHideCtr();

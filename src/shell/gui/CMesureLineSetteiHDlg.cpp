@@ -39,8 +39,10 @@ bool CMesureLineSetteiHDlg::TransferDataToWindow() {
   label(kIdTanni, m_data.m_strTanni);
   label(kIdMesureLineName, m_data.m_strMesureLineName);
   label(kIdGraphTypeName, m_data.m_strGraphTypeName);
-  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID(kIdMin)))) t->ChangeValue(NumberText(m_data.m_dMin));
-  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID(kIdMax)))) t->ChangeValue(NumberText(m_data.m_dMax));
+  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID(kIdMin))))
+    t->ChangeValue(NumberText(m_data.m_dMin));
+  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID(kIdMax))))
+    t->ChangeValue(NumberText(m_data.m_dMax));
   return true;
 }
 
@@ -52,7 +54,8 @@ void CMesureLineSetteiHDlg::OnOK(wxCommandEvent&) {
     double* value;
   };
   double dMin = m_data.m_dMin, dMax = m_data.m_dMax;
-  const Field fields[] = {{kIdMin, kAxisMinLow, kAxisMinHigh, &dMin}, {kIdMax, kAxisMaxLow, kAxisMaxHigh, &dMax}};
+  const Field fields[] = {{kIdMin, kAxisMinLow, kAxisMinHigh, &dMin},
+                          {kIdMax, kAxisMaxLow, kAxisMaxHigh, &dMax}};
   for (const Field& f : fields) {
     auto* text = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID(f.name)));
     if (!text) continue;

@@ -58,12 +58,15 @@ void CMoneyLogViewDlg::SetListMoneyData2() {
   FillToolList(m_list, CMoneyLogViewDlgModel::kColumnCount, &CMoneyLogViewDlgModel::ColumnTitle,
                &CMoneyLogViewDlgModel::ColumnWidth, static_cast<std::size_t>(m_model.RowCount()));
   const EntryHeaderTexts& h = m_model.m_header;
-  const std::pair<const char*, const std::string*> fields[] = {
-      {kIdLogSyurui, &h.strLogSyurui}, {kIdHiduke, &h.strHiduke}, {kIdOdometer, &h.strOdometer},
-      {kIdEventTitle, &h.strEventTitle}, {kIdGaiyou, &h.strGaiyou}};
+  const std::pair<const char*, const std::string*> fields[] = {{kIdLogSyurui, &h.strLogSyurui},
+                                                               {kIdHiduke, &h.strHiduke},
+                                                               {kIdOdometer, &h.strOdometer},
+                                                               {kIdEventTitle, &h.strEventTitle},
+                                                               {kIdGaiyou, &h.strGaiyou}};
   for (const auto& [name, text] : fields)
     XRCCTRL(*this, name, wxTextCtrl)->ChangeValue(wxString::FromUTF8(*text));
-  XRCCTRL(*this, kIdGoukeiKingaku, wxTextCtrl)->ChangeValue(wxString::FromUTF8(GetStrFromLong(m_model.m_nGoukeiKingaku)));
+  XRCCTRL(*this, kIdGoukeiKingaku, wxTextCtrl)
+      ->ChangeValue(wxString::FromUTF8(GetStrFromLong(m_model.m_nGoukeiKingaku)));
 }
 
 int MoneyLogWindow::SwitchCommand() const { return ID_VIEW_MONEYLOG; }
