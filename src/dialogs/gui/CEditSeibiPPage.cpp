@@ -11,6 +11,18 @@
 
 namespace {
 
+constexpr const char* kIdBrand = "1084";
+constexpr const char* kIdHinmei = "1319";
+constexpr const char* kIdShopSelect = "1322";
+constexpr const char* kIdSagyouSyubetu = "1335";
+constexpr const char* kIdSeibiKasyoSelect = "1362";
+constexpr const char* kIdShopName = "1376";
+constexpr const char* kIdBikou = "1377";
+constexpr const char* kIdSeibiKasyo = "1378";
+constexpr const char* kIdSuuryou = "1384";
+constexpr const char* kIdSuuryouTanni = "1385";
+constexpr const char* kIdOkiniiriSelect = "1387";
+
 const char* const kSagyouSyubetu[] = {"交換", "補充", "添加", "新規取付", "取り外し", "分解整備", "清掃", "点検",
                                       "調整", "修理", "締付", "加工", "板金", "塗装", "処理", "その他"};
 
@@ -20,13 +32,13 @@ CEditSeibiPPage::CEditSeibiPPage(CEditTeikiPSheet* sheet)
     : TeikiWizardPage(sheet, Page::seibi, "131",
                       "定期交換/整備/洗車データウィザード　(２/４)　－　オイル以外の定期交換/整備/洗車関係ページ") {
   CEditSeibiPPageModel& m = PageModel();
-  Ctrl("1384")->SetValidator(NumberRangeValidator(&m_dSuuryou, 0.0, 100.0, "0", "100"));
-  Ctrl("1378")->SetValidator(Cp932TextValidator(&m.m_strSeibiKasyo, 0));
-  Ctrl("1376")->SetValidator(Cp932TextValidator(&m.m_strShopName, 0));
-  Ctrl("1084")->SetValidator(Cp932TextValidator(&m.m_strBrand, 30));
-  Ctrl("1319")->SetValidator(Cp932TextValidator(&m.m_strHinmei, 30));
-  Ctrl("1377")->SetValidator(Cp932TextValidator(&m.m_strBikou, 2000));
-  auto* sagyou = CtrlAs<wxChoice>("1335");
+  Ctrl(kIdSuuryou)->SetValidator(NumberRangeValidator(&m_dSuuryou, 0.0, 100.0, "0", "100"));
+  Ctrl(kIdSeibiKasyo)->SetValidator(Cp932TextValidator(&m.m_strSeibiKasyo, 0));
+  Ctrl(kIdShopName)->SetValidator(Cp932TextValidator(&m.m_strShopName, 0));
+  Ctrl(kIdBrand)->SetValidator(Cp932TextValidator(&m.m_strBrand, 30));
+  Ctrl(kIdHinmei)->SetValidator(Cp932TextValidator(&m.m_strHinmei, 30));
+  Ctrl(kIdBikou)->SetValidator(Cp932TextValidator(&m.m_strBikou, 2000));
+  auto* sagyou = CtrlAs<wxChoice>(kIdSagyouSyubetu);
   for (const char* name : kSagyouSyubetu) sagyou->Append(wxString::FromUTF8(name));
   sagyou->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { PageModel().m_nSagyouSyubetu = event.GetSelection(); });
 
@@ -37,19 +49,19 @@ CEditSeibiPPage::CEditSeibiPPage(CEditTeikiPSheet* sheet)
       ShowModel();
     });
   };
-  act("1362", [this] {
+  act(kIdSeibiKasyoSelect, [this] {
     PageModel().OnBnClickedButtonSeibiKasyo([this](CSeibiSyumokuAlarmDlgModel& dlg) {
       CSeibiSyumokuAlarmDlg view(this, dlg);
       return view.ShowModal() == wxID_OK;
     });
   });
-  act("1387", [this] {
+  act(kIdOkiniiriSelect, [this] {
     PageModel().OnBnClickedButtonOkiniiri([this](COkiniiriItemDlgModel& dlg) {
       COkiniiriItemDlg view(this, dlg);
       return view.ShowModal() == wxID_OK;
     });
   });
-  act("1322", [this] {
+  act(kIdShopSelect, [this] {
     PageModel().OnBnClickedButtonShop([this](const std::string& category, CSetteiShopData& shop) {
       return pickers::PickFavouriteShop(this, category, shop);
     });
@@ -60,9 +72,9 @@ void CEditSeibiPPage::ShowModel() {
   const CEditSeibiPPageModel& m = PageModel();
   m_dSuuryou = m.m_fSuuryou;
   TeikiWizardPage::ShowModel();
-  CtrlAs<wxChoice>("1335")->SetSelection(m.m_nSagyouSyubetu);
-  SetLabelOf("1385", m.m_strSuuryouTanni);
-  if (m.m_bFocusSeibiKasyoButton) FocusLater("1362");
+  CtrlAs<wxChoice>(kIdSagyouSyubetu)->SetSelection(m.m_nSagyouSyubetu);
+  SetLabelOf(kIdSuuryouTanni, m.m_strSuuryouTanni);
+  if (m.m_bFocusSeibiKasyoButton) FocusLater(kIdSeibiKasyoSelect);
   m_panel->Layout();
 }
 

@@ -16,23 +16,77 @@
 
 namespace {
 
-constexpr std::initializer_list<int> kTenkouIds = {1303, 1304, 1305, 1306, 1307, 1308, 1397};
+constexpr int kIdOdometerNyuukoTanni = 1113;
+constexpr int kIdKukanSoukouKyoriTanni = 1114;
+constexpr int kIdOdometerSyukkoTanni = 1126;
+constexpr int kIdKouNenpiSoukou = 1284;
+constexpr int kIdNyuukoHiduke = CEditSoukouDlgModel::kIdNyuukoHiduke;
+constexpr int kIdEventTitle = 1288;
+constexpr int kIdSaikinEventHiduke = 1289;
+constexpr int kIdSaikinEventTitle = 1290;
+constexpr int kIdSaikinEventOdometer = 1291;
+constexpr int kIdOdometerNyuuko = CEditSoukouDlgModel::kIdOdometerNyuuko;
+constexpr int kIdSyukkoHiduke = 1293;
+constexpr int kIdOdometerSyukko = 1296;
+constexpr int kIdSyukkoJi = CEditSoukouDlgModel::kIdSyukkoJi;
+constexpr int kIdSyukkoFun = CEditSoukouDlgModel::kIdSyukkoFun;
+constexpr int kIdNyuukoJi = CEditSoukouDlgModel::kIdNyuukoJi;
+constexpr int kIdNyuukoFun = CEditSoukouDlgModel::kIdNyuukoFun;
+constexpr int kIdSaikinEventTanni = 1301;
+constexpr int kIdKukanSoukouKyori = 1302;
+constexpr int kIdTenkouFumei = 1303;
+constexpr int kIdTenkouHare = 1304;
+constexpr int kIdTenkouHareKumori = 1305;
+constexpr int kIdTenkouKumori = 1306;
+constexpr int kIdTenkouKumoriAme = 1307;
+constexpr int kIdTenkouAme = 1308;
+constexpr int kIdMokutekiti = 1309;
+constexpr int kIdKeiro = 1310;
+constexpr int kIdHeikinSoukouKyori = 1311;
+constexpr int kIdHeikinSoukouKyoriTanni = 1312;
+constexpr int kIdKouNenpiSoukouKyoriTanni = 1313;
+constexpr int kIdAkuNenpiSoukouKyoriTanni = 1314;
+constexpr int kIdKouNenpiSoukouKyori = 1315;
+constexpr int kIdAkuNenpiSoukouKyori = 1316;
+constexpr int kIdHeikinSoukou = 1317;
+constexpr int kIdAkuNenpiSoukou = 1318;
+constexpr int kIdSoukouMemo = 1319;
+constexpr int kIdSoukouMemoList = 1320;
+constexpr int kIdSoukouMemoTuika = 1321;
+constexpr int kIdSoukouMemoSakujo = 1322;
+constexpr int kIdSoukouMemoHensyuu = 1323;
+constexpr int kIdJissoukouJi = CEditSoukouDlgModel::kIdJissoukouJi;
+constexpr int kIdJissoukouFun = CEditSoukouDlgModel::kIdJissoukouFun;
+constexpr int kIdSoukouJoukyouMemo = 1326;
+constexpr int kIdJissoukouJikan = 1370;
+constexpr int kIdHeikinSokudo = 1371;
+constexpr int kIdHeikinSokudoLabel = 1372;
+constexpr int kIdSokudoTanni = 1373;
+constexpr int kIdJissoukouJikanLabel = 1374;
+constexpr int kIdJissoukouFunLabel = 1375;
+constexpr int kIdTenkouHareKumoriAme = 1397;
+
+constexpr std::initializer_list<int> kTenkouIds = {
+    kIdTenkouFumei,     kIdTenkouHare, kIdTenkouHareKumori,   kIdTenkouKumori,
+    kIdTenkouKumoriAme, kIdTenkouAme,  kIdTenkouHareKumoriAme};
 // The pattern checks, their distance edits and unit texts: average, economical, uneconomical.
-constexpr int kPatternCheck[] = {1317, 1284, 1318};
-constexpr int kPatternEdit[] = {1311, 1315, 1316};
-constexpr int kPatternUnit[] = {1312, 1313, 1314};
-constexpr int kJikanIds[] = {1297, 1298, 1299, 1300, 1324, 1325};
+constexpr int kPatternCheck[] = {kIdHeikinSoukou, kIdKouNenpiSoukou, kIdAkuNenpiSoukou};
+constexpr int kPatternEdit[] = {kIdHeikinSoukouKyori, kIdKouNenpiSoukouKyori, kIdAkuNenpiSoukouKyori};
+constexpr int kPatternUnit[] = {kIdHeikinSoukouKyoriTanni, kIdKouNenpiSoukouKyoriTanni,
+                                kIdAkuNenpiSoukouKyoriTanni};
+constexpr int kJikanIds[] = {kIdSyukkoJi,  kIdSyukkoFun,   kIdNyuukoJi,
+                             kIdNyuukoFun, kIdJissoukouJi, kIdJissoukouFun};
 
 }  // namespace
 
 CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_model(m) {
   LoadLayout(parent, "174");
   using M = CEditSoukouDlgModel;
-  Ctrl(1288)->SetValidator(Cp932TextValidator(&m.m_strEventTitle, M::kEventTitleLimit));
-  Ctrl(1309)->SetValidator(Cp932TextValidator(&m.m_strMokutekiti, M::kMokutekitiLimit));
-  Ctrl(1310)->SetValidator(Cp932TextValidator(&m.m_strKeiro, M::kKeiroLimit));
-  Ctrl(1326)->SetValidator(Cp932TextValidator(&m.m_strSoukouJoukyouMemo, 0));
-  Ctrl(1319)->SetValidator(Cp932TextValidator(&m.m_strSoukouMemo, 0));
+  Ctrl(kIdEventTitle)->SetValidator(Cp932TextValidator(&m.m_strEventTitle, M::kEventTitleLimit));
+  Ctrl(kIdMokutekiti)->SetValidator(Cp932TextValidator(&m.m_strMokutekiti, M::kMokutekitiLimit));
+  Ctrl(kIdKeiro)->SetValidator(Cp932TextValidator(&m.m_strKeiro, M::kKeiroLimit));
+  Ctrl(kIdSoukouJoukyouMemo)->SetValidator(Cp932TextValidator(&m.m_strSoukouJoukyouMemo, 0));
+  Ctrl(kIdSoukouMemo)->SetValidator(Cp932TextValidator(&m.m_strSoukouMemo, 0));
   std::string* jikanTexts[] = {&m.m_strSyukkoJi, &m.m_strSyukkoFun, &m.m_strNyuukoJi,
                                &m.m_strNyuukoFun, &m.m_strJissoukouJi, &m.m_strJissoukouFun};
   for (int i = 0; i < 6; ++i) {
@@ -42,20 +96,21 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
     const int id = kJikanIds[i];
     BindLeave(id, [this, id] { return Step([this, id] { return m_model.OnKillfocusJikan(id); }); });
   }
-  Ctrl(1296)->SetValidator(NumberRangeValidator(&m.m_nOdometerSyukko, 0, 1000000));
-  Ctrl(1292)->SetValidator(NumberRangeValidator(&m.m_nOdometerNyuuko, 0, 1000000));
-  Ctrl(1311)->SetValidator(NumberRangeValidator(&m.m_nHeikinSoukouKyori, INT_MIN + 1, INT_MAX));
-  Ctrl(1315)->SetValidator(NumberRangeValidator(&m.m_nKouNenpiSoukouKyori, 0, 1000000));
-  Ctrl(1316)->SetValidator(NumberRangeValidator(&m.m_nAkuNenpiSoukouKyori, 0, 1000000));
-  Ctrl(1293)->SetValidator(OleDateValidator(&m.m_timeSyukkoHiduke));
-  Ctrl(1285)->SetValidator(OleDateValidator(&m.m_timeNyuukoHiduke));
-  BindLeave(1296, [this] {
+  Ctrl(kIdOdometerSyukko)->SetValidator(NumberRangeValidator(&m.m_nOdometerSyukko, 0, 1000000));
+  Ctrl(kIdOdometerNyuuko)->SetValidator(NumberRangeValidator(&m.m_nOdometerNyuuko, 0, 1000000));
+  Ctrl(kIdHeikinSoukouKyori)
+      ->SetValidator(NumberRangeValidator(&m.m_nHeikinSoukouKyori, INT_MIN + 1, INT_MAX));
+  Ctrl(kIdKouNenpiSoukouKyori)->SetValidator(NumberRangeValidator(&m.m_nKouNenpiSoukouKyori, 0, 1000000));
+  Ctrl(kIdAkuNenpiSoukouKyori)->SetValidator(NumberRangeValidator(&m.m_nAkuNenpiSoukouKyori, 0, 1000000));
+  Ctrl(kIdSyukkoHiduke)->SetValidator(OleDateValidator(&m.m_timeSyukkoHiduke));
+  Ctrl(kIdNyuukoHiduke)->SetValidator(OleDateValidator(&m.m_timeNyuukoHiduke));
+  BindLeave(kIdOdometerSyukko, [this] {
     return Step([this] {
       m_model.OnKillfocusOdometerSyukko();
       return true;
     });
   });
-  BindLeave(1292, [this] {
+  BindLeave(kIdOdometerNyuuko, [this] {
     return Step([this] {
       m_model.OnKillfocusOdometerNyuuko();
       return true;
@@ -75,11 +130,11 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
         return true;
       });
     });
-  Ctrl(1370)->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Step([] { return true; }); });
-  Ctrl(1293)->Bind(wxEVT_DATE_CHANGED, &CEditSoukouDlg::OnSyukkoHiduke, this);
-  Ctrl(1285)->Bind(wxEVT_DATE_CHANGED, &CEditSoukouDlg::OnNyuukoHiduke, this);
+  Ctrl(kIdJissoukouJikan)->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Step([] { return true; }); });
+  Ctrl(kIdSyukkoHiduke)->Bind(wxEVT_DATE_CHANGED, &CEditSoukouDlg::OnSyukkoHiduke, this);
+  Ctrl(kIdNyuukoHiduke)->Bind(wxEVT_DATE_CHANGED, &CEditSoukouDlg::OnNyuukoHiduke, this);
 
-  m_list = CtrlAs<wxListCtrl>(1320);
+  m_list = CtrlAs<wxListCtrl>(kIdSoukouMemoList);
   money_list_view::SetListColumn(m_list);
   m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { SetButtonState(); });
   m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { SetButtonState(); });
@@ -87,14 +142,14 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
     wxCommandEvent none;
     OnEdit(none);
   });
-  Ctrl(1321)->Bind(wxEVT_BUTTON, &CEditSoukouDlg::OnAdd, this);
-  Ctrl(1323)->Bind(wxEVT_BUTTON, &CEditSoukouDlg::OnEdit, this);
-  Ctrl(1322)->Bind(wxEVT_BUTTON, &CEditSoukouDlg::OnDelete, this);
+  Ctrl(kIdSoukouMemoTuika)->Bind(wxEVT_BUTTON, &CEditSoukouDlg::OnAdd, this);
+  Ctrl(kIdSoukouMemoHensyuu)->Bind(wxEVT_BUTTON, &CEditSoukouDlg::OnEdit, this);
+  Ctrl(kIdSoukouMemoSakujo)->Bind(wxEVT_BUTTON, &CEditSoukouDlg::OnDelete, this);
   Bind(wxEVT_BUTTON, &CEditSoukouDlg::OnOK, this, wxID_OK);
 
   EditorEvents events;
   m_model.OnInitDialog(events);
-  FillEventTitles(CtrlAs<wxComboBox>(1288), m_model.m_aEventTitles);
+  FillEventTitles(CtrlAs<wxComboBox>(kIdEventTitle), m_model.m_aEventTitles);
   SetListMoneyData2Soukou();
   TransferDataToWindow();
   Relayout();
@@ -103,18 +158,21 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
 
 bool CEditSoukouDlg::TransferDataToWindow() {
   const CEditSoukouDlgModel& m = m_model;
-  for (int id : {1126, 1301, 1113, 1114, 1312, 1313, 1314}) SetLabelId(id, m.m_strKyoriTanni);
-  SetLabelId(1373, m.m_strSokudoTanni);
-  SetTextId(1289, m.m_aSaikinEvent.m_strSaikinEventHiduke);
-  SetTextId(1290, m.m_aSaikinEvent.m_strSaikinEventTitle);
-  SetNumberId(1291, m.m_aSaikinEvent.m_nSaikinEventOdometer);
-  SetNumberId(1302, m.m_nKukanSoukouKyori);
-  SetTextId(1371, m.m_strHeikinSokudo);
+  for (int id :
+       {kIdOdometerSyukkoTanni, kIdSaikinEventTanni, kIdOdometerNyuukoTanni, kIdKukanSoukouKyoriTanni,
+        kIdHeikinSoukouKyoriTanni, kIdKouNenpiSoukouKyoriTanni, kIdAkuNenpiSoukouKyoriTanni})
+    SetLabelId(id, m.m_strKyoriTanni);
+  SetLabelId(kIdSokudoTanni, m.m_strSokudoTanni);
+  SetTextId(kIdSaikinEventHiduke, m.m_aSaikinEvent.m_strSaikinEventHiduke);
+  SetTextId(kIdSaikinEventTitle, m.m_aSaikinEvent.m_strSaikinEventTitle);
+  SetNumberId(kIdSaikinEventOdometer, m.m_aSaikinEvent.m_nSaikinEventOdometer);
+  SetNumberId(kIdKukanSoukouKyori, m.m_nKukanSoukouKyori);
+  SetTextId(kIdHeikinSokudo, m.m_strHeikinSokudo);
   SetRadioValue(kTenkouIds, m.m_iTenkou);
-  Tick(1317, m.m_bHeikinSoukou);
-  Tick(1284, m.m_bKouNenpiSoukou);
-  Tick(1318, m.m_bAkuNenpiSoukou);
-  Tick(1370, m.m_bJissoukouJikan);
+  Tick(kIdHeikinSoukou, m.m_bHeikinSoukou);
+  Tick(kIdKouNenpiSoukou, m.m_bKouNenpiSoukou);
+  Tick(kIdAkuNenpiSoukou, m.m_bAkuNenpiSoukou);
+  Tick(kIdJissoukouJikan, m.m_bJissoukouJikan);
   SetPatternCtrl();
   return wxDialog::TransferDataToWindow();
 }
@@ -123,10 +181,10 @@ bool CEditSoukouDlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
   CEditSoukouDlgModel& m = m_model;
   if (const int v = RadioValue(kTenkouIds); v >= 0) m.m_iTenkou = v;
-  m.m_bHeikinSoukou = IsTicked(1317);
-  m.m_bKouNenpiSoukou = IsTicked(1284);
-  m.m_bAkuNenpiSoukou = IsTicked(1318);
-  m.m_bJissoukouJikan = IsTicked(1370);
+  m.m_bHeikinSoukou = IsTicked(kIdHeikinSoukou);
+  m.m_bKouNenpiSoukou = IsTicked(kIdKouNenpiSoukou);
+  m.m_bAkuNenpiSoukou = IsTicked(kIdAkuNenpiSoukou);
+  m.m_bJissoukouJikan = IsTicked(kIdJissoukouJikan);
   return true;
 }
 
@@ -135,7 +193,9 @@ void CEditSoukouDlg::SetPatternCtrl() {
     ShowIds({kPatternEdit[i], kPatternUnit[i]}, m_model.IsPatternShown(i));
     SetEditableId(kPatternEdit[i], m_model.IsPatternEditable(i));
   }
-  ShowIds({1324, 1325, 1374, 1375, 1371, 1372, 1373}, m_model.IsJissoukouGroupShown());
+  ShowIds({kIdJissoukouJi, kIdJissoukouFun, kIdJissoukouJikanLabel, kIdJissoukouFunLabel, kIdHeikinSokudo,
+           kIdHeikinSokudoLabel, kIdSokudoTanni},
+          m_model.IsJissoukouGroupShown());
   FindWindow(wxS("saikin"))->Show(m_model.m_aSaikinEvent.shown);
   Relayout();
 }
@@ -147,15 +207,15 @@ void CEditSoukouDlg::SetListMoneyData2Soukou() {
 
 void CEditSoukouDlg::SetButtonState() {
   const bool selected = money_list_view::SelectedSlot(m_list) >= 0;
-  Ctrl(1323)->Enable(selected);
-  Ctrl(1322)->Enable(selected);
+  Ctrl(kIdSoukouMemoHensyuu)->Enable(selected);
+  Ctrl(kIdSoukouMemoSakujo)->Enable(selected);
 }
 
 void CEditSoukouDlg::OnSyukkoHiduke(wxDateEvent&) {
   TransferDataFromWindow();
   EditorEvents events;
   m_model.OnSyukkoHidukeChanged(events);
-  FillEventTitles(CtrlAs<wxComboBox>(1288), m_model.m_aEventTitles);
+  FillEventTitles(CtrlAs<wxComboBox>(kIdEventTitle), m_model.m_aEventTitles);
   TransferDataToWindow();
 }
 
@@ -163,7 +223,7 @@ void CEditSoukouDlg::OnNyuukoHiduke(wxDateEvent&) {
   TransferDataFromWindow();
   const bool ok = m_model.OnNyuukoHidukeChanged();
   TransferDataToWindow();
-  if (!ok) Ctrl(1285)->SetFocus();
+  if (!ok) Ctrl(kIdNyuukoHiduke)->SetFocus();
 }
 
 void CEditSoukouDlg::OnAdd(wxCommandEvent&) {

@@ -7,13 +7,25 @@
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/MoneyLineListView.h"
 
+namespace {
+
+constexpr const char* kIdSakujo = "1029";
+constexpr const char* kIdMoneyList = "1061";
+constexpr const char* kIdTuika = "1062";
+constexpr const char* kIdHensyuu = "1063";
+constexpr const char* kIdMoneyGoukei = "1087";
+constexpr const char* kIdPartsListSelect = "1273";
+
+}  // namespace
+
 CEditTeikiMoneyPPage::CEditTeikiMoneyPPage(CEditTeikiPSheet* sheet)
     : TeikiWizardPage(sheet, Page::money, "135", "定期交換/整備/洗車データウィザード(４/４) 　－　マネーページ") {
-  m_list = new wxListCtrl(m_panel, XRCID("1061"), wxDefaultPosition, wxDefaultSize,
+  m_list = new wxListCtrl(m_panel, XRCID(kIdMoneyList), wxDefaultPosition, wxDefaultSize,
                           wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN);
-  wxXmlResource::Get()->AttachUnknownControl(wxS("1061"), m_list, m_panel);
+  wxXmlResource::Get()->AttachUnknownControl(wxString::FromAscii(kIdMoneyList), m_list, m_panel);
   money_list_view::SetListColumn(m_list);
-  Ctrl("1087")->SetValidator(NumberRangeValidator(&PageModel().m_nMoneyGoukei, -2000000000, 2000000000));
+  Ctrl(kIdMoneyGoukei)
+      ->SetValidator(NumberRangeValidator(&PageModel().m_nMoneyGoukei, -2000000000, 2000000000));
   for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED})
     m_list->Bind(type, [this](wxListEvent&) { EnableEditDeleteButton(); });
 
@@ -23,10 +35,11 @@ CEditTeikiMoneyPPage::CEditTeikiMoneyPPage(CEditTeikiPSheet* sheet)
       ShowModel();
     });
   };
-  act("1062", [this] { money_list_view::Add(this, PageModel().Lines(), PageModel().NewMoneyLine()); });
-  act("1063", [this] { money_list_view::Edit(this, PageModel().Lines(), money_list_view::SelectedSlot(m_list)); });
-  act("1029", [this] { PageModel().Lines().Delete(money_list_view::SelectedSlot(m_list)); });
-  act("1273", [this] {
+  act(kIdTuika, [this] { money_list_view::Add(this, PageModel().Lines(), PageModel().NewMoneyLine()); });
+  act(kIdHensyuu,
+      [this] { money_list_view::Edit(this, PageModel().Lines(), money_list_view::SelectedSlot(m_list)); });
+  act(kIdSakujo, [this] { PageModel().Lines().Delete(money_list_view::SelectedSlot(m_list)); });
+  act(kIdPartsListSelect, [this] {
     PageModel().OnBnClickedButtonPartsList([this](const COleDateTime& timeShiyoubi, CSetteiPartsData& used) {
       return PickUsedPart(this, timeShiyoubi, used);
     });
@@ -41,5 +54,5 @@ void CEditTeikiMoneyPPage::ShowModel() {
 
 void CEditTeikiMoneyPPage::EnableEditDeleteButton() {
   const bool selected = money_list_view::SelectedSlot(m_list) >= 0;
-  for (const char* name : {"1063", "1029"}) Ctrl(name)->Enable(selected);
+  for (const char* name : {kIdHensyuu, kIdSakujo}) Ctrl(name)->Enable(selected);
 }

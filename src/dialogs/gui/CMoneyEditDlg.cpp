@@ -12,29 +12,56 @@
 
 namespace {
 
-constexpr std::initializer_list<int> kZeiModeIds = {1080, 1081, 1083};
+constexpr int kIdShopSelect = 1025;
+constexpr int kIdSyumoku = CMoneyEditDlgModel::kIdSyumoku;
+constexpr int kIdHinmei = 1067;
+constexpr int kIdTanka = 1068;
+constexpr int kIdSuuryou = CMoneyEditDlgModel::kIdSuuryou;
+constexpr int kIdSyoukei = 1070;
+constexpr int kIdSyouhizeiritu = 1071;
+constexpr int kIdSyouhizei = 1072;
+constexpr int kIdKingaku = 1073;
+constexpr int kIdShiharaiSaki = 1074;
+constexpr int kIdZeirituLabel = 1075;
+constexpr int kIdZeirituPercent = 1076;
+constexpr int kIdSotozeiLabel = 1077;
+constexpr int kIdSotozei1 = 1080;
+constexpr int kIdSotozei2 = 1081;
+constexpr int kIdUchizei = 1083;
+constexpr int kIdHinban = 1084;
+constexpr int kIdBikou = 1085;
+constexpr int kIdShiharaibi = 1086;
+constexpr int kIdSotozeiEn = 1090;
+constexpr int kIdKeihi = 1200;
+constexpr int kIdKingakuKeihiKomi = 1201;
+constexpr int kIdSyumokuSyousai = 1362;
+
+constexpr std::initializer_list<int> kZeiModeIds = {kIdSotozei1, kIdSotozei2, kIdUchizei};
 
 }  // namespace
 
 CMoneyEditDlg::CMoneyEditDlg(wxWindow* parent, CMoneyEditDlgModel& model) : m_model(model) {
   LoadLayout(parent, "146");
   using M = CMoneyEditDlgModel;
-  Ctrl(1067)->SetValidator(Cp932TextValidator(&m_model.m_strHinmei, 0));
-  Ctrl(1084)->SetValidator(Cp932TextValidator(&m_model.m_strHinban, M::kHinbanLimit));
-  Ctrl(1085)->SetValidator(Cp932TextValidator(&m_model.m_strBikou, M::kBikouLimit));
-  Ctrl(1068)->SetValidator(NumberRangeValidator(&m_model.m_nTanka, 0, M::kTankaMax));
-  Ctrl(1069)->SetValidator(NumberRangeValidator(&m_model.m_dSuuryou, 0.0, M::kSuuryouMax, "0", "10000"));
-  Ctrl(1071)->SetValidator(NumberRangeValidator(&m_model.m_dSyouhizeiritu, 0.0, M::kZeirituMax, "0", "100"));
-  Ctrl(1073)->SetValidator(NumberRangeValidator(&m_model.m_nKingaku, 0, M::kKingakuMax));
-  Ctrl(1200)->SetValidator(NumberRangeValidator(&m_model.m_nKeihi, 0, M::kKeihiMax));
-  Ctrl(1086)->SetValidator(OleDateValidator(&m_model.m_timeShiharaibi));
+  Ctrl(kIdHinmei)->SetValidator(Cp932TextValidator(&m_model.m_strHinmei, 0));
+  Ctrl(kIdHinban)->SetValidator(Cp932TextValidator(&m_model.m_strHinban, M::kHinbanLimit));
+  Ctrl(kIdBikou)->SetValidator(Cp932TextValidator(&m_model.m_strBikou, M::kBikouLimit));
+  Ctrl(kIdTanka)->SetValidator(NumberRangeValidator(&m_model.m_nTanka, 0, M::kTankaMax));
+  Ctrl(kIdSuuryou)
+      ->SetValidator(NumberRangeValidator(&m_model.m_dSuuryou, 0.0, M::kSuuryouMax, "0", "10000"));
+  Ctrl(kIdSyouhizeiritu)
+      ->SetValidator(NumberRangeValidator(&m_model.m_dSyouhizeiritu, 0.0, M::kZeirituMax, "0", "100"));
+  Ctrl(kIdKingaku)->SetValidator(NumberRangeValidator(&m_model.m_nKingaku, 0, M::kKingakuMax));
+  Ctrl(kIdKeihi)->SetValidator(NumberRangeValidator(&m_model.m_nKeihi, 0, M::kKeihiMax));
+  Ctrl(kIdShiharaibi)->SetValidator(OleDateValidator(&m_model.m_timeShiharaibi));
 
   for (int id : kZeiModeIds) Ctrl(id)->Bind(wxEVT_RADIOBUTTON, &CMoneyEditDlg::OnZeiMode, this);
-  for (int id : {1068, 1071, 1073, 1200}) BindLeave(id, [this] { return Recalc(); });
-  BindLeave(1069, [this] { return Step([this] { return m_model.OnKillfocusSuuryou(); }); });
-  Ctrl(1065)->Bind(wxEVT_CHOICE, &CMoneyEditDlg::OnSelchangeSyumoku, this);
-  Ctrl(1362)->Bind(wxEVT_BUTTON, &CMoneyEditDlg::OnSyumokuDetail, this);
-  Ctrl(1025)->Bind(wxEVT_BUTTON, &CMoneyEditDlg::OnShopSelect, this);
+  for (int id : {kIdTanka, kIdSyouhizeiritu, kIdKingaku, kIdKeihi})
+    BindLeave(id, [this] { return Recalc(); });
+  BindLeave(kIdSuuryou, [this] { return Step([this] { return m_model.OnKillfocusSuuryou(); }); });
+  Ctrl(kIdSyumoku)->Bind(wxEVT_CHOICE, &CMoneyEditDlg::OnSelchangeSyumoku, this);
+  Ctrl(kIdSyumokuSyousai)->Bind(wxEVT_BUTTON, &CMoneyEditDlg::OnSyumokuDetail, this);
+  Ctrl(kIdShopSelect)->Bind(wxEVT_BUTTON, &CMoneyEditDlg::OnShopSelect, this);
   Bind(wxEVT_BUTTON, &CMoneyEditDlg::OnOK, this, wxID_OK);
 
   m_model.OnInitDialog();
@@ -45,17 +72,17 @@ CMoneyEditDlg::CMoneyEditDlg(wxWindow* parent, CMoneyEditDlgModel& model) : m_mo
 }
 
 void CMoneyEditDlg::FillSyumokuCombo() {
-  auto* combo = CtrlAs<wxChoice>(1065);
+  auto* combo = CtrlAs<wxChoice>(kIdSyumoku);
   combo->Clear();
   for (const std::string& name : m_model.m_aSyumokuItems) combo->Append(wxString::FromUTF8(name));
   combo->SetSelection(m_model.m_nSyumokuSel);
 }
 
 bool CMoneyEditDlg::TransferDataToWindow() {
-  SetTextId(1074, m_model.m_strShiharaiSaki);
-  SetNumberId(1070, m_model.m_nSyoukei);
-  SetNumberId(1072, m_model.m_nSyouhizei);
-  SetNumberId(1201, m_model.m_nKingakuKeihiKomi);
+  SetTextId(kIdShiharaiSaki, m_model.m_strShiharaiSaki);
+  SetNumberId(kIdSyoukei, m_model.m_nSyoukei);
+  SetNumberId(kIdSyouhizei, m_model.m_nSyouhizei);
+  SetNumberId(kIdKingakuKeihiKomi, m_model.m_nKingakuKeihiKomi);
   SetRadioValue(kZeiModeIds, m_model.m_nZeiMode);
   SetInputMode();
   return wxDialog::TransferDataToWindow();
@@ -69,9 +96,10 @@ bool CMoneyEditDlg::TransferDataFromWindow() {
 
 void CMoneyEditDlg::SetInputMode() {
   const ZeiModeInput input = m_model.InputMode();
-  SetEditableId(1073, input.totalEditable);
-  SetEditableId(1068, input.tankaEditable);
-  ShowIds({1071, 1072, 1075, 1076, 1077, 1090}, input.taxShown);
+  SetEditableId(kIdKingaku, input.totalEditable);
+  SetEditableId(kIdTanka, input.tankaEditable);
+  ShowIds({kIdSyouhizeiritu, kIdSyouhizei, kIdZeirituLabel, kIdZeirituPercent, kIdSotozeiLabel, kIdSotozeiEn},
+          input.taxShown);
   Relayout();
 }
 
@@ -86,9 +114,9 @@ void CMoneyEditDlg::OnZeiMode(wxCommandEvent&) { Recalc(); }
 
 void CMoneyEditDlg::OnSelchangeSyumoku(wxCommandEvent&) {
   TransferDataFromWindow();
-  m_model.OnSelchangeSyumoku(CtrlAs<wxChoice>(1065)->GetSelection());
+  m_model.OnSelchangeSyumoku(CtrlAs<wxChoice>(kIdSyumoku)->GetSelection());
   TransferDataToWindow();
-  Ctrl(1065)->SetFocus();
+  Ctrl(kIdSyumoku)->SetFocus();
 }
 
 void CMoneyEditDlg::OnSyumokuDetail(wxCommandEvent&) {

@@ -7,9 +7,15 @@
 #include "dialogs/CMoneySyumokuEditModel.h"
 #include "dialogs/gui/DialogValidators.h"
 
+namespace {
+
+constexpr const char* kIdSyumoku = "1457";
+
+}  // namespace
+
 CMoneySyumokuEdit::CMoneySyumokuEdit(wxWindow* parent, CMoneySyumokuEditModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("193"));
-  auto* name = XRCCTRL(*this, "1457", wxTextCtrl);
+  auto* name = XRCCTRL(*this, kIdSyumoku, wxTextCtrl);
   name->SetValidator(Cp932TextValidator(&m_model.m_strSyumoku, CMoneySyumokuEditModel::kSyumokuMaxBytes));
   Bind(wxEVT_INIT_DIALOG, [name](wxInitDialogEvent& event) {
     event.Skip();
@@ -23,7 +29,7 @@ CMoneySyumokuEdit::CMoneySyumokuEdit(wxWindow* parent, CMoneySyumokuEditModel& m
 void CMoneySyumokuEdit::OnOK(wxCommandEvent&) {
   if (!Validate() || !TransferDataFromWindow()) return;
   if (!m_model.OnOK()) {
-    auto* name = XRCCTRL(*this, "1457", wxTextCtrl);
+    auto* name = XRCCTRL(*this, kIdSyumoku, wxTextCtrl);
     name->SetFocus();
     name->SelectAll();
     return;

@@ -6,7 +6,9 @@
 
 class COkiniiriOilDlg : public FavouriteListDlgOf<COkiniiriOilDlgModel, COkiniiriOilShinkiDlg> {
  public:
+  static constexpr const char* kIdOilSyu = "1015";
+
   /// Opens the model (the caller has set its oil type).
   COkiniiriOilDlg(wxWindow* parent, COkiniiriOilDlgModel& model)
-      : FavouriteListDlgOf(parent, model, "130", "102", "1015") {}
+      : FavouriteListDlgOf(parent, model, "130", "102", kIdOilSyu) {}
 };

@@ -11,6 +11,14 @@
 
 namespace {
 
+constexpr const char* kIdOilSyu = "1015";
+constexpr const char* kIdBrand = "1032";
+constexpr const char* kIdOilName = "1033";
+constexpr const char* kIdGrade = "1034";
+constexpr const char* kIdNendoLow = "1035";
+constexpr const char* kIdNendoHigh = "1036";
+constexpr const char* kIdURL = "1037";
+
 /// The items into the list, the one equal to value selected.
 void Fill(wxChoice* choice, const std::vector<std::string>& items, const std::string& value) {
   choice->Clear();
@@ -29,24 +37,25 @@ COkiniiriOilShinkiDlg::COkiniiriOilShinkiDlg(wxWindow* parent, COkiniiriOilShink
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("140"));
   using M = COkiniiriOilShinkiDlgModel;
-  auto* brand = XRCCTRL(*this, "1032", wxComboBox);
+  auto* brand = XRCCTRL(*this, kIdBrand, wxComboBox);
   for (const std::string& name : M::BrandItems()) brand->Append(wxString::FromUTF8(name));
   brand->SetValidator(Cp932TextValidator(&model.m_strBrand, M::kBrandLimit));
-  FindWindow(wxS("1033"))->SetValidator(Cp932TextValidator(&model.m_strOilName, M::kOilNameLimit));
-  wxWindow* url = FindWindow(wxS("1037"));
+  FindWindow(wxString::FromAscii(kIdOilName))
+      ->SetValidator(Cp932TextValidator(&model.m_strOilName, M::kOilNameLimit));
+  wxWindow* url = FindWindow(wxString::FromAscii(kIdURL));
   url->SetValidator(Cp932TextValidator(&model.m_strURL, M::kURLLimit));
   BindFieldTest(url, [this] {
     TransferDataFromWindow();
     return m_model.OnEnKillfocusEditURL();
   });
 
-  auto* type = XRCCTRL(*this, "1015", wxChoice);
+  auto* type = XRCCTRL(*this, kIdOilSyu, wxChoice);
   for (const char* name : g_strOilTypeName) type->Append(wxString::FromUTF8(name));
   type->SetSelection(model.ComboOilTypeIndex());
   model.StrToWordOilType();
-  m_grade = XRCCTRL(*this, "1034", wxChoice);
-  m_nendoLow = XRCCTRL(*this, "1035", wxChoice);
-  m_nendoHigh = XRCCTRL(*this, "1036", wxChoice);
+  m_grade = XRCCTRL(*this, kIdGrade, wxChoice);
+  m_nendoLow = XRCCTRL(*this, kIdNendoLow, wxChoice);
+  m_nendoHigh = XRCCTRL(*this, kIdNendoHigh, wxChoice);
   AddStringComboOilAPIGrade();
   type->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
     m_model.OnCbnSelchangeComboOilType(event.GetSelection());

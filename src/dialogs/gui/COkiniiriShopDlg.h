@@ -6,7 +6,9 @@
 
 class COkiniiriShopDlg : public FavouriteListDlgOf<COkiniiriShopDlgModel, COkiniiriShopShinkiDlg> {
  public:
+  static constexpr const char* kIdCategory = "1044";
+
   /// Opens the model (the caller has set its category).
   COkiniiriShopDlg(wxWindow* parent, COkiniiriShopDlgModel& model)
-      : FavouriteListDlgOf(parent, model, "143", "104", "1044") {}
+      : FavouriteListDlgOf(parent, model, "143", "104", kIdCategory) {}
 };

@@ -9,6 +9,14 @@
 #include "dialogs/gui/DialogValidators.h"
 #include "records/ConstStrings.h"
 
+namespace {
+
+constexpr const char* kIdSyubetu = "1044";
+constexpr const char* kIdKeiretu = "1335";
+constexpr const char* kIdSelf = "1364";
+
+}  // namespace
+
 COkiniiriShopShinkiDlg::COkiniiriShopShinkiDlg(wxWindow* parent, COkiniiriShopShinkiDlgModel& model)
     : m_model(model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
@@ -24,7 +32,7 @@ COkiniiriShopShinkiDlg::COkiniiriShopShinkiDlg(wxWindow* parent, COkiniiriShopSh
     });
   }
   // The category is taken only from a picked entry; the field shows a category that is no entry.
-  auto* syubetu = XRCCTRL(*this, "1044", wxComboBox);
+  auto* syubetu = XRCCTRL(*this, kIdSyubetu, wxComboBox);
   for (const char* name : g_strShopSyubetuName) syubetu->Append(wxString::FromUTF8(name));
   if (const int i = m_model.ComboSyubetuIndex(); i >= 0)
     syubetu->SetSelection(i);
@@ -40,7 +48,7 @@ COkiniiriShopShinkiDlg::COkiniiriShopShinkiDlg(wxWindow* parent, COkiniiriShopSh
 }
 
 void COkiniiriShopShinkiDlg::SetComboKeiretu() {
-  auto* keiretu = XRCCTRL(*this, "1335", wxComboBox);
+  auto* keiretu = XRCCTRL(*this, kIdKeiretu, wxComboBox);
   const wxString typed = keiretu->GetValue();
   keiretu->Clear();
   for (const std::string& brand : m_model.SetComboKeiretu()) keiretu->Append(wxString::FromUTF8(brand));
@@ -48,12 +56,12 @@ void COkiniiriShopShinkiDlg::SetComboKeiretu() {
 }
 
 bool COkiniiriShopShinkiDlg::TransferDataToWindow() {
-  XRCCTRL(*this, "1364", wxCheckBox)->SetValue(m_model.m_bSelf == 1);
+  XRCCTRL(*this, kIdSelf, wxCheckBox)->SetValue(m_model.m_bSelf == 1);
   return wxDialog::TransferDataToWindow();
 }
 
 bool COkiniiriShopShinkiDlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
-  m_model.m_bSelf = XRCCTRL(*this, "1364", wxCheckBox)->GetValue() ? 1 : 0;
+  m_model.m_bSelf = XRCCTRL(*this, kIdSelf, wxCheckBox)->GetValue() ? 1 : 0;
   return true;
 }

@@ -6,7 +6,9 @@
 
 class COkiniiriTenkazaiDlg : public FavouriteListDlgOf<COkiniiriTenkazaiDlgModel, COkiniiriTenkazaiShinkiDlg> {
  public:
+  static constexpr const char* kIdYouto = "1015";
+
   /// Opens the model (the caller has set its use).
   COkiniiriTenkazaiDlg(wxWindow* parent, COkiniiriTenkazaiDlgModel& model)
-      : FavouriteListDlgOf(parent, model, "141", "103", "1015") {}
+      : FavouriteListDlgOf(parent, model, "141", "103", kIdYouto) {}
 };

@@ -8,20 +8,31 @@
 #include "dialogs/gui/DialogValidators.h"
 #include "records/ConstStrings.h"
 
+namespace {
+
+constexpr const char* kIdYouto = "1015";
+constexpr const char* kIdBrand = "1041";
+constexpr const char* kIdTenkazaiName = "1042";
+constexpr const char* kIdURL = "1043";
+
+}  // namespace
+
 COkiniiriTenkazaiShinkiDlg::COkiniiriTenkazaiShinkiDlg(wxWindow* parent, COkiniiriTenkazaiShinkiDlgModel& model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("142"));
   using M = COkiniiriTenkazaiShinkiDlgModel;
-  FindWindow(wxS("1041"))->SetValidator(Cp932TextValidator(&model.m_strBrand, M::kBrandLimit));
-  FindWindow(wxS("1042"))->SetValidator(Cp932TextValidator(&model.m_strTenkazaiName, M::kTenkazaiNameLimit));
-  wxWindow* url = FindWindow(wxS("1043"));
+  FindWindow(wxString::FromAscii(kIdBrand))
+      ->SetValidator(Cp932TextValidator(&model.m_strBrand, M::kBrandLimit));
+  FindWindow(wxString::FromAscii(kIdTenkazaiName))
+      ->SetValidator(Cp932TextValidator(&model.m_strTenkazaiName, M::kTenkazaiNameLimit));
+  wxWindow* url = FindWindow(wxString::FromAscii(kIdURL));
   url->SetValidator(Cp932TextValidator(&model.m_strURL, M::kURLLimit));
   BindFieldTest(url, [this, &model] {
     TransferDataFromWindow();
     return model.OnEnKillfocusEditURL();
   });
   // The use is taken only from a picked entry; the field shows a use that is no entry.
-  auto* youto = XRCCTRL(*this, "1015", wxComboBox);
+  auto* youto = XRCCTRL(*this, kIdYouto, wxComboBox);
   for (const char* name : g_strTenkazaiYoutoName) youto->Append(wxString::FromUTF8(name));
   if (const int i = model.ComboYoutoIndex(); i >= 0)
     youto->SetSelection(i);

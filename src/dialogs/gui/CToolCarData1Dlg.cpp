@@ -17,6 +17,27 @@
 
 namespace {
 
+constexpr const char* kIdShopSelect = "1025";
+constexpr const char* kIdMaker = "1128";
+constexpr const char* kIdAisyou = "1129";
+constexpr const char* kIdGrade = "1130";
+constexpr const char* kIdCarName = "1131";
+constexpr const char* kIdGendoukiSyurui = "1132";
+constexpr const char* kIdOrgaNo = "1133";
+constexpr const char* kIdKyoriTanni = "1134";
+constexpr const char* kIdShopName = "1135";
+constexpr const char* kIdNenpikeiTuki = "1284";
+constexpr const char* kIdBikou = "1319";
+constexpr const char* kIdNenpikeiTanni = "1335";
+constexpr const char* kIdHaioku = "1336";
+constexpr const char* kIdNenpikeiTanniLabel = "1366";
+constexpr const char* kIdShinkiNotice = "1479";
+constexpr const char* kIdNenshiki = "1560";
+constexpr const char* kIdTransmission = "1585";
+constexpr const char* kIdHandle = "1586";
+constexpr const char* kIdBodyColor = "1587";
+constexpr const char* kIdSeizouNengappi = "1589";
+
 // The list's own prefix search, as the unit and engine type are looked up when the dialog opens.
 int FindPrefixNoCase(const wxItemContainerImmutable& list, const std::string& prefix) {
   if (prefix.empty()) return wxNOT_FOUND;
@@ -40,34 +61,38 @@ CToolCarData1Dlg::CToolCarData1Dlg(wxWindow* parent, CToolCarData1DlgModel& mode
     int flags;
   };
   const Field fields[] = {
-      {"1129", &m_model.m_strAisyou, M::kAisyouLimit, Cp932TextValidator::kPlain},
-      {"1128", &m_model.m_strMaker, M::kMakerLimit, Cp932TextValidator::kPlain},
-      {"1131", &m_model.m_strCarName, M::kCarNameLimit, Cp932TextValidator::kPlain},
-      {"1130", &m_model.m_strGrade, M::kGradeLimit, Cp932TextValidator::kPlain},
-      {"1560", &m_model.m_strNenshiki, 0, Cp932TextValidator::kDigits},
-      {"1132", &m_model.m_strGendoukiSyurui, 0, Cp932TextValidator::kPlain},
-      {"1587", &m_model.m_strBodyColor, 0, Cp932TextValidator::kPlain},
-      {"1585", &m_model.m_strTransmission, 0, Cp932TextValidator::kPlain},
-      {"1586", &m_model.m_strHandle, 0, Cp932TextValidator::kPlain},
-      {"1135", &m_model.m_strShopName, 0, Cp932TextValidator::kPlain},
-      {"1133", &m_model.m_strOrgaNo, M::kOrgaNoLimit, Cp932TextValidator::kPlain},
-      {"1319", &m_model.m_strBikou, M::kBikouLimit, Cp932TextValidator::kPlain},
+      {kIdAisyou, &m_model.m_strAisyou, M::kAisyouLimit, Cp932TextValidator::kPlain},
+      {kIdMaker, &m_model.m_strMaker, M::kMakerLimit, Cp932TextValidator::kPlain},
+      {kIdCarName, &m_model.m_strCarName, M::kCarNameLimit, Cp932TextValidator::kPlain},
+      {kIdGrade, &m_model.m_strGrade, M::kGradeLimit, Cp932TextValidator::kPlain},
+      {kIdNenshiki, &m_model.m_strNenshiki, 0, Cp932TextValidator::kDigits},
+      {kIdGendoukiSyurui, &m_model.m_strGendoukiSyurui, 0, Cp932TextValidator::kPlain},
+      {kIdBodyColor, &m_model.m_strBodyColor, 0, Cp932TextValidator::kPlain},
+      {kIdTransmission, &m_model.m_strTransmission, 0, Cp932TextValidator::kPlain},
+      {kIdHandle, &m_model.m_strHandle, 0, Cp932TextValidator::kPlain},
+      {kIdShopName, &m_model.m_strShopName, 0, Cp932TextValidator::kPlain},
+      {kIdOrgaNo, &m_model.m_strOrgaNo, M::kOrgaNoLimit, Cp932TextValidator::kPlain},
+      {kIdBikou, &m_model.m_strBikou, M::kBikouLimit, Cp932TextValidator::kPlain},
   };
   for (const Field& f : fields)
     FindWindow(wxString::FromUTF8(f.name))->SetValidator(Cp932TextValidator(f.member, f.limit, f.flags));
 
   // Opening: the unit and engine lists, the manufacture date, the item states, then the members.
-  auto* unit = XRCCTRL(*this, "1335", wxChoice);
+  auto* unit = XRCCTRL(*this, kIdNenpikeiTanni, wxChoice);
   for (const char* name : g_strNenpiTanniName) unit->Append(wxString::FromUTF8(name));
-  auto* engine = XRCCTRL(*this, "1132", wxComboBox);
+  auto* engine = XRCCTRL(*this, kIdGendoukiSyurui, wxComboBox);
   for (const char* name : g_strGendoukiSyuruiName) engine->Append(wxString::FromUTF8(name));
   m_model.SetSeizouNengappi();
 
-  XRCCTRL(*this, "1284", wxCheckBox)->Bind(wxEVT_CHECKBOX, &CToolCarData1Dlg::OnBnClickedCheckNenpikei, this);
-  XRCCTRL(*this, "1025", wxButton)->Bind(wxEVT_BUTTON, &CToolCarData1Dlg::OnBnClickedButtonShopSelect, this);
-  XRCCTRL(*this, "1025", wxButton)->Enable(static_cast<bool>(m_pickShop));
-  XRCCTRL(*this, "1133", wxTextCtrl)->Bind(wxEVT_KILL_FOCUS, &CToolCarData1Dlg::OnEnKillfocusEditOrgaNo, this);
-  XRCCTRL(*this, "1128", wxTextCtrl)->Bind(wxEVT_KILL_FOCUS, &CToolCarData1Dlg::OnEnKillfocusEditOrgaNo, this);
+  XRCCTRL(*this, kIdNenpikeiTuki, wxCheckBox)
+      ->Bind(wxEVT_CHECKBOX, &CToolCarData1Dlg::OnBnClickedCheckNenpikei, this);
+  XRCCTRL(*this, kIdShopSelect, wxButton)
+      ->Bind(wxEVT_BUTTON, &CToolCarData1Dlg::OnBnClickedButtonShopSelect, this);
+  XRCCTRL(*this, kIdShopSelect, wxButton)->Enable(static_cast<bool>(m_pickShop));
+  XRCCTRL(*this, kIdOrgaNo, wxTextCtrl)
+      ->Bind(wxEVT_KILL_FOCUS, &CToolCarData1Dlg::OnEnKillfocusEditOrgaNo, this);
+  XRCCTRL(*this, kIdMaker, wxTextCtrl)
+      ->Bind(wxEVT_KILL_FOCUS, &CToolCarData1Dlg::OnEnKillfocusEditOrgaNo, this);
   Bind(wxEVT_BUTTON, &CToolCarData1Dlg::OnOK, this, wxID_OK);
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
@@ -75,40 +100,42 @@ CToolCarData1Dlg::CToolCarData1Dlg(wxWindow* parent, CToolCarData1DlgModel& mode
 
 bool CToolCarData1Dlg::TransferDataToWindow() {
   SetItemEnable();
-  XRCCTRL(*this, "1284", wxCheckBox)->SetValue(m_model.m_bNenpikei != 0);
-  XRCCTRL(*this, "1336", wxCheckBox)->SetValue(m_model.m_bHaioku != 0);
-  auto* unit = XRCCTRL(*this, "1335", wxChoice);
+  XRCCTRL(*this, kIdNenpikeiTuki, wxCheckBox)->SetValue(m_model.m_bNenpikei != 0);
+  XRCCTRL(*this, kIdHaioku, wxCheckBox)->SetValue(m_model.m_bHaioku != 0);
+  auto* unit = XRCCTRL(*this, kIdNenpikeiTanni, wxChoice);
   unit->SetSelection(FindPrefixNoCase(*unit, m_model.m_strNenpikeiTanni));
-  auto* kyori = XRCCTRL(*this, "1134", wxChoice);
+  auto* kyori = XRCCTRL(*this, kIdKyoriTanni, wxChoice);
   kyori->SetSelection(m_model.m_nKyoriTanni >= 0 && m_model.m_nKyoriTanni < static_cast<int>(kyori->GetCount())
                           ? m_model.m_nKyoriTanni
                           : wxNOT_FOUND);
-  XRCCTRL(*this, "1589", wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSeizouNengappi));
+  XRCCTRL(*this, kIdSeizouNengappi, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSeizouNengappi));
   // The engine type is matched against the list, but what the member holds is shown as it is.
-  auto* engine = XRCCTRL(*this, "1132", wxComboBox);
+  auto* engine = XRCCTRL(*this, kIdGendoukiSyurui, wxComboBox);
   engine->SetSelection(FindPrefixNoCase(*engine, m_model.m_strGendoukiSyurui));
   return wxDialog::TransferDataToWindow();
 }
 
 bool CToolCarData1Dlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
-  m_model.m_bNenpikei = XRCCTRL(*this, "1284", wxCheckBox)->GetValue() ? 1 : 0;
-  m_model.m_bHaioku = XRCCTRL(*this, "1336", wxCheckBox)->GetValue() ? 1 : 0;
-  const int unit = XRCCTRL(*this, "1335", wxChoice)->GetSelection();
+  m_model.m_bNenpikei = XRCCTRL(*this, kIdNenpikeiTuki, wxCheckBox)->GetValue() ? 1 : 0;
+  m_model.m_bHaioku = XRCCTRL(*this, kIdHaioku, wxCheckBox)->GetValue() ? 1 : 0;
+  const int unit = XRCCTRL(*this, kIdNenpikeiTanni, wxChoice)->GetSelection();
   m_model.m_strNenpikeiTanni =
-      unit == wxNOT_FOUND ? std::string() : XRCCTRL(*this, "1335", wxChoice)->GetString(unit).utf8_string();
-  const int kyori = XRCCTRL(*this, "1134", wxChoice)->GetSelection();
+      unit == wxNOT_FOUND ? std::string()
+                          : XRCCTRL(*this, kIdNenpikeiTanni, wxChoice)->GetString(unit).utf8_string();
+  const int kyori = XRCCTRL(*this, kIdKyoriTanni, wxChoice)->GetSelection();
   m_model.m_nKyoriTanni = kyori == wxNOT_FOUND ? 0 : kyori;
   return true;
 }
 
 void CToolCarData1Dlg::SetItemEnable() {
   const bool shown = m_model.IsNenpikeiTanniShown();
-  FindWindow(wxS("1366"))->Show(shown);
-  FindWindow(wxS("1335"))->Show(shown);
+  FindWindow(wxString::FromAscii(kIdNenpikeiTanniLabel))->Show(shown);
+  FindWindow(wxString::FromAscii(kIdNenpikeiTanni))->Show(shown);
   const bool shinki = m_model.AreShinkiItemsEnabled();
-  FindWindow(wxS("1479"))->Show(shinki);
-  for (const char* name : {"1284", "1335", "1132", "1134"}) FindWindow(wxString::FromUTF8(name))->Enable(shinki);
+  FindWindow(wxString::FromAscii(kIdShinkiNotice))->Show(shinki);
+  for (const char* name : {kIdNenpikeiTuki, kIdNenpikeiTanni, kIdGendoukiSyurui, kIdKyoriTanni})
+    FindWindow(wxString::FromUTF8(name))->Enable(shinki);
   Layout();
 }
 
@@ -140,7 +167,7 @@ void CToolCarData1Dlg::OnOK(wxCommandEvent&) {
       EndModal(wxID_OK);
       return;
     case CToolCarData1DlgModel::OkResult::stayOnNenpikeiTanni:
-      FindWindow(wxS("1335"))->SetFocus();
+      FindWindow(wxString::FromAscii(kIdNenpikeiTanni))->SetFocus();
       return;
     case CToolCarData1DlgModel::OkResult::stay:
       return;

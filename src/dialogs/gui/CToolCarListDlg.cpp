@@ -9,17 +9,27 @@
 #include "dialogs/CToolCarListDlgModel.h"
 #include "dialogs/gui/ModelListCtrl.h"
 
+namespace {
+
+constexpr const char* kIdSakujo = "1029";
+constexpr const char* kIdTabs = "1195";
+constexpr const char* kIdCarList = "1197";
+
+}  // namespace
+
 CToolCarListDlg::CToolCarListDlg(wxWindow* parent, CToolCarListDlgModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("161"));
-  m_list = new ModelListCtrl(this, XRCID("1197"),
-                             [this](long row, long column) { return m_model.CellText(row, static_cast<int>(column)); });
-  wxXmlResource::Get()->AttachUnknownControl(wxS("1197"), m_list, this);
+  m_list = new ModelListCtrl(this, XRCID(kIdCarList), [this](long row, long column) {
+    return m_model.CellText(row, static_cast<int>(column));
+  });
+  wxXmlResource::Get()->AttachUnknownControl(wxString::FromAscii(kIdCarList), m_list, this);
   m_model.OnInitDialog();
-  XRCCTRL(*this, "1195", wxNotebook)->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolCarListDlg::OnTcnSelchangeTab, this);
+  XRCCTRL(*this, kIdTabs, wxNotebook)
+      ->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolCarListDlg::OnTcnSelchangeTab, this);
   m_list->Bind(wxEVT_LIST_COL_CLICK, &CToolCarListDlg::OnLvnColumnclickList, this);
   for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_ACTIVATED})
     m_list->Bind(type, [this](wxListEvent&) { SetButtonStatus(); });
-  Bind(wxEVT_BUTTON, &CToolCarListDlg::OnBnClickedButtonSakujo, this, XRCID("1029"));
+  Bind(wxEVT_BUTTON, &CToolCarListDlg::OnBnClickedButtonSakujo, this, XRCID(kIdSakujo));
   Bind(wxEVT_BUTTON, &CToolCarListDlg::OnOK, this, wxID_OK);
   SetListData();
   SetMinSize(wxSize(400, 250));
@@ -36,7 +46,7 @@ void CToolCarListDlg::SetListData() {
 
 void CToolCarListDlg::SetButtonStatus() {
   m_model.SetSelection(m_list->SelectedRows());
-  FindWindow(XRCID("1029"))->Enable(m_model.IsSakujoEnabled());
+  FindWindow(XRCID(kIdSakujo))->Enable(m_model.IsSakujoEnabled());
   FindWindow(wxID_OK)->Enable(m_model.IsOkEnabled());
   FindWindow(wxID_CANCEL)->SetLabel(wxString::FromUTF8(m_model.CancelText()));
 }

@@ -16,7 +16,24 @@
 
 namespace {
 
-const char* const kCarFields[7] = {"1227", "1228", "1229", "1230", "1231", "1232", "1233"};
+constexpr const char* kIdCarSelect = "1225";
+constexpr const char* kIdCarAisyou = "1227";
+constexpr const char* kIdCarMaker = "1228";
+constexpr const char* kIdCarName = "1229";
+constexpr const char* kIdCarGrade = "1230";
+constexpr const char* kIdCarOrgaNo = "1231";
+constexpr const char* kIdCarKatasiki = "1232";
+constexpr const char* kIdCarSyadaiBangou = "1233";
+constexpr const char* kIdBuhinMei = "1234";
+constexpr const char* kIdHinban = "1235";
+constexpr const char* kIdSankouJunseiBuban = "1237";
+constexpr const char* kIdBuhinMaker = "1238";
+constexpr const char* kIdBikou = "1240";
+constexpr const char* kIdSyumoku = "1243";
+constexpr const char* kIdSuuryou = "1245";
+
+const char* const kCarFields[7] = {kIdCarAisyou, kIdCarMaker,    kIdCarName,        kIdCarGrade,
+                                   kIdCarOrgaNo, kIdCarKatasiki, kIdCarSyadaiBangou};
 
 }  // namespace
 
@@ -29,18 +46,18 @@ CToolEditOderPartsDlg::CToolEditOderPartsDlg(wxWindow* parent, CToolEditOderPart
     int limit;
   };
   const Field fields[] = {
-      {"1234", &m_model.m_strBuhinMei, M::kBuhinMeiLimit},
-      {"1235", &m_model.m_strHinban, M::kHinbanLimit},
-      {"1238", &m_model.m_strBuhinMaker, M::kBuhinMakerLimit},
-      {"1237", &m_model.m_strSankouJunseiBuban, M::kSankouJunseiBubanLimit},
-      {"1240", &m_model.m_strBikou, M::kBikouLimit},
+      {kIdBuhinMei, &m_model.m_strBuhinMei, M::kBuhinMeiLimit},
+      {kIdHinban, &m_model.m_strHinban, M::kHinbanLimit},
+      {kIdBuhinMaker, &m_model.m_strBuhinMaker, M::kBuhinMakerLimit},
+      {kIdSankouJunseiBuban, &m_model.m_strSankouJunseiBuban, M::kSankouJunseiBubanLimit},
+      {kIdBikou, &m_model.m_strBikou, M::kBikouLimit},
   };
   for (const Field& f : fields)
     FindWindow(wxString::FromUTF8(f.name))->SetValidator(Cp932TextValidator(f.member, f.limit));
-  FindWindow(wxS("1245"))->SetValidator(QuantityValidator(&m_model.m_dSuuryou));
-  auto* syumoku = XRCCTRL(*this, "1243", wxChoice);
+  FindWindow(wxString::FromAscii(kIdSuuryou))->SetValidator(QuantityValidator(&m_model.m_dSuuryou));
+  auto* syumoku = XRCCTRL(*this, kIdSyumoku, wxChoice);
   for (const char* name : g_strMoneySyumokuName) syumoku->Append(wxString::FromUTF8(name));
-  Bind(wxEVT_BUTTON, &CToolEditOderPartsDlg::OnBnClickedButtonCarSelect, this, XRCID("1225"));
+  Bind(wxEVT_BUTTON, &CToolEditOderPartsDlg::OnBnClickedButtonCarSelect, this, XRCID(kIdCarSelect));
   Bind(wxEVT_BUTTON, &CToolEditOderPartsDlg::OnOK, this, wxID_OK);
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
@@ -50,7 +67,7 @@ bool CToolEditOderPartsDlg::TransferDataToWindow() {
   const auto texts = m_model.CarTexts();
   for (int i = 0; i < 7; ++i)
     XRCCTRL(*this, kCarFields[i], wxTextCtrl)->ChangeValue(wxString::FromUTF8(texts[static_cast<std::size_t>(i)]));
-  auto* syumoku = XRCCTRL(*this, "1243", wxChoice);
+  auto* syumoku = XRCCTRL(*this, kIdSyumoku, wxChoice);
   syumoku->SetSelection(syumoku->FindString(wxString::FromUTF8(m_model.m_strSyumoku), true));
   return wxDialog::TransferDataToWindow();
 }
@@ -58,7 +75,7 @@ bool CToolEditOderPartsDlg::TransferDataToWindow() {
 bool CToolEditOderPartsDlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
   // A category the list does not hold stays what it was.
-  auto* syumoku = XRCCTRL(*this, "1243", wxChoice);
+  auto* syumoku = XRCCTRL(*this, kIdSyumoku, wxChoice);
   if (syumoku->GetSelection() != wxNOT_FOUND) m_model.m_strSyumoku = syumoku->GetStringSelection().utf8_string();
   return true;
 }
@@ -78,7 +95,7 @@ void CToolEditOderPartsDlg::OnBnClickedButtonCarSelect(wxCommandEvent&) {
 void CToolEditOderPartsDlg::OnOK(wxCommandEvent&) {
   if (!Validate() || !TransferDataFromWindow()) return;
   if (!m_model.OnOK()) {
-    FindWindow(wxS("1245"))->SetFocus();
+    FindWindow(wxString::FromAscii(kIdSuuryou))->SetFocus();
     return;
   }
   EndModal(wxID_OK);

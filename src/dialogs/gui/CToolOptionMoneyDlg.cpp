@@ -10,6 +10,20 @@
 
 namespace {
 
+constexpr const char* kIdSyumokuHensyuu = "1322";
+constexpr const char* kIdSyumokuTuika = "1362";
+constexpr const char* kIdSyumokuList = "1455";
+constexpr const char* kIdSyumokuSakujo = "1456";
+constexpr const char* kIdSyumokuUp = "1458";
+constexpr const char* kIdSyumokuDown = "1459";
+constexpr const char* kIdTabList = "1460";
+constexpr const char* kIdTabTuika = "1461";
+constexpr const char* kIdTabSakujo = "1462";
+constexpr const char* kIdTabUp = "1463";
+constexpr const char* kIdTabDown = "1464";
+constexpr const char* kIdTabReset = "1465";
+constexpr const char* kIdSyumokuReset = "1466";
+
 void Fill(wxListBox* list, const std::vector<std::string>& names, int selection) {
   wxArrayString items;
   for (const std::string& name : names) items.Add(wxString::FromUTF8(name));
@@ -21,8 +35,8 @@ void Fill(wxListBox* list, const std::vector<std::string>& names, int selection)
 
 CToolOptionMoneyDlg::CToolOptionMoneyDlg(wxWindow* parent, CToolOptionMoneyDlgModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("192"));
-  m_ctrListBoxMoneySyomoku = XRCCTRL(*this, "1455", wxListBox);
-  m_ctrListBoxMoneySyomokuTab = XRCCTRL(*this, "1460", wxListBox);
+  m_ctrListBoxMoneySyomoku = XRCCTRL(*this, kIdSyumokuList, wxListBox);
+  m_ctrListBoxMoneySyomokuTab = XRCCTRL(*this, kIdTabList, wxListBox);
   for (wxListBox* list : {m_ctrListBoxMoneySyomoku, m_ctrListBoxMoneySyomokuTab}) {
     list->Bind(wxEVT_LISTBOX, &CToolOptionMoneyDlg::OnLbnSelchangeListMoneySyumoku, this);
     list->Bind(wxEVT_LISTBOX_DCLICK, &CToolOptionMoneyDlg::OnLbnSelchangeListMoneySyumoku, this);
@@ -31,19 +45,21 @@ CToolOptionMoneyDlg::CToolOptionMoneyDlg(wxWindow* parent, CToolOptionMoneyDlgMo
   const auto on = [this](const char* id, void (M::*operation)()) {
     Bind(wxEVT_BUTTON, [this, operation](wxCommandEvent&) { Run(operation); }, XRCID(id));
   };
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunWithNameEditor(&M::OnBnClickedButtonMoneySyumokuShinki); },
-       XRCID("1362"));
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunWithNameEditor(&M::OnBnClickedButtonMoneySyumokuHensyuu); },
-       XRCID("1322"));
-  on("1456", &M::OnBnClickedButtonMoneySyumokuSakujo);
-  on("1458", &M::OnBnClickedButtonMoneySyumokuUp);
-  on("1459", &M::OnBnClickedButtonMoneyDown);
-  on("1466", &M::OnBnClickedButtonMoneySyumokuReset);
-  on("1461", &M::OnBnClickedButtonMoneySyumokuAddTab);
-  on("1462", &M::OnBnClickedButtonMoneySyumokuSakujoTab);
-  on("1463", &M::OnBnClickedButtonMoneySyumokuUpTab);
-  on("1464", &M::OnBnClickedButtonMoneySyumokuDownTab);
-  on("1465", &M::OnBnClickedButtonMoneySyumokuResetTab);
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { RunWithNameEditor(&M::OnBnClickedButtonMoneySyumokuShinki); },
+      XRCID(kIdSyumokuTuika));
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { RunWithNameEditor(&M::OnBnClickedButtonMoneySyumokuHensyuu); },
+      XRCID(kIdSyumokuHensyuu));
+  on(kIdSyumokuSakujo, &M::OnBnClickedButtonMoneySyumokuSakujo);
+  on(kIdSyumokuUp, &M::OnBnClickedButtonMoneySyumokuUp);
+  on(kIdSyumokuDown, &M::OnBnClickedButtonMoneyDown);
+  on(kIdSyumokuReset, &M::OnBnClickedButtonMoneySyumokuReset);
+  on(kIdTabTuika, &M::OnBnClickedButtonMoneySyumokuAddTab);
+  on(kIdTabSakujo, &M::OnBnClickedButtonMoneySyumokuSakujoTab);
+  on(kIdTabUp, &M::OnBnClickedButtonMoneySyumokuUpTab);
+  on(kIdTabDown, &M::OnBnClickedButtonMoneySyumokuDownTab);
+  on(kIdTabReset, &M::OnBnClickedButtonMoneySyumokuResetTab);
   Bind(wxEVT_BUTTON, &CToolOptionMoneyDlg::OnOK, this, wxID_OK);
   Bind(wxEVT_BUTTON, &CToolOptionMoneyDlg::OnCancel, this, wxID_CANCEL);
 
@@ -62,8 +78,9 @@ void CToolOptionMoneyDlg::SetListData() {
 void CToolOptionMoneyDlg::EnableButtons() {
   const CToolOptionMoneyDlgModel::Buttons b = m_model.EnableButtons();
   const std::pair<const char*, bool> states[] = {
-      {"1461", b.addTab}, {"1322", b.hensyuu}, {"1456", b.sakujo},    {"1458", b.up},      {"1459", b.down},
-      {"1462", b.sakujoTab}, {"1463", b.upTab}, {"1464", b.downTab},
+      {kIdTabTuika, b.addTab}, {kIdSyumokuHensyuu, b.hensyuu}, {kIdSyumokuSakujo, b.sakujo},
+      {kIdSyumokuUp, b.up},    {kIdSyumokuDown, b.down},       {kIdTabSakujo, b.sakujoTab},
+      {kIdTabUp, b.upTab},     {kIdTabDown, b.downTab},
   };
   for (const auto& [id, enabled] : states) FindWindow(XRCID(id))->Enable(enabled);
   FindWindow(wxID_OK)->Enable(b.ok);

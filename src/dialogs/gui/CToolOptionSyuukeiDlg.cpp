@@ -12,6 +12,30 @@
 
 namespace {
 
+constexpr const char* kIdNenpiSyousai = "1435";
+constexpr const char* kIdTabs = "1467";
+
+constexpr const char* kIdKikan1Yuukou = "1453";
+constexpr const char* kIdKikan1Name = "1439";
+constexpr const char* kIdKikan1Start = "1440";
+constexpr const char* kIdKikan1End = "1438";
+constexpr const char* kIdKikan2Yuukou = "1454";
+constexpr const char* kIdKikan2Name = "1319";
+constexpr const char* kIdKikan2Start = "1441";
+constexpr const char* kIdKikan2End = "1442";
+constexpr const char* kIdKikan3Yuukou = "1318";
+constexpr const char* kIdKikan3Name = "1443";
+constexpr const char* kIdKikan3Start = "1446";
+constexpr const char* kIdKikan3End = "1450";
+constexpr const char* kIdKikan4Yuukou = "1427";
+constexpr const char* kIdKikan4Name = "1444";
+constexpr const char* kIdKikan4Start = "1448";
+constexpr const char* kIdKikan4End = "1451";
+constexpr const char* kIdKikan5Yuukou = "1429";
+constexpr const char* kIdKikan5Name = "1445";
+constexpr const char* kIdKikan5Start = "1449";
+constexpr const char* kIdKikan5End = "1452";
+
 struct RowIds {
   const char* yuukou;
   const char* name;
@@ -19,11 +43,11 @@ struct RowIds {
   const char* end;
 };
 constexpr std::array<RowIds, CToolOptionSyuukeiDlgModel::kRowCount> kRows{{
-    {"1453", "1439", "1440", "1438"},
-    {"1454", "1319", "1441", "1442"},
-    {"1318", "1443", "1446", "1450"},
-    {"1427", "1444", "1448", "1451"},
-    {"1429", "1445", "1449", "1452"},
+    {kIdKikan1Yuukou, kIdKikan1Name, kIdKikan1Start, kIdKikan1End},
+    {kIdKikan2Yuukou, kIdKikan2Name, kIdKikan2Start, kIdKikan2End},
+    {kIdKikan3Yuukou, kIdKikan3Name, kIdKikan3Start, kIdKikan3End},
+    {kIdKikan4Yuukou, kIdKikan4Name, kIdKikan4Start, kIdKikan4End},
+    {kIdKikan5Yuukou, kIdKikan5Name, kIdKikan5Start, kIdKikan5End},
 }};
 
 wxCheckBox* Check(wxWindow& dialog, const char* id) { return static_cast<wxCheckBox*>(dialog.FindWindow(XRCID(id))); }
@@ -39,24 +63,25 @@ CToolOptionSyuukeiDlg::CToolOptionSyuukeiDlg(wxWindow* parent, CToolOptionSyuuke
     FindWindow(XRCID(kRows[k].start))->SetValidator(OleDateValidator(&m_model.m_dtKikanStart[k]));
     FindWindow(XRCID(kRows[k].end))->SetValidator(OleDateValidator(&m_model.m_dtKikanEnd[k]));
   }
-  XRCCTRL(*this, "1467", wxNotebook)->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolOptionSyuukeiDlg::OnTcnSelchangeTab, this);
+  XRCCTRL(*this, kIdTabs, wxNotebook)
+      ->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolOptionSyuukeiDlg::OnTcnSelchangeTab, this);
   Bind(wxEVT_BUTTON, &CToolOptionSyuukeiDlg::OnOK, this, wxID_OK);
   m_model.OnInitDialog();
-  Check(*this, "1435")->Show(m_model.IsSyousaiShown());
+  Check(*this, kIdNenpiSyousai)->Show(m_model.IsSyousaiShown());
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
 }
 
 bool CToolOptionSyuukeiDlg::TransferDataToWindow() {
   for (std::size_t k = 0; k < kRows.size(); ++k) Check(*this, kRows[k].yuukou)->SetValue(m_model.m_bKikanYuukou[k] != 0);
-  Check(*this, "1435")->SetValue(m_model.m_bNenpiSyuukeiSyousai != 0);
+  Check(*this, kIdNenpiSyousai)->SetValue(m_model.m_bNenpiSyuukeiSyousai != 0);
   return wxDialog::TransferDataToWindow();
 }
 
 bool CToolOptionSyuukeiDlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
   for (std::size_t k = 0; k < kRows.size(); ++k) m_model.m_bKikanYuukou[k] = Check(*this, kRows[k].yuukou)->GetValue() ? 1 : 0;
-  m_model.m_bNenpiSyuukeiSyousai = Check(*this, "1435")->GetValue() ? 1 : 0;
+  m_model.m_bNenpiSyuukeiSyousai = Check(*this, kIdNenpiSyousai)->GetValue() ? 1 : 0;
   return true;
 }
 
@@ -65,13 +90,13 @@ void CToolOptionSyuukeiDlg::OnTcnSelchangeTab(wxBookCtrlEvent& event) {
   m_model.OnTcnSelchangeTab(event.GetSelection());
   TransferDataToWindow();
   PutRowsOnPage(m_model.m_nTabCurrent);
-  Check(*this, "1435")->Show(m_model.IsSyousaiShown());
+  Check(*this, kIdNenpiSyousai)->Show(m_model.IsSyousaiShown());
   Layout();
 }
 
 void CToolOptionSyuukeiDlg::PutRowsOnPage(int nTab) {
   wxWindow* rows = FindWindow(XRCID("rows"));
-  wxWindow* page = XRCCTRL(*this, "1467", wxNotebook)->GetPage(static_cast<std::size_t>(nTab));
+  wxWindow* page = XRCCTRL(*this, kIdTabs, wxNotebook)->GetPage(static_cast<std::size_t>(nTab));
   wxWindow* from = rows->GetParent();
   if (from == page) return;
   from->GetSizer()->Detach(rows);
@@ -82,6 +107,6 @@ void CToolOptionSyuukeiDlg::PutRowsOnPage(int nTab) {
 
 void CToolOptionSyuukeiDlg::OnOK(wxCommandEvent&) {
   if (!Validate() || !TransferDataFromWindow()) return;
-  m_model.OnOK(XRCCTRL(*this, "1467", wxNotebook)->GetSelection());
+  m_model.OnOK(XRCCTRL(*this, kIdTabs, wxNotebook)->GetSelection());
   EndModal(wxID_OK);
 }

@@ -17,14 +17,28 @@
 #include "dialogs/gui/ModelListCtrl.h"
 #include "settings/CSetteiPartsData.h"
 
+namespace {
+
+constexpr const char* kIdSakujo = "1029";
+constexpr const char* kIdTabs = "1202";
+constexpr const char* kIdPartsList = "1203";
+constexpr const char* kIdHensyuu = "1205";
+constexpr const char* kIdTugi = "1224";
+constexpr const char* kIdPartsTouroku = "1241";
+constexpr const char* kIdModosu = "1244";
+constexpr const char* kIdSetsumei = "1276";
+
+}  // namespace
+
 CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMainDlgModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("159"));
   m_model.SetDialogs(PartsDialogsOver(this));
-  m_list = new ModelListCtrl(this, XRCID("1203"),
-                             [this](long row, long column) { return m_model.CellText(row, static_cast<int>(column)); });
-  wxXmlResource::Get()->AttachUnknownControl(wxS("1203"), m_list, this);
+  m_list = new ModelListCtrl(this, XRCID(kIdPartsList), [this](long row, long column) {
+    return m_model.CellText(row, static_cast<int>(column));
+  });
+  wxXmlResource::Get()->AttachUnknownControl(wxString::FromAscii(kIdPartsList), m_list, this);
   m_model.OnInitDialog();
-  auto* tabs = XRCCTRL(*this, "1202", wxNotebook);
+  auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
   tabs->ChangeSelection(static_cast<std::size_t>(m_model.m_iTab));
   tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolPartsListMainDlg::OnTcnSelchangeTab, this);
   m_list->Bind(wxEVT_LIST_COL_CLICK, &CToolPartsListMainDlg::OnLvnColumnclickList, this);
@@ -47,9 +61,11 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
   });
   using M = CToolPartsListMainDlgModel;
   const std::pair<const char*, void (M::*)()> actions[] = {
-      {"1241", &M::OnBnClickedButtonPartsTouroku}, {"1244", &M::OnBnClickedButtonMaeniModosu},
-      {"1224", &M::OnBnClickedButtonTugi},         {"1205", &M::EditPartsDataTouroku},
-      {"1029", &M::OnBnClickedButtonSakujo},
+      {kIdPartsTouroku, &M::OnBnClickedButtonPartsTouroku},
+      {kIdModosu, &M::OnBnClickedButtonMaeniModosu},
+      {kIdTugi, &M::OnBnClickedButtonTugi},
+      {kIdHensyuu, &M::EditPartsDataTouroku},
+      {kIdSakujo, &M::OnBnClickedButtonSakujo},
   };
   for (const auto& [name, action] : actions)
     Bind(wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { Act(action); }, XRCID(name));
@@ -86,14 +102,14 @@ void CToolPartsListMainDlg::ShowRows() {
 void CToolPartsListMainDlg::SetButtonStatus() {
   m_model.SetSelection(m_list->SelectedRows());
   const CToolPartsListMainDlgModel::ButtonStatus& b = m_model.Buttons();
-  FindWindow(XRCID("1241"))->Enable(b.bTouroku);
-  FindWindow(XRCID("1205"))->Enable(b.bHensyuu);
-  FindWindow(XRCID("1029"))->Enable(b.bSakujo);
-  FindWindow(XRCID("1244"))->Enable(b.bModosu);
-  FindWindow(XRCID("1224"))->Enable(b.bTugi);
+  FindWindow(XRCID(kIdPartsTouroku))->Enable(b.bTouroku);
+  FindWindow(XRCID(kIdHensyuu))->Enable(b.bHensyuu);
+  FindWindow(XRCID(kIdSakujo))->Enable(b.bSakujo);
+  FindWindow(XRCID(kIdModosu))->Enable(b.bModosu);
+  FindWindow(XRCID(kIdTugi))->Enable(b.bTugi);
   FindWindow(wxID_OK)->Enable(b.bOk);
   bool relayout = false;
-  for (const auto& [name, caption] : {std::pair{"1244", &b.strModosu}, std::pair{"1224", &b.strTugi}}) {
+  for (const auto& [name, caption] : {std::pair{kIdModosu, &b.strModosu}, std::pair{kIdTugi, &b.strTugi}}) {
     wxWindow* button = FindWindow(XRCID(name));
     const wxString label = wxString::FromUTF8(*caption);
     if (button->GetLabel() == label) continue;
@@ -103,7 +119,7 @@ void CToolPartsListMainDlg::SetButtonStatus() {
   if (relayout) Layout();
   if (m_strShownSetsumei != m_model.m_strSetsumei) {
     m_strShownSetsumei = m_model.m_strSetsumei;
-    auto* setsumei = XRCCTRL(*this, "1276", wxStaticText);
+    auto* setsumei = XRCCTRL(*this, kIdSetsumei, wxStaticText);
     setsumei->SetLabel(wxString::FromUTF8(m_strShownSetsumei));
     setsumei->Wrap(setsumei->GetSize().GetWidth());
   }

@@ -9,11 +9,19 @@
 #include "dialogs/gui/Pickers.h"
 #include "settings/CSetteiShopData.h"
 
+namespace {
+
+constexpr const char* kIdShopName = "1020";
+constexpr const char* kIdShopSelect = "1025";
+constexpr const char* kIdHacchuubi = "1086";
+
+}  // namespace
+
 CToolPartsOderDlg::CToolPartsOderDlg(wxWindow* parent, CToolPartsOderDlgModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("165"));
-  FindWindow(wxS("1086"))->SetValidator(OleDateValidator(&m_model.m_timeHacchuubi));
-  FindWindow(wxS("1020"))->SetValidator(Cp932TextValidator(&m_model.m_strShopName, 0));
-  Bind(wxEVT_BUTTON, &CToolPartsOderDlg::OnBnClickedButtonShopSelect, this, XRCID("1025"));
+  FindWindow(wxString::FromAscii(kIdHacchuubi))->SetValidator(OleDateValidator(&m_model.m_timeHacchuubi));
+  FindWindow(wxString::FromAscii(kIdShopName))->SetValidator(Cp932TextValidator(&m_model.m_strShopName, 0));
+  Bind(wxEVT_BUTTON, &CToolPartsOderDlg::OnBnClickedButtonShopSelect, this, XRCID(kIdShopSelect));
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
 }

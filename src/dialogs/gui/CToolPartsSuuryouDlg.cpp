@@ -9,9 +9,16 @@
 #include "dialogs/CToolPartsSuuryouDlgModel.h"
 #include "dialogs/gui/QuantityValidator.h"
 
+namespace {
+
+constexpr const char* kIdZenSuuryou = "1274";
+constexpr const char* kIdSuuryou = "1275";
+
+}  // namespace
+
 CToolPartsSuuryouDlg::CToolPartsSuuryouDlg(wxWindow* parent, CToolPartsSuuryouDlgModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("167"));
-  auto* suuryou = XRCCTRL(*this, "1275", wxTextCtrl);
+  auto* suuryou = XRCCTRL(*this, kIdSuuryou, wxTextCtrl);
   suuryou->SetValidator(QuantityValidator(&m_model.m_dSuuryou));
   Bind(wxEVT_BUTTON, &CToolPartsSuuryouDlg::OnOK, this, wxID_OK);
   Bind(wxEVT_INIT_DIALOG, [suuryou](wxInitDialogEvent& event) {
@@ -26,7 +33,7 @@ CToolPartsSuuryouDlg::CToolPartsSuuryouDlg(wxWindow* parent, CToolPartsSuuryouDl
 }
 
 bool CToolPartsSuuryouDlg::TransferDataToWindow() {
-  XRCCTRL(*this, "1274", wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strZenSuuryou));
+  XRCCTRL(*this, kIdZenSuuryou, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strZenSuuryou));
   return wxDialog::TransferDataToWindow();
 }
 
@@ -36,7 +43,7 @@ void CToolPartsSuuryouDlg::OnOK(wxCommandEvent&) {
     EndModal(wxID_OK);
     return;
   }
-  auto* suuryou = XRCCTRL(*this, "1275", wxTextCtrl);
+  auto* suuryou = XRCCTRL(*this, kIdSuuryou, wxTextCtrl);
   suuryou->SetFocus();
   suuryou->SelectAll();
 }

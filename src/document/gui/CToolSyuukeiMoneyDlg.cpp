@@ -8,19 +8,29 @@
 #include "platform/StringHelpers.h"
 #include "shell/gui/ToolWindowParts.h"
 
+namespace {
+
+constexpr const char* kIdMoneyLogList = "1460";
+constexpr const char* kIdSyumokuTabs = "1467";
+constexpr const char* kIdSyuukeiTabs = "1475";
+constexpr const char* kIdSyuukeiList = "1476";
+constexpr const char* kIdGoukeiKingaku = "1477";
+
+}  // namespace
+
 CToolSyuukeiMoneyDlg::CToolSyuukeiMoneyDlg(wxWindow* parent, CToolSyuukeiMoneyDlgModel& model,
                                            const std::string& strTitle)
     : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("195"));
-  m_listMoneyLog = AttachToolList(this, "1460", [this](long r, long c) {
+  m_listMoneyLog = AttachToolList(this, kIdMoneyLogList, [this](long r, long c) {
     return m_model.MoneyLogCell(static_cast<std::size_t>(r), static_cast<int>(c));
   });
-  m_listSyuukei = AttachToolList(this, "1476", [this](long r, long c) {
+  m_listSyuukei = AttachToolList(this, kIdSyuukeiList, [this](long r, long c) {
     return m_model.SyuukeiCell(static_cast<std::size_t>(r), static_cast<int>(c));
   });
   m_model.OnInitDialog(strTitle);
-  auto* tabSyumoku = XRCCTRL(*this, "1467", wxNotebook);
-  auto* tabSyuukei = XRCCTRL(*this, "1475", wxNotebook);
+  auto* tabSyumoku = XRCCTRL(*this, kIdSyumokuTabs, wxNotebook);
+  auto* tabSyuukei = XRCCTRL(*this, kIdSyuukeiTabs, wxNotebook);
   SetTabTexts(tabSyumoku, m_model.m_strSyumokuTab, m_model.m_nTabSyumoku);
   SetTabTexts(tabSyuukei, {m_model.kSyuukeiTabText.begin(), m_model.kSyuukeiTabText.end()}, m_model.m_nTabSyuukei);
   tabSyumoku->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
@@ -42,7 +52,8 @@ void CToolSyuukeiMoneyDlg::SetListMoneyLogData() {
   FillToolList(m_listMoneyLog, CToolSyuukeiMoneyDlgModel::kMoneyLogColumnCount,
                &CToolSyuukeiMoneyDlgModel::MoneyLogColumnTitle, &CToolSyuukeiMoneyDlgModel::MoneyLogColumnWidth,
                m_model.MoneyLogRowCount());
-  XRCCTRL(*this, "1477", wxTextCtrl)->ChangeValue(wxString::FromUTF8(GetStrFromLong(m_model.m_nGoukeiKingaku)));
+  XRCCTRL(*this, kIdGoukeiKingaku, wxTextCtrl)
+      ->ChangeValue(wxString::FromUTF8(GetStrFromLong(m_model.m_nGoukeiKingaku)));
 }
 
 void CToolSyuukeiMoneyDlg::SetListSyuukeiData() {

@@ -8,15 +8,23 @@
 #include "shell/gui/ToolWindowEvents.h"
 #include "shell/gui/ToolWindowParts.h"
 
+namespace {
+
+constexpr const char* kIdTabs = "1430";
+constexpr const char* kIdList = "1431";
+constexpr const char* kIdSyuukeiHouhou = "1436";
+
+}  // namespace
+
 CToolSyuukeiNenpiDlg::CToolSyuukeiNenpiDlg(wxWindow* parent, wxEvtHandler* pListWindow,
                                            CToolSyuukeiNenpiDlgModel& model, const std::string& strTitle)
     : m_pParentWnd(pListWindow), m_model(model), m_strTitle(strTitle) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("189"));
-  m_list = AttachToolList(this, "1431", [this](long r, long c) {
+  m_list = AttachToolList(this, kIdList, [this](long r, long c) {
     return m_model.CellText(static_cast<std::size_t>(r), static_cast<int>(c));
   });
   m_model.OnInitDialog(m_strTitle);
-  auto* tabs = XRCCTRL(*this, "1430", wxNotebook);
+  auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
   SetTabTexts(tabs, {m_model.kTabText.begin(), m_model.kTabText.end()}, m_model.m_nTabCurrent);
   tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolSyuukeiNenpiDlg::OnTcnSelchangeTab, this);
   m_list->Bind(wxEVT_LIST_COL_CLICK, &CToolSyuukeiNenpiDlg::OnLvnColumnclickList, this);
@@ -34,7 +42,7 @@ void CToolSyuukeiNenpiDlg::ResetSyuukeiHouhou(int bNenpiSyuukeiSyousai) {
 }
 
 void CToolSyuukeiNenpiDlg::SetListData() {
-  XRCCTRL(*this, "1436", wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSyuukeiHouhou));
+  XRCCTRL(*this, kIdSyuukeiHouhou, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSyuukeiHouhou));
   FillToolList(
       m_list, m_model.ColumnCount(), [](int c) { return CToolSyuukeiNenpiDlgModel::ColumnTitle(c); },
       [](int) { return CToolSyuukeiNenpiDlgModel::kColumnWidth; }, m_model.RowCount());

@@ -7,15 +7,22 @@
 #include "document/CToolSyuukeiSoukouDlgModel.h"
 #include "shell/gui/ToolWindowParts.h"
 
+namespace {
+
+constexpr const char* kIdList = "1460";
+constexpr const char* kIdTabs = "1467";
+
+}  // namespace
+
 CToolSyuukeiSoukouDlg::CToolSyuukeiSoukouDlg(wxWindow* parent, CToolSyuukeiSoukouDlgModel& model,
                                              const std::string& strTitle)
     : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("196"));
-  m_list = AttachToolList(this, "1460", [this](long r, long c) {
+  m_list = AttachToolList(this, kIdList, [this](long r, long c) {
     return m_model.CellText(static_cast<std::size_t>(r), static_cast<int>(c));
   });
   m_model.OnInitDialog(strTitle);
-  auto* tabs = XRCCTRL(*this, "1467", wxNotebook);
+  auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
   // The same period tabs as the money totals window's.
   const auto& texts = CToolSyuukeiMoneyDlgModel::kSyuukeiTabText;
   SetTabTexts(tabs, {texts.begin(), texts.end()}, m_model.m_nTab);

@@ -9,10 +9,22 @@
 #include "export/CBrowseFileOutKakuninDlgModel.h"
 #include "export/gui/CToolBrowseOptionDlg2.h"
 
+namespace {
+
+constexpr const char* kIdSummaryPc2 = "1325";
+constexpr const char* kIdSettei = "1362";
+constexpr const char* kIdSummaryPc1 = "1411";
+constexpr const char* kIdSummaryKeitai1 = "1412";
+constexpr const char* kIdSummaryWeb1 = "1413";
+constexpr const char* kIdOpenBrowser = "1414";
+constexpr const char* kIdOpenFolder = "1424";
+
+}  // namespace
+
 CBrowseFileOutKakuninDlg::CBrowseFileOutKakuninDlg(wxWindow* parent, CBrowseFileOutKakuninDlgModel& model)
     : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("186"));
-  Bind(wxEVT_BUTTON, &CBrowseFileOutKakuninDlg::OnButtonSettei, this, XRCID("1362"));
+  Bind(wxEVT_BUTTON, &CBrowseFileOutKakuninDlg::OnButtonSettei, this, XRCID(kIdSettei));
   m_model.MakeSummaryText();
   ShowSummaryText();  // before the size is fixed, so that the longest line fits
   GetSizer()->SetSizeHints(this);
@@ -20,22 +32,22 @@ CBrowseFileOutKakuninDlg::CBrowseFileOutKakuninDlg(wxWindow* parent, CBrowseFile
 }
 
 void CBrowseFileOutKakuninDlg::ShowSummaryText() {
-  XRCCTRL(*this, "1411", wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSummaryPc1));
-  XRCCTRL(*this, "1325", wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSummaryPc2));
-  XRCCTRL(*this, "1412", wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSummaryKeitai1));
-  XRCCTRL(*this, "1413", wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSummaryWeb1));
+  XRCCTRL(*this, kIdSummaryPc1, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSummaryPc1));
+  XRCCTRL(*this, kIdSummaryPc2, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSummaryPc2));
+  XRCCTRL(*this, kIdSummaryKeitai1, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSummaryKeitai1));
+  XRCCTRL(*this, kIdSummaryWeb1, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSummaryWeb1));
 }
 
 bool CBrowseFileOutKakuninDlg::TransferDataToWindow() {
   ShowSummaryText();
-  XRCCTRL(*this, "1414", wxCheckBox)->SetValue(m_model.m_bOpenBrowser == 1);
-  XRCCTRL(*this, "1424", wxCheckBox)->SetValue(m_model.m_bOpenFolder == 1);
+  XRCCTRL(*this, kIdOpenBrowser, wxCheckBox)->SetValue(m_model.m_bOpenBrowser == 1);
+  XRCCTRL(*this, kIdOpenFolder, wxCheckBox)->SetValue(m_model.m_bOpenFolder == 1);
   return true;
 }
 
 bool CBrowseFileOutKakuninDlg::TransferDataFromWindow() {
-  m_model.m_bOpenBrowser = XRCCTRL(*this, "1414", wxCheckBox)->GetValue() ? 1 : 0;
-  m_model.m_bOpenFolder = XRCCTRL(*this, "1424", wxCheckBox)->GetValue() ? 1 : 0;
+  m_model.m_bOpenBrowser = XRCCTRL(*this, kIdOpenBrowser, wxCheckBox)->GetValue() ? 1 : 0;
+  m_model.m_bOpenFolder = XRCCTRL(*this, kIdOpenFolder, wxCheckBox)->GetValue() ? 1 : 0;
   return true;
 }
 

@@ -10,18 +10,26 @@
 #include "export/CToolEditCarNameForBrawseFolderDlgModel.h"
 #include "export/gui/CToolEditCarNameForBrawseFolderDlg.h"
 
+namespace {
+
+constexpr const char* kIdCarNameEdit = "1362";
+constexpr const char* kIdCarNameForBrawse = "1399";
+
+}  // namespace
+
 CToolBrowseOptionDlg::CToolBrowseOptionDlg(wxWindow* parent, CToolBrowseOptionDlgModel& model) : m_model(model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("185"));
   for (const CToolBrowseOptionDlgModel::NumberField& f : CToolBrowseOptionDlgModel::NumberFields())
     FindWindow(wxString::FromUTF8(f.control))->SetValidator(NumberRangeValidator(&(m_model.*f.member), f.low, f.high));
-  Bind(wxEVT_BUTTON, &CToolBrowseOptionDlg::OnButtonCarName, this, XRCID("1362"));
+  Bind(wxEVT_BUTTON, &CToolBrowseOptionDlg::OnButtonCarName, this, XRCID(kIdCarNameEdit));
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
 }
 
 bool CToolBrowseOptionDlg::TransferDataToWindow() {
-  XRCCTRL(*this, "1399", wxTextCtrl)->ChangeValue(wxString::FromUTF8(m_model.m_strCarNameForBrawse));
+  XRCCTRL(*this, kIdCarNameForBrawse, wxTextCtrl)
+      ->ChangeValue(wxString::FromUTF8(m_model.m_strCarNameForBrawse));
   return wxDialog::TransferDataToWindow();
 }
 

@@ -9,6 +9,26 @@
 
 namespace {
 
+constexpr const char* kIdSecurityChuuPc1 = "1003";
+constexpr const char* kIdSecurityKouPc1 = "1005";
+constexpr const char* kIdSecurityChuuPc2 = "1007";
+constexpr const char* kIdSecurityKouPc2 = "1008";
+constexpr const char* kIdSecurityChuuKeitai1 = "1010";
+constexpr const char* kIdSecurityKouKeitai1 = "1011";
+constexpr const char* kIdFileOutKeitai1 = "1318";
+constexpr const char* kIdFileOutPc1 = "1415";
+constexpr const char* kIdFileOutPc2 = "1416";
+constexpr const char* kIdFileOutWeb1 = "1417";
+constexpr const char* kIdSecurityNasiPc1 = "1418";
+constexpr const char* kIdSecurityNasiWeb1 = "1419";
+constexpr const char* kIdSecurityChuuWeb1 = "1420";
+constexpr const char* kIdSecurityKouWeb1 = "1421";
+constexpr const char* kIdSecurityNasiPc2 = "1422";
+constexpr const char* kIdSecurityNasiKeitai1 = "1423";
+constexpr const char* kIdKoujunPc2 = "1425";
+constexpr const char* kIdKoujunKeitai1 = "1426";
+constexpr const char* kIdKoujunWeb1 = "1427";
+
 using M = CToolBrowseOptionDlg2Model;
 
 // The controls of each value: a check box, or the three radios of a security row.
@@ -18,17 +38,17 @@ struct Control {
 };
 
 constexpr std::array<Control, 11> kControls = {{
-    {&M::m_bFileOutPc1, {"1415"}},
-    {&M::m_iSecurityLevelPc1, {"1418", "1003", "1005"}},
-    {&M::m_bFileOutPc2, {"1416"}},
-    {&M::m_bKoujunPc2, {"1425"}},
-    {&M::m_iSecurityLevelPc2, {"1422", "1007", "1008"}},
-    {&M::m_bFileOutKeitai1, {"1318"}},
-    {&M::m_bKoujunKeitai1, {"1426"}},
-    {&M::m_iSecurityLevelKeitai1, {"1423", "1010", "1011"}},
-    {&M::m_bFileOutWeb1, {"1417"}},
-    {&M::m_bKoujunWeb1, {"1427"}},
-    {&M::m_iSecurityLevelWeb1, {"1419", "1420", "1421"}},
+    {&M::m_bFileOutPc1, {kIdFileOutPc1}},
+    {&M::m_iSecurityLevelPc1, {kIdSecurityNasiPc1, kIdSecurityChuuPc1, kIdSecurityKouPc1}},
+    {&M::m_bFileOutPc2, {kIdFileOutPc2}},
+    {&M::m_bKoujunPc2, {kIdKoujunPc2}},
+    {&M::m_iSecurityLevelPc2, {kIdSecurityNasiPc2, kIdSecurityChuuPc2, kIdSecurityKouPc2}},
+    {&M::m_bFileOutKeitai1, {kIdFileOutKeitai1}},
+    {&M::m_bKoujunKeitai1, {kIdKoujunKeitai1}},
+    {&M::m_iSecurityLevelKeitai1, {kIdSecurityNasiKeitai1, kIdSecurityChuuKeitai1, kIdSecurityKouKeitai1}},
+    {&M::m_bFileOutWeb1, {kIdFileOutWeb1}},
+    {&M::m_bKoujunWeb1, {kIdKoujunWeb1}},
+    {&M::m_iSecurityLevelWeb1, {kIdSecurityNasiWeb1, kIdSecurityChuuWeb1, kIdSecurityKouWeb1}},
 }};
 
 }  // namespace

@@ -15,26 +15,32 @@
 #include "shell/gui/ToolWindowParts.h"
 
 namespace {
-constexpr const char* kLevelRadios[] = {"1538", "1539", "1540"};
+
+constexpr const char* kIdTabs = "1467";
+constexpr const char* kIdList = "1476";
+constexpr const char* kIdLevelHyoujun = "1538";
+constexpr const char* kIdLevelGroup = "1539";
+constexpr const char* kIdLevelPage = "1540";
+constexpr const char* kLevelRadios[] = {kIdLevelHyoujun, kIdLevelGroup, kIdLevelPage};
 constexpr int kLastTabIcon = 11;
 }  // namespace
 
 CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("203"));
   m_list = new MyWebRowList(
-      this, XRCID("1476"),
+      this, XRCID(kIdList),
       [this](long row, long column) {
         return m_model.GetCell(m_rows[static_cast<std::size_t>(row)], static_cast<int>(column),
                                m_model.m_nHyoujiLevel);
       },
       [this](long row) { return m_rows[static_cast<std::size_t>(row)].nIcon; });
-  wxXmlResource::Get()->AttachUnknownControl(wxS("1476"), m_list, this);
+  wxXmlResource::Get()->AttachUnknownControl(wxString::FromAscii(kIdList), m_list, this);
   m_list->AssignImageList(MakeMyWebRowIcons(), wxIMAGE_LIST_SMALL);
 
   m_model.m_iTab = 0;
   m_model.m_nHyoujiLevel = 0;
   m_model.m_tabNames = CMyWebBaseListDlgModel::GetTabNames();
-  auto* tabs = XRCCTRL(*this, "1467", wxNotebook);
+  auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
   tabs->AssignImageList(MakeMyWebTabIcons());
   for (std::size_t i = 0; i < m_model.m_tabNames.size(); ++i) {
     auto* page = new wxPanel(tabs, wxID_ANY, wxDefaultPosition, wxSize(-1, 1));

@@ -6,6 +6,16 @@
 
 #include "myweb/gui/MyWebControls.h"
 
+namespace {
+
+constexpr const char* kIdOpenBrowser = "1543";
+constexpr const char* kIdOpenFolder = "1544";
+constexpr const char* kIdEntityHenkan = "1548";
+constexpr const char* kIdDesignGazouMigi = "1549";
+constexpr const char* kIdDesignGazouHidari = "1550";
+
+}  // namespace
+
 CMyWebHtmlFileOutKakuninDlg::CMyWebHtmlFileOutKakuninDlg(wxWindow* parent) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("204"));
   GetSizer()->SetSizeHints(this);
@@ -13,18 +23,18 @@ CMyWebHtmlFileOutKakuninDlg::CMyWebHtmlFileOutKakuninDlg(wxWindow* parent) {
 }
 
 bool CMyWebHtmlFileOutKakuninDlg::TransferDataToWindow() {
-  XRCCTRL(*this, "1549", wxRadioButton)->SetValue(m_nMyWebDesignType == 0);
-  XRCCTRL(*this, "1550", wxRadioButton)->SetValue(m_nMyWebDesignType == 1);
-  mywebgui::SetCheck(*this, "1548", m_bMyWebEntityFlg);
-  mywebgui::SetCheck(*this, "1543", m_bMyWebOpenBrowser);
-  mywebgui::SetCheck(*this, "1544", m_bMyWebOpenFolder);
+  XRCCTRL(*this, kIdDesignGazouMigi, wxRadioButton)->SetValue(m_nMyWebDesignType == 0);
+  XRCCTRL(*this, kIdDesignGazouHidari, wxRadioButton)->SetValue(m_nMyWebDesignType == 1);
+  mywebgui::SetCheck(*this, kIdEntityHenkan, m_bMyWebEntityFlg);
+  mywebgui::SetCheck(*this, kIdOpenBrowser, m_bMyWebOpenBrowser);
+  mywebgui::SetCheck(*this, kIdOpenFolder, m_bMyWebOpenFolder);
   return true;
 }
 
 bool CMyWebHtmlFileOutKakuninDlg::TransferDataFromWindow() {
-  m_nMyWebDesignType = XRCCTRL(*this, "1550", wxRadioButton)->GetValue() ? 1 : 0;
-  m_bMyWebEntityFlg = mywebgui::GetCheck(*this, "1548");
-  m_bMyWebOpenBrowser = mywebgui::GetCheck(*this, "1543");
-  m_bMyWebOpenFolder = mywebgui::GetCheck(*this, "1544");
+  m_nMyWebDesignType = XRCCTRL(*this, kIdDesignGazouHidari, wxRadioButton)->GetValue() ? 1 : 0;
+  m_bMyWebEntityFlg = mywebgui::GetCheck(*this, kIdEntityHenkan);
+  m_bMyWebOpenBrowser = mywebgui::GetCheck(*this, kIdOpenBrowser);
+  m_bMyWebOpenFolder = mywebgui::GetCheck(*this, kIdOpenFolder);
   return true;
 }

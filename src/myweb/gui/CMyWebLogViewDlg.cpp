@@ -12,16 +12,31 @@
 #include "shell/gui/ListColumnWidth.h"
 #include "shell/gui/ToolWindowParts.h"
 
+namespace {
+
+constexpr const char* kIdHensyu = "1322";
+constexpr const char* kIdTuika = "1362";
+constexpr const char* kIdLogKind = "1409";
+constexpr const char* kIdShita = "1462";
+constexpr const char* kIdLogDate = "1474";
+constexpr const char* kIdLogGaiyou = "1485";
+constexpr const char* kIdLogTitle = "1514";
+constexpr const char* kIdSectionList = "1516";
+constexpr const char* kIdSakujo = "1532";
+constexpr const char* kIdUe = "1535";
+constexpr const char* kIdLogOdometer = "1536";
+
+}  // namespace
 
 CMyWebLogViewDlg::CMyWebLogViewDlg(wxWindow* parent, wxEvtHandler* pOwnerView) : m_pOwnerView(pOwnerView) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("200"));
-  m_list = XRCCTRL(*this, "1516", wxListCtrl);
+  m_list = XRCCTRL(*this, kIdSectionList, wxListCtrl);
   m_list->AssignImageList(MakeMyWebRowIcons(), wxIMAGE_LIST_SMALL);
-  const std::pair<const char*, MyWebLogViewRequest> buttons[] = {{"1362", kMyWebSectionTuika},
-                                                                 {"1322", kMyWebSectionHensyu},
-                                                                 {"1532", kMyWebSectionSakujo},
-                                                                 {"1535", kMyWebSectionUe},
-                                                                 {"1462", kMyWebSectionShita}};
+  const std::pair<const char*, MyWebLogViewRequest> buttons[] = {{kIdTuika, kMyWebSectionTuika},
+                                                                 {kIdHensyu, kMyWebSectionHensyu},
+                                                                 {kIdSakujo, kMyWebSectionSakujo},
+                                                                 {kIdUe, kMyWebSectionUe},
+                                                                 {kIdShita, kMyWebSectionShita}};
   for (const auto& [name, request] : buttons)
     mywebgui::OnButton(*this, name,
                        [this, request = request] { Post(EVT_MYWEBPAGESECTION_COMMAND, 0, request); });
@@ -65,11 +80,11 @@ void CMyWebLogViewDlg::OnListKeyDown(wxListEvent& event) {
 }
 
 void CMyWebLogViewDlg::UpdateDataToDlg() {
-  const std::pair<const char*, const std::string*> fields[] = {{"1409", &m_header.m_strLogKind},
-                                                               {"1474", &m_header.m_strLogDate},
-                                                               {"1536", &m_header.m_strLogOdometer},
-                                                               {"1514", &m_header.m_strLogTitle},
-                                                               {"1485", &m_header.m_strLogGaiyou}};
+  const std::pair<const char*, const std::string*> fields[] = {{kIdLogKind, &m_header.m_strLogKind},
+                                                               {kIdLogDate, &m_header.m_strLogDate},
+                                                               {kIdLogOdometer, &m_header.m_strLogOdometer},
+                                                               {kIdLogTitle, &m_header.m_strLogTitle},
+                                                               {kIdLogGaiyou, &m_header.m_strLogGaiyou}};
   for (const auto& [name, text] : fields)
     static_cast<wxTextCtrl*>(FindWindow(wxString::FromUTF8(name)))->ChangeValue(wxString::FromUTF8(*text));
 }
@@ -80,11 +95,11 @@ int CMyWebLogViewDlg::SelectedRow() const {
 
 void CMyWebLogViewDlg::EnableButtons() {
   const auto s = CMyWebLogViewDlgModel::EnableButtons(SelectedRow(), m_list->GetItemCount());
-  mywebgui::EnableByName(*this, "1362", s.bTuika);
-  mywebgui::EnableByName(*this, "1322", s.bHensyu);
-  mywebgui::EnableByName(*this, "1532", s.bSakujo);
-  mywebgui::EnableByName(*this, "1535", s.bUe);
-  mywebgui::EnableByName(*this, "1462", s.bShita);
+  mywebgui::EnableByName(*this, kIdTuika, s.bTuika);
+  mywebgui::EnableByName(*this, kIdHensyu, s.bHensyu);
+  mywebgui::EnableByName(*this, kIdSakujo, s.bSakujo);
+  mywebgui::EnableByName(*this, kIdUe, s.bUe);
+  mywebgui::EnableByName(*this, kIdShita, s.bShita);
 }
 
 void CMyWebLogViewDlg::FillSections(const std::vector<std::unique_ptr<CMyWebPageSectionData>>& sections) {

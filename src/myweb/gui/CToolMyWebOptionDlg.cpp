@@ -14,6 +14,28 @@
 #include "myweb/gui/CMyWebPageDataEditDlg.h"
 #include "myweb/gui/MyWebControls.h"
 
+namespace {
+
+constexpr const char* kIdTopPageFileName = "1319";
+constexpr const char* kIdGroupDelete = "1322";
+constexpr const char* kIdGroupAdd = "1362";
+constexpr const char* kIdGroupList = "1460";
+constexpr const char* kIdGroupUp = "1462";
+constexpr const char* kIdGroupDown = "1464";
+constexpr const char* kIdPageAdd = "1466";
+constexpr const char* kIdPageList = "1476";
+constexpr const char* kIdGroupEdit = "1486";
+constexpr const char* kIdPageEdit = "1487";
+constexpr const char* kIdPageDelete = "1488";
+constexpr const char* kIdPageUp = "1489";
+constexpr const char* kIdPageDown = "1490";
+constexpr const char* kIdHomePageTitle = "1499";
+constexpr const char* kIdHyoujiKoumoku = "1502";
+constexpr const char* kIdCarNameEdit = "1535";
+constexpr const char* kIdCarNameForMyWeb = "1547";
+
+}  // namespace
+
 using M = CToolMyWebOptionDlgModel;
 
 namespace {
@@ -31,11 +53,12 @@ void Fill(wxListBox* list, const std::vector<std::string>& entries, int selected
 CToolMyWebOptionDlg::CToolMyWebOptionDlg(wxWindow* parent, CToolMyWebOptionDlgModel& model) : m_model(model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("197"));
-  FindWindow(wxS("1499"))
+  FindWindow(wxString::FromAscii(kIdHomePageTitle))
       ->SetValidator(Cp932TextValidator(&m_model.m_strHomePageTitle, M::kHomePageTitleMax));
-  FindWindow(wxS("1319"))
+  FindWindow(wxString::FromAscii(kIdTopPageFileName))
       ->SetValidator(Cp932TextValidator(&m_model.m_strTopPageFileName, M::kTopPageFileNameMax));
-  FindWindow(wxS("1547"))->SetValidator(Cp932TextValidator(&m_model.m_strCarNameForMyWeb, 0));
+  FindWindow(wxString::FromAscii(kIdCarNameForMyWeb))
+      ->SetValidator(Cp932TextValidator(&m_model.m_strCarNameForMyWeb, 0));
   m_model.runGroupEditor = [this](CMyWebGroupDataEditDlgModel& editor) {
     CMyWebGroupDataEditDlg dialog(this, editor);
     return dialog.ShowModal() == wxID_OK;
@@ -44,8 +67,8 @@ CToolMyWebOptionDlg::CToolMyWebOptionDlg(wxWindow* parent, CToolMyWebOptionDlgMo
     CMyWebPageDataEditDlg dialog(this, editor);
     return dialog.ShowModal() == wxID_OK;
   };
-  auto* groups = XRCCTRL(*this, "1460", wxListBox);
-  auto* pages = XRCCTRL(*this, "1476", wxListBox);
+  auto* groups = XRCCTRL(*this, kIdGroupList, wxListBox);
+  auto* pages = XRCCTRL(*this, kIdPageList, wxListBox);
   groups->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) {
     m_model.OnSelectGroup(event.GetSelection());
     SetListBoxData();
@@ -60,15 +83,15 @@ CToolMyWebOptionDlg::CToolMyWebOptionDlg(wxWindow* parent, CToolMyWebOptionDlgMo
   pages->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
     if (m_model.GetControlStates().bPageEdit) Act(&M::OnPageEdit);
   });
-  XRCCTRL(*this, "1502", wxRadioBox)->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent& event) {
+  XRCCTRL(*this, kIdHyoujiKoumoku, wxRadioBox)->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent& event) {
     m_model.OnHyoujiKoumoku(event.GetSelection());
     SetListBoxData();
   });
   const std::pair<const char*, void (M::*)()> buttons[] = {
-      {"1462", &M::OnGroupUp},    {"1464", &M::OnGroupDown},   {"1362", &M::OnGroupAdd},
-      {"1486", &M::OnGroupEdit},  {"1322", &M::OnGroupDelete}, {"1489", &M::OnPageUp},
-      {"1490", &M::OnPageDown},   {"1466", &M::OnPageAdd},     {"1487", &M::OnPageEdit},
-      {"1488", &M::OnPageDelete}, {"1535", &M::OnCarNameEdit}};
+      {kIdGroupUp, &M::OnGroupUp},       {kIdGroupDown, &M::OnGroupDown},     {kIdGroupAdd, &M::OnGroupAdd},
+      {kIdGroupEdit, &M::OnGroupEdit},   {kIdGroupDelete, &M::OnGroupDelete}, {kIdPageUp, &M::OnPageUp},
+      {kIdPageDown, &M::OnPageDown},     {kIdPageAdd, &M::OnPageAdd},         {kIdPageEdit, &M::OnPageEdit},
+      {kIdPageDelete, &M::OnPageDelete}, {kIdCarNameEdit, &M::OnCarNameEdit}};
   for (const auto& [name, action] : buttons)
     mywebgui::OnButton(*this, name, [this, action = action] { Act(action); });
   Bind(wxEVT_BUTTON, &CToolMyWebOptionDlg::OnSelect, this, wxID_OK);
@@ -82,19 +105,27 @@ CToolMyWebOptionDlg::CToolMyWebOptionDlg(wxWindow* parent, CToolMyWebOptionDlgMo
 }
 
 void CToolMyWebOptionDlg::SetListBoxData() {
-  Fill(XRCCTRL(*this, "1460", wxListBox), m_model.GroupEntries(), m_model.SelectedGroup());
-  Fill(XRCCTRL(*this, "1476", wxListBox), m_model.PageEntries(), m_model.SelectedPage());
-  XRCCTRL(*this, "1502", wxRadioBox)->SetSelection(m_model.m_nToolMyWebHyoujiKoumoku);
+  Fill(XRCCTRL(*this, kIdGroupList, wxListBox), m_model.GroupEntries(), m_model.SelectedGroup());
+  Fill(XRCCTRL(*this, kIdPageList, wxListBox), m_model.PageEntries(), m_model.SelectedPage());
+  XRCCTRL(*this, kIdHyoujiKoumoku, wxRadioBox)->SetSelection(m_model.m_nToolMyWebHyoujiKoumoku);
   SetControls();
 }
 
 void CToolMyWebOptionDlg::SetControls() {
   const M::ControlStates s = m_model.GetControlStates();
-  const std::pair<const char*, bool> states[] = {
-      {"1462", s.bGroupUp},     {"1464", s.bGroupDown},  {"1362", s.bGroupAdd},     {"1486", s.bGroupEdit},
-      {"1322", s.bGroupDelete}, {"1489", s.bPageUp},     {"1490", s.bPageDown},     {"1466", s.bPageAdd},
-      {"1487", s.bPageEdit},    {"1488", s.bPageDelete}, {"1499", s.bTopPageEdits}, {"1319", s.bTopPageEdits},
-      {"1535", s.bCarNameEdit}};
+  const std::pair<const char*, bool> states[] = {{kIdGroupUp, s.bGroupUp},
+                                                 {kIdGroupDown, s.bGroupDown},
+                                                 {kIdGroupAdd, s.bGroupAdd},
+                                                 {kIdGroupEdit, s.bGroupEdit},
+                                                 {kIdGroupDelete, s.bGroupDelete},
+                                                 {kIdPageUp, s.bPageUp},
+                                                 {kIdPageDown, s.bPageDown},
+                                                 {kIdPageAdd, s.bPageAdd},
+                                                 {kIdPageEdit, s.bPageEdit},
+                                                 {kIdPageDelete, s.bPageDelete},
+                                                 {kIdHomePageTitle, s.bTopPageEdits},
+                                                 {kIdTopPageFileName, s.bTopPageEdits},
+                                                 {kIdCarNameEdit, s.bCarNameEdit}};
   for (const auto& [name, on] : states) mywebgui::EnableByName(*this, name, on);
   FindWindow(wxID_OK)->Enable(s.bSelect);
 }
@@ -107,8 +138,8 @@ void CToolMyWebOptionDlg::Act(void (CToolMyWebOptionDlgModel::*action)()) {
 }
 
 void CToolMyWebOptionDlg::FocusTopPage(int nFocus) {
-  if (nFocus == M::kFocusHomePageTitle) FindWindow(wxS("1499"))->SetFocus();
-  if (nFocus == M::kFocusTopPageFileName) FindWindow(wxS("1319"))->SetFocus();
+  if (nFocus == M::kFocusHomePageTitle) FindWindow(wxString::FromAscii(kIdHomePageTitle))->SetFocus();
+  if (nFocus == M::kFocusTopPageFileName) FindWindow(wxString::FromAscii(kIdTopPageFileName))->SetFocus();
 }
 
 void CToolMyWebOptionDlg::OnSelect(wxCommandEvent&) {

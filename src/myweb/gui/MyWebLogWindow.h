@@ -1,6 +1,6 @@
 #pragma once
-// The page-section window as one of the list window's entry windows (command 32807): it shows the page
-// sections of the selected entry, and its buttons run the document's section operations.
+// The page-section window as one of the list window's entry windows (command ID_VIEW_MYWEBLOG): it shows
+// the page sections of the selected entry, and its buttons run the document's section operations.
 #include "shell/gui/EntryToolWindow.h"
 
 class CMyWebLogViewDlg;

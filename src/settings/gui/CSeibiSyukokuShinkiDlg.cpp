@@ -7,11 +7,20 @@
 #include "dialogs/gui/DialogValidators.h"
 #include "settings/CSeibiSyukokuShinkiDlgModel.h"
 
+namespace {
+
+constexpr const char* kIdSeibiKasyoName = "1382";
+constexpr const char* kIdSeibiKasyoTanni = "1383";
+
+}  // namespace
+
 CSeibiSyukokuShinkiDlg::CSeibiSyukokuShinkiDlg(wxWindow* parent, CSeibiSyukokuShinkiDlgModel& model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("178"));
-  XRCCTRL(*this, "1382", wxTextCtrl)->SetValidator(Cp932TextValidator(&model.m_strSeibiKasyoName, 0));
-  XRCCTRL(*this, "1383", wxTextCtrl)->SetValidator(Cp932TextValidator(&model.m_strSeibiKasyoTanni, 0));
+  XRCCTRL(*this, kIdSeibiKasyoName, wxTextCtrl)
+      ->SetValidator(Cp932TextValidator(&model.m_strSeibiKasyoName, 0));
+  XRCCTRL(*this, kIdSeibiKasyoTanni, wxTextCtrl)
+      ->SetValidator(Cp932TextValidator(&model.m_strSeibiKasyoTanni, 0));
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
-  XRCCTRL(*this, "1382", wxTextCtrl)->SetFocus();
+  XRCCTRL(*this, kIdSeibiKasyoName, wxTextCtrl)->SetFocus();
 }

@@ -9,19 +9,28 @@
 #include "settings/CSeibiSyumokuAlarmDlgModel.h"
 #include "settings/gui/CSeibiSyukokuShinkiDlg.h"
 
+namespace {
+
+constexpr const char* kIdHensyuu = "1322";
+constexpr const char* kIdShinki = "1362";
+constexpr const char* kIdTeikiSyumoku = "1380";
+constexpr const char* kIdSakujo = "1381";
+
+}  // namespace
+
 CSeibiSyumokuAlarmDlg::CSeibiSyumokuAlarmDlg(wxWindow* parent, CSeibiSyumokuAlarmDlgModel& model) : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("177"));
   m_list = new ModelListCtrl(this, XRCID("105"),
                              [this](long row, long column) { return m_model.CellText(row, static_cast<int>(column)); });
   wxXmlResource::Get()->AttachUnknownControl(wxS("105"), m_list, this);
   m_model.OnInitDialog();
-  XRCCTRL(*this, "1380", wxTextCtrl)->ChangeValue(wxString::FromUTF8(m_model.m_strTeikiSyumoku));
+  XRCCTRL(*this, kIdTeikiSyumoku, wxTextCtrl)->ChangeValue(wxString::FromUTF8(m_model.m_strTeikiSyumoku));
   for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED})
     m_list->Bind(type, [this](wxListEvent&) { EnableButtons(); });
   m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CSeibiSyumokuAlarmDlg::OnNMDblclkList, this);
-  Bind(wxEVT_BUTTON, &CSeibiSyumokuAlarmDlg::OnBnClickedButtonShinki, this, XRCID("1362"));
-  Bind(wxEVT_BUTTON, &CSeibiSyumokuAlarmDlg::OnBnClickedButtonHensyuu, this, XRCID("1322"));
-  Bind(wxEVT_BUTTON, &CSeibiSyumokuAlarmDlg::OnBnClickedButtonSakujo, this, XRCID("1381"));
+  Bind(wxEVT_BUTTON, &CSeibiSyumokuAlarmDlg::OnBnClickedButtonShinki, this, XRCID(kIdShinki));
+  Bind(wxEVT_BUTTON, &CSeibiSyumokuAlarmDlg::OnBnClickedButtonHensyuu, this, XRCID(kIdHensyuu));
+  Bind(wxEVT_BUTTON, &CSeibiSyumokuAlarmDlg::OnBnClickedButtonSakujo, this, XRCID(kIdSakujo));
   Bind(wxEVT_BUTTON, &CSeibiSyumokuAlarmDlg::OnOK, this, wxID_OK);
   SetListData();
   m_list->SetMinSize(FromDIP(wxSize(320, 320)));
@@ -42,7 +51,8 @@ void CSeibiSyumokuAlarmDlg::SetListData() {
 void CSeibiSyumokuAlarmDlg::EnableButtons() {
   m_model.SetSelection(m_list->SelectedRows());
   const bool enable = m_model.EnableButtons();
-  for (int id : {XRCID("1322"), XRCID("1381"), static_cast<int>(wxID_OK)}) FindWindow(id)->Enable(enable);
+  for (int id : {XRCID(kIdHensyuu), XRCID(kIdSakujo), static_cast<int>(wxID_OK)})
+    FindWindow(id)->Enable(enable);
 }
 
 void CSeibiSyumokuAlarmDlg::FocusFirstRow() {

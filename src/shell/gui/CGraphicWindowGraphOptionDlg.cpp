@@ -8,27 +8,49 @@
 
 namespace {
 
+constexpr const char* kIdHyoujiSaiteiNenpi = "1318";
+constexpr const char* kIdYokojikuReset = "1362";
+constexpr const char* kIdHyoujiSaikouNenpi = "1427";
+constexpr const char* kIdHyoujiSoukouHeikin = "1531";
+constexpr const char* kIdFontChuu = "1551";
+constexpr const char* kIdFontSyou = "1552";
+constexpr const char* kIdFontDai = "1553";
+constexpr const char* kIdComment = "1559";
+constexpr const char* kIdHyoujiHeikinNenpi = "1568";
+constexpr const char* kIdHyoujiSyamei = "1569";
+constexpr const char* kIdHyoujiLogKensuu = "1570";
+constexpr const char* kIdHyoujiLogKikan = "1571";
+constexpr const char* kIdHyoujiGoukeiKingaku = "1572";
+constexpr const char* kIdHyoujiKyounoHiduke = "1573";
+constexpr const char* kIdHyoujiPageNo = "1574";
+
 struct FlagControl {
   const char* name;
   int GraphOptionValues::*flag;
 };
 
 constexpr FlagControl kFlagControls[] = {
-    {"1568", &GraphOptionValues::m_bHyoujiHeikinNenpi}, {"1318", &GraphOptionValues::m_bHyoujiSaiteiNenpi},
-    {"1427", &GraphOptionValues::m_bHyoujiSaikouNenpi}, {"1531", &GraphOptionValues::m_bHyoujiSoukouHeikin},
-    {"1570", &GraphOptionValues::m_bHyoujiLogKensuu},   {"1569", &GraphOptionValues::m_bHyoujiSyamei},
-    {"1571", &GraphOptionValues::m_bHyoujiLogKikan},    {"1572", &GraphOptionValues::m_bHyoujiGoukeiKingaku},
-    {"1573", &GraphOptionValues::m_bHyoujiKyounoHiduke}, {"1574", &GraphOptionValues::m_bHyoujiPageNo},
+    {kIdHyoujiHeikinNenpi, &GraphOptionValues::m_bHyoujiHeikinNenpi},
+    {kIdHyoujiSaiteiNenpi, &GraphOptionValues::m_bHyoujiSaiteiNenpi},
+    {kIdHyoujiSaikouNenpi, &GraphOptionValues::m_bHyoujiSaikouNenpi},
+    {kIdHyoujiSoukouHeikin, &GraphOptionValues::m_bHyoujiSoukouHeikin},
+    {kIdHyoujiLogKensuu, &GraphOptionValues::m_bHyoujiLogKensuu},
+    {kIdHyoujiSyamei, &GraphOptionValues::m_bHyoujiSyamei},
+    {kIdHyoujiLogKikan, &GraphOptionValues::m_bHyoujiLogKikan},
+    {kIdHyoujiGoukeiKingaku, &GraphOptionValues::m_bHyoujiGoukeiKingaku},
+    {kIdHyoujiKyounoHiduke, &GraphOptionValues::m_bHyoujiKyounoHiduke},
+    {kIdHyoujiPageNo, &GraphOptionValues::m_bHyoujiPageNo},
 };
-constexpr const char* kFontRadios[] = {"1552", "1551", "1553"};
+constexpr const char* kFontRadios[] = {kIdFontSyou, kIdFontChuu, kIdFontDai};
 
 }  // namespace
 
 CGraphicWindowGraphOptionDlg::CGraphicWindowGraphOptionDlg(wxWindow* parent, const GraphOptionValues& values)
     : m_values(values) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("209"));
-  Bind(wxEVT_BUTTON, &CGraphicWindowGraphOptionDlg::OnButtonResetAll, this, XRCID("1362"));
-  for (const char* name : {"1568", "1318", "1427", "1531"})
+  Bind(wxEVT_BUTTON, &CGraphicWindowGraphOptionDlg::OnButtonResetAll, this, XRCID(kIdYokojikuReset));
+  for (const char* name :
+       {kIdHyoujiHeikinNenpi, kIdHyoujiSaiteiNenpi, kIdHyoujiSaikouNenpi, kIdHyoujiSoukouHeikin})
     Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ShowHideCtr(); }, XRCID(name));
   TransferDataToWindow();
   ShowHideCtr();
@@ -37,7 +59,7 @@ CGraphicWindowGraphOptionDlg::CGraphicWindowGraphOptionDlg(wxWindow* parent, con
 }
 
 bool CGraphicWindowGraphOptionDlg::TransferDataToWindow() {
-  if (auto* comment = dynamic_cast<wxStaticText*>(FindWindow(XRCID("1559"))))
+  if (auto* comment = dynamic_cast<wxStaticText*>(FindWindow(XRCID(kIdComment))))
     comment->SetLabel(wxString::FromUTF8(m_values.m_strTabTypeComment));
   for (int i = 0; i < 3; ++i)
     if (auto* radio = dynamic_cast<wxRadioButton*>(FindWindow(XRCID(kFontRadios[i]))))
@@ -59,11 +81,11 @@ bool CGraphicWindowGraphOptionDlg::TransferDataFromWindow() {
 void CGraphicWindowGraphOptionDlg::ShowHideCtr() {
   const int nenpi = GraphOptionChecksShown(m_values.m_bMesureLineHyoujiFlgNenpi, "m_bMesureLineHyoujiFlgNenpi");
   if (nenpi >= 0)
-    for (const char* name : {"1568", "1318", "1427"})
+    for (const char* name : {kIdHyoujiHeikinNenpi, kIdHyoujiSaiteiNenpi, kIdHyoujiSaikouNenpi})
       if (wxWindow* w = FindWindow(XRCID(name))) w->Show(nenpi == 1);
   const int soukou = GraphOptionChecksShown(m_values.m_bMesureLineHyoujiFlgSoukou, "m_bMesureLineHyoujiFlgSoukou");
   if (soukou >= 0)
-    if (wxWindow* w = FindWindow(XRCID("1531"))) w->Show(soukou == 1);
+    if (wxWindow* w = FindWindow(XRCID(kIdHyoujiSoukouHeikin))) w->Show(soukou == 1);
 }
 
 void CGraphicWindowGraphOptionDlg::OnButtonResetAll(wxCommandEvent&) {

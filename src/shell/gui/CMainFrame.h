@@ -26,7 +26,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   void UpdateCaptionSoon();
   /// Shows the window with the stored show state (1 normal, 2 minimised, 3 maximised).
   void ShowWithState(int showCmd);
-  /// The toolbar of that command (59392, 32861, 32863), or null.
+  /// The toolbar of that command (ID_VIEW_MAIN_TOOLBAR, ID_VIEW_DISPLAY_ITEMS_BAR,
+  /// ID_VIEW_DISPLAY_OPTIONS_BAR), or null.
   wxAuiToolBar* Toolbar(int nBarId) const;
   bool IsToolbarShown(int nBarId) const;
   /// Saves the toolbar layout under "TavimorMainFrameBarState".

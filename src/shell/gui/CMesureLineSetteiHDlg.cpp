@@ -10,6 +10,12 @@
 
 namespace {
 
+constexpr const char* kIdMin = "1084";
+constexpr const char* kIdMax = "1319";
+constexpr const char* kIdTanni = "1556";
+constexpr const char* kIdMesureLineName = "1557";
+constexpr const char* kIdGraphTypeName = "1558";
+
 wxString NumberText(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.15g", value);
@@ -30,11 +36,13 @@ bool CMesureLineSetteiHDlg::TransferDataToWindow() {
   auto label = [this](const char* name, const std::string& text) {
     if (auto* s = dynamic_cast<wxStaticText*>(FindWindow(XRCID(name)))) s->SetLabel(wxString::FromUTF8(text));
   };
-  label("1556", m_data.m_strTanni);
-  label("1557", m_data.m_strMesureLineName);
-  label("1558", m_data.m_strGraphTypeName);
-  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID("1084")))) t->ChangeValue(NumberText(m_data.m_dMin));
-  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID("1319")))) t->ChangeValue(NumberText(m_data.m_dMax));
+  label(kIdTanni, m_data.m_strTanni);
+  label(kIdMesureLineName, m_data.m_strMesureLineName);
+  label(kIdGraphTypeName, m_data.m_strGraphTypeName);
+  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID(kIdMin))))
+    t->ChangeValue(NumberText(m_data.m_dMin));
+  if (auto* t = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID(kIdMax))))
+    t->ChangeValue(NumberText(m_data.m_dMax));
   return true;
 }
 
@@ -46,7 +54,8 @@ void CMesureLineSetteiHDlg::OnOK(wxCommandEvent&) {
     double* value;
   };
   double dMin = m_data.m_dMin, dMax = m_data.m_dMax;
-  const Field fields[] = {{"1084", kAxisMinLow, kAxisMinHigh, &dMin}, {"1319", kAxisMaxLow, kAxisMaxHigh, &dMax}};
+  const Field fields[] = {{kIdMin, kAxisMinLow, kAxisMinHigh, &dMin},
+                          {kIdMax, kAxisMaxLow, kAxisMaxHigh, &dMax}};
   for (const Field& f : fields) {
     auto* text = dynamic_cast<wxTextCtrl*>(FindWindow(XRCID(f.name)));
     if (!text) continue;

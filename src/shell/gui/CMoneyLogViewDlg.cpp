@@ -11,13 +11,22 @@
 #include "shell/gui/ToolWindowParts.h"
 
 namespace {
+
+constexpr const char* kIdEventTitle = "1319";
+constexpr const char* kIdMoneyList = "1460";
+constexpr const char* kIdTabs = "1467";
+constexpr const char* kIdHiduke = "1472";
+constexpr const char* kIdLogSyurui = "1473";
+constexpr const char* kIdGoukeiKingaku = "1474";
+constexpr const char* kIdGaiyou = "1513";
+constexpr const char* kIdOdometer = "1537";
 constexpr long kMoveNotice = 15;
 }
 
 CMoneyLogViewDlg::CMoneyLogViewDlg(wxWindow* parent, wxEvtHandler* pParentView, int nTabCurSel)
     : m_pParentView(pParentView) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("194"));
-  m_list = AttachToolList(this, "1460", [this](long r, long c) {
+  m_list = AttachToolList(this, kIdMoneyList, [this](long r, long c) {
     return m_model.CellText(static_cast<int>(r), static_cast<int>(c));
   });
   m_model.m_nTabCurSel = nTabCurSel;
@@ -25,7 +34,7 @@ CMoneyLogViewDlg::CMoneyLogViewDlg(wxWindow* parent, wxEvtHandler* pParentView, 
   SetMinSize(FromDIP(wxSize(560, 220)));
   SetSize(FromDIP(wxSize(760, 360)));
   CentreOnParent();
-  auto* tabs = XRCCTRL(*this, "1467", wxNotebook);
+  auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
   SetTabTexts(tabs, m_model.m_strTabName, m_model.m_nTabCurSel);
   tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
     m_model.OnTcnSelchangeTab(event.GetSelection());
@@ -49,12 +58,15 @@ void CMoneyLogViewDlg::SetListMoneyData2() {
   FillToolList(m_list, CMoneyLogViewDlgModel::kColumnCount, &CMoneyLogViewDlgModel::ColumnTitle,
                &CMoneyLogViewDlgModel::ColumnWidth, static_cast<std::size_t>(m_model.RowCount()));
   const EntryHeaderTexts& h = m_model.m_header;
-  const std::pair<const char*, const std::string*> fields[] = {
-      {"1473", &h.strLogSyurui}, {"1472", &h.strHiduke}, {"1537", &h.strOdometer},
-      {"1319", &h.strEventTitle}, {"1513", &h.strGaiyou}};
+  const std::pair<const char*, const std::string*> fields[] = {{kIdLogSyurui, &h.strLogSyurui},
+                                                               {kIdHiduke, &h.strHiduke},
+                                                               {kIdOdometer, &h.strOdometer},
+                                                               {kIdEventTitle, &h.strEventTitle},
+                                                               {kIdGaiyou, &h.strGaiyou}};
   for (const auto& [name, text] : fields)
     XRCCTRL(*this, name, wxTextCtrl)->ChangeValue(wxString::FromUTF8(*text));
-  XRCCTRL(*this, "1474", wxTextCtrl)->ChangeValue(wxString::FromUTF8(GetStrFromLong(m_model.m_nGoukeiKingaku)));
+  XRCCTRL(*this, kIdGoukeiKingaku, wxTextCtrl)
+      ->ChangeValue(wxString::FromUTF8(GetStrFromLong(m_model.m_nGoukeiKingaku)));
 }
 
 int MoneyLogWindow::SwitchCommand() const { return ID_VIEW_MONEYLOG; }

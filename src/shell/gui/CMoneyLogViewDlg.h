@@ -27,7 +27,7 @@ class CMoneyLogViewDlg : public wxDialog {
   VirtualListCtrl* m_list = nullptr;
 };
 
-/// The money log window as one of the list window's entry windows (command 32797).
+/// The money log window as one of the list window's entry windows (command ID_VIEW_MONEYLOG).
 class MoneyLogWindow : public EntryToolWindow {
  public:
   int SwitchCommand() const override;

@@ -6,9 +6,15 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr const char* kIdProgress = "1434";
+
+}  // namespace
+
 CShibarakuOmachikudasaiDlg::CShibarakuOmachikudasaiDlg(wxWindow* parent) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("190"));
-  m_ctrProgress = XRCCTRL(*this, "1434", wxGauge);
+  m_ctrProgress = XRCCTRL(*this, kIdProgress, wxGauge);
   m_ctrProgress->SetRange(kRange);
   m_ctrProgress->SetValue(0);
   Fit();

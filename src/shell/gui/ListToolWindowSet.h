@@ -34,7 +34,8 @@ class ListToolWindowSet : public ListToolWindows {
   void CloseEntryWindows() override;
 
   // ---- commands and messages ----
-  /// Command 32788: the fuel-economy window shown, its detailed totals rebuilt first when out of date.
+  /// Command ID_TOOL_SYUUKEI_NENPI: the fuel-economy window shown, its detailed totals rebuilt first when out
+  /// of date.
   void OnSyuukeiNenpi();
   /// The entry window switched by the command, or null when none is registered for it.
   EntryToolWindow* EntryWindowOf(int nCommand) const;
