@@ -8,7 +8,7 @@
 #include "dialogs/gui/COkiniiriOilDlg.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/Pickers.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 CEditTeikiOilPPage::CEditTeikiOilPPage(CEditTeikiPSheet* sheet)
     : TeikiWizardPage(sheet, Page::oil, "136", "定期交換/整備/洗車データウィザード　(２/４)　－　オイル関係ページ") {

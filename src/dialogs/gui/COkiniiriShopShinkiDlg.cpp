@@ -7,7 +7,7 @@
 
 #include "dialogs/COkiniiriShopShinkiDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 COkiniiriShopShinkiDlg::COkiniiriShopShinkiDlg(wxWindow* parent, COkiniiriShopShinkiDlgModel& model)
     : m_model(model) {
