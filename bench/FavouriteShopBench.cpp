@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dialogs/COkiniiriShopDlgModel.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopFile.h"
 
 namespace {

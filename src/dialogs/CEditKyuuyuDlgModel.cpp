@@ -3,8 +3,8 @@
 #include "dialogs/EditorShopBlockFill.h"
 #include "document/CTavimorDoc.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
-#include "records/MoneyArithmetic.h"
+#include "tables/ConstStrings.h"
+#include "platform/MoneyArithmetic.h"
 #include "settings/CSetteiShopData.h"
 #include "settings/CSetteiTenkazaiData.h"
 

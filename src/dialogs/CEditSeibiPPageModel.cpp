@@ -3,7 +3,7 @@
 #include "dialogs/CEditTeikiPSheetModel.h"
 #include "dialogs/COkiniiriItemDlgModel.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSeibiSyumokuAlarmDlgModel.h"
 #include "settings/CSetteiAlarmData.h"
 #include "settings/CSetteiShopData.h"

@@ -5,7 +5,7 @@
 #include "document/CTavimorDoc.h"
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiDefFile.h"
 
 namespace {

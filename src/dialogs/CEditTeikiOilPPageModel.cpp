@@ -5,7 +5,7 @@
 #include "dialogs/COkiniiriOilDlgModel.h"
 #include "dialogs/FieldChecks.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopData.h"
 #include "settings/CSetteiTenkazaiData.h"
 

@@ -4,7 +4,7 @@
 
 #include "dialogs/CEditTeikiPSheetModel.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "platform/Seams.h"
 #include "records/CMoneyLineData.h"
-#include "records/MoneyArithmetic.h"
+#include "platform/MoneyArithmetic.h"
 #include "settings/CSetteiMoneySyumokuFile.h"
 #include "settings/CSetteiShopData.h"
 

@@ -1,6 +1,6 @@
 #include "dialogs/CMoneySyumokuEditModel.h"
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "platform/Seams.h"
 
 namespace {

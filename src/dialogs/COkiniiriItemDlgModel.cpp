@@ -1,6 +1,6 @@
 #include "dialogs/COkiniiriItemDlgModel.h"
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "dialogs/FieldChecks.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

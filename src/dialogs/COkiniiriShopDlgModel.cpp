@@ -1,6 +1,6 @@
 #include "dialogs/COkiniiriShopDlgModel.h"
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "dialogs/FieldChecks.h"
 #include "platform/Cp932.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopData.h"
 
 using M = COkiniiriShopShinkiDlgModel;

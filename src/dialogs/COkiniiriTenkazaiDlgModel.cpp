@@ -1,6 +1,6 @@
 #include "dialogs/COkiniiriTenkazaiDlgModel.h"
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

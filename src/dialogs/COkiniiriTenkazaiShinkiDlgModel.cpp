@@ -1,7 +1,7 @@
 #include "dialogs/COkiniiriTenkazaiShinkiDlgModel.h"
 
 #include "dialogs/FieldChecks.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiTenkazaiData.h"
 
 using M = COkiniiriTenkazaiShinkiDlgModel;

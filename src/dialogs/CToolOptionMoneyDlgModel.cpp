@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiMoneySyumokuData.h"
 #include "settings/CSetteiMoneySyumokuFile.h"
 

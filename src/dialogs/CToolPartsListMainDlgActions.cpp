@@ -7,7 +7,7 @@
 #include "dialogs/CToolPartsOderDlgModel.h"
 #include "dialogs/CToolPartsSuuryouDlgModel.h"
 #include "platform/Seams.h"
-#include "records/MoneyArithmetic.h"
+#include "platform/MoneyArithmetic.h"
 #include "settings/CSetteiPartsData.h"
 #include "settings/CSetteiPartsFile.h"
 

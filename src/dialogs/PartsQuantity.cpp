@@ -1,7 +1,7 @@
 #include "dialogs/PartsQuantity.h"
 
 #include "platform/StringHelpers.h"
-#include "records/MoneyArithmetic.h"
+#include "platform/MoneyArithmetic.h"
 
 namespace dialogs {
 

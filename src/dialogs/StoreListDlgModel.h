@@ -16,7 +16,7 @@
 #include "dialogs/StoreListRows.h"
 #include "platform/Seams.h"
 #include "platform/Types.h"
-#include "records/ShellOpenReporting.h"
+#include "platform/ShellOpenReporting.h"
 #include "settings/SetteiFileBase.h"
 
 template <class Store, class T>

@@ -1,7 +1,7 @@
 #include "dialogs/ZeiModeInput.h"
 
 #include "platform/Seams.h"
-#include "records/MoneyArithmetic.h"
+#include "platform/MoneyArithmetic.h"
 
 ZeiModeInput ZeiModeInputOf(int zeiMode) {
   switch (zeiMode) {

@@ -5,7 +5,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/Types.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 class CArchive;
 

@@ -6,9 +6,6 @@
 
 #include "platform/Archive.h"
 
-/// A time out as whole hours and minutes ("27時間05分"); empty for a valid span of 0.
-std::string SyoyouJikanText(const COleDateTimeSpan& span);
-
 class CSoukouSyuukeiData : public CObject {
   TAV_DECLARE_SERIAL(CSoukouSyuukeiData)
 

@@ -5,7 +5,7 @@
 #include "document/SyuukeiArchive.h"
 #include "platform/Archive.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiMoneySyumokuFile.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "export/BrowseNameChecks.h"
 #include "export/CDataByLogType1.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "export/CHtmlFile2Imode.h"
 #include "export/CHtmlFileTextLog1.h"
 #include "records/CLog.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "records/ExportRowsCommon.h"
 #include "settings/CSetteiCarData.h"
 

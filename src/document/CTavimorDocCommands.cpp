@@ -1,8 +1,8 @@
 // The document's recalculation command and the command that opens the maker's home page.
 #include "document/CTavimorDoc.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
-#include "records/ShellOpenReporting.h"
+#include "tables/ConstStrings.h"
+#include "platform/ShellOpenReporting.h"
 
 void CTavimorDoc::OnLogRecalc() {
   RecalculateLogs();

@@ -24,7 +24,7 @@
 #include "platform/Seams.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/CSetteiDefFile.h"
 

@@ -6,7 +6,7 @@
 #include "document/CSyuukeiData1.h"
 #include "document/CTavimorDoc.h"
 #include "document/SyuukeiKikan.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiOilFile.h"
 #include "settings/CSetteiShopFile.h"
 #include "settings/CSetteiTenkazaiFile.h"

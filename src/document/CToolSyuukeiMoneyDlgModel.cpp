@@ -2,7 +2,7 @@
 
 #include "document/CSyuukeiData2Money.h"
 #include "document/MoneySyumokuTabs.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

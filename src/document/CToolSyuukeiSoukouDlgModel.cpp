@@ -3,7 +3,7 @@
 #include "document/CSyukeiData3Soukou.h"
 #include "document/MoneySyumokuTabs.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 CToolSyuukeiSoukouDlgModel::CToolSyuukeiSoukouDlgModel() = default;
 CToolSyuukeiSoukouDlgModel::~CToolSyuukeiSoukouDlgModel() = default;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiMoneySyumokuFile.h"
 
 std::vector<std::string> MoneySyumokuTabNames() {

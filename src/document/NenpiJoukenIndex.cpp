@@ -5,7 +5,7 @@
 #include "document/CNenpiSyuukeiJouken.h"
 #include "document/SyuukeiBuckets.h"
 #include "records/CKyuuyu.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

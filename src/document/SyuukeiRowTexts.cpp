@@ -10,7 +10,8 @@
 #include "document/CSoukouSyuukeiData.h"
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
-#include "records/ConstStrings.h"
+#include "platform/TimeSpanText.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -21,17 +22,6 @@ std::string KikanDateText(const COleDateTime& dt) {
 }
 
 }  // namespace
-
-std::string SyoyouJikanText(const COleDateTimeSpan& span) {
-  if (span.GetStatus() != COleDateTimeSpan::valid) return span.Format("%H時間%M分");
-  if (span.GetTotalDays() == 0.0) return {};
-  // Whole hours, not the hours within a day: a total of 27 hours reads 27時間, not 03時間.
-  const long long seconds = std::llround(span.GetTotalSeconds());
-  const long long minutes = std::llabs(seconds) / 60;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%s%02lld時間%02lld分", seconds < 0 ? "-" : "", minutes / 60, minutes % 60);
-  return buf;
-}
 
 std::string CMoneySyuukeiData::GetListData(int nSubItem) const {
   const CMoneyLineData& line = m_aMoneyLineData;

@@ -4,7 +4,7 @@
 
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

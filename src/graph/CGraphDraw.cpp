@@ -4,7 +4,7 @@
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "myweb/CCSSFileMyWebPage.h"
 
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 CCSSFileMyWebPage::CCSSFileMyWebPage(const std::string& strDataPath, const std::string& strFileName,
                                      const std::string& strCarName3, int nMyWebCSSType)

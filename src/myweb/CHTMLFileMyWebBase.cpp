@@ -4,7 +4,7 @@
 #include "myweb/WebFileName.h"
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 CHTMLFileMyWebBase::CHTMLFileMyWebBase(const std::string& strDataPath, const std::string& strFileName,
                                        const std::string& strCarName3, int nMyWebDesignType, int nEntityFlg,

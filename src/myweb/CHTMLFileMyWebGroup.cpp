@@ -1,7 +1,7 @@
 #include "myweb/CHTMLFileMyWebGroup.h"
 
 #include "myweb/WebFileName.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 CHTMLFileMyWebGroup::CHTMLFileMyWebGroup(const std::string& strDataPath, const std::string& strFileName,
                                          const std::string& strCarName3, int nMyWebDesignType, int nEntityFlg)

@@ -1,6 +1,6 @@
 #include "myweb/CHTMLFileMyWebIndexMap.h"
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

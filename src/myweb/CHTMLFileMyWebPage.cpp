@@ -1,7 +1,7 @@
 #include "myweb/CHTMLFileMyWebPage.h"
 
 #include "myweb/WebFileName.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 CHTMLFileMyWebPage::CHTMLFileMyWebPage(const std::string& strDataPath, const std::string& strFileName,
                                        const std::string& strCarName3, int nMyWebDesignType, int nEntityFlg)

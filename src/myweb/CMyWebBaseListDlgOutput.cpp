@@ -11,8 +11,8 @@
 #include "myweb/WebFileName.h"
 #include "platform/Files.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
-#include "records/ShellOpenReporting.h"
+#include "tables/ConstStrings.h"
+#include "platform/ShellOpenReporting.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "myweb/CMyWebLogViewDlgModel.h"
 
-#include "records/CLog.h"
-#include "records/ConstStrings.h"
+#include <utility>
+
+#include "tables/ConstStrings.h"
 
 CMyWebLogViewDlgModel::ButtonStates CMyWebLogViewDlgModel::EnableButtons(int nSelectedRow, int nRowCount) {
   ButtonStates s;
@@ -12,11 +13,11 @@ CMyWebLogViewDlgModel::ButtonStates CMyWebLogViewDlgModel::EnableButtons(int nSe
   return s;
 }
 
-void CMyWebLogViewDlgModel::SetLog(CLog& log) {
-  const std::size_t kind = log.m_wLogElementType;
+void CMyWebLogViewDlgModel::SetHeader(std::size_t kind, const COleDateTime& date, std::string odometer,
+                                      std::string title, std::string gaiyou) {
   m_strLogKind = kind < g_strLogKindName.size() ? g_strLogKindName[kind] : "";
-  m_strLogDate = log.m_dtEventDate.Format("%Y 年 %m月 %d日 %a");
-  m_strLogOdometer = std::to_string(log.GetOdometer()) + log.GetStrKyoriTanni();
-  m_strLogTitle = log.GetEventTitle();
-  m_strLogGaiyou = log.GetStrGaiyou();
+  m_strLogDate = date.Format("%Y 年 %m月 %d日 %a");
+  m_strLogOdometer = std::move(odometer);
+  m_strLogTitle = std::move(title);
+  m_strLogGaiyou = std::move(gaiyou);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The page-section list window without its window: the requests it passes to its owner, which of its
 // buttons may be used, and the header texts of the entry it shows.
+#include <cstddef>
 #include <string>
 
-class CLog;
+#include "platform/DateTime.h"
 
 /// What the window asks of its owner (the list window); the values are those of the original messages.
 enum MyWebLogViewRequest : int {
@@ -30,8 +31,15 @@ class CMyWebLogViewDlgModel {
   /// "編集" and "削除" with a selected row, "上へ" unless it is the first, "下へ" unless it is the last.
   static ButtonStates EnableButtons(int nSelectedRow, int nRowCount);
 
-  /// The five header texts of an entry: kind, date, odometer with its unit, title, summary.
-  void SetLog(CLog& log);
+  /// The five header texts of an entry: kind, date, odometer with its unit, title, summary. A template, so
+  /// that this folder, which the entries themselves include, needs no entry header.
+  template <class Log>
+  void SetLog(Log& log) {
+    SetHeader(log.m_wLogElementType, log.m_dtEventDate, std::to_string(log.GetOdometer()) + log.GetStrKyoriTanni(),
+              log.GetEventTitle(), log.GetStrGaiyou());
+  }
+  void SetHeader(std::size_t kind, const COleDateTime& date, std::string odometer, std::string title,
+                 std::string gaiyou);
 
   std::string m_strLogDate;
   std::string m_strLogTitle;

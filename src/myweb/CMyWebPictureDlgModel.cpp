@@ -7,8 +7,8 @@
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
-#include "records/ShellOpenReporting.h"
+#include "tables/ConstStrings.h"
+#include "platform/ShellOpenReporting.h"
 #include "settings/CSetteiDefFile.h"
 
 namespace {

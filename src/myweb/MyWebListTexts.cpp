@@ -3,12 +3,12 @@
 #include <array>
 #include <string>
 
-#include "document/CSoukouSyuukeiData.h"
 #include "myweb/CMyWebGroupData.h"
 #include "myweb/CMyWebPageData.h"
 #include "myweb/CMyWebPageSectionData.h"
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
+#include "platform/TimeSpanText.h"
 
 namespace {
 

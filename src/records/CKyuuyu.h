@@ -20,8 +20,6 @@ class CKyuuyu : public CKirokubo {
   std::unique_ptr<CLogData> CreateLogData() override;
   /// Every refuelling member from the record, the snapshots included; the time required stays.
   void SetLogData(const CLogData* pLogData) override;
-  /// Whether this refuelling belongs to the fuel-economy total of the condition (FALSE for null).
-  BOOL IsMatchJouken(CNenpiSyuukeiJouken* pJouken) override;
 
   std::string GetEventTitle() override { return m_strEventTitle; }
   std::string GetAllMemoData() override;

@@ -3,7 +3,7 @@
 
 #include "platform/StringHelpers.h"
 #include "records/CKyuuyu.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "records/ExportRowsCommon.h"
 #include "records/LogListTextsCommon.h"
 #include "records/LogValueTexts.h"

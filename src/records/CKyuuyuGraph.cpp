@@ -5,7 +5,7 @@
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
 #include "records/CKyuuyu.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "records/LogGraphTexts.h"
 
 namespace {

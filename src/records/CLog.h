@@ -21,7 +21,6 @@
 #include "records/SparseArray.h"
 #include "settings/CSetteiAlarmData.h"
 
-class CNenpiSyuukeiJouken;
 class CGraphREF;
 class CGraph;
 class CGraphProtStyle;
@@ -181,7 +180,6 @@ class CLog : public CObject {
   virtual void SetNenpiToukeiSansyutuJogai(int n);
   virtual int GetMantan();
   virtual int GetNenpiSansyutuJogai();
-  virtual BOOL IsMatchJouken(CNenpiSyuukeiJouken* pJouken);
   virtual void SetSoukouKyoriMantanKyuuyuKukan(int n);
   virtual void SetSoukouKyoriZenkaiKyuuyu(int n);
   virtual void SetSoukouKyoriRuikei(int n);

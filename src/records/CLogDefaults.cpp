@@ -87,7 +87,6 @@ void CLog::SetNenpiSansyutuJogai(int n) {}
 void CLog::SetNenpiToukeiSansyutuJogai(int n) {}
 int CLog::GetMantan() { return 0; }
 int CLog::GetNenpiSansyutuJogai() { return 0; }
-BOOL CLog::IsMatchJouken(CNenpiSyuukeiJouken* pJouken) { return 0; }
 void CLog::SetSoukouKyoriMantanKyuuyuKukan(int n) {}
 void CLog::SetSoukouKyoriZenkaiKyuuyu(int n) {}
 void CLog::SetSoukouKyoriRuikei(int n) {}

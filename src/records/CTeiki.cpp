@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/StringHelpers.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 TAV_IMPLEMENT_SERIAL(CTeiki, 1)
 

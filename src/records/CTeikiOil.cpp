@@ -1,6 +1,6 @@
 #include "records/CTeikiOil.h"
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 TAV_IMPLEMENT_SERIAL(CTeikiOil, 1)
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 TAV_IMPLEMENT_SERIAL(CTeikiSolid, 1)
 

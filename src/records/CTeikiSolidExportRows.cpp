@@ -5,7 +5,7 @@
 
 #include "platform/StringHelpers.h"
 #include "records/CTeikiSolid.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "records/ExportRowsCommon.h"
 #include "records/LogListTextsCommon.h"
 

@@ -5,7 +5,7 @@
 #include "platform/StringHelpers.h"
 #include "records/CLog.h"
 #include "records/CTeiki.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "records/LogListTextsCommon.h"
 
 namespace exportrows {

@@ -3,7 +3,7 @@
 #include "platform/StringHelpers.h"
 #include "records/CKyuuyu.h"
 #include "records/CTeikiOil.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace logtexts {
 

@@ -1,6 +1,6 @@
 #include "settings/CSetteiAlarmData.h"
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 TAV_IMPLEMENT_SERIAL(CSetteiAlarmData, 1)
 

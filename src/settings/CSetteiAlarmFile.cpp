@@ -4,7 +4,7 @@
 #include <span>
 #include <unordered_set>
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

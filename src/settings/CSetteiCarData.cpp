@@ -1,6 +1,6 @@
 #include "settings/CSetteiCarData.h"
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopData.h"
 #include "settings/SetteiFileBase.h"
 

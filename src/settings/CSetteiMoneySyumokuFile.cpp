@@ -1,6 +1,6 @@
 #include "settings/CSetteiMoneySyumokuFile.h"
 
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "platform/Seams.h"
-#include "records/MoneyArithmetic.h"
+#include "platform/MoneyArithmetic.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/SetteiFileBase.h"
 

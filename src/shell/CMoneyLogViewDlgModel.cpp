@@ -6,7 +6,7 @@
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
 #include "records/CLog.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "dialogs/COkiniiriItemDlgModel.h"
 #include "dialogs/COkiniiriOilDlgModel.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "platform/Seams.h"
 #include "support/TestEnv.h"
 

@@ -5,7 +5,7 @@
 
 #include "dialogs/COkiniiriShopDlgModel.h"
 #include "dialogs/COkiniiriShopShinkiDlgModel.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopFile.h"
 #include "support/TestEnv.h"
 

@@ -7,7 +7,7 @@
 
 #include "DocFixture.h"
 #include "records/CLog.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiAlarmData.h"
 #include "support/RecordBookGenerator.h"
 

@@ -8,7 +8,7 @@
 #include "document/CSyuukeiData2Money.h"
 #include "document/SyuukeiClassRegistry.h"
 #include "platform/Archive.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiMoneySyumokuFile.h"
 #include "support/TestEnv.h"
 #include "SyuukeiBytes.h"

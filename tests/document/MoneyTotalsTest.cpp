@@ -9,7 +9,7 @@
 #include "DocFixture.h"
 #include "TotalsBook.h"
 #include "platform/Profile.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 using namespace totalsbook;
 

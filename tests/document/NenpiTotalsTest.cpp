@@ -15,7 +15,7 @@
 #include "document/CSyuukeiData1.h"
 #include "platform/Profile.h"
 #include "records/CKyuuyu.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/CSetteiOilFile.h"
 #include "settings/CSetteiShopFile.h"

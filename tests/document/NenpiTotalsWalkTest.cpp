@@ -9,6 +9,7 @@
 
 #include "DocFixture.h"
 #include "document/CNenpiSyuukeiJouken.h"
+#include "document/NenpiJoukenMatch.h"
 #include "document/CSyuukeiData1.h"
 #include "records/CKyuuyu.h"
 #include "records/CTeikiOil.h"
@@ -103,7 +104,7 @@ Rows PlainRows(CTavimorDoc& doc, const std::vector<Period>& periods, const COleD
       row->m_dNenpiSaikou = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
       row->m_dNenpiSaitei = {1000.0, 1000.0, 1000.0, 1000.0, 100000.0, 100000.0, 100000.0, 100000.0};
       for (CLog* log : sections) {
-        if (!log->IsMatchJouken(&c)) continue;
+        if (!nenpijouken::IsMatch(*log, &c)) continue;
         const auto& k = dynamic_cast<const CKyuuyu&>(*log);
         const auto v = OwnValues(k);
         ++row->m_nSyuukeiLogCount;

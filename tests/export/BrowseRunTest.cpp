@@ -7,7 +7,7 @@
 
 #include "BrowseFixture.h"
 #include "document/SpotEntries.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "dialogs/gui/ModelListCtrl.h"
 #include "dialogs/gui/Pickers.h"
 #include "document/CTavimorDoc.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/CSetteiShopFile.h"
 #include "settings/CSetteiTenkazaiFile.h"

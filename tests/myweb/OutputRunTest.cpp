@@ -13,7 +13,7 @@
 #include "myweb/CHTMLFileMyWebPage.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "support/TestEnv.h"
 
 namespace {

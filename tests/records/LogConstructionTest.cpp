@@ -65,7 +65,6 @@ TEST(LogConstruction, BaseInterfaceAnswersEmptyZeroOrNow) {
   EXPECT_EQ(log.GetTeikiSyubetu(), 0);
   EXPECT_EQ(log.GetOilRyou(), 0.0f);
   EXPECT_EQ(log.GetGraphDoubleData(0), 0.0);
-  EXPECT_EQ(log.IsMatchJouken(nullptr), FALSE);
   EXPECT_EQ(log.GetSyoyouJikan().GetTotalDays(), 0.0);
   EXPECT_EQ(log.CreateLogData(), nullptr);
   EXPECT_EQ(log.CreateSetteiAlarmData(), nullptr);

@@ -5,7 +5,7 @@
 
 #include "document/CTavimorDoc.h"
 #include "records/CLogData.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "records/NenpiFigures.h"
 #include "support/RecordBookGenerator.h"
 

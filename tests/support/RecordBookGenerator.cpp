@@ -11,7 +11,7 @@
 #include "myweb/CMyWebPageSectionData.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiCarData.h"
 
 namespace recordbook {

@@ -8,7 +8,7 @@
 #include "dialogs/gui/COkiniiriOilDlg.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/Pickers.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

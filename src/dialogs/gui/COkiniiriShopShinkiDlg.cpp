@@ -7,7 +7,7 @@
 
 #include "dialogs/COkiniiriShopShinkiDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "dialogs/COkiniiriTenkazaiShinkiDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

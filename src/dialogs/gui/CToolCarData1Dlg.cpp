@@ -12,7 +12,7 @@
 #include "dialogs/CToolCarData1DlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "platform/Cp932.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopData.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "dialogs/gui/CToolCarListDlg.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/QuantityValidator.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiCarData.h"
 
 namespace {

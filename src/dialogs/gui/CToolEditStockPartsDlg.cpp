@@ -10,7 +10,7 @@
 #include "dialogs/CToolEditStockPartsDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/QuantityValidator.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 #include "platform/ProfileConfig.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 #include "settings/CSetteiDefData.h"
 #include "settings/CSetteiDefFile.h"
 #include "shell/CommandIds.h"

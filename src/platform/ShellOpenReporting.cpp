@@ -1,7 +1,7 @@
-#include "records/ShellOpenReporting.h"
+#include "platform/ShellOpenReporting.h"
 
 #include "platform/Seams.h"
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 bool ShellOpenReporting(const std::string& strTarget) {
   const int nResult = platform::ShellOpen(strTarget);

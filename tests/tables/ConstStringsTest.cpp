@@ -1,5 +1,5 @@
 // The shared constant tables: sizes, texts as the record book shows them, and their code page 932 form.
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The vocabulary of the record book: kinds, categories, spots, oils, brands, units and messages.
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 constinit const std::array<const char*, INT_APP_INFO_COUNT> g_strAppInfo = {
     "Tavimor Ver1.10", "Ver1.10", "Tavimor developers",

@@ -1,4 +1,4 @@
-#include "records/MoneyArithmetic.h"
+#include "platform/MoneyArithmetic.h"
 
 #include <gtest/gtest.h>
 

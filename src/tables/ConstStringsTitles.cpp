@@ -1,5 +1,5 @@
 // Column titles, XML element names, export file names and the totals and home-page labels.
-#include "records/ConstStrings.h"
+#include "tables/ConstStrings.h"
 
 constinit const std::array<const char*, INT_COL_TITLE_LOG_COUNT> g_strColTitleLog = {
     /*  0 */ "日付", "ｲﾍﾞﾝﾄﾀｲﾄﾙ", "イベントタイトル", "種別", "カウント",

@@ -5,8 +5,10 @@
 #include <functional>
 
 #include "document/CNenpiSyuukeiJouken.h"
+#include "document/NenpiJoukenMatch.h"
 #include "records/CKyuuyu.h"
-#include "records/ConstStrings.h"
+#include "records/CSoukou.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -196,7 +198,7 @@ TEST(IsMatchJouken, TableOfCases) {
     MakeEntry(e);
     CNenpiSyuukeiJouken c = AnyCondition();
     k.change(e, c);
-    EXPECT_EQ(static_cast<CLog&>(e).IsMatchJouken(&c), k.expected) << k.what;
+    EXPECT_EQ(nenpijouken::IsMatch(e, &c), k.expected) << k.what;
   }
 }
 
@@ -213,7 +215,14 @@ TEST(IsMatchJouken, AnyTextsAreTheSharedConditionTexts) {
 TEST(IsMatchJouken, NoConditionMatchesNothing) {
   CKyuuyu e;
   MakeEntry(e);
-  EXPECT_EQ(e.IsMatchJouken(nullptr), FALSE);
+  EXPECT_EQ(nenpijouken::IsMatch(e, nullptr), FALSE);
+}
+
+TEST(IsMatchJouken, OnlyARefuellingMatches) {
+  CSoukou drive;
+  drive.m_dtEventDate = At(2010, 5, 20);
+  const CNenpiSyuukeiJouken c = AnyCondition();
+  EXPECT_EQ(nenpijouken::IsMatch(drive, &c), FALSE);
 }
 
 }  // namespace
