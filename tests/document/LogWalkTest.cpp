@@ -52,23 +52,15 @@ const std::size_t kSizes[] = {0, 1, kHalf - 1, kHalf, kHalf + 1, logwalk::kAhead
 
 }  // namespace
 
-TEST(LogWalkTest, ForwardVisitsEveryEntryOldestFirst) {
+TEST(LogWalkTest, VisitsEveryEntryOnceOldestFirstOrNewestFirst) {
   for (std::size_t n : kSizes) {
     SCOPED_TRACE(n);
     const Logs logs = MakeLogs(n);
-    std::vector<const CLog*> seen;
-    for (CLog& log : logwalk::Forward<logwalk::ReadFuelMembers>(logs)) seen.push_back(&log);
-    EXPECT_EQ(seen, InOrder(logs));
-  }
-}
-
-TEST(LogWalkTest, BackwardVisitsEveryEntryNewestFirst) {
-  for (std::size_t n : kSizes) {
-    SCOPED_TRACE(n);
-    const Logs logs = MakeLogs(n);
-    std::vector<const CLog*> seen;
-    for (CLog& log : logwalk::Backward<logwalk::ReadFuelMembers>(logs)) seen.push_back(&log);
-    EXPECT_EQ(seen, Reversed(logs));
+    std::vector<const CLog*> forward, backward;
+    for (CLog& log : logwalk::Forward<logwalk::ReadFuelMembers>(logs)) forward.push_back(&log);
+    for (CLog& log : logwalk::Backward<logwalk::ReadFuelMembers>(logs)) backward.push_back(&log);
+    EXPECT_EQ(forward, InOrder(logs));
+    EXPECT_EQ(backward, Reversed(logs));
   }
 }
 
