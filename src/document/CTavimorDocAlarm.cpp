@@ -70,9 +70,7 @@ void CTavimorDoc::CheckAlarm(const COleDateTime& timeStandard) {
   // the raising and the counting need not walk the whole book again.
   int nOdometer = 0;
   std::vector<CLog*> newest;  // from the newest entry of the book to the oldest
-  for (std::size_t i = m_LogList.size(); i-- > 0;) {
-    logwalk::ReadBehind(m_LogList, i);
-    CLog& log = *m_LogList[i];
+  for (CLog& log : logwalk::Backward(m_LogList)) {
     log.SetAlarmKeihouFlg(0);
     log.SetAlarmChuuihouFlg(0);
     log.SetAlarmHatureiJouken(kNone);

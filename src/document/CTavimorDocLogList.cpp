@@ -105,9 +105,7 @@ void CTavimorDoc::EditLog2(BOOL bShinki, LogPos aLogListPos) {
 void CTavimorDoc::AddEventTitle() {
   CSetteiEventFile eventFile;  // not loaded: the file is rebuilt from the entries alone
   eventFile.Reserve(m_LogList.size());
-  for (std::size_t i = 0; i < m_LogList.size(); ++i) {
-    logwalk::ReadAhead(m_LogList, i);
-    CLog& log = *m_LogList[i];
+  for (CLog& log : logwalk::Forward(m_LogList)) {
     eventFile.AddIfMissing(log.GetEventTitle(), log.m_dtEventDate, log.GetOdometer());
   }
   eventFile.SaveSetteiFile();

@@ -157,16 +157,11 @@ class EntryMoneyLines : public MoneyLineRowSource {
   void ForEachLineGroup(const GroupVisit& visit) const override {
     std::string strEventTitle;
     LineGroup group;
-    const std::size_t n = m_logs.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      logwalk::ReadAhead(m_logs, i);
-      logwalk::ReadLinesAhead(m_logs, i);
-      const auto& pLog = m_logs[i];
-      const int nLines = pLog->m_nMoneyLineCount;
+    for (CLog& log : logwalk::Forward<logwalk::ReadLines>(m_logs)) {
+      const int nLines = log.m_nMoneyLineCount;
       if (nLines <= 0) continue;
-      strEventTitle = pLog->GetEventTitle();
+      strEventTitle = log.GetEventTitle();
       group.title = strEventTitle;
-      const CLog& log = *pLog;
       group.date = log.m_dtEventDate;
       group.lines.clear();
       for (int k = 0; k < nLines; ++k) {

@@ -127,11 +127,7 @@ void CTavimorDoc::CheckLogNenpi(const COleDateTime& timeStandard) {
   int nTanka = 0;
   double dTankaHeikin = 0.0;
 
-  for (LogPos pos = 0; pos < m_LogList.size(); ++pos) {
-    logwalk::ReadAhead(m_LogList, pos);
-    if (pos + logwalk::kAhead / 2 < m_LogList.size())
-      logwalk::ReadFuelMembers(*m_LogList[pos + logwalk::kAhead / 2]);
-    CLog& log = *m_LogList[pos];
+  for (const auto [pos, log] : logwalk::ForwardAt<logwalk::ReadFuelMembers>(m_LogList)) {
     const WORD type = log.GetLogElementType();
     if (type == 2) {
       if (log.GetOilSyurui() == 0) oil.TakeFrom(log);

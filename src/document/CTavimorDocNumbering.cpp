@@ -96,9 +96,7 @@ class KindCounter {
 void CTavimorDoc::CheckLogMostNewItem2() {
   KindCounter kinds;
   int n = 0;
-  for (std::size_t i = m_LogList.size(); i-- > 0;) {
-    logwalk::ReadBehind(m_LogList, i);
-    CLog& log = *m_LogList[i];
+  for (CLog& log : logwalk::Backward(m_LogList)) {
     log.m_nCountALL = n++;
     if (!kinds.Next(log, log.m_nCount)) platform::MessageBox(kUnknownKindNewest, platform::MB_OK, platform::MB_ICONERROR);
   }
@@ -109,9 +107,7 @@ void CTavimorDoc::CheckLogMostOldItem2() {
   KindCounter kinds;
   int n = 0;
   int shown = 0;
-  for (std::size_t i = 0; i < m_LogList.size(); ++i) {
-    logwalk::ReadAhead(m_LogList, i);
-    CLog& log = *m_LogList[i];
+  for (CLog& log : logwalk::Forward(m_LogList)) {
     log.m_nCountALLMostOld = n++;
     // The shown rows are counted only while there is an entry to re-select.
     if (m_pLogSelectAfterRecalc) {
@@ -129,10 +125,7 @@ void CTavimorDoc::CheckLogMostOldItem2() {
 
 void CTavimorDoc::RebuildEventTitleList() {
   CSetteiEventFile2ForOnlyEventTitle titles;  // not loaded: rebuilt from the entries alone
-  for (std::size_t i = 0; i < m_LogList.size(); ++i) {
-    logwalk::ReadAhead(m_LogList, i);
-    titles.AddTitle(m_LogList[i]->GetEventTitle());
-  }
+  for (CLog& log : logwalk::Forward(m_LogList)) titles.AddTitle(log.GetEventTitle());
   titles.SaveSetteiFile();
 }
 

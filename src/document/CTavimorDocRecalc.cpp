@@ -68,10 +68,7 @@ void CTavimorDoc::SetLogCalcValues(const COleDateTime& timeStandard) {
   // later full tank whose economy is worked out. A partial fill or an excluded full tank closes no
   // such section (its 0.0 would make the cost infinite), so it does not change the value.
   double dJitsu = 0.0;
-  for (std::size_t i = m_LogList.size(); i-- > 0;) {
-    logwalk::ReadBehind(m_LogList, i);
-    if (i >= logwalk::kAhead / 2) logwalk::ReadFuelMembers(*m_LogList[i - logwalk::kAhead / 2]);
-    CLog& log = *m_LogList[i];
+  for (CLog& log : logwalk::Backward<logwalk::ReadFuelMembers>(m_LogList)) {
     const WORD type = log.GetLogElementType();
     if (type == 1) {
       if (auto* k = logwalk::EntryAs<CKyuuyu>(log); k && k->m_nMantan == 1 && k->m_nNenpiSansyutuJogai == 0)

@@ -185,12 +185,7 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
   syuukei::EntryBuckets entryBuckets(kikanFinder, titleFinder);
   SoukouValues v;
   std::string strTitle;
-  for (std::size_t i = 0; i < m_LogList.size(); ++i) {
-    logwalk::ReadAhead(m_LogList, i);
-    if (i + logwalk::kAhead / 2 < m_LogList.size())
-      logwalk::ReadMembers(*m_LogList[i + logwalk::kAhead / 2], &CSoukou::m_nSoukouSpan,
-                           &CSoukou::m_dNenryouTankaKonkaiHeikinSoukou);
-    CLog& log = *m_LogList[i];
+  for (CLog& log : logwalk::Forward<logwalk::ReadDriveMembers>(m_LogList)) {
     if (log.GetLogElementType() != 0) continue;
     ReadSoukouValues(log, v);
     // The bands are always in km, whatever unit the distances are kept in.

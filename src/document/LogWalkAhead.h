@@ -1,16 +1,18 @@
 #pragma once
-// Reading ahead in a walk over the entries. Each entry is a heap object of a few kilobytes, so a walk
-// over thousands of them waits on memory for every entry in turn; asking for the memory of an entry
-// some places ahead lets those waits overlap. Only a hint: nothing is read or changed.
+// Walks over the entries that read ahead as they go. Each entry is a heap object of a few kilobytes,
+// so a walk over thousands of them waits on memory for every entry in turn; asking for the memory of an
+// entry some places ahead lets those waits overlap. Only a hint: nothing is read or changed.
 //
-//   for (std::size_t i = 0; i < logs.size(); ++i) {
-//     logwalk::ReadAhead(logs, i);        // the common members of entry i + kAhead
-//     logwalk::ReadLinesAhead(logs, i);   // the title text and money lines of entry i + kAhead / 2
-//     ... use *logs[i] ...
-//   }
-// A walk from the newest entry back calls ReadBehind(logs, i) instead.
+//   for (CLog& log : logwalk::Forward(logs)) ...                  // oldest entry first
+//   for (CLog& log : logwalk::Backward(logs)) ...                 // newest entry first
+//   for (CLog& log : logwalk::Forward<logwalk::ReadLines>(logs))  // also the texts and money lines
+//   for (auto [pos, log] : logwalk::ForwardAt(logs)) ...          // with the entry's place in the list
+//
+// Each step asks for the common members of the entry kAhead places on, and gives the entry kAhead / 2
+// places on (whose common members were asked for before) to the walk's reader of further members.
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -69,10 +71,20 @@ template <class T, class A, class B>
   ReadSpan(&(t.*first), &(t.*last));
 }
 
+/// The members the fuel-economy passes use, of a refuelling entry.
+[[gnu::always_inline]] inline void ReadRefuelMembers(const CLog& log) {
+  ReadMembers(log, &CKyuuyu::m_nMantan, &CKyuuyu::m_fEngineOilRyouZenkaiMantan);
+}
+
+/// The members the driving passes use, of a driving entry.
+[[gnu::always_inline]] inline void ReadDriveMembers(const CLog& log) {
+  ReadMembers(log, &CSoukou::m_nSoukouSpan, &CSoukou::m_dNenryouTankaKonkaiHeikinSoukou);
+}
+
 /// The members the fuel-economy and driving passes use, of a refuelling or a driving entry.
 [[gnu::always_inline]] inline void ReadFuelMembers(const CLog& log) {
-  ReadMembers(log, &CKyuuyu::m_nMantan, &CKyuuyu::m_fEngineOilRyouZenkaiMantan);
-  ReadMembers(log, &CSoukou::m_nSoukouSpan, &CSoukou::m_dNenryouTankaKonkaiHeikinSoukou);
+  ReadRefuelMembers(log);
+  ReadDriveMembers(log);
 }
 
 /// The title text and the first money lines (category and amounts) of an entry whose members
@@ -84,11 +96,6 @@ template <class T, class A, class B>
     const CMoneyLineData& line = log.GetMoneyLine(k);
     ReadSpan(&line, &line.m_strSyumoku + 1);
   }
-}
-
-/// ReadLines for entry i + kAhead / 2, when there is one.
-[[gnu::always_inline]] inline void ReadLinesAhead(const std::vector<std::unique_ptr<CLog>>& logs, std::size_t i) {
-  if (i + kAhead / 2 < logs.size()) ReadLines(*logs[i + kAhead / 2]);
 }
 
 /// The whole object of an entry whose first line ReadEntry asked for some steps before. Its size is
@@ -106,14 +113,87 @@ template <class T, class A, class B>
   ReadSpan(p, p + size - 1);
 }
 
+/// A walk's reader of no members beyond the common ones.
+[[gnu::always_inline]] inline void ReadNoMore(const CLog&) {}
+
+/// One step of a walk that tells the place: the entry and its position in the list.
+struct At {
+  std::size_t pos;
+  CLog& log;
+};
+
+/// The entries of a list one by one, oldest first (kForward) or newest first, reading ahead as it goes;
+/// kReadNear reads the further members of the entry kAhead / 2 places on. The list keeps its size
+/// during the walk.
+template <bool kForward, auto kReadNear, bool kTellPos>
+class Walk {
+ public:
+  using Logs = std::vector<std::unique_ptr<CLog>>;
+
+  class Iterator {
+   public:
+    Iterator(const Logs& logs, std::size_t next) : m_logs(&logs), m_next(next) {}
+
+    // The reading ahead is done here, once per step, just before the entry is used.
+    [[gnu::always_inline]] std::conditional_t<kTellPos, At, CLog&> operator*() const {
+      const Logs& logs = *m_logs;
+      const std::size_t pos = kForward ? m_next : m_next - 1;
+      if constexpr (kForward) {
+        ReadAhead(logs, pos);
+        if (pos + kAhead / 2 < logs.size()) kReadNear(*logs[pos + kAhead / 2]);
+      } else {
+        ReadBehind(logs, pos);
+        if (pos >= kAhead / 2) kReadNear(*logs[pos - kAhead / 2]);
+      }
+      if constexpr (kTellPos)
+        return At{pos, *logs[pos]};
+      else
+        return *logs[pos];
+    }
+    Iterator& operator++() {
+      if constexpr (kForward)
+        ++m_next;
+      else
+        --m_next;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return m_next != other.m_next; }
+
+   private:
+    const Logs* m_logs;
+    std::size_t m_next;  // forward: the position of the entry; backward: one past it
+  };
+
+  explicit Walk(const Logs& logs) : m_logs(logs) {}
+  Iterator begin() const { return Iterator(m_logs, kForward ? 0 : m_logs.size()); }
+  Iterator end() const { return Iterator(m_logs, kForward ? m_logs.size() : 0); }
+
+ private:
+  const Logs& m_logs;
+};
+
+/// The entries oldest first.
+template <auto kReadNear = ReadNoMore>
+Walk<true, kReadNear, false> Forward(const std::vector<std::unique_ptr<CLog>>& logs) {
+  return Walk<true, kReadNear, false>(logs);
+}
+
+/// The entries newest first.
+template <auto kReadNear = ReadNoMore>
+Walk<false, kReadNear, false> Backward(const std::vector<std::unique_ptr<CLog>>& logs) {
+  return Walk<false, kReadNear, false>(logs);
+}
+
+/// The entries oldest first, each with its position.
+template <auto kReadNear = ReadNoMore>
+Walk<true, kReadNear, true> ForwardAt(const std::vector<std::unique_ptr<CLog>>& logs) {
+  return Walk<true, kReadNear, true>(logs);
+}
+
 /// Frees every entry, first to last. Freeing waits on memory as any walk does: each destructor reads
 /// every text member of its entry, and the allocator the blocks' neighbours.
 inline void FreeAll(std::vector<std::unique_ptr<CLog>>& logs) {
-  for (std::size_t i = 0; i < logs.size(); ++i) {
-    ReadAhead(logs, i);
-    if (i + kAhead / 2 < logs.size()) ReadWhole(*logs[i + kAhead / 2]);
-    logs[i].reset();
-  }
+  for (const At at : ForwardAt<ReadWhole>(logs)) logs[at.pos].reset();
   logs.clear();
 }
 

@@ -154,11 +154,8 @@ void CalNenpiSyuukeiRows(const std::vector<std::unique_ptr<CLog>>& logs,
   Buckets buckets(kikan.size(), jouken.size());
   std::vector<Section> sections;
   std::vector<int> p, c;  // reused for every entry
-  for (std::size_t i = 0; i < logs.size(); ++i) {
-    logwalk::ReadAhead(logs, i);
-    if (i + logwalk::kAhead / 2 < logs.size())
-      logwalk::ReadMembers(*logs[i + logwalk::kAhead / 2], &CKyuuyu::m_nMantan, &CKyuuyu::m_fEngineOilRyouZenkaiMantan);
-    const CKyuuyu* kyuuyu = CountedSection(*logs[i]);
+  for (CLog& log : logwalk::Forward<logwalk::ReadRefuelMembers>(logs)) {
+    const CKyuuyu* kyuuyu = CountedSection(log);
     if (kyuuyu == nullptr) continue;
     periods.Find(kyuuyu->m_dtEventDate, p);
     if (p.empty()) continue;
