@@ -3,6 +3,58 @@
 // data, the browse settings, the three totals collections, the site structure, the seven graph settings
 // and the window state that travels in the .car file. Everything the windowing framework does for the
 // document goes through its DocHost.
+//
+// Where each method is defined, in this folder (a test, scripts/check-method-map, holds the map true):
+//   CTavimorDocLifecycle.cpp (making, opening, saving, closing; list and window state): CTavimorDoc
+//     ~CTavimorDoc CreateStoredObjects RegRead TitleFromPath WriteTitleToProfile SetModifiedFlag
+//     UpdateAllViews OnNewDocument OnOpenDocument OnSaveDocument DoFileSave SaveModified SetTopItemAlarmList
+//     SetTopItemLogList SetScrollPosXAlarmList SetScrollPosXLogList SetGraphREFCurrent GetDateOnly
+//     GetDateHourMinute DispOrNot OnViewListWindow OnViewGraphWindow
+//   CTavimorDocGraph.cpp (the graph's layout and zoom): LayoutGraph GraphZoom GraphZoomIn GraphZoomOut
+//     GraphZoomInH GraphZoomOutH GraphZoomInV GraphZoomOutV GraphZoomReset
+//   CTavimorDocCarData.cpp (the car's data dialogs and the car list): OnToolCarData1 OnToolCarData2
+//     OnToolCarData3 OnToolCarList OnToolPartsList UpdateCarList MakeCarDescription
+//   CTavimorDocCommands.cpp (recalculation and the maker's home page): OnLogRecalc OnHelpHomePage
+//     ShellOpenReporting
+//   CTavimorDocSerialize.cpp (the .car file): FileClassRegistry Serialize ReadBody AdoptContents
+//     SerializeValues SerializeObjects AfterLoad
+//   CTavimorDocLogList.cpp (the entry list; making, inserting, deleting, editing): CreateLog FindLogInsertPos
+//     InsertLogBefore TakeLog MakeFirstRandomNumber MakeRandomNumber DeleteLog EditLog EditLog2 AddEventTitle
+//     OnLogNewTeiki DrawRandomTags PrepareLogData StoreLogData
+//   CTavimorDocEditKyuuyu.cpp (the refuelling editor): EditKyuuyu FillKyuuyuValues TakeKyuuyuValues
+//     ConvertNenpiUnit
+//   CTavimorDocEditSoukou.cpp (the driving editor): EditSoukou FillSoukouValues TakeSoukouValues
+//   CTavimorDocEditTeiki.cpp (the maintenance wizard): EditTeiki FillTeikiPages TakeTeikiPages
+//   CTavimorDocRecalc.cpp (recalculation of entries and totals): ChangeSequence RecalculateLogs
+//     RecalculateSyuukei ClearNenpiTotal SetLogCalcValues
+//   CTavimorDocNumbering.cpp (numbering and event titles): CheckLogMostNewItem2 CheckLogMostOldItem2
+//     RebuildEventTitleList MakeEventTitleList
+//   CTavimorDocAlarm.cpp (warnings and cautions): CheckAlarm SetAlarmKakuninzumi
+//   CTavimorDocNenpi.cpp (the entries' fuel economy): CheckLogNenpi ResetNenpiTotal ClearLogNenpiValues
+//   CTavimorDocNenpiJouken.cpp (the fuel-economy totals' conditions): MakeNenpiSyuukeiJoukenList
+//     MakeNenpiSyuukeiJoukenListSyousai
+//   CTavimorDocNenpiSyuukei.cpp (the fuel-economy totals and the totals files): ClearNenpiSyuukeiList
+//     CalSyuukeiDataNenpi RebuildNenpiSyuukeiSyousai SaveSyuukeiData1File WriteSyuukeiFiles
+//     GetSyuukeiFileTitle
+//   CTavimorDocToolOption.cpp (the settings commands): OnToolOptionSyuukei OnToolOption OnToolOptionMoney
+//   CTavimorDocSyuukeiLists.cpp (the money and driving totals windows): OnToolSyuukeiMoney
+//     OnToolSyuukeiSoukou
+//   CTavimorDocMoneySyuukei.cpp (the money totals): CalSyuukeiDataManey CalMoneySyuukei
+//   CTavimorDocSoukouSyuukei.cpp (the driving totals): CalSyuukeiDataSoukou CalSoukouSyuukeiByPeriod
+//   CTavimorDocIndicators.cpp (the status-bar texts): FormatNenpiValue SetSyuuukeiDataForIndicators
+//   CTavimorDocMyWeb.cpp (home-page sections): CheckMyWebPageSections MakeMyWebData
+//   CTavimorDocMyWebCommands.cpp (the home-page commands): CheckCarNameForMyWeb OnToolMyWeb OnToolMyWebOption
+//     EditMyWebPageSection DeleteMyWebPageSection MoveMyWebPageSection
+//   CTavimorDocBrowse.cpp (the browse export command): GetBrowseRootFolder CheckCarNameForBrowse OnToolBrowse
+//   CTavimorDocBrowseOption.cpp (the browse settings): OnToolBrowseOption
+//   CTavimorDocBrowsePages.cpp (the mobile and pc2 browse pages): FileOutBrowseKeitaiMenu
+//     FileOutBrowsePc2Menu FileOutBrowseIndexAll FileOutBrowseKeitai FileOutBrowsePc2 FileOutBrowseKeitaiLog
+//     FileOutBrowseKeitaiAlarm FileOutBrowseKeitaiNenpi FileOutBrowseKeitaiSyakensyou FileOutBrowsePc2Log
+//     FileOutBrowsePc2Alarm FileOutBrowsePc2Nenpi FileOutBrowsePc2Syakensyou
+//   CTavimorDocBrowsePc1.cpp (the pc1 browse pages, XML, XSL, CSS and SVG): FileOutBrowsePc1Html
+//     FileOutBrowseXmlIchiran FileOutBrowseXmlSoukou FileOutBrowseXmlTeikiOil FileOutBrowseXmlTeiki
+//     FileOutBrowseXmlSensya FileOutBrowseXmlKyuuyu FileOutBrowseXmlAlarm FileOutBrowseXsl FileOutBrowseCss
+//     FileOutBrowseSvgSoukou FileOutBrowseSvgNenpi
 #include <array>
 #include <cstddef>
 #include <memory>

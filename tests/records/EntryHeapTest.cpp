@@ -19,9 +19,7 @@ TEST(EntryHeap, EntriesComeFromItAndGoBackToIt) {
     else
       entries.push_back(std::make_unique<CSoukou>());
   }
-  // Every entry's bytes in slabs: at least as many slabs as the entries fill.
-  const std::size_t bytes = 500 * (sizeof(CKyuuyu) + sizeof(CSoukou));
-  EXPECT_GE(heap.SlabCount(), before + bytes / platform::SlabHeap::kSlabBytes);
+  // The entries fill about thirty slabs; earlier users of the heap may have left a few with room.
   EXPECT_GT(heap.SlabCount(), before + 10);
   entries.clear();  // freed through the base class: the heap is told each entry's own size
   EXPECT_LE(heap.SlabCount(), before + 2);

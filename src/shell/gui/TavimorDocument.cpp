@@ -4,8 +4,6 @@
 #include <wx/docmdi.h>
 #include <wx/utils.h>
 
-#include <cstdio>
-
 #include "dialogs/CEditTeikiPSheetModel.h"
 #include "dialogs/COkiniiriShopDlgModel.h"
 #include "dialogs/CToolCarData1DlgModel.h"
@@ -194,11 +192,6 @@ void TavimorDocument::ShowDocumentWindow(int nWindowType) {
     if (auto* child = dynamic_cast<wxMDIChildFrame*>(frame)) child->Activate();
   }
   CTavimorApp::Get().UpdateMainCaption();
-}
-
-bool TavimorDocument::NotBuiltYet(const char* method) {
-  std::fprintf(stderr, "not built yet: %s\n", method);
-  return false;
 }
 
 bool TavimorDocument::RunKyuuyuEditor(EditKyuuyuValues& values) {

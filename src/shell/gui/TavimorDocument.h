@@ -81,9 +81,6 @@ class TavimorDocument : public wxDocument, public DocHost {
   TAVIMOR_DECLARE_COMMAND_QUERY()
 
  private:
-  /// Says on stderr that a dialog of a later version was asked for, and answers Cancel.
-  bool NotBuiltYet(const char* method);
-
   void OnFileClose(wxCommandEvent&);
   void OnFileSave(wxCommandEvent&);
   void OnFileSaveAs(wxCommandEvent&);

@@ -1,0 +1,4 @@
+#include "Widget.h"
+
+void Widget::Save() {}
+void Widget::Load() {}

@@ -1,0 +1,5 @@
+// Where each method is defined, in this folder:
+//   WidgetDraw.cpp (drawing): Widget ~Widget Draw Count
+//   WidgetFile.cpp (its file): Save Load
+//   Widget.h (inline): Helper
+//   WidgetPrint.cpp (printing): Print

@@ -1,0 +1,1 @@
+// Widget's methods are in WidgetDraw.cpp and WidgetFile.cpp.
