@@ -3,11 +3,10 @@
 #include <wx/choice.h>
 
 #include "dialogs/COkiniiriItemDlgModel.h"
+#include "dialogs/gui/CEditTeikiPSheet.h"
 #include "dialogs/gui/COkiniiriItemDlg.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/Pickers.h"
-#include "settings/CSeibiSyumokuAlarmDlgModel.h"
-#include "settings/gui/CSeibiSyumokuAlarmDlg.h"
 
 namespace {
 
@@ -38,10 +37,8 @@ CEditSeibiPPage::CEditSeibiPPage(CEditTeikiPSheet* sheet)
     });
   };
   act("1362", [this] {
-    PageModel().OnBnClickedButtonSeibiKasyo([this](CSeibiSyumokuAlarmDlgModel& dlg) {
-      CSeibiSyumokuAlarmDlg view(this, dlg);
-      return view.ShowModal() == wxID_OK;
-    });
+    PageModel().OnBnClickedButtonSeibiKasyo(
+        [this](CSeibiSyumokuAlarmDlgModel& dlg) { return m_sheet->RunSpotDialog(this, dlg); });
   });
   act("1387", [this] {
     PageModel().OnBnClickedButtonOkiniiri([this](COkiniiriItemDlgModel& dlg) {
