@@ -16,6 +16,7 @@
 #include <string>
 
 #include "../SpreadNenpiTotals.h"
+#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
 #include "document/QuietDocHost.h"
@@ -24,7 +25,6 @@
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/TavimorDocument.h"
-#include "shell/gui/VirtualListCtrl.h"
 #include "support/RecordBookGenerator.h"
 
 namespace {

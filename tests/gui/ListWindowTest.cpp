@@ -7,6 +7,7 @@
 #include "DialogDriving.h"
 #include "ShellTestSupport.h"
 #include "dialogs/gui/CEditKyuuyuDlg.h"
+#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
@@ -15,7 +16,6 @@
 #include "shell/ListColumns.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/TavimorDocument.h"
-#include "shell/gui/VirtualListCtrl.h"
 
 namespace guitest {
 namespace {

@@ -11,24 +11,24 @@
 
 #include "DialogDriving.h"
 #include "ShellTestSupport.h"
+#include "dialogs/gui/ToolWindowParts.h"
+#include "dialogs/gui/VirtualListCtrl.h"
+#include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiMoneyDlgModel.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
-#include "document/CTavimorDoc.h"
 #include "document/gui/CToolSyuukeiMoneyDlg.h"
 #include "document/gui/CToolSyuukeiNenpiDlg.h"
 #include "document/gui/CToolSyuukeiSoukouDlg.h"
 #include "myweb/CMyWebPageSectionData.h"
 #include "myweb/gui/CMyWebLogViewDlg.h"
-#include "myweb/gui/MyWebLogWindow.h"
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CMoneyLogViewDlg.h"
 #include "shell/gui/CShibarakuOmachikudasaiDlg.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/ListToolWindowSet.h"
+#include "shell/gui/MyWebLogWindow.h"
 #include "shell/gui/TavimorDocument.h"
-#include "shell/gui/ToolWindowParts.h"
-#include "shell/gui/VirtualListCtrl.h"
 
 namespace guitest {
 namespace {

@@ -3,11 +3,10 @@
 #include <wx/choice.h>
 
 #include "dialogs/COkiniiriItemDlgModel.h"
+#include "dialogs/gui/CEditTeikiPSheet.h"
 #include "dialogs/gui/COkiniiriItemDlg.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/Pickers.h"
-#include "settings/CSeibiSyumokuAlarmDlgModel.h"
-#include "settings/gui/CSeibiSyumokuAlarmDlg.h"
 
 namespace {
 
@@ -50,10 +49,8 @@ CEditSeibiPPage::CEditSeibiPPage(CEditTeikiPSheet* sheet)
     });
   };
   act(kIdSeibiKasyoSelect, [this] {
-    PageModel().OnBnClickedButtonSeibiKasyo([this](CSeibiSyumokuAlarmDlgModel& dlg) {
-      CSeibiSyumokuAlarmDlg view(this, dlg);
-      return view.ShowModal() == wxID_OK;
-    });
+    PageModel().OnBnClickedButtonSeibiKasyo(
+        [this](CSeibiSyumokuAlarmDlgModel& dlg) { return m_sheet->RunSpotDialog(this, dlg); });
   });
   act(kIdOkiniiriSelect, [this] {
     PageModel().OnBnClickedButtonOkiniiri([this](COkiniiriItemDlgModel& dlg) {

@@ -10,7 +10,8 @@
 #include "dialogs/gui/CEditTeikiOilPPage.h"
 #include "dialogs/gui/CEditTeikiPPage.h"
 
-CEditTeikiPSheet::CEditTeikiPSheet(wxWindow* parent, CEditTeikiPSheetModel& model) : m_model(model) {
+CEditTeikiPSheet::CEditTeikiPSheet(wxWindow* parent, CEditTeikiPSheetModel& model, SpotDialogRunner runSpotDialog)
+    : m_model(model), m_runSpotDialog(std::move(runSpotDialog)) {
   Create(parent, wxID_ANY, wxString::FromUTF8("定期交換、補充、修理記録編集"), wxNullBitmap, wxDefaultPosition,
          wxDEFAULT_DIALOG_STYLE);
   m_pages[static_cast<std::size_t>(Page::event)] = new CEditTeikiPPage(this);

@@ -4,9 +4,9 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/gui/ToolWindowParts.h"
 #include "document/CToolSyuukeiMoneyDlgModel.h"
 #include "platform/StringHelpers.h"
-#include "shell/gui/ToolWindowParts.h"
 
 namespace {
 

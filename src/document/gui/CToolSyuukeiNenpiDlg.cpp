@@ -4,9 +4,9 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/gui/ToolWindowEvents.h"
+#include "dialogs/gui/ToolWindowParts.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
-#include "shell/gui/ToolWindowEvents.h"
-#include "shell/gui/ToolWindowParts.h"
 
 namespace {
 

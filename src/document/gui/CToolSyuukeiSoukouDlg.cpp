@@ -3,9 +3,9 @@
 #include <wx/notebook.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/gui/ToolWindowParts.h"
 #include "document/CToolSyuukeiMoneyDlgModel.h"
 #include "document/CToolSyuukeiSoukouDlgModel.h"
-#include "shell/gui/ToolWindowParts.h"
 
 namespace {
 

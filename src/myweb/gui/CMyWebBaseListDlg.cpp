@@ -9,10 +9,10 @@
 
 #include <algorithm>
 
+#include "dialogs/gui/ToolWindowParts.h"
 #include "myweb/gui/CMyWebHtmlFileOutKakuninDlg.h"
 #include "myweb/gui/MyWebIcons.h"
 #include "myweb/gui/MyWebRowList.h"
-#include "shell/gui/ToolWindowParts.h"
 
 namespace {
 

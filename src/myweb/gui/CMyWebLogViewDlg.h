@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
+#include "dialogs/gui/ToolWindowEvents.h"
 #include "myweb/CMyWebLogViewDlgModel.h"
-#include "shell/gui/ToolWindowEvents.h"
 
 class wxListCtrl;
 class wxListEvent;

@@ -4,11 +4,11 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/gui/ToolWindowEvents.h"
+#include "dialogs/gui/ToolWindowParts.h"
 #include "platform/StringHelpers.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/ListToolWindowSet.h"
-#include "shell/gui/ToolWindowEvents.h"
-#include "shell/gui/ToolWindowParts.h"
 
 namespace {
 

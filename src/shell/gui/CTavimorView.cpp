@@ -5,6 +5,8 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
+#include "dialogs/gui/ToolWindowEvents.h"
+#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "shell/ListCells.h"
 #include "shell/ListViewTexts.h"
@@ -15,8 +17,6 @@
 #include "shell/gui/ListToolWindowSet.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
-#include "shell/gui/ToolWindowEvents.h"
-#include "shell/gui/VirtualListCtrl.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorView, wxView);
 

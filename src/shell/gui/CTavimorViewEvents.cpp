@@ -3,6 +3,7 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
@@ -10,7 +11,6 @@
 #include "shell/gui/EntryToolWindow.h"
 #include "shell/gui/ListToolWindowSet.h"
 #include "shell/gui/TavimorDocument.h"
-#include "shell/gui/VirtualListCtrl.h"
 
 wxBEGIN_EVENT_TABLE(CTavimorView, wxView)
   EVT_MENU(WxId(ID_LOG_DELETE), CTavimorView::OnLogDelete)

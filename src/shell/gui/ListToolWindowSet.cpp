@@ -2,16 +2,16 @@
 
 #include <wx/utils.h>
 
+#include "dialogs/gui/ToolWindowEvents.h"
+#include "dialogs/gui/ToolWindowParts.h"
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
 #include "document/gui/CToolSyuukeiNenpiDlg.h"
 #include "shell/gui/CMoneyLogViewDlg.h"
 #include "shell/gui/CShibarakuOmachikudasaiDlg.h"
 #include "shell/gui/CTavimorView.h"
+#include "shell/gui/MyWebLogWindow.h"
 #include "shell/gui/TavimorDocument.h"
-#include "myweb/gui/MyWebLogWindow.h"
-#include "shell/gui/ToolWindowEvents.h"
-#include "shell/gui/ToolWindowParts.h"
 
 std::vector<std::unique_ptr<EntryToolWindow>> MakeEntryToolWindows() {
   std::vector<std::unique_ptr<EntryToolWindow>> windows;

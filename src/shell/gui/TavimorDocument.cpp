@@ -40,6 +40,7 @@
 #include "document/gui/CToolSyuukeiMoneyDlg.h"
 #include "document/gui/CToolSyuukeiSoukouDlg.h"
 #include "platform/Seams.h"
+#include "settings/gui/CSeibiSyumokuAlarmDlg.h"
 #include "shell/CommandIds.h"
 #include "shell/FrameCaption.h"
 #include "shell/gui/BusyCursorPause.h"
@@ -218,7 +219,10 @@ bool TavimorDocument::RunTeikiWizard(EditTeikiPages& pages) {
   BusyCursorPause pause(m_nWaitDepth);
   CEditTeikiPSheetModel model;
   model.FromPages(pages);
-  CEditTeikiPSheet sheet(wxTheApp->GetTopWindow(), model);
+  CEditTeikiPSheet sheet(wxTheApp->GetTopWindow(), model, [](wxWindow* parent, CSeibiSyumokuAlarmDlgModel& spots) {
+    CSeibiSyumokuAlarmDlg dlg(parent, spots);
+    return dlg.ShowModal() == wxID_OK;
+  });
   if (!sheet.Run()) return false;
   model.ToPages(pages);
   return true;

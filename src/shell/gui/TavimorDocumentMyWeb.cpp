@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "dialogs/gui/ToolWindowParts.h"
 #include "document/CTavimorDoc.h"
 #include "myweb/CMyWebBaseListDlgModel.h"
 #include "myweb/CMyWebPageSectionDataEditDlgModel.h"
@@ -13,7 +14,6 @@
 #include "myweb/gui/CToolMyWebOptionDlg.h"
 #include "shell/WindowPlacement.h"
 #include "shell/gui/BusyCursorPause.h"
-#include "shell/gui/ToolWindowParts.h"
 #include "shell/gui/TavimorDocument.h"
 
 

@@ -1,4 +1,4 @@
-#include "shell/gui/ListColumnWidth.h"
+#include "dialogs/gui/ListColumnWidth.h"
 
 #include <wx/window.h>
 

@@ -1,4 +1,4 @@
-#include "shell/gui/ToolWindowEvents.h"
+#include "dialogs/gui/ToolWindowEvents.h"
 
 wxDEFINE_EVENT(EVT_NENPISYUUKEI_CLOSE, wxCommandEvent);
 wxDEFINE_EVENT(EVT_MONEYLOGVIEW_CLOSE, wxCommandEvent);

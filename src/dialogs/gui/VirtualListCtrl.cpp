@@ -1,6 +1,6 @@
-#include "shell/gui/VirtualListCtrl.h"
+#include "dialogs/gui/VirtualListCtrl.h"
 
-#include "shell/gui/ListColumnWidth.h"
+#include "dialogs/gui/ListColumnWidth.h"
 
 VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, ImageOf image)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,

@@ -1,7 +1,8 @@
-#include "myweb/gui/MyWebLogWindow.h"
+#include "shell/gui/MyWebLogWindow.h"
 
 #include <wx/listctrl.h>
 
+#include "dialogs/gui/ToolWindowEvents.h"
 #include "document/CTavimorDoc.h"
 #include "myweb/gui/CMyWebLogViewDlg.h"
 #include "records/CLog.h"
@@ -9,7 +10,6 @@
 #include "shell/MyWebSectionRequests.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/ListToolWindowSet.h"
-#include "shell/gui/ToolWindowEvents.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "shell/gui/ToolWindowParts.h"
+#include "dialogs/gui/ToolWindowParts.h"
 
 #include <wx/display.h>
 #include <wx/notebook.h>
