@@ -53,7 +53,8 @@ TEST(ArchiveXferTest, OneFieldFollowsTheArchivesDirection) {
   CArchive out;
   archive::Xfer(out, value);
   EXPECT_EQ(out.Bytes(), "\x07\x00\x00\x00"s);
-  CArchive in("\x09\x00\x00\x00"s, NoClasses());
+  const std::string nine = "\x09\x00\x00\x00"s;  // the archive reads from these bytes, not a copy
+  CArchive in(nine, NoClasses());
   archive::Xfer(in, value);
   EXPECT_EQ(value, 9);
 }
