@@ -3,6 +3,7 @@
 #include "document/CTavimorDoc.h"
 #include "document/DocEditorValues.h"
 #include "document/DocHost.h"
+#include "document/EditorFieldTransfer.h"
 #include "document/EditorShopTransfer.h"
 #include "platform/Seams.h"
 #include "records/CLogData.h"
@@ -13,6 +14,53 @@
 namespace {
 
 const char kSyumokuNenryou[] = "燃料";
+
+/// The fields the refuelling editor shows and gives back as they are, editor value first. The chain is
+/// shown from the shop and then from the fuel brand (the second wins) and given back to both.
+template <class X, class V, class R>
+void KyuuyuFields(X x, V& v, R& r) {
+  x(v.m_timeHiduke, r.m_dtEventDate);
+  x(v.m_strEventTitle, r.m_strEventTitle);
+  x(v.m_nOdometer, r.m_nOdometer);
+  x(v.m_strShopName, r.m_strShopName);
+  x(v.m_strShopKeiretu, r.m_strShopBrand);
+  x(v.m_strShopKeiretu, r.m_strNenryouBrand);
+  x(v.m_bMantan, r.m_nMantan);
+  x(v.m_bNenpiSansyutuJogai, r.m_nNenpiSansyutuJogai);
+  x(v.m_nSoukouPattern, r.m_nMantanKyuuyuKukanSoukouPattern);
+  x(v.m_bAirconOff, r.m_nMantanKyuuyuKukanSoukouAcOffGentei);
+  x(v.m_bNenpiToukeiSansyutuJogai, r.m_nNenpiToukeiSansyutuJogai);
+  x(v.m_dKyuuyuRyou, r.m_dKyuuyuRyou);
+  x(v.m_nNenryouKingaku, r.m_nNenryouGoukeiKingakuKonkai);
+  x(v.m_nNenryouKingakuKeihiKomi, r.m_nNenryouGoukeiKingakuKeihiKomiKonkai);
+  x(v.m_nSonotaKeihi, r.m_nNenryouKeihiKonkai);
+  x(v.m_nNenryouTanka, r.m_nNenryouTankaKonkai);
+  x(v.m_nSyouhizei, r.m_nNenryouSyouhizei);
+  x(v.m_nTenkazaiTanka, r.m_nTenkazaiTanka);
+  x(v.m_dTenkazaiRyou, r.m_dKyuuyuRyouKasan);
+  x(v.m_nTenkazaiSyouhizei, r.m_nTenkazaiSyouhizei);
+  x(v.m_dTenkazaiHonsuu, r.m_dTenkazaiHonsuu);
+  x(v.m_nTenkazaiKingaku, r.m_nNenryouTenkazaiKingaku);
+  x(v.m_nGoukeiKingaku, r.m_nNenryouAndTenkazaiKingaku);
+  x(v.m_nSyoukei, r.m_nNenryouSyoukei);
+  x(v.m_nTenkazaiSyoukei, r.m_nTenkazaiSyoukei);
+  x(v.m_bTenkazaiUmu, r.m_nNenryouTenkazaiUmu);
+  x(v.m_nZeiModeNenryou, r.m_nNenryouZeiMode);
+  x(v.m_nZeiModeTenkazai, r.m_nTenkazaiZeiMode);
+  x(v.m_strMantanKukanSoukouJoukyou, r.m_strMantanKyuuyuKukanSoukouJoukyou);
+  x(v.m_strBikou, r.m_strBikouKyuuyu);
+  x(v.m_strNenryouSyurui, r.m_strNenryouSyurui);
+  x(v.m_strTenkazaiName, r.m_strNenryouTenkazaiName);
+  x(v.m_dNenpikei, r.m_dNenpikeiNenpi);
+  x(v.m_bNenpikeiNyuuryoku, r.m_nNenpikeiNyuuryoku);
+  x(v.m_strTenkazaiHinmei, r.m_strTenkazaiName);
+  x(v.m_strTenkazaiBrand, r.m_strTenkazaiBrand);
+  x(v.m_strTenkazaiURL, r.m_strTenkazaiURL);
+  x(v.m_strTenkazaiSonota, r.m_strTenkazaiYobi);
+  x(v.m_nTenkazaiNo, r.m_iTenkazaiYobi);
+  x(v.m_timeTenkazai, r.m_dtTenkazaiTourokuNichiji);
+  x(v.m_bSelf, r.m_nSelfKyuuyu);
+}
 
 }  // namespace
 
@@ -37,7 +85,6 @@ void CTavimorDoc::FillKyuuyuValues(EditKyuuyuValues& v, BOOL bShinki) const {
   const CLogData& r = *m_pLogData;
   const CSetteiCarData& car = *m_pSetteiCarData;
   v.m_bShinki = bShinki ? 1 : 0;
-  v.m_timeHiduke = r.m_dtEventDate;
   v.m_KyoriTanni = car.m_wKyoriTanni;
   v.m_strGendoukiSyurui = car.m_strGendoukiSyurui;
   v.m_nHaiokuSitei = car.m_bHaiokuSiyou;
@@ -53,99 +100,19 @@ void CTavimorDoc::FillKyuuyuValues(EditKyuuyuValues& v, BOOL bShinki) const {
     v.m_dSyouhizeiritu = r.m_dNenryouZeiritu;
     v.m_dTenkazaiSyouhizeiritu = r.m_dTenkazaiZeiritu;
   }
-  v.m_strEventTitle = r.m_strEventTitle;
-  v.m_nOdometer = r.m_nOdometer;
-  v.m_strShopName = r.m_strShopName;
-  // The chain comes first from the shop, then from the fuel brand: the second wins.
-  v.m_strShopKeiretu = r.m_strShopBrand;
-  v.m_strShopKeiretu = r.m_strNenryouBrand;
+  KyuuyuFields(editor_fields::ToEditor{}, v, r);
   editor_shop::ToEditor(r, v.m_aShop);
-  v.m_bMantan = r.m_nMantan;
-  v.m_bNenpiSansyutuJogai = r.m_nNenpiSansyutuJogai;
-  v.m_nSoukouPattern = r.m_nMantanKyuuyuKukanSoukouPattern;
-  v.m_bAirconOff = r.m_nMantanKyuuyuKukanSoukouAcOffGentei;
-  v.m_bNenpiToukeiSansyutuJogai = r.m_nNenpiToukeiSansyutuJogai;
-  v.m_dKyuuyuRyou = r.m_dKyuuyuRyou;
-  v.m_nNenryouKingaku = r.m_nNenryouGoukeiKingakuKonkai;
-  v.m_nNenryouKingakuKeihiKomi = r.m_nNenryouGoukeiKingakuKeihiKomiKonkai;
-  v.m_nSonotaKeihi = r.m_nNenryouKeihiKonkai;
-  v.m_nNenryouTanka = r.m_nNenryouTankaKonkai;
-  v.m_nSyouhizei = r.m_nNenryouSyouhizei;
-  v.m_nTenkazaiTanka = r.m_nTenkazaiTanka;
-  v.m_dTenkazaiRyou = r.m_dKyuuyuRyouKasan;
-  v.m_nTenkazaiSyouhizei = r.m_nTenkazaiSyouhizei;
-  v.m_dTenkazaiHonsuu = r.m_dTenkazaiHonsuu;
-  v.m_nTenkazaiKingaku = r.m_nNenryouTenkazaiKingaku;
-  v.m_nGoukeiKingaku = r.m_nNenryouAndTenkazaiKingaku;
-  v.m_nSyoukei = r.m_nNenryouSyoukei;
-  v.m_nTenkazaiSyoukei = r.m_nTenkazaiSyoukei;
-  v.m_bTenkazaiUmu = r.m_nNenryouTenkazaiUmu;
-  v.m_nZeiModeNenryou = r.m_nNenryouZeiMode;
-  v.m_nZeiModeTenkazai = r.m_nTenkazaiZeiMode;
-  v.m_strMantanKukanSoukouJoukyou = r.m_strMantanKyuuyuKukanSoukouJoukyou;
-  v.m_strBikou = r.m_strBikouKyuuyu;
-  v.m_strNenryouSyurui = r.m_strNenryouSyurui;
-  v.m_strTenkazaiName = r.m_strNenryouTenkazaiName;
-  v.m_dNenpikei = r.m_dNenpikeiNenpi;
-  v.m_bNenpikeiNyuuryoku = r.m_nNenpikeiNyuuryoku;
-  v.m_strTenkazaiHinmei = r.m_strTenkazaiName;
-  v.m_strTenkazaiBrand = r.m_strTenkazaiBrand;
-  v.m_strTenkazaiURL = r.m_strTenkazaiURL;
-  v.m_strTenkazaiSonota = r.m_strTenkazaiYobi;
-  v.m_nTenkazaiNo = r.m_iTenkazaiYobi;
-  v.m_timeTenkazai = r.m_dtTenkazaiTourokuNichiji;
-  v.m_bSelf = r.m_nSelfKyuuyu;
 }
 
 void CTavimorDoc::TakeKyuuyuValues(const EditKyuuyuValues& v) {
   CLogData& r = *m_pLogData;
-  r.m_strEventTitle = v.m_strEventTitle;
-  r.m_nOdometer = v.m_nOdometer;
-  r.m_strShopName = v.m_strShopName;
-  r.m_strShopBrand = v.m_strShopKeiretu;
-  r.m_strNenryouBrand = v.m_strShopKeiretu;
+  KyuuyuFields(editor_fields::ToRecord{}, v, r);
   editor_shop::FromEditor(v.m_aShop, r);
-  r.m_nMantan = v.m_bMantan;
-  r.m_nNenpiSansyutuJogai = v.m_bNenpiSansyutuJogai;
-  r.m_nMantanKyuuyuKukanSoukouPattern = v.m_nSoukouPattern;
-  r.m_nMantanKyuuyuKukanSoukouAcOffGentei = v.m_bAirconOff;
-  r.m_nNenpiToukeiSansyutuJogai = v.m_bNenpiToukeiSansyutuJogai;
-  r.m_dKyuuyuRyou = v.m_dKyuuyuRyou;
-  r.m_nNenryouGoukeiKingakuKonkai = v.m_nNenryouKingaku;
-  r.m_nNenryouGoukeiKingakuKeihiKomiKonkai = v.m_nNenryouKingakuKeihiKomi;
-  r.m_nNenryouKeihiKonkai = v.m_nSonotaKeihi;
-  r.m_nNenryouTankaKonkai = v.m_nNenryouTanka;
-  r.m_nNenryouSyouhizei = v.m_nSyouhizei;
-  r.m_nTenkazaiTanka = v.m_nTenkazaiTanka;
-  r.m_dKyuuyuRyouKasan = v.m_dTenkazaiRyou;
-  r.m_nTenkazaiSyouhizei = v.m_nTenkazaiSyouhizei;
-  r.m_dTenkazaiHonsuu = v.m_dTenkazaiHonsuu;
-  r.m_nNenryouTenkazaiKingaku = v.m_nTenkazaiKingaku;
-  r.m_nNenryouAndTenkazaiKingaku = v.m_nGoukeiKingaku;
-  r.m_nNenryouSyoukei = v.m_nSyoukei;
-  r.m_nTenkazaiSyoukei = v.m_nTenkazaiSyoukei;
-  r.m_nNenryouTenkazaiUmu = v.m_bTenkazaiUmu;
-  r.m_nNenryouZeiMode = v.m_nZeiModeNenryou;
-  r.m_nTenkazaiZeiMode = v.m_nZeiModeTenkazai;
-  r.m_strMantanKyuuyuKukanSoukouJoukyou = v.m_strMantanKukanSoukouJoukyou;
-  r.m_strBikouKyuuyu = v.m_strBikou;
-  r.m_strNenryouSyurui = v.m_strNenryouSyurui;
-  r.m_strNenryouTenkazaiName = v.m_strTenkazaiName;
-  r.m_dNenpikeiNenpi = v.m_dNenpikei;
-  r.m_nNenpikeiNyuuryoku = v.m_bNenpikeiNyuuryoku;
-  r.m_strTenkazaiName = v.m_strTenkazaiHinmei;
-  r.m_strTenkazaiBrand = v.m_strTenkazaiBrand;
-  r.m_strTenkazaiURL = v.m_strTenkazaiURL;
-  r.m_strTenkazaiYobi = v.m_strTenkazaiSonota;
-  r.m_iTenkazaiYobi = v.m_nTenkazaiNo;
-  r.m_dtTenkazaiTourokuNichiji = v.m_timeTenkazai;
-  r.m_nSelfKyuuyu = v.m_bSelf;
-
+  // What the editor does not show, or shows from elsewhere.
   r.m_wLogElementMark = 100;
   r.m_wLogSyubetu = 202;
   r.m_wLogElementType = 1;
   r.m_wKyoriTanni = v.m_KyoriTanni;
-  r.m_dtEventDate = v.m_timeHiduke;
   r.m_dNenryouZeiritu = v.m_dSyouhizeiritu;
   r.m_dTenkazaiZeiritu = v.m_dTenkazaiSyouhizeiritu;
   r.m_strNenpikeiTanni = v.m_strNenpikeiTanni;

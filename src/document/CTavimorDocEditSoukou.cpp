@@ -2,6 +2,7 @@
 #include "document/CTavimorDoc.h"
 #include "document/DocEditorValues.h"
 #include "document/DocHost.h"
+#include "document/EditorFieldTransfer.h"
 #include "platform/Seams.h"
 #include "records/CLogData.h"
 #include "settings/CSetteiCarData.h"
@@ -12,6 +13,36 @@ void SetSoukouCodes(CLogData& r) {
   r.m_wLogElementMark = 100;
   r.m_wLogSyubetu = 204;
   r.m_wLogElementType = 0;
+}
+
+/// The fields the driving editor shows and gives back as they are, editor value first.
+template <class X, class V, class R>
+void SoukouFields(X x, V& v, R& r) {
+  x(v.m_strEventTitle, r.m_strEventTitle);
+  x(v.m_nOdometerNyuuko, r.m_nOdometer);
+  x(v.m_timeNyuukoHiduke, r.m_dtEventDate);
+  x(v.m_nOdometerSyukko, r.m_nSyukkoOdmeter);
+  x(v.m_timeSyukkoHiduke, r.m_dtSoukouYobi);
+  x(v.m_timeSyukkoJikan, r.m_dtSyukkoNichiji);
+  x(v.m_timeNyuukoJikan, r.m_dtNyuukoNichiji);
+  x(v.m_iTenkou, r.m_iTenkou);
+  x(v.m_strMokutekiti, r.m_strMokutekichi);
+  x(v.m_strKeiro, r.m_strKeiro);
+  x(v.m_nKukanSoukouKyori, r.m_nSoukouSpan);
+  x(v.m_tsJissoukouJikan, r.m_tsJitsuSoukouJikan);
+  x(v.m_bJissoukouJikan, r.m_bJitsuSoukouJikan);
+  x(v.m_dHeikinSokudo, r.m_dSoukouHeikinSokudo);
+  x(v.m_strSoukouJoukyouMemo, r.m_strSoukouJoukyouMemo);
+  x(v.m_strSoukouMemo, r.m_strSoukouMemo);
+  x(v.m_nKouNenpiSoukouKyori, r.m_nSoukouKounenpiKyori);
+  x(v.m_nHeikinSoukouKyori, r.m_nSoukouHeikinKyori);
+  x(v.m_nAkuNenpiSoukouKyori, r.m_nSoukouTeinenpiKyori);
+  x(v.m_bHeikinSoukou, r.m_bSoukouPattern1);
+  x(v.m_bKouNenpiSoukou, r.m_bSoukouPattern2);
+  x(v.m_bAkuNenpiSoukou, r.m_bSoukouPattern3);
+  x(v.m_aMoneyLineData, r.m_aMoneyLineData);
+  x(v.m_nMoneyLineCount, r.m_nMoneyLineCount);
+  x(v.m_nMoneyGoukei, r.m_nGoukeiKingaku);
 }
 
 }  // namespace
@@ -49,60 +80,12 @@ void CTavimorDoc::FillSoukouValues(EditSoukouValues& v, BOOL bShinki) const {
   v.m_bShinki = bShinki ? 1 : 0;
   v.m_KyoriTanni = m_pSetteiCarData->m_wKyoriTanni;
   if (bShinki) v.m_nSoukouKyoriDefault = m_nSoukouKyoriDefault;
-  v.m_strEventTitle = r.m_strEventTitle;
-  v.m_nOdometerNyuuko = r.m_nOdometer;
-  v.m_timeNyuukoHiduke = r.m_dtEventDate;
-  v.m_nOdometerSyukko = r.m_nSyukkoOdmeter;
-  v.m_timeSyukkoHiduke = r.m_dtSoukouYobi;
-  v.m_timeSyukkoJikan = r.m_dtSyukkoNichiji;
-  v.m_timeNyuukoJikan = r.m_dtNyuukoNichiji;
-  v.m_iTenkou = r.m_iTenkou;
-  v.m_strMokutekiti = r.m_strMokutekichi;
-  v.m_strKeiro = r.m_strKeiro;
-  v.m_nKukanSoukouKyori = r.m_nSoukouSpan;
-  v.m_tsJissoukouJikan = r.m_tsJitsuSoukouJikan;
-  v.m_bJissoukouJikan = r.m_bJitsuSoukouJikan;
-  v.m_dHeikinSokudo = r.m_dSoukouHeikinSokudo;
-  v.m_strSoukouJoukyouMemo = r.m_strSoukouJoukyouMemo;
-  v.m_strSoukouMemo = r.m_strSoukouMemo;
-  v.m_nKouNenpiSoukouKyori = r.m_nSoukouKounenpiKyori;
-  v.m_nHeikinSoukouKyori = r.m_nSoukouHeikinKyori;
-  v.m_nAkuNenpiSoukouKyori = r.m_nSoukouTeinenpiKyori;
-  v.m_bHeikinSoukou = r.m_bSoukouPattern1;
-  v.m_bKouNenpiSoukou = r.m_bSoukouPattern2;
-  v.m_bAkuNenpiSoukou = r.m_bSoukouPattern3;
-  v.m_aMoneyLineData = r.m_aMoneyLineData;
-  v.m_nMoneyLineCount = r.m_nMoneyLineCount;
-  v.m_nMoneyGoukei = r.m_nGoukeiKingaku;
+  SoukouFields(editor_fields::ToEditor{}, v, r);
 }
 
 void CTavimorDoc::TakeSoukouValues(const EditSoukouValues& v) {
   CLogData& r = *m_pLogData;
-  r.m_strEventTitle = v.m_strEventTitle;
-  r.m_nOdometer = v.m_nOdometerNyuuko;
-  r.m_dtEventDate = v.m_timeNyuukoHiduke;
-  r.m_nSyukkoOdmeter = v.m_nOdometerSyukko;
-  r.m_dtSoukouYobi = v.m_timeSyukkoHiduke;
-  r.m_dtSyukkoNichiji = v.m_timeSyukkoJikan;
-  r.m_dtNyuukoNichiji = v.m_timeNyuukoJikan;
-  r.m_iTenkou = v.m_iTenkou;
-  r.m_strMokutekichi = v.m_strMokutekiti;
-  r.m_strKeiro = v.m_strKeiro;
-  r.m_nSoukouSpan = v.m_nKukanSoukouKyori;
-  r.m_tsJitsuSoukouJikan = v.m_tsJissoukouJikan;
-  r.m_bJitsuSoukouJikan = v.m_bJissoukouJikan;
-  r.m_dSoukouHeikinSokudo = v.m_dHeikinSokudo;
-  r.m_strSoukouJoukyouMemo = v.m_strSoukouJoukyouMemo;
-  r.m_strSoukouMemo = v.m_strSoukouMemo;
-  r.m_nSoukouKounenpiKyori = v.m_nKouNenpiSoukouKyori;
-  r.m_nSoukouHeikinKyori = v.m_nHeikinSoukouKyori;
-  r.m_nSoukouTeinenpiKyori = v.m_nAkuNenpiSoukouKyori;
-  r.m_bSoukouPattern1 = v.m_bHeikinSoukou;
-  r.m_bSoukouPattern2 = v.m_bKouNenpiSoukou;
-  r.m_bSoukouPattern3 = v.m_bAkuNenpiSoukou;
-  r.m_aMoneyLineData = v.m_aMoneyLineData;
-  r.m_nMoneyLineCount = v.m_nMoneyLineCount;
-  r.m_nGoukeiKingaku = v.m_nMoneyGoukei;
+  SoukouFields(editor_fields::ToRecord{}, v, r);
   // The entry's texts follow the car's distance unit.
   r.m_wKyoriTanni = v.m_KyoriTanni;
 }

@@ -10,18 +10,12 @@
 #include <vector>
 
 #include "platform/Archive.h"
+#include "platform/ArchiveXfer.h"
 #include "platform/DateTime.h"
 
 namespace syuukei {
 
-/// One field, written or read as the archive's direction says.
-template <class T>
-void Xfer(CArchive& ar, T& value) {
-  if (ar.IsStoring())
-    ar << value;
-  else
-    ar >> value;
-}
+using archive::Xfer;
 
 /// A field of a row that is only ever written (a row written straight from what it is made of).
 template <class T>

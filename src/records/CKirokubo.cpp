@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "platform/ArchiveXfer.h"
+
 TAV_IMPLEMENT_SERIAL(CKirokubo, 1)
 
 namespace {
@@ -52,18 +54,13 @@ COleDateTimeSpan CKirokubo::JoinSyoyouJikan(const SpanParts& parts) {
 
 void CKirokubo::Serialize(CArchive& ar) {
   CLog::Serialize(ar);
-  if (ar.IsStoring()) {
-    const SpanParts parts = SplitSyoyouJikan(m_spanSyoyouJikan);
-    ar << m_strShopJuusyo << m_strShopTel << m_strShopFax << m_strShopBrand << m_nShopSelf
-       << m_strShopYuubinBangou << m_strShopURL << m_strShopMail << m_strShopSyubetu << m_strShopBikou
-       << m_strShopName << m_dtShopTourokuNichiji << m_strOdometer << m_wLogSyubetu << m_iShopYobi
-       << m_nOdometer << parts.days << parts.hours << parts.minutes << m_wKyoriTanni;
-  } else {
-    SpanParts parts;
-    ar >> m_strShopJuusyo >> m_strShopTel >> m_strShopFax >> m_strShopBrand >> m_nShopSelf >>
-        m_strShopYuubinBangou >> m_strShopURL >> m_strShopMail >> m_strShopSyubetu >> m_strShopBikou >>
-        m_strShopName >> m_dtShopTourokuNichiji >> m_strOdometer >> m_wLogSyubetu >> m_iShopYobi >>
-        m_nOdometer >> parts.days >> parts.hours >> parts.minutes >> m_wKyoriTanni;
-    m_spanSyoyouJikan = JoinSyoyouJikan(parts);
-  }
+  // The time required travels as its days, hours and minutes.
+  SpanParts parts = ar.IsStoring() ? SplitSyoyouJikan(m_spanSyoyouJikan) : SpanParts{};
+  archive::XferFields(ar, [this, &parts](auto x) {
+    x(m_strShopJuusyo, m_strShopTel, m_strShopFax, m_strShopBrand, m_nShopSelf, m_strShopYuubinBangou,
+      m_strShopURL, m_strShopMail, m_strShopSyubetu, m_strShopBikou, m_strShopName, m_dtShopTourokuNichiji,
+      m_strOdometer, m_wLogSyubetu, m_iShopYobi, m_nOdometer, parts.days, parts.hours, parts.minutes,
+      m_wKyoriTanni);
+  });
+  if (!ar.IsStoring()) m_spanSyoyouJikan = JoinSyoyouJikan(parts);
 }

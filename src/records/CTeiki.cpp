@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/ArchiveXfer.h"
 #include "platform/StringHelpers.h"
 #include "tables/ConstStrings.h"
 
@@ -9,26 +10,23 @@ TAV_IMPLEMENT_SERIAL(CTeiki, 1)
 
 void CTeiki::Serialize(CArchive& ar) {
   CKirokubo::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << m_wTeikiSyubetu << static_cast<WORD>(m_iTeikiSyubetu) << m_dtAlarmKeihouSetteiHiduke
-       << m_iAlarmSyubetu << m_nAlarmNen << m_nAlarmTsuki << m_nAlarmKyori << m_nAlarmKeihouSetteiKyori
-       << m_nAlarmChuuihouSetteiKyori << m_nAlarmChuuihouNissuu << m_dtAlarmChuuihouSetteiHiduke
-       << m_nAlarmChuuihouKyori << m_nAlarmKeihouKakuninFlg << m_nAlarmChuuihouKakuninFlg << m_nAlarmKeihouFlg
-       << m_nAlarmChuuihouFlg << m_nAlarmHatureiJouken << m_strAlarmItemName << m_dtAlarmTourokuNichiji;
-  } else {
-    WORD category = 0;
-    ar >> m_wTeikiSyubetu >> category;
+  // The category travels as a WORD and must name an entry the program knows before anything else is read.
+  WORD category = static_cast<WORD>(m_iTeikiSyubetu);
+  archive::XferFields(ar, [this, &category](auto x) { x(m_wTeikiSyubetu, category); });
+  if (!ar.IsStoring()) {
     // Every text of the entry names its category from the table of eight or as a car wash.
     if (category >= INT_TEIKI_SYUMOKU_NAME_COUNT && category != kTeikiSyubetuSensya) {
       throw ArchiveException("periodic category out of range");
     }
     m_iTeikiSyubetu = category;
-    ar >> m_dtAlarmKeihouSetteiHiduke >> m_iAlarmSyubetu >> m_nAlarmNen >> m_nAlarmTsuki >> m_nAlarmKyori >>
-        m_nAlarmKeihouSetteiKyori >> m_nAlarmChuuihouSetteiKyori >> m_nAlarmChuuihouNissuu >>
-        m_dtAlarmChuuihouSetteiHiduke >> m_nAlarmChuuihouKyori >> m_nAlarmKeihouKakuninFlg >>
-        m_nAlarmChuuihouKakuninFlg >> m_nAlarmKeihouFlg >> m_nAlarmChuuihouFlg >> m_nAlarmHatureiJouken >>
-        m_strAlarmItemName >> m_dtAlarmTourokuNichiji;
   }
+  archive::XferFields(ar, [this](auto x) {
+    x(m_dtAlarmKeihouSetteiHiduke, m_iAlarmSyubetu, m_nAlarmNen, m_nAlarmTsuki, m_nAlarmKyori,
+      m_nAlarmKeihouSetteiKyori, m_nAlarmChuuihouSetteiKyori, m_nAlarmChuuihouNissuu,
+      m_dtAlarmChuuihouSetteiHiduke, m_nAlarmChuuihouKyori, m_nAlarmKeihouKakuninFlg,
+      m_nAlarmChuuihouKakuninFlg, m_nAlarmKeihouFlg, m_nAlarmChuuihouFlg, m_nAlarmHatureiJouken,
+      m_strAlarmItemName, m_dtAlarmTourokuNichiji);
+  });
 }
 
 std::string CTeiki::MakeAmountText(float amount) {

@@ -1,10 +1,7 @@
 // The list cells of the older periodic classes: one text in every column they know.
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
-#include "records/CTeikiAir.h"
-#include "records/CTeikiLight.h"
-#include "records/CTeikiRubber.h"
-#include "records/CTeikiWater.h"
+#include "records/CTeikiOlder.h"
 #include "records/LogListTextsCommon.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/ArchiveXfer.h"
 #include "tables/ConstStrings.h"
 
 TAV_IMPLEMENT_SERIAL(CTeikiSolid, 1)
@@ -12,15 +13,10 @@ constexpr WORD kLogSyubetuSensya = 203;
 
 void CTeikiSolid::Serialize(CArchive& ar) {
   CTeiki::Serialize(ar);
-  if (ar.IsStoring()) {
-    ar << m_strBikou1 << m_nSolidYobi << m_fShiyouryou << m_strShiyouryou << m_strBrand << m_strHinmei
-       << m_strSolidMemo << m_nSagyouSyubetu << m_strSagyouKiroku << m_strSuuryouTanni << m_wSolid1
-       << m_wSolid2 << m_wSolid3;
-  } else {
-    ar >> m_strBikou1 >> m_nSolidYobi >> m_fShiyouryou >> m_strShiyouryou >> m_strBrand >> m_strHinmei >>
-        m_strSolidMemo >> m_nSagyouSyubetu >> m_strSagyouKiroku >> m_strSuuryouTanni >> m_wSolid1 >>
-        m_wSolid2 >> m_wSolid3;
-  }
+  archive::XferFields(ar, [this](auto x) {
+    x(m_strBikou1, m_nSolidYobi, m_fShiyouryou, m_strShiyouryou, m_strBrand, m_strHinmei, m_strSolidMemo,
+      m_nSagyouSyubetu, m_strSagyouKiroku, m_strSuuryouTanni, m_wSolid1, m_wSolid2, m_wSolid3);
+  });
 }
 
 std::string CTeikiSolid::GetAllMemoData() {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "platform/Archive.h"
+#include "platform/ArchiveXfer.h"
 
 /// The texts by which a store names itself in its failure messages.
 struct SetteiStoreTexts {
@@ -85,18 +86,7 @@ class CSetteiFileBase {
 
 namespace settei {
 
-/// One field in the archive's direction.
-template <class T>
-void Xfer(CArchive& ar, T& value) {
-  if (ar.IsStoring())
-    ar << value;
-  else
-    ar >> value;
-}
-
-}  // namespace settei
-
-namespace settei {
+using archive::Xfer;
 
 /// The 4-byte record count of a store file. A negative count is damage, not "no records": taking it as
 /// none would let the next save wipe the records that follow.

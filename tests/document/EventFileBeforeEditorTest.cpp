@@ -10,8 +10,8 @@
 #include "DocFixture.h"
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"
+#include "records/CTeikiOlder.h"
 #include "records/CTeikiSolid.h"
-#include "records/CTeikiWater.h"
 #include "settings/CSetteiEventFile.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "records/CTeikiOil.h"
 #include "records/CLogData.h"
 #include "records/CSoukou.h"
+#include "records/CTeikiOlder.h"
 #include "records/CTeikiSolid.h"
-#include "records/CTeikiWater.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"
 #include "records/CTeikiSolid.h"
-#include "records/CTeikiWater.h"
+#include "records/CTeikiOlder.h"
 
 namespace {
 

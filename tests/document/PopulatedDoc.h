@@ -21,12 +21,9 @@
 #include "myweb/CMyWebPageSectionData.h"
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"
-#include "records/CTeikiAir.h"
-#include "records/CTeikiLight.h"
 #include "records/CTeikiOil.h"
-#include "records/CTeikiRubber.h"
+#include "records/CTeikiOlder.h"
 #include "records/CTeikiSolid.h"
-#include "records/CTeikiWater.h"
 #include "settings/CSetteiCarData.h"
 
 namespace populated {

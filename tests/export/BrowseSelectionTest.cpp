@@ -8,7 +8,7 @@
 #include "BrowseFixture.h"
 #include "document/SpotEntries.h"
 #include "platform/Cp932.h"
-#include "records/CTeikiAir.h"
+#include "records/CTeikiOlder.h"
 #include "records/CTeikiSolid.h"
 
 namespace {

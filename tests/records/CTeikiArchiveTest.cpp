@@ -2,12 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "EntryParts.h"
-#include "records/CTeikiAir.h"
-#include "records/CTeikiLight.h"
 #include "records/CTeikiOil.h"
-#include "records/CTeikiRubber.h"
+#include "records/CTeikiOlder.h"
 #include "records/CTeikiSolid.h"
-#include "records/CTeikiWater.h"
 
 namespace {
 

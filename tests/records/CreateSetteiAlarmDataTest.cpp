@@ -4,8 +4,8 @@
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"
 #include "records/CTeikiOil.h"
+#include "records/CTeikiOlder.h"
 #include "records/CTeikiSolid.h"
-#include "records/CTeikiWater.h"
 
 namespace {
 

@@ -12,10 +12,7 @@
 
 #include "EntryLayout.h"
 #include "ExportRowEntries.h"
-#include "records/CTeikiAir.h"
-#include "records/CTeikiLight.h"
-#include "records/CTeikiRubber.h"
-#include "records/CTeikiWater.h"
+#include "records/CTeikiOlder.h"
 
 namespace {
 

@@ -8,12 +8,9 @@
 #include "records/CCarData.h"
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"
-#include "records/CTeikiAir.h"
-#include "records/CTeikiLight.h"
 #include "records/CTeikiOil.h"
-#include "records/CTeikiRubber.h"
+#include "records/CTeikiOlder.h"
 #include "records/CTeikiSolid.h"
-#include "records/CTeikiWater.h"
 
 namespace {
 

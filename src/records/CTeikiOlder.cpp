@@ -1,0 +1,6 @@
+#include "records/CTeikiOlder.h"
+
+TAV_IMPLEMENT_SERIAL(CTeikiAir, 1)
+TAV_IMPLEMENT_SERIAL(CTeikiLight, 1)
+TAV_IMPLEMENT_SERIAL(CTeikiRubber, 1)
+TAV_IMPLEMENT_SERIAL(CTeikiWater, 1)
