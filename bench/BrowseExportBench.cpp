@@ -36,11 +36,11 @@ void BM_BrowseExport(benchmark::State& state) {
   doc.m_iBrowseDefMaxLogCountSoukouGraph = 1000;
   doc.m_iBrowseDefMaxLogCountNenpiGraph = 1000;
   CDataByLogType1& s = *doc.m_pDataByLogType1;
-  for (int* limit : {&s.m_iKeitaiMaxLogCountSoukou, &s.m_iKeitaiMaxLogCountKyuuyu, &s.m_iKeitaiMaxLogCountTeikiOil,
-                     &s.m_iKeitaiMaxLogCountTeikiAir, &s.m_iKeitaiMaxLogCountTeikiWater,
-                     &s.m_iKeitaiMaxLogCountTeikiRubber, &s.m_iKeitaiMaxLogCountTeikiBulb,
-                     &s.m_iKeitaiMaxLogCountTeikiFilter, &s.m_iKeitaiMaxLogCountTeikiSolid,
-                     &s.m_iKeitaiMaxLogCountTeikiSensya})
+  for (int* limit : {&s.m_iKeitaiMaxLogCountSoukou, &s.m_iKeitaiMaxLogCountKyuuyu,
+                     &s.m_iKeitaiMaxLogCountTeikiOil, &s.m_iKeitaiMaxLogCountTeikiAir,
+                     &s.m_iKeitaiMaxLogCountTeikiWater, &s.m_iKeitaiMaxLogCountTeikiRubber,
+                     &s.m_iKeitaiMaxLogCountTeikiBulb, &s.m_iKeitaiMaxLogCountTeikiFilter,
+                     &s.m_iKeitaiMaxLogCountTeikiSolid, &s.m_iKeitaiMaxLogCountTeikiSensya})
     *limit = 100;
   s.m_bFileOutPc1 = s.m_bFileOutPc2 = s.m_bFileOutKeitai1 = s.m_bFileOutWeb1 = 1;
   const std::string index = doc.GetBrowseRootFolder() + "TavimorLogIndexAll.html";

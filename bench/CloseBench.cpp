@@ -3,7 +3,6 @@
 // closed leaves them): the document goes with its entries and totals. The XDG home is the benchmark
 // program's (DocumentBench.cpp).
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,9 +22,10 @@ QuietDocHost g_closeHost;
 
 // Args: entries, 1 when the book is saved before it is closed.
 void BM_Close(benchmark::State& state) {
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("tavimor-close-" + std::to_string(getpid()) + "-" + std::to_string(state.range(0)) + ".car"))
-                               .string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() /
+       ("tavimor-close-" + std::to_string(getpid()) + "-" + std::to_string(state.range(0)) + ".car"))
+          .string();
   {
     CTavimorDoc made(g_closeHost);
     recordbook::GeneratorOptions options;

@@ -4,7 +4,6 @@
 // change sequence; the save writes the file. Runs in a private XDG home, since the document writes its
 // totals into the data folder.
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -221,7 +220,8 @@ CKyuuyu* MiddleRefuelling(CTavimorDoc& doc) {
   const auto& logs = doc.m_LogList;
   for (std::size_t i = logs.size() / 2; i + 1 < logs.size(); ++i)
     if (auto* k = dynamic_cast<CKyuuyu*>(logs[i].get()))
-      if (k->m_nOdometer - 1 > logs[i - 1]->GetOdometer() && logs[i + 1]->m_dtEventDate > k->m_dtEventDate) return k;
+      if (k->m_nOdometer - 1 > logs[i - 1]->GetOdometer() && logs[i + 1]->m_dtEventDate > k->m_dtEventDate)
+        return k;
   return nullptr;
 }
 
@@ -231,7 +231,8 @@ bool ChangeEntry(CTavimorDoc& doc, CKyuuyu& entry, const BenchHost::Change& chan
   for (std::size_t i = 0; i < doc.m_LogList.size(); ++i)
     if (doc.m_LogList[i].get() == &entry) {
       doc.EditLog2(FALSE, i);
-      return entry.m_nOdometer == change.nOdometer && entry.m_nNenryouGoukeiKingakuKonkai == change.nNenryouKingaku;
+      return entry.m_nOdometer == change.nOdometer &&
+             entry.m_nNenryouGoukeiKingakuKonkai == change.nNenryouKingaku;
     }
   return false;
 }
@@ -251,8 +252,9 @@ void BM_Edit(benchmark::State& state) {
     state.SkipWithError("no refuelling to change");
     return;
   }
-  const BenchHost::Change before = target ? BenchHost::Change{target->m_nOdometer, target->m_nNenryouGoukeiKingakuKonkai}
-                                          : BenchHost::Change{};
+  const BenchHost::Change before =
+      target ? BenchHost::Change{target->m_nOdometer, target->m_nNenryouGoukeiKingakuKonkai}
+             : BenchHost::Change{};
   const BenchHost::Change after{before.nOdometer - 1, before.nNenryouKingaku + 120};
   // Every iteration must make the same edit on the same book, so the new entry is deleted again or the
   // change undone, untimed and through the document's own paths, which keep what it holds about its
@@ -362,15 +364,16 @@ long MinorFaults() {
 double CpuMs() {
   struct rusage ru {};
   if (getrusage(RUSAGE_SELF, &ru) != 0) return -1.0;
-  return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000.0 + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1000.0;
+  return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1000.0 +
+         (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1000.0;
 }
 
 // Heap figures for finding where memory goes (TAVIMOR_BENCH_HEAP=1).
 void PrintHeap(const char* when) {
   if (!std::getenv("TAVIMOR_BENCH_HEAP")) return;
   const struct mallinfo2 mi = mallinfo2();
-  std::fprintf(stderr, "%s: heap %zu kB, in use %zu kB, free %zu kB, top %zu kB, mapped %zu kB\n", when, mi.arena / 1024,
-               mi.uordblks / 1024, mi.fordblks / 1024, mi.keepcost / 1024, mi.hblkhd / 1024);
+  std::fprintf(stderr, "%s: heap %zu kB, in use %zu kB, free %zu kB, top %zu kB, mapped %zu kB\n", when,
+               mi.arena / 1024, mi.uordblks / 1024, mi.fordblks / 1024, mi.keepcost / 1024, mi.hblkhd / 1024);
 }
 
 double MsSince(std::chrono::steady_clock::time_point t0) {
@@ -415,16 +418,20 @@ int OpenOnce(const std::string& path) {
   t0 = std::chrono::steady_clock::now();
   doc.reset();
   const double close = MsSince(t0);
-  std::printf("rss_start_kb %ld open_ms %.2f open_cpu_ms %.2f open_faults %ld rss_open_kb %ld edit_soukou_ms %.2f edit_kyuuyu_ms %.2f "
-              "edit_teiki_ms %.2f edit_change_ms %.2f rss_edit_kb %ld save_ms %.2f rss_save_kb %ld close_ms %.2f\n",
-              rssStart, open, openCpu, openFaults, rssOpen, edits[0], edits[1], edits[2], edits[3], rssEdit, save, rssSave, close);
+  std::printf(
+      "rss_start_kb %ld open_ms %.2f open_cpu_ms %.2f open_faults %ld rss_open_kb %ld edit_soukou_ms %.2f "
+      "edit_kyuuyu_ms %.2f "
+      "edit_teiki_ms %.2f edit_change_ms %.2f rss_edit_kb %ld save_ms %.2f rss_save_kb %ld close_ms %.2f\n",
+      rssStart, open, openCpu, openFaults, rssOpen, edits[0], edits[1], edits[2], edits[3], rssEdit, save,
+      rssSave, close);
   return 0;
 }
 
 int main(int argc, char** argv) {
   // TAVIMOR_BENCH_NO_LARGE_PAGES=1: the kernel gives this process no large pages, as on a machine
   // where they are off.
-  if (const char* off = std::getenv("TAVIMOR_BENCH_NO_LARGE_PAGES"); off && *off == '1') prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+  if (const char* off = std::getenv("TAVIMOR_BENCH_NO_LARGE_PAGES"); off && *off == '1')
+    prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
   BenchHome home;
   platform::SetFatalHandler([](std::string_view text) {
     std::fprintf(stderr, "[fatal] %.*s\n", static_cast<int>(text.size()), text.data());
@@ -436,7 +443,8 @@ int main(int argc, char** argv) {
       --g_nExpectedQuestions;
       return static_cast<int>(platform::IDOK);
     }
-    if (++g_nMessages <= 5) std::fprintf(stderr, "[message box] %.*s\n", static_cast<int>(text.size()), text.data());
+    if (++g_nMessages <= 5)
+      std::fprintf(stderr, "[message box] %.*s\n", static_cast<int>(text.size()), text.data());
     return static_cast<int>(platform::IDOK);
   });
   // bench/first_open.sh: "--make-book N path" writes a generated book, "--open-once path" opens it.

@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "document/CTavimorDoc.h"
-#include "records/CLog.h"
 #include "document/QuietDocHost.h"
+#include "records/CLog.h"
 #include "support/RecordBookGenerator.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "dialogs/COkiniiriShopDlgModel.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopFile.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ void WriteShops() {
     file.m_SetteiShopDataList.clear();
     for (int i = 0; i < kShops; ++i) {
       auto shop = std::make_unique<CSetteiShopData>();
-      shop->m_strShopSyubetu = g_strShopSyubetuName[static_cast<std::size_t>(i) % g_strShopSyubetuName.size()];
+      shop->m_strShopSyubetu =
+          g_strShopSyubetuName[static_cast<std::size_t>(i) % g_strShopSyubetuName.size()];
       shop->m_strShopName = "店" + std::to_string((i * 7919) % kShops) + "ｽﾀﾝﾄﾞ";
       shop->m_strYuubin = std::to_string(1000000 + (i * 104729) % 8999999);
       shop->m_strTel = i % 3 ? "03-" + std::to_string(i) : std::string();

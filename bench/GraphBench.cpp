@@ -9,13 +9,13 @@
 
 #include "document/CTavimorDoc.h"
 #include "document/GraphPageLayout.h"
+#include "document/QuietDocHost.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "graph/RecordingPainter.h"
 #include "records/CLog.h"
-#include "support/GraphPage.h"
 #include "shell/GraphPageTexts.h"
-#include "document/QuietDocHost.h"
+#include "support/GraphPage.h"
 #include "support/RecordBookGenerator.h"
 
 namespace {

@@ -39,7 +39,8 @@ void BM_ListTabRows(benchmark::State& state) {
   state.counters["rows"] = model.RowCount();
 }
 
-// Args: entries, tab, column. Columns: dates, whole numbers, texts; decimals and brands on the refuelling tab.
+// Args: entries, tab, column. Columns: dates, whole numbers, texts; decimals and brands on the refuelling
+// tab.
 void BM_ListSort(benchmark::State& state) {
   CTavimorDoc& doc = Book(static_cast<int>(state.range(0)));
   LogListModel model;

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "document/CTavimorDoc.h"
+#include "document/QuietDocHost.h"
 #include "myweb/CMyWebBaseListDlgModel.h"
 #include "myweb/CMyWebGroupFile.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
-#include "document/QuietDocHost.h"
 #include "support/RecordBookGenerator.h"
 
 namespace {

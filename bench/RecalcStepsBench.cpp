@@ -42,8 +42,12 @@ void BM_StepNumbering(benchmark::State& state) {
     d.CheckLogMostOldItem2();
   });
 }
-void BM_StepEventTitles(benchmark::State& state) { RunStep(state, [](CTavimorDoc& d) { d.RebuildEventTitleList(); }); }
-void BM_StepAlarm(benchmark::State& state) { RunStep(state, [](CTavimorDoc& d) { d.CheckAlarm(platform::Now()); }); }
+void BM_StepEventTitles(benchmark::State& state) {
+  RunStep(state, [](CTavimorDoc& d) { d.RebuildEventTitleList(); });
+}
+void BM_StepAlarm(benchmark::State& state) {
+  RunStep(state, [](CTavimorDoc& d) { d.CheckAlarm(platform::Now()); });
+}
 void BM_StepNenpiPass(benchmark::State& state) {
   RunStep(state, [](CTavimorDoc& d) { d.CheckLogNenpi(platform::Now()); });
 }
@@ -57,14 +61,18 @@ void BM_StepNenpiTotals(benchmark::State& state) {
     d.CalSyuukeiDataNenpi();
   });
 }
-void BM_StepMoneyTotals(benchmark::State& state) { RunStep(state, [](CTavimorDoc& d) { d.CalMoneySyuukei(); }); }
+void BM_StepMoneyTotals(benchmark::State& state) {
+  RunStep(state, [](CTavimorDoc& d) { d.CalMoneySyuukei(); });
+}
 void BM_StepSoukouTotals(benchmark::State& state) {
   RunStep(state, [](CTavimorDoc& d) { d.CalSoukouSyuukeiByPeriod(); });
 }
 void BM_StepIndicators(benchmark::State& state) {
   RunStep(state, [](CTavimorDoc& d) { d.SetSyuuukeiDataForIndicators(); });
 }
-void BM_StepEventFile(benchmark::State& state) { RunStep(state, [](CTavimorDoc& d) { d.AddEventTitle(); }); }
+void BM_StepEventFile(benchmark::State& state) {
+  RunStep(state, [](CTavimorDoc& d) { d.AddEventTitle(); });
+}
 
 // The whole recalculation of a change without the totals files: what the steps above add up to when
 // they run in turn, each finding the caches as the one before left them.

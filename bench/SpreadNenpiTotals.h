@@ -19,7 +19,8 @@ inline void WriteSpreadNenpiTotals(const std::string& strTitle, int nRows) {
     row->m_aJouken.m_nSoukouPaternAcOffGenteiSyuukei = i % 3;
     row->m_nSyuukeiLogCount = (i * 31) % 200;
     row->m_nSoukouKyoriGoukei = (i * 7477) % 50000;
-    for (std::size_t p = 0; p < 8; ++p) row->m_dNenpiHeikin[p] = ((i * 13 + static_cast<int>(p)) % 2000) / 100.0;
+    for (std::size_t p = 0; p < 8; ++p)
+      row->m_dNenpiHeikin[p] = ((i * 13 + static_cast<int>(p)) % 2000) / 100.0;
     totals.m_NenpiSyuukeiDataList.push_back(std::move(row));
   }
   totals.SaveSyuukeiData1File(strTitle);

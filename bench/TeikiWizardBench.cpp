@@ -41,7 +41,8 @@ std::unique_ptr<CTavimorDoc> OpenBook(int nEntries) {
   static std::map<int, std::string> paths;
   auto it = paths.find(nEntries);
   if (it == paths.end()) {
-    const std::string path = platform::Profile::Get().GetDataFolder() + "teiki-book-" + std::to_string(nEntries) + ".car";
+    const std::string path =
+        platform::Profile::Get().GetDataFolder() + "teiki-book-" + std::to_string(nEntries) + ".car";
     recordbook::GeneratorOptions options;
     options.nEntries = nEntries;
     CTavimorDoc doc(g_wizardHost);

@@ -35,4 +35,8 @@ void BM_NenpiTotalsSort(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_NenpiTotalsSort)->Args({10000, 3})->Args({10000, 8})->Args({10000, 38})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NenpiTotalsSort)
+    ->Args({10000, 3})
+    ->Args({10000, 8})
+    ->Args({10000, 38})
+    ->Unit(benchmark::kMillisecond);

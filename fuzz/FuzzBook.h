@@ -1,8 +1,8 @@
 #pragma once
 // What the document targets share: one private home, one document for every input, a windowing side
 // that answers as a user who goes ahead would (OK in every entry editor, a name where one is asked, every
-// browse target on, the extracted-data list run to its output), and the input written as a file of that home. The document
-// is a static, so it is closed when the process exits, as the program's documents are.
+// browse target on, the extracted-data list run to its output), and the input written as a file of that home.
+// The document is a static, so it is closed when the process exits, as the program's documents are.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

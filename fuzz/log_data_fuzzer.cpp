@@ -1,6 +1,6 @@
 // Opens arbitrary bytes as a .car file and, when the document takes it, edits an entry of each kind
-// with OK and nothing changed: the entry's transfer record (CreateLogData), the editor's values filled from it and
-// taken back, the record written into the entry (SetLogData) and the entry placed again by its date.
+// with OK and nothing changed: the entry's transfer record (CreateLogData), the editor's values filled from
+// it and taken back, the record written into the entry (SetLogData) and the entry placed again by its date.
 // Then the book is saved and what was saved opened. An entry that came in damaged must pass through
 // without a crash or a memory error.
 #include <cstddef>

@@ -14,7 +14,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzbook::Home();
   // A book of every kind of entry, with page sections, from the .car seeds.
-  static const std::string book = std::string(TAVIMOR_SOURCE_DIR) + "/fuzz/corpus/car_file_fuzzer/everything.car";
+  static const std::string book =
+      std::string(TAVIMOR_SOURCE_DIR) + "/fuzz/corpus/car_file_fuzzer/everything.car";
   platform::Profile::ResetForTest();  // writes the last profile back, then forgets it
   const std::string path = platform::GetConfigFolder() + "tavimor.conf";
   fuzzbook::WriteInput(path, data, size);

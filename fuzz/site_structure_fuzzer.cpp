@@ -1,9 +1,9 @@
 // Takes arbitrary bytes as both site-structure files of the data folder, the extracted structure and
 // the document's transfer file, as a damaged or foreign data folder may hold them, and runs what reads
 // them: the home-page settings dialog (every display item, each group and page selected, each group and
-// its first page edited with OK and nothing changed, moved, and the dialog closed, which saves the transfer file), the page-section
-// list's cells, and the extracted-data list at every level with its output of every page, group page,
-// site map and style sheet.
+// its first page edited with OK and nothing changed, moved, and the dialog closed, which saves the transfer
+// file), the page-section list's cells, and the extracted-data list at every level with its output of every
+// page, group page, site map and style sheet.
 #include <cstddef>
 #include <cstdint>
 
@@ -28,7 +28,8 @@ void RunSettingsDialog() {
   settings.runPageEditor = OkOnce<CMyWebPageDataEditDlgModel>;
   settings.runCarNameEditor = OkOnce<std::string>;
   settings.OnInitDialog();
-  for (int item = 0; item < CToolMyWebOptionDlgModel::kHyoujiKoumokuCount; ++item) settings.OnHyoujiKoumoku(item);
+  for (int item = 0; item < CToolMyWebOptionDlgModel::kHyoujiKoumokuCount; ++item)
+    settings.OnHyoujiKoumoku(item);
   for (std::size_t group = 0; group < settings.GroupEntries().size(); ++group) {
     settings.OnSelectGroup(static_cast<int>(group));
     g_editorOks = 1;

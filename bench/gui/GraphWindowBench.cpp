@@ -8,6 +8,12 @@
 #include <string>
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
+#include <wx/scrolwin.h>
+
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
 #include "graph/CGraph.h"
@@ -21,12 +27,6 @@
 #include "shell/gui/WxPainter.h"
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
-
-#include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/docview.h>
-#include <wx/scrolwin.h>
 
 namespace {
 
@@ -130,7 +130,8 @@ void BM_GraphWindowShow(benchmark::State& state) {
     }
     state.ResumeTiming();
   }
-  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
+  state.counters["paints"] =
+      benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
 }
 
 // One step of the shown window per iteration, each followed by the paint it causes (step gets the count).
@@ -143,7 +144,8 @@ void TimeSteps(benchmark::State& state, OpenBook& book, Step step) {
     step(view, ++n);
     view.Canvas()->Update();
   }
-  state.counters["paints"] = benchmark::Counter(static_cast<double>(paints.m_nPaints), benchmark::Counter::kAvgIterations);
+  state.counters["paints"] =
+      benchmark::Counter(static_cast<double>(paints.m_nPaints), benchmark::Counter::kAvgIterations);
 }
 
 void BM_GraphWindowRepaint(benchmark::State& state) {
@@ -190,7 +192,9 @@ void BM_GraphWindowHover(benchmark::State& state) {
     state.SkipWithError("no two plot points on the page");
     return;
   }
-  TimeSteps(state, book, [&](CTavimorScrollView& view, int n) { view.MouseMove(points[static_cast<std::size_t>(n % 2)]); });
+  TimeSteps(state, book, [&](CTavimorScrollView& view, int n) {
+    view.MouseMove(points[static_cast<std::size_t>(n % 2)]);
+  });
 }
 
 // The program's painter drawing the whole window paint of a middle page into a 1600 x 1000 image at the
@@ -219,7 +223,12 @@ void BM_WxPainterPage(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_GraphWindowShow)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GraphWindowShow)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK(BM_GraphWindowRepaint)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowScroll)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowPage)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

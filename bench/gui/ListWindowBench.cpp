@@ -254,4 +254,9 @@ BENCHMARK(BM_ListEndHome)->Apply(Books)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListHeaderClick)->Apply(BooksAndColumns)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListHeaderClickSettled)->Args({10000, 0, 2})->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TotalsListOpen)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TotalsListSort)->Args({10000, 3})->Args({10000, 8})->Args({10000, 38})->Args({20000, 3})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TotalsListSort)
+    ->Args({10000, 3})
+    ->Args({10000, 8})
+    ->Args({10000, 38})
+    ->Args({20000, 3})
+    ->Unit(benchmark::kMillisecond);

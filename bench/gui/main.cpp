@@ -16,9 +16,10 @@ namespace {
 
 int g_nMessages = 0;
 
-void ReportAssert(const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
-  std::fprintf(stderr, "wx assert %s in %s at %s:%d: %s\n", cond.utf8_string().c_str(), func.utf8_string().c_str(),
-               file.utf8_string().c_str(), line, msg.utf8_string().c_str());
+void ReportAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+  std::fprintf(stderr, "wx assert %s in %s at %s:%d: %s\n", cond.utf8_string().c_str(),
+               func.utf8_string().c_str(), file.utf8_string().c_str(), line, msg.utf8_string().c_str());
   ++g_nMessages;
 }
 
@@ -27,7 +28,8 @@ void ReportAssert(const wxString& file, int line, const wxString& func, const wx
 int main(int argc, char** argv) {
   testenv::TempHome home;
   platform::SetMessageHandler([](std::string_view text, int, int) {
-    if (++g_nMessages <= 5) std::fprintf(stderr, "[message box] %.*s\n", static_cast<int>(text.size()), text.data());
+    if (++g_nMessages <= 5)
+      std::fprintf(stderr, "[message box] %.*s\n", static_cast<int>(text.size()), text.data());
     return static_cast<int>(platform::IDOK);
   });
   auto* app = new CTavimorApp;

@@ -10,8 +10,9 @@ void CDataFuseigouDlgModel::SetEvent(const CSetteiEventData& ev, const std::stri
   m_strKyoriTanni = strKyoriTanni;
 }
 
-std::optional<CDataFuseigouDlgModel> CDataFuseigouDlgModel::Check(CSetteiEventFile& events, const COleDateTime& dt,
-                                                                  int nOdometer, const std::string& strKyoriTanni) {
+std::optional<CDataFuseigouDlgModel> CDataFuseigouDlgModel::Check(CSetteiEventFile& events,
+                                                                  const COleDateTime& dt, int nOdometer,
+                                                                  const std::string& strKyoriTanni) {
   const CSetteiEventData* ev = events.FindOutOfOrderEvent(dt, nOdometer);
   if (!ev) return std::nullopt;
   CDataFuseigouDlgModel conflict;

@@ -2,11 +2,11 @@
 
 #include "dialogs/EditorShopBlockFill.h"
 #include "document/CTavimorDoc.h"
-#include "platform/Seams.h"
-#include "tables/ConstStrings.h"
 #include "platform/MoneyArithmetic.h"
+#include "platform/Seams.h"
 #include "settings/CSetteiShopData.h"
 #include "settings/CSetteiTenkazaiData.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -28,12 +28,8 @@ void CEditKyuuyuDlgModel::OnInitDialog(EditorEvents& events) {
     m_aSaikinEvent.shown = false;
   }
   switch (m_KyoriTanni) {
-    case 0:
-      m_strKyoriTanni = m_strKyoriTanni2 = "Km";
-      break;
-    case 1:
-      m_strKyoriTanni = m_strKyoriTanni2 = "Mile";
-      break;
+    case 0: m_strKyoriTanni = m_strKyoriTanni2 = "Km"; break;
+    case 1: m_strKyoriTanni = m_strKyoriTanni2 = "Mile"; break;
     default:
       m_strKyoriTanni = m_strKyoriTanni2 = "Err";
       platform::MessageBox("m_KyoriTanni値異常 CEditKyuuyuDlg::OnInitDialog() ");
@@ -71,12 +67,13 @@ void CEditKyuuyuDlgModel::SetDataComboNenryouSyurui() {
 void CEditKyuuyuDlgModel::ClearTime() { m_timeHiduke = CTavimorDoc::GetDateOnly(m_timeHiduke); }
 
 void CEditKyuuyuDlgModel::ModifyComboBoxItemEventTitle(EditorEvents& events) {
-  m_aEventTitles = BuildEventTitleList(events.File(), m_bShinki != 0, m_timeHiduke, m_strEventTitle, m_nOdometer,
-                                       g_strDefEventTitleSoukou, kTitleFailures);
+  m_aEventTitles = BuildEventTitleList(events.File(), m_bShinki != 0, m_timeHiduke, m_strEventTitle,
+                                       m_nOdometer, g_strDefEventTitleSoukou, kTitleFailures);
 }
 
 void CEditKyuuyuDlgModel::SetSaikinEvent(EditorEvents& events) {
-  if (m_aSaikinEvent.SetFrom(events.File(), m_timeHiduke)) m_nOdometer = m_aSaikinEvent.m_nSaikinEventOdometer;
+  if (m_aSaikinEvent.SetFrom(events.File(), m_timeHiduke))
+    m_nOdometer = m_aSaikinEvent.m_nSaikinEventOdometer;
 }
 
 void CEditKyuuyuDlgModel::SetDataFromSameDateEvent(EditorEvents& events) {
@@ -87,11 +84,11 @@ void CEditKyuuyuDlgModel::SetDataFromSameDateEvent(EditorEvents& events) {
 }
 
 void CEditKyuuyuDlgModel::CalKyuuyuKingaku() {
-  money::Amounts a{m_nNenryouTanka, m_nSyoukei, m_nSyouhizei, m_nNenryouKingaku, m_nSonotaKeihi,
-                   m_nNenryouKingakuKeihiKomi};
+  money::Amounts a{m_nNenryouTanka,   m_nSyoukei,     m_nSyouhizei,
+                   m_nNenryouKingaku, m_nSonotaKeihi, m_nNenryouKingakuKeihiKomi};
   const money::Rules halfUp{money::Rounding::kHalfUp, money::Rounding::kHalfUp};
-  if (money::Calc(m_nZeiModeNenryou, money::ToHundredths(m_dKyuuyuRyou), money::ToHundredths(m_dSyouhizeiritu), a,
-                  halfUp)) {
+  if (money::Calc(m_nZeiModeNenryou, money::ToHundredths(m_dKyuuyuRyou),
+                  money::ToHundredths(m_dSyouhizeiritu), a, halfUp)) {
     m_nNenryouTanka = a.tanka;
     m_nSyoukei = a.syoukei;
     m_nSyouhizei = a.syouhizei;

@@ -53,7 +53,9 @@ class CEditKyuuyuDlgModel : public EditKyuuyuValues {
   ZeiModeInput TenkazaiInput() const { return ZeiModeInputOf(m_nZeiModeTenkazai); }
   bool IsMantanGroupShown() const { return m_bMantan == 1; }
   bool IsNenpikeiCheckShown() const { return m_bNenpikeiAri == 1 && m_bMantan == 1; }
-  bool IsNenpikeiEditShown() const { return m_bNenpikeiAri == 1 && m_bNenpikeiNyuuryoku == 1 && m_bMantan == 1; }
+  bool IsNenpikeiEditShown() const {
+    return m_bNenpikeiAri == 1 && m_bNenpikeiNyuuryoku == 1 && m_bMantan == 1;
+  }
   bool IsTenkazaiGroupShown() const { return m_bTenkazaiUmu == 1; }
   bool IsToukeiJogaiEnabled() const { return m_bNenpiSansyutuJogai == 0; }
 

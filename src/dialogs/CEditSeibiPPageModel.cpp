@@ -3,10 +3,10 @@
 #include "dialogs/CEditTeikiPSheetModel.h"
 #include "dialogs/COkiniiriItemDlgModel.h"
 #include "platform/Seams.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSeibiSyumokuAlarmDlgModel.h"
 #include "settings/CSetteiAlarmData.h"
 #include "settings/CSetteiShopData.h"
+#include "tables/ConstStrings.h"
 
 int CEditSeibiPPageModel::SyumokuNo() const {
   return m_sheet.m_pageEvent.m_nTeikiSeibiFlg == 1 ? kSensyaSyubetu : m_sheet.m_pageEvent.m_nTeikiType;
@@ -14,7 +14,8 @@ int CEditSeibiPPageModel::SyumokuNo() const {
 
 std::string CEditSeibiPPageModel::SyumokuName() const {
   const int no = SyumokuNo();
-  return no >= 0 && no < INT_TEIKI_SYUMOKU_NAME_COUNT ? g_strTeikiSyumokuName[static_cast<std::size_t>(no)] : "";
+  return no >= 0 && no < INT_TEIKI_SYUMOKU_NAME_COUNT ? g_strTeikiSyumokuName[static_cast<std::size_t>(no)]
+                                                      : "";
 }
 
 bool CEditSeibiPPageModel::BelongsToKind() const {
@@ -87,4 +88,3 @@ bool CEditSeibiPPageModel::OnWizardNext() {
 void CEditSeibiPPageModel::SetSeibiKasyo(const std::string& strSeibiKasyo) {
   m_sheet.HandSpotToAlarmPage(strSeibiKasyo);
 }
-

@@ -53,4 +53,3 @@ class CEditSeibiPPageModel : public EditSeibiPage {
 
   CEditTeikiPSheetModel& m_sheet;
 };
-

@@ -5,8 +5,8 @@
 #include "document/CTavimorDoc.h"
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiDefFile.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -161,15 +161,21 @@ void CEditSoukouDlgModel::OnKillfocusOdometerNyuuko() {
   CalHeikinSokudo();
 }
 
-void CEditSoukouDlgModel::ClearTimeNyuuko() { m_timeNyuukoHiduke = CTavimorDoc::GetDateOnly(m_timeNyuukoHiduke); }
-void CEditSoukouDlgModel::ClearTimeSyukko() { m_timeSyukkoHiduke = CTavimorDoc::GetDateOnly(m_timeSyukkoHiduke); }
+void CEditSoukouDlgModel::ClearTimeNyuuko() {
+  m_timeNyuukoHiduke = CTavimorDoc::GetDateOnly(m_timeNyuukoHiduke);
+}
+void CEditSoukouDlgModel::ClearTimeSyukko() {
+  m_timeSyukkoHiduke = CTavimorDoc::GetDateOnly(m_timeSyukkoHiduke);
+}
 
 void CEditSoukouDlgModel::SetSyukkoJikan() {
-  m_timeSyukkoJikan = WithTimeOf(m_timeSyukkoHiduke, m_timeSyukkoJikan.GetHour(), m_timeSyukkoJikan.GetMinute());
+  m_timeSyukkoJikan =
+      WithTimeOf(m_timeSyukkoHiduke, m_timeSyukkoJikan.GetHour(), m_timeSyukkoJikan.GetMinute());
 }
 
 void CEditSoukouDlgModel::SetNyuukoJikan() {
-  m_timeNyuukoJikan = WithTimeOf(m_timeNyuukoHiduke, m_timeNyuukoJikan.GetHour(), m_timeNyuukoJikan.GetMinute());
+  m_timeNyuukoJikan =
+      WithTimeOf(m_timeNyuukoHiduke, m_timeNyuukoJikan.GetHour(), m_timeNyuukoJikan.GetMinute());
 }
 
 void CEditSoukouDlgModel::SetJikanComboText() {
@@ -209,7 +215,8 @@ void CEditSoukouDlgModel::CalHeikinSokudo() {
     m_strHeikinSokudo.clear();
     return;
   }
-  m_dHeikinSokudo = static_cast<double>(m_nOdometerNyuuko - m_nOdometerSyukko) * 60.0 / static_cast<double>(minutes);
+  m_dHeikinSokudo =
+      static_cast<double>(m_nOdometerNyuuko - m_nOdometerSyukko) * 60.0 / static_cast<double>(minutes);
   m_strHeikinSokudo = FormatDouble2Zero(m_dHeikinSokudo);
 }
 
@@ -230,11 +237,11 @@ EditorOk CEditSoukouDlgModel::OnOK(EditorEvents& events) {
   }
   if (!CheckJikan()) return EditorOk::Refused(kIdNyuukoJi);
   if (!CheckOdoMeterKyori()) return EditorOk::Refused(kIdOdometerNyuuko);
-  if (auto conflict = CDataFuseigouDlgModel::Check(events.File(), m_timeNyuukoHiduke, m_nOdometerNyuuko,
-                                                   m_strKyoriTanni))
+  if (auto conflict =
+          CDataFuseigouDlgModel::Check(events.File(), m_timeNyuukoHiduke, m_nOdometerNyuuko, m_strKyoriTanni))
     return EditorOk::Conflict(std::move(*conflict));
-  if (auto conflict = CDataFuseigouDlgModel::Check(events.File(), m_timeSyukkoHiduke, m_nOdometerSyukko,
-                                                   m_strKyoriTanni))
+  if (auto conflict =
+          CDataFuseigouDlgModel::Check(events.File(), m_timeSyukkoHiduke, m_nOdometerSyukko, m_strKyoriTanni))
     return EditorOk::Conflict(std::move(*conflict));
   if (m_bJissoukouJikan == 1) {
     const CTimeSpan& span = m_tsJissoukouJikan;

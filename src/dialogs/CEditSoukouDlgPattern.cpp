@@ -5,8 +5,10 @@
 
 namespace {
 
-const char kKouZero[] = "高燃費走行距離が０になってしまいます。\n\n値を修正するか、高燃費走行のチェックをはずしてください。";
-const char kAkuZero[] = "低燃費走行距離が０になってしまいます。\n\n値を修正するか、低燃費走行のチェックをはずしてください。";
+const char kKouZero[] =
+    "高燃費走行距離が０になってしまいます。\n\n値を修正するか、高燃費走行のチェックをはずしてください。";
+const char kAkuZero[] =
+    "低燃費走行距離が０になってしまいます。\n\n値を修正するか、低燃費走行のチェックをはずしてください。";
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void CEditSoukouDlgModel::SetSoukouPatternDefault() {
   for (;;) {
     const int d = m_nKukanSoukouKyori = m_nOdometerNyuuko - m_nOdometerSyukko;
     if (d < TickedCount()) {
-      platform::MessageBox("当該区間走行距離が短いため、各走行パターンに割り振りができません。\n\nチェックを解除します。");
+      platform::MessageBox(
+          "当該区間走行距離が短いため、各走行パターンに割り振りができません。\n\nチェックを解除します。");
       m_bHeikinSoukou = 1;
       m_bKouNenpiSoukou = 0;
       m_bAkuNenpiSoukou = 0;
@@ -71,7 +74,8 @@ void CEditSoukouDlgModel::SetSoukouPatternKyori() {
       m_nAkuNenpiSoukouKyori = r;
     } else {
       SetPatterns(1, 1, d - 2);
-      message = r == 0 ? kAkuZero : "３走行パターンの合計が当該区間走行を超えています。正しい値を入力してください。";
+      message = r == 0 ? kAkuZero
+                       : "３走行パターンの合計が当該区間走行を超えています。正しい値を入力してください。";
     }
   } else if (a && e) {
     const int r = d - m_nHeikinSoukouKyori;
@@ -79,7 +83,8 @@ void CEditSoukouDlgModel::SetSoukouPatternKyori() {
       SetPatterns(m_nHeikinSoukouKyori, r, 0);
     } else {
       SetPatterns(1, d - 1, 0);
-      message = r == 0 ? kKouZero : "平均的走行パターンの距離が当該区間走行を超えています。値を修正してください。";
+      message =
+          r == 0 ? kKouZero : "平均的走行パターンの距離が当該区間走行を超えています。値を修正してください。";
     }
   } else if (a && u) {
     const int r = d - m_nHeikinSoukouKyori;

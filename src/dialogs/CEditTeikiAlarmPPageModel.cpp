@@ -9,7 +9,8 @@
 namespace {
 
 const char kDateFormat[] = "%Y年 %m月 %d日 （%a）";
-const char kMissingSpotText[] = "当該「整備箇所」のアラームに関するデータが見つかりません。\n\n新規に作成します。";
+const char kMissingSpotText[] =
+    "当該「整備箇所」のアラームに関するデータが見つかりません。\n\n新規に作成します。";
 
 }  // namespace
 
@@ -148,8 +149,9 @@ void CEditTeikiAlarmPPageModel::CheckChuuihouKyori() {
   const int odometer = m_sheet.m_pageEvent.m_nOdometer;
   const int caution = m_nAlarmKyori + odometer - m_nChuuihouKyori;
   if (ShowsAlarm() && (caution < m_nLatestOdometer || caution < odometer)) {
-    platform::MessageBox(caution < m_nLatestOdometer ? "注意報設定距離が過去の距離になっています。"
-                                                     : "注意報設定距離が当該イベントの距離より以前の距離になっています。 ");
+    platform::MessageBox(caution < m_nLatestOdometer
+                             ? "注意報設定距離が過去の距離になっています。"
+                             : "注意報設定距離が当該イベントの距離より以前の距離になっています。 ");
     m_nFocusId = kIdChuuihouKyori;
   }
   m_nAlarmChuuihouSetteiKyori = m_nAlarmKeihouSetteiKyori - m_nChuuihouKyori;
@@ -186,7 +188,8 @@ void CEditTeikiAlarmPPageModel::OnBnClickedRadioAlarmSyubetu(int iAlarmSyubetu) 
 
 void CEditTeikiAlarmPPageModel::OnBnClickedCheckKakunin(bool bKeihou) {
   const int answer = platform::MessageBox(
-      "確認済みを解除するとこのダイアログでは元に戻せなくなります。\n\n解除後に再び確認済みとするにはメイン画面のメッセージ"
+      "確認済みを解除するとこのダイアログでは元に戻せなくなります。\n\n解除後に再び確認済みとするにはメイン画"
+      "面のメッセージ"
       "リストの該当アイコンをクリックしてください。",
       platform::MB_OKCANCEL, platform::MB_ICONERROR);
   if (answer == platform::IDOK) (bKeihou ? m_bAlarmKeihouKakuninFlg : m_bAlarmChuuihouKakuninFlg) = 0;

@@ -6,7 +6,8 @@
 
 CMoneyLineData CEditTeikiMoneyPPageModel::NewMoneyLine() const {
   CSetteiDefFile defaults;
-  return MoneyLineList::NewLine(defaults.m_pSetteiDefData->m_dSyouhizeiritu, m_sheet.m_pageEvent.m_timeHiduke);
+  return MoneyLineList::NewLine(defaults.m_pSetteiDefData->m_dSyouhizeiritu,
+                                m_sheet.m_pageEvent.m_timeHiduke);
 }
 
 void CEditTeikiMoneyPPageModel::OnBnClickedButtonPartsList(const PartsPicker& pick) {

@@ -5,9 +5,9 @@
 #include "dialogs/COkiniiriOilDlgModel.h"
 #include "dialogs/FieldChecks.h"
 #include "platform/Seams.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopData.h"
 #include "settings/CSetteiTenkazaiData.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ std::string ShiyouOilText(const std::string& brand, const std::string& name, con
 
 void CEditTeikiOilPPageModel::OnInitDialog() { m_strSuuryouTanni = "Ｌ"; }
 
-int CEditTeikiOilPPageModel::ComboOilTypeIndex() const { return dialogs::EntryIndex(g_strOilTypeName, m_strOilType); }
+int CEditTeikiOilPPageModel::ComboOilTypeIndex() const {
+  return dialogs::EntryIndex(g_strOilTypeName, m_strOilType);
+}
 
 void CEditTeikiOilPPageModel::StrToWordOilType() {
   if (const int index = ComboOilTypeIndex(); index >= 0) m_wOilType = static_cast<WORD>(index);
@@ -71,7 +73,8 @@ void CEditTeikiOilPPageModel::OnBnClickedButtonOil(const OilRunner& run) {
   m_wOkiniiriOilId1 = oil.m_wRandomNo1;
   m_wOkiniiriOilId2 = oil.m_wRandomNo2;
   m_timeOkiniiriOil = oil.m_dtTourokuNichiji;
-  m_strShiyouOil = ShiyouOilText(m_strOilBrand, m_strOilHinmei, m_strOilGrade1, oil.m_strNendoLow, oil.m_strNendoHigh);
+  m_strShiyouOil =
+      ShiyouOilText(m_strOilBrand, m_strOilHinmei, m_strOilGrade1, oil.m_strNendoLow, oil.m_strNendoHigh);
 }
 
 void CEditTeikiOilPPageModel::OnBnClickedButtonTenkazai(const TenkazaiPicker& pick) {

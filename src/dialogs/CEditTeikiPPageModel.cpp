@@ -164,7 +164,8 @@ void CEditTeikiPPageModel::SetDataFromSameDateEvent(CSetteiEventFile& events) {
   }
 }
 
-std::optional<CDataFuseigouDlgModel> CEditTeikiPPageModel::CheckEventFuseigou(CSetteiEventFile& events) const {
+std::optional<CDataFuseigouDlgModel> CEditTeikiPPageModel::CheckEventFuseigou(
+    CSetteiEventFile& events) const {
   return CDataFuseigouDlgModel::Check(events, m_timeHiduke, m_nOdometer, m_strKyoriTanni);
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/MoneyArithmetic.h"
 #include "platform/Seams.h"
 #include "records/CMoneyLineData.h"
-#include "platform/MoneyArithmetic.h"
 #include "settings/CSetteiMoneySyumokuFile.h"
 #include "settings/CSetteiShopData.h"
 
@@ -51,7 +51,8 @@ void CMoneyEditDlgModel::OnInitDialog() { SetSyumokuCombo(); }
 
 void CMoneyEditDlgModel::Recalc() {
   money::Amounts a{m_nTanka, m_nSyoukei, m_nSyouhizei, m_nKingaku, m_nKeihi, m_nKingakuKeihiKomi};
-  if (!money::Calc(m_nZeiMode, money::ToHundredths(m_dSuuryou), money::ToHundredths(m_dSyouhizeiritu), a)) return;
+  if (!money::Calc(m_nZeiMode, money::ToHundredths(m_dSuuryou), money::ToHundredths(m_dSyouhizeiritu), a))
+    return;
   m_nTanka = a.tanka;
   m_nSyoukei = a.syoukei;
   m_nSyouhizei = a.syouhizei;

@@ -1,7 +1,7 @@
 #include "dialogs/CMoneySyumokuEditModel.h"
 
-#include "tables/ConstStrings.h"
 #include "platform/Seams.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -31,7 +31,9 @@ class COkiniiriItemDlgModel
   void OnLvnColumnclickList(int) override {}
 
   void OnCbnSelchangeComboSyubetu(int index) { OnComboSelchange(index); }
-  void OnBnClickedButtonHomePage() const { OpenSelectedURLs(&CSetteiItemData::m_strURL, &CSetteiItemData::m_strHinmei); }
+  void OnBnClickedButtonHomePage() const {
+    OpenSelectedURLs(&CSetteiItemData::m_strURL, &CSetteiItemData::m_strHinmei);
+  }
 
   /// in: the category shown first; out: the category shown last.
   std::string m_strSyubetu;
@@ -39,7 +41,9 @@ class COkiniiriItemDlgModel
   std::unique_ptr<CSetteiItemData> m_pSelectItemData;
 
  protected:
-  std::string Cell(const CSetteiItemData& item, int nColumn) const override { return item.GetListData(nColumn); }
+  std::string Cell(const CSetteiItemData& item, int nColumn) const override {
+    return item.GetListData(nColumn);
+  }
   bool IsShown(const CSetteiItemData& item) const override { return item.m_strTeikiSyumoku == m_strSyubetu; }
 
   void PresetEditor(COkiniiriItemShinkiDlgModel& editor, const std::string& filter) const override {
@@ -51,7 +55,9 @@ class COkiniiriItemDlgModel
   void ToRecord(const COkiniiriItemShinkiDlgModel& editor, CSetteiItemData& item) const override {
     editor.ToItemData(item);
   }
-  std::string FilterOf(const COkiniiriItemShinkiDlgModel& editor) const override { return editor.m_strSyubetu; }
+  std::string FilterOf(const COkiniiriItemShinkiDlgModel& editor) const override {
+    return editor.m_strSyubetu;
+  }
   int ComboEntryOf(const COkiniiriItemShinkiDlgModel&) const override { return -1; }
 
  private:

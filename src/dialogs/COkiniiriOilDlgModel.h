@@ -10,7 +10,8 @@
 #include "settings/CSetteiOilData.h"
 #include "settings/CSetteiOilFile.h"
 
-class COkiniiriOilDlgModel : public FavouriteListDlgModel<CSetteiOilFile, CSetteiOilData, COkiniiriOilShinkiDlgModel> {
+class COkiniiriOilDlgModel
+    : public FavouriteListDlgModel<CSetteiOilFile, CSetteiOilData, COkiniiriOilShinkiDlgModel> {
   using Base = FavouriteListDlgModel<CSetteiOilFile, CSetteiOilData, COkiniiriOilShinkiDlgModel>;
 
  public:
@@ -35,7 +36,9 @@ class COkiniiriOilDlgModel : public FavouriteListDlgModel<CSetteiOilFile, CSette
   /// A new favourite needs an oil type: without one its message and nothing else.
   void OnBnClickedButtonShinki(const ShinkiRunner& run);
   void OnBnClickedButtonHensyuu(const ShinkiRunner& run);
-  void OnBnClickedButtonHomePage() const { OpenSelectedURLs(&CSetteiOilData::m_strURL, &CSetteiOilData::m_strOilName); }
+  void OnBnClickedButtonHomePage() const {
+    OpenSelectedURLs(&CSetteiOilData::m_strURL, &CSetteiOilData::m_strOilName);
+  }
 
   WORD m_wOilType = 0;  ///< the type number of the list's filter
   /// in: the oil type shown first; out: after OK the chosen oil's type name, else the type shown last.
@@ -52,8 +55,12 @@ class COkiniiriOilDlgModel : public FavouriteListDlgModel<CSetteiOilFile, CSette
     editor.FromOilData(oil);
   }
   void ToRecord(const COkiniiriOilShinkiDlgModel& editor, CSetteiOilData& oil) const override;
-  std::string FilterOf(const COkiniiriOilShinkiDlgModel& editor) const override { return editor.m_strOilType; }
-  int ComboEntryOf(const COkiniiriOilShinkiDlgModel& editor) const override { return editor.ComboOilTypeIndex(); }
+  std::string FilterOf(const COkiniiriOilShinkiDlgModel& editor) const override {
+    return editor.m_strOilType;
+  }
+  int ComboEntryOf(const COkiniiriOilShinkiDlgModel& editor) const override {
+    return editor.ComboOilTypeIndex();
+  }
   void OnChosen(const CSetteiOilData& oil) override;
 
  private:

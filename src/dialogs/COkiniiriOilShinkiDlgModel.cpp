@@ -2,8 +2,8 @@
 
 #include "dialogs/FieldChecks.h"
 #include "platform/Seams.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiOilData.h"
+#include "tables/ConstStrings.h"
 
 using M = COkiniiriOilShinkiDlgModel;
 
@@ -48,7 +48,9 @@ std::vector<std::string> M::GradeItems(WORD wOilType) const {
   return {grades.begin(), grades.end()};
 }
 
-bool M::HasFullNendo() const { return m_wOilType == 0 || m_wOilType == 2 || m_wOilType == 7 || m_wOilType == 8; }
+bool M::HasFullNendo() const {
+  return m_wOilType == 0 || m_wOilType == 2 || m_wOilType == 7 || m_wOilType == 8;
+}
 
 std::vector<std::string> M::NendoLowItems() const {
   if (!HasFullNendo()) return {kNendoNashi};

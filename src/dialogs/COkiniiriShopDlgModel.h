@@ -28,7 +28,9 @@ class COkiniiriShopDlgModel
   std::vector<std::string> ComboEntries() const override;
 
   void OnCbnSelchangeComboSyubetu(int index) { OnComboSelchange(index); }
-  void OnBnClickedButtonHomePage() const { OpenSelectedURLs(&CSetteiShopData::m_strURL, &CSetteiShopData::m_strShopName); }
+  void OnBnClickedButtonHomePage() const {
+    OpenSelectedURLs(&CSetteiShopData::m_strURL, &CSetteiShopData::m_strShopName);
+  }
 
   /// in: the category shown first ("ＡＬＬ" for every shop); out: the category shown last.
   std::string m_strShopSyubetu;
@@ -36,7 +38,9 @@ class COkiniiriShopDlgModel
   std::unique_ptr<CSetteiShopData> m_pSetteiShopData;
 
  protected:
-  std::string Cell(const CSetteiShopData& shop, int nColumn) const override { return shop.GetListData(nColumn); }
+  std::string Cell(const CSetteiShopData& shop, int nColumn) const override {
+    return shop.GetListData(nColumn);
+  }
   bool IsShown(const CSetteiShopData& shop) const override;
   DWORD SerialOf(const CSetteiShopData& shop) const override { return static_cast<DWORD>(shop.m_nShopNo); }
   void SetSerial(CSetteiShopData& shop, int no) const override { shop.m_nShopNo = no; }
@@ -50,7 +54,9 @@ class COkiniiriShopDlgModel
   void ToRecord(const COkiniiriShopShinkiDlgModel& editor, CSetteiShopData& shop) const override {
     editor.ToShopData(shop);
   }
-  std::string FilterOf(const COkiniiriShopShinkiDlgModel& editor) const override { return editor.m_strShopSyubetu; }
+  std::string FilterOf(const COkiniiriShopShinkiDlgModel& editor) const override {
+    return editor.m_strShopSyubetu;
+  }
   /// Table entry i is list entry i + 1; "ＡＬＬ" or a typed category is none.
   int ComboEntryOf(const COkiniiriShopShinkiDlgModel& editor) const override;
 

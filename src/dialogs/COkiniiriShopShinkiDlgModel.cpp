@@ -4,8 +4,8 @@
 
 #include "dialogs/FieldChecks.h"
 #include "platform/Cp932.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopData.h"
+#include "tables/ConstStrings.h"
 
 using M = COkiniiriShopShinkiDlgModel;
 
@@ -54,7 +54,8 @@ void M::ToShopData(CSetteiShopData& shop) const {
 int M::ComboSyubetuIndex() const { return dialogs::EntryIndex(g_strShopSyubetuName, m_strShopSyubetu); }
 
 void M::OnCbnSelchangeComboSyubetu(int index) {
-  if (index >= 0 && index < static_cast<int>(g_strShopSyubetuName.size())) m_strShopSyubetu = g_strShopSyubetuName[index];
+  if (index >= 0 && index < static_cast<int>(g_strShopSyubetuName.size()))
+    m_strShopSyubetu = g_strShopSyubetuName[index];
 }
 
 std::vector<std::string> M::SetComboKeiretu() const {

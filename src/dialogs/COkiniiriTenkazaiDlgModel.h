@@ -10,8 +10,8 @@
 #include "settings/CSetteiTenkazaiData.h"
 #include "settings/CSetteiTenkazaiFile.h"
 
-class COkiniiriTenkazaiDlgModel
-    : public FavouriteListDlgModel<CSetteiTenkazaiFile, CSetteiTenkazaiData, COkiniiriTenkazaiShinkiDlgModel> {
+class COkiniiriTenkazaiDlgModel : public FavouriteListDlgModel<CSetteiTenkazaiFile, CSetteiTenkazaiData,
+                                                               COkiniiriTenkazaiShinkiDlgModel> {
  public:
   COkiniiriTenkazaiDlgModel();
   ~COkiniiriTenkazaiDlgModel() override;
@@ -42,7 +42,9 @@ class COkiniiriTenkazaiDlgModel
   std::string Cell(const CSetteiTenkazaiData& additive, int nColumn) const override {
     return additive.GetListData(nColumn);
   }
-  bool IsShown(const CSetteiTenkazaiData& additive) const override { return additive.m_strYouto == m_strYouto; }
+  bool IsShown(const CSetteiTenkazaiData& additive) const override {
+    return additive.m_strYouto == m_strYouto;
+  }
   DWORD SerialOf(const CSetteiTenkazaiData& additive) const override {
     return static_cast<DWORD>(additive.m_nTenkazaiNo);
   }
@@ -51,14 +53,19 @@ class COkiniiriTenkazaiDlgModel
   void PresetEditor(COkiniiriTenkazaiShinkiDlgModel& editor, const std::string& filter) const override {
     editor.m_strYouto = filter;
   }
-  void FromRecord(COkiniiriTenkazaiShinkiDlgModel& editor, const CSetteiTenkazaiData& additive) const override {
+  void FromRecord(COkiniiriTenkazaiShinkiDlgModel& editor,
+                  const CSetteiTenkazaiData& additive) const override {
     editor.FromTenkazaiData(additive);
   }
   void ToRecord(const COkiniiriTenkazaiShinkiDlgModel& editor, CSetteiTenkazaiData& additive) const override {
     editor.ToTenkazaiData(additive);
   }
-  std::string FilterOf(const COkiniiriTenkazaiShinkiDlgModel& editor) const override { return editor.m_strYouto; }
-  int ComboEntryOf(const COkiniiriTenkazaiShinkiDlgModel& editor) const override { return editor.ComboYoutoIndex(); }
+  std::string FilterOf(const COkiniiriTenkazaiShinkiDlgModel& editor) const override {
+    return editor.m_strYouto;
+  }
+  int ComboEntryOf(const COkiniiriTenkazaiShinkiDlgModel& editor) const override {
+    return editor.ComboYoutoIndex();
+  }
   void OnChosen(const CSetteiTenkazaiData& additive) override { m_strYouto = additive.m_strYouto; }
 
  private:

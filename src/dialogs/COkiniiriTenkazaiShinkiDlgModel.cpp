@@ -1,8 +1,8 @@
 #include "dialogs/COkiniiriTenkazaiShinkiDlgModel.h"
 
 #include "dialogs/FieldChecks.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiTenkazaiData.h"
+#include "tables/ConstStrings.h"
 
 using M = COkiniiriTenkazaiShinkiDlgModel;
 
@@ -23,7 +23,8 @@ void M::ToTenkazaiData(CSetteiTenkazaiData& additive) const {
 int M::ComboYoutoIndex() const { return dialogs::EntryIndex(g_strTenkazaiYoutoName, m_strYouto); }
 
 void M::OnCbnSelchangeComboYouto(int index) {
-  if (index >= 0 && index < static_cast<int>(g_strTenkazaiYoutoName.size())) m_strYouto = g_strTenkazaiYoutoName[index];
+  if (index >= 0 && index < static_cast<int>(g_strTenkazaiYoutoName.size()))
+    m_strYouto = g_strTenkazaiYoutoName[index];
 }
 
 bool M::OnEnKillfocusEditURL() const { return dialogs::TestFieldForm(dialogs::FieldTest::hankaku, m_strURL); }

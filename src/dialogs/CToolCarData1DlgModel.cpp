@@ -8,16 +8,17 @@ namespace {
 
 const char kNoUnitText[] = "燃費計の単位が選択されていません。選択してください。 ";
 const char kFixStarredText[] =
-    "※印の付いた項目はこれ以降変更できなくなります。よろしいですか？\n\n[ キャンセル ] を押すと再び設定が可能です。";
-const std::array<const char*, 6> kCitroenSpellings = {"ｼﾄﾛｴﾝ", "シトロエン", "CITROEN", "ＣＩＴＲＯＥＮ", "citroen",
-                                                       "Citroen"};
+    "※印の付いた項目はこれ以降変更できなくなります。よろしいですか？\n\n[ キャンセル ] "
+    "を押すと再び設定が可能です。";
+const std::array<const char*, 6> kCitroenSpellings = {"ｼﾄﾛｴﾝ",          "シトロエン", "CITROEN",
+                                                      "ＣＩＴＲＯＥＮ", "citroen",    "Citroen"};
 constexpr long kOrgaNoMax = 99999;
 
 }  // namespace
 
 const std::array<const char*, 2> CToolCarData1DlgModel::kKyoriTanniNames = {"Ｋｍ", "Ｍｉｌｅ"};
-const std::array<const char*, 4> CToolCarData1DlgModel::kTransmissionNames = {"オートマチック", "マニュアル", "ＣＶＴ",
-                                                                              "その他"};
+const std::array<const char*, 4> CToolCarData1DlgModel::kTransmissionNames = {"オートマチック", "マニュアル",
+                                                                              "ＣＶＴ", "その他"};
 const std::array<const char*, 3> CToolCarData1DlgModel::kHandleNames = {"右", "左", "その他"};
 
 CToolCarData1DlgModel::CToolCarData1DlgModel() : m_timeShopTouroku(platform::Now()) {}
@@ -99,7 +100,8 @@ std::optional<long> CToolCarData1DlgModel::StrToIntOrgaNo(std::string_view text)
       digit = text[i] - '0';
       i += 1;
     } else if (text.substr(i, 2) == kZenkakuZero.substr(0, 2) && i + 2 < text.size() &&
-               static_cast<unsigned char>(text[i + 2]) >= 0x90 && static_cast<unsigned char>(text[i + 2]) <= 0x99) {
+               static_cast<unsigned char>(text[i + 2]) >= 0x90 &&
+               static_cast<unsigned char>(text[i + 2]) <= 0x99) {
       digit = static_cast<unsigned char>(text[i + 2]) - 0x90;
       i += 3;
     } else {

@@ -11,11 +11,11 @@ class CSetteiCarData;
 class CToolCarData2Model {
  public:
   struct TextField {
-    int nControl;                            ///< the edit's control id
+    int nControl;  ///< the edit's control id
     std::string CToolCarData2Model::*member;
-    int nLimit;                              ///< bytes, 0 for none
-    bool bDigits;                            ///< digit keys only
-    bool bRight;                             ///< right-aligned
+    int nLimit;    ///< bytes, 0 for none
+    bool bDigits;  ///< digit keys only
+    bool bRight;   ///< right-aligned
   };
   static const std::array<TextField, 34> kTextFields;
 

@@ -6,7 +6,8 @@
 
 const char CToolEditOderPartsDlgModel::kShinkiSyumoku[] = "部品";
 
-CToolEditOderPartsDlgModel::CToolEditOderPartsDlgModel() : m_pSetteiCarData(std::make_unique<CSetteiCarData>()) {}
+CToolEditOderPartsDlgModel::CToolEditOderPartsDlgModel()
+    : m_pSetteiCarData(std::make_unique<CSetteiCarData>()) {}
 
 CToolEditOderPartsDlgModel::~CToolEditOderPartsDlgModel() = default;
 

@@ -12,8 +12,8 @@ class CSetteiPartsData;
 
 class CToolEditOderPartsDlgModel : public PartsDialogFields {
  public:
-  static constexpr int kBuhinMeiLimit = 50, kHinbanLimit = 50, kBuhinMakerLimit = 50, kSankouJunseiBubanLimit = 50,
-                       kBikouLimit = 100;
+  static constexpr int kBuhinMeiLimit = 50, kHinbanLimit = 50, kBuhinMakerLimit = 50,
+                       kSankouJunseiBubanLimit = 50, kBikouLimit = 100;
   /// The category of a part registered anew.
   static const char kShinkiSyumoku[];
 

@@ -1,7 +1,7 @@
 #include "dialogs/CToolEditStockPartsDlgModel.h"
 
-#include "platform/Seams.h"
 #include "platform/MoneyArithmetic.h"
+#include "platform/Seams.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/CSetteiDefFile.h"
 #include "settings/CSetteiPartsData.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "platform/Seams.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiMoneySyumokuData.h"
 #include "settings/CSetteiMoneySyumokuFile.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -67,7 +67,9 @@ std::vector<std::string> CToolOptionMoneyDlgModel::TabNames() const {
 }
 
 void CToolOptionMoneyDlgModel::OnLbnSelchangeListMoneySyumoku(int nSel, int nSelTab) {
-  const auto inside = [](int sel, const List& list) { return sel >= 0 && sel < static_cast<int>(list.size()); };
+  const auto inside = [](int sel, const List& list) {
+    return sel >= 0 && sel < static_cast<int>(list.size());
+  };
   m_nSel = inside(nSel, m_pSetteiMoneySyumokuFile->m_SetteiMoneySyumokuDataList) ? nSel : -1;
   m_nSelTab = inside(nSelTab, m_pSetteiMoneySyumokuFile->m_SetteiMoneySyumokuTabDataList) ? nSelTab : -1;
 }
@@ -139,7 +141,9 @@ void CToolOptionMoneyDlgModel::Remove(bool tab, const char* question) {
   m_nSelTab = -1;
 }
 
-void CToolOptionMoneyDlgModel::OnBnClickedButtonMoneySyumokuSakujo() { Remove(false, "削除してもよろしいですか？"); }
+void CToolOptionMoneyDlgModel::OnBnClickedButtonMoneySyumokuSakujo() {
+  Remove(false, "削除してもよろしいですか？");
+}
 
 void CToolOptionMoneyDlgModel::Move(bool tab, int step, const char* noSelectionText) {
   int& sel = tab ? m_nSelTab : m_nSel;
@@ -205,7 +209,8 @@ bool CToolOptionMoneyDlgModel::OnOK() {
     return false;
   }
   // Thirty tabs is what "＞" allows, so a full tab list must not block a pick.
-  if (static_cast<int>(m_pSetteiMoneySyumokuFile->m_SetteiMoneySyumokuTabDataList.size()) > kMoneyTabSyumokuMax) {
+  if (static_cast<int>(m_pSetteiMoneySyumokuFile->m_SetteiMoneySyumokuTabDataList.size()) >
+      kMoneyTabSyumokuMax) {
     platform::MessageBox(TabLimitText("個までです。削除してください。"));
     return false;
   }

@@ -24,12 +24,8 @@ void CToolOptionNewDlgModel::ToValues(ToolOptionValues& values) const {
 
 void CToolOptionNewDlgModel::OnInitDialog() {
   switch (m_wKyoriTanni) {
-    case 0:
-      m_strKyoriTanni = "Km";
-      break;
-    case 1:
-      m_strKyoriTanni = "Mile";
-      break;
+    case 0: m_strKyoriTanni = "Km"; break;
+    case 1: m_strKyoriTanni = "Mile"; break;
     default:
       m_strKyoriTanni = "Err";
       platform::MessageBox("値異常 CToolOptionDlg::OnInitDialog() ");

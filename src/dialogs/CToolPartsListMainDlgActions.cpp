@@ -6,8 +6,8 @@
 #include "dialogs/CToolPartsListMainDlgModel.h"
 #include "dialogs/CToolPartsOderDlgModel.h"
 #include "dialogs/CToolPartsSuuryouDlgModel.h"
-#include "platform/Seams.h"
 #include "platform/MoneyArithmetic.h"
+#include "platform/Seams.h"
 #include "settings/CSetteiPartsData.h"
 #include "settings/CSetteiPartsFile.h"
 
@@ -16,16 +16,20 @@ namespace {
 using PartsList = std::vector<std::unique_ptr<CSetteiPartsData>>;
 
 const char kNoPosText[] = "Pos値がNULLです。CToolPartsListMainDlg::EditPartsDataTouroku(void)";
-const char kNoSelectionText[] = "アイテムが選択されていません。開発者へ連絡してください。CToolPartsListMainDlg::OnBnClickedOk() ";
-const char kImpossibleText[] = "ありえない状況です。開発者へ連絡してください。CToolPartsListMainDlg::OnBnClickedOk() ";
-const char kUseQuestion[] = "選択した分のパーツは、パーツリストへ戻すことができなくなりますがよろしいですか？";
+const char kNoSelectionText[] =
+    "アイテムが選択されていません。開発者へ連絡してください。CToolPartsListMainDlg::OnBnClickedOk() ";
+const char kImpossibleText[] =
+    "ありえない状況です。開発者へ連絡してください。CToolPartsListMainDlg::OnBnClickedOk() ";
+const char kUseQuestion[] =
+    "選択した分のパーツは、パーツリストへ戻すことができなくなりますがよろしいですか？";
 const char kDeleteQuestion[] = "削除してもよろしいですか？";
 const char kTugiZaikoText[] = "ﾊﾟｰﾂを使用するにはﾏﾈｰﾍﾟｰｼﾞでの操作で行います。";
 const char* const kModosuQuestion[4] = {
     nullptr,
     "発注前の状態へ戻してもよろしいですか？",
     "発注中の状態へ戻してもよろしいですか？",
-    "ｽﾄｯｸの状態へ戻してもよろしいですか？\n\n使用したときのデータには反映されませ\nんので、この部品を使用した事を取り消\nしたい場合は、そのデータを直接修正す\nる必要があります。",
+    "ｽﾄｯｸの状態へ戻してもよろしいですか？\n\n使用したときのデータには反映されませ\nんので、この部品を使用した"
+    "事を取り消\nしたい場合は、そのデータを直接修正す\nる必要があります。",
 };
 
 // The parts at these positions (in this order) go to the tail, or to the head; the others keep
@@ -143,9 +147,7 @@ void CToolPartsListMainDlgModel::OnBnClickedButtonMaeniModosu() {
         part.m_iSyoukei = part.m_iTanka = part.m_iSyouhizei = part.m_iGoukeiKingaku = 0;
         part.m_iKeihi = part.m_iGoukeiKingakuKeihiKomi = 0;
         break;
-      case 3:
-        part.m_dtShiyoubi = empty;
-        break;
+      case 3: part.m_dtShiyoubi = empty; break;
     }
     part.m_dtKoushinNichiji = now;
     part.m_iPartsJoutai = m_iTab - 1;

@@ -14,7 +14,7 @@ class CToolPartsSuuryouDlgModel {
   /// with more than two decimals; the quantity edit then takes the focus again.
   bool OnOK();
 
-  dialogs::Quantity m_dSuuryou;  ///< in hundredths
+  dialogs::Quantity m_dSuuryou;    ///< in hundredths
   std::int64_t m_dZenSuuryou = 0;  ///< in hundredths
   std::string m_strZenSuuryou;
 };

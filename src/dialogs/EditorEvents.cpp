@@ -4,8 +4,8 @@
 
 EditorEvents::EditorEvents() { m_file.LoadSetteiFile(); }
 
-std::vector<EventTitleItem> BuildEventTitleList(CSetteiEventFile& events, bool bShinki, const COleDateTime& day,
-                                                std::string& title, int& odometer,
+std::vector<EventTitleItem> BuildEventTitleList(CSetteiEventFile& events, bool bShinki,
+                                                const COleDateTime& day, std::string& title, int& odometer,
                                                 std::span<const char* const> presets,
                                                 const EventTitleFailureTexts& texts) {
   std::vector<EventTitleItem> items;

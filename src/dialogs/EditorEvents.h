@@ -36,8 +36,8 @@ struct EventTitleItem {
 /// same-day events' titles in file order, the latest event's title and the preset titles, each only
 /// once (whole titles compared). For a new entry the last same-day event not yet listed presets the
 /// title and the reading.
-std::vector<EventTitleItem> BuildEventTitleList(CSetteiEventFile& events, bool bShinki, const COleDateTime& day,
-                                                std::string& title, int& odometer,
+std::vector<EventTitleItem> BuildEventTitleList(CSetteiEventFile& events, bool bShinki,
+                                                const COleDateTime& day, std::string& title, int& odometer,
                                                 std::span<const char* const> presets,
                                                 const EventTitleFailureTexts& texts);
 

@@ -39,8 +39,7 @@ bool TestFieldForm(FieldTest test, std::string_view value, std::string_view suuj
       if (IsHankakuString(value)) return true;
       platform::MessageBox(kHankakuErrorText);
       return false;
-    case FieldTest::none:
-      break;
+    case FieldTest::none: break;
   }
   return true;
 }

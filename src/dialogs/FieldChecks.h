@@ -29,7 +29,8 @@ extern const char kHankakuErrorText[];
 enum class FieldTest { none, suuji, hankaku };
 /// Runs the test of a field being left: true when value passes, else its message (suujiText for the
 /// digits test) was shown.
-bool TestFieldForm(FieldTest test, std::string_view value, std::string_view suujiText = kHankakuSuujiErrorText);
+bool TestFieldForm(FieldTest test, std::string_view value,
+                   std::string_view suujiText = kHankakuSuujiErrorText);
 
 /// Index of the entry of a name table equal to text, or -1.
 int EntryIndex(std::span<const char* const> table, std::string_view text);

@@ -24,34 +24,20 @@ const std::array<MoneyLineList::Column, MoneyLineList::kColumnCount> MoneyLineLi
 std::string MoneyLineList::CellText(int slot, int nSubItem) const {
   const CMoneyLineData& line = Line(slot);
   switch (nSubItem) {
-    case 0:
-      return line.m_strHinmei;
-    case 1:
-      return line.m_strHinban;
-    case 2:
-      return IntToStr(line.m_nTanka);
-    case 3:
-      return FormatDouble2Zero(line.m_dSuuryou);
-    case 4:
-      return IntToStr(line.m_nSyoukei);
-    case 5:
-      return IntToStr(line.m_nSyouhizei);
-    case 6:
-      return IntToStr(line.m_nGoukeiKingaku);
-    case 7:
-      return IntToStr(line.m_nKeihi);
-    case 8:
-      return IntToStr(line.m_nGoukeiKingakuKeihiKomi);
-    case 9:
-      return line.m_strTenmei;
-    case 10:
-      return line.m_dtShiharaibi.Format("%Y 年 %m月 %d日(%a)");
-    case 11:
-      return line.m_strSyumoku;
-    case 12:
-      return line.m_strMemo;
-    default:
-      platform::FatalError("Bad  code nSubItem :void CEditSoukouDlg::SetListMoneyData2Soukou(void)  ");
+    case 0: return line.m_strHinmei;
+    case 1: return line.m_strHinban;
+    case 2: return IntToStr(line.m_nTanka);
+    case 3: return FormatDouble2Zero(line.m_dSuuryou);
+    case 4: return IntToStr(line.m_nSyoukei);
+    case 5: return IntToStr(line.m_nSyouhizei);
+    case 6: return IntToStr(line.m_nGoukeiKingaku);
+    case 7: return IntToStr(line.m_nKeihi);
+    case 8: return IntToStr(line.m_nGoukeiKingakuKeihiKomi);
+    case 9: return line.m_strTenmei;
+    case 10: return line.m_dtShiharaibi.Format("%Y 年 %m月 %d日(%a)");
+    case 11: return line.m_strSyumoku;
+    case 12: return line.m_strMemo;
+    default: platform::FatalError("Bad  code nSubItem :void CEditSoukouDlg::SetListMoneyData2Soukou(void)  ");
   }
 }
 
@@ -90,7 +76,8 @@ void MoneyLineList::Replace(int slot, const CMoneyLineData& line) {
 }
 
 bool MoneyLineList::Delete(int slot) {
-  if (platform::MessageBox("削除してもよろしいですか？", platform::MB_OKCANCEL) != platform::IDOK) return false;
+  if (platform::MessageBox("削除してもよろしいですか？", platform::MB_OKCANCEL) != platform::IDOK)
+    return false;
   if (slot < 0 || slot >= m_nCount) return false;
   std::move(m_lines.begin() + slot + 1, m_lines.begin() + m_nCount, m_lines.begin() + slot);
   // The freed slot reads as a cleared line: numbers 0, texts empty, date 0.

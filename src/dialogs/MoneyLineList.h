@@ -20,7 +20,8 @@ class MoneyLineList {
   };
   static const std::array<Column, kColumnCount> kColumns;
 
-  MoneyLineList(Lines& lines, int& nCount, int& nGoukei) : m_lines(lines), m_nCount(nCount), m_nGoukei(nGoukei) {}
+  MoneyLineList(Lines& lines, int& nCount, int& nGoukei)
+      : m_lines(lines), m_nCount(nCount), m_nGoukei(nGoukei) {}
 
   int Count() const { return m_nCount; }
   const CMoneyLineData& Line(int slot) const { return m_lines[static_cast<std::size_t>(slot)]; }

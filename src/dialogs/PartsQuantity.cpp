@@ -1,7 +1,7 @@
 #include "dialogs/PartsQuantity.h"
 
-#include "platform/StringHelpers.h"
 #include "platform/MoneyArithmetic.h"
+#include "platform/StringHelpers.h"
 
 namespace dialogs {
 

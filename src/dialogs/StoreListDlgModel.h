@@ -15,8 +15,8 @@
 
 #include "dialogs/StoreListRows.h"
 #include "platform/Seams.h"
-#include "platform/Types.h"
 #include "platform/ShellOpenReporting.h"
+#include "platform/Types.h"
 #include "settings/SetteiFileBase.h"
 
 template <class Store, class T>
@@ -101,7 +101,8 @@ class StoreListDlgModel : public StoreListRows {
       if (!(rec.*url).empty())
         ShellOpenReporting(rec.*url);
       else
-        platform::MessageBox(rec.*name + "のＵＲＬが入力されていません", platform::MB_OK, platform::MB_ICONWARNING);
+        platform::MessageBox(rec.*name + "のＵＲＬが入力されていません", platform::MB_OK,
+                             platform::MB_ICONWARNING);
     }
   }
 

@@ -1,16 +1,13 @@
 #include "dialogs/ZeiModeInput.h"
 
-#include "platform/Seams.h"
 #include "platform/MoneyArithmetic.h"
+#include "platform/Seams.h"
 
 ZeiModeInput ZeiModeInputOf(int zeiMode) {
   switch (zeiMode) {
-    case 1:
-      return {true, false, true};
-    case 2:
-      return {false, true, false};
-    default:
-      return {false, true, true};
+    case 1: return {true, false, true};
+    case 2: return {false, true, false};
+    default: return {false, true, true};
   }
 }
 

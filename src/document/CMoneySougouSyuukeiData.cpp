@@ -33,7 +33,8 @@ void XferHead(CArchive& ar, Row& r) {
 const std::array<std::string, SyumokuNames::kCount>& SyumokuNameBytes::Of(const SyumokuNames& names) {
   if (m_pNames != names.Shared()) {
     m_pNames = names.Shared();
-    for (std::size_t k = 0; k < m_bytes.size(); ++k) m_bytes[k].assign(CArchive::CodePageBytes(names[k], m_scratch));
+    for (std::size_t k = 0; k < m_bytes.size(); ++k)
+      m_bytes[k].assign(CArchive::CodePageBytes(names[k], m_scratch));
   }
   return m_bytes;
 }

@@ -72,8 +72,8 @@ class CMoneySougouSyuukeiData : public CObject {
   /// Every field 0, 0.0 (valid) or empty, but m_nDataReserved1 1.
   void Init() { *this = CMoneySougouSyuukeiData(); }
   /// True when the row carries these four keys (texts compared byte for byte).
-  bool HasKeys(const std::string& strSyubetu, const std::string& strKikanName, const std::string& strEventTitle,
-               int nSyuukeiKind) const {
+  bool HasKeys(const std::string& strSyubetu, const std::string& strKikanName,
+               const std::string& strEventTitle, int nSyuukeiKind) const {
     return m_nSyuukeiKind == nSyuukeiKind && m_strSyuukeiKikanName == strKikanName &&
            m_strEventTitleJouken == strEventTitle && m_strSyuukeiSyubetu == strSyubetu;
   }
@@ -95,11 +95,11 @@ class CMoneySougouSyuukeiData : public CObject {
   int m_nDataReserved1 = 1;
   int m_nDataReserved2 = 0;
   int m_nSyuukeiLineCount = 0;
-  COleDateTime m_timeSyuukei;  ///< when the last line was added
+  COleDateTime m_timeSyuukei;       ///< when the last line was added
   std::string m_strSyuukeiSyubetu;  ///< "イベントタイトル別"
   std::string m_strSyuukeiKikanName;
   std::string m_strEventTitleJouken;
   int m_nSyuukeiKind = 0;  ///< 0 whole period, 1 year, 2 quarter, 3 month, 4 user period
   std::array<int, kSyumokuCount> m_nSyumokuKingaku{};  ///< totals with expenses; slot 0 all lines
-  SyumokuNames m_strSyumokuName;  ///< the collection's slots when the row was made
+  SyumokuNames m_strSyumokuName;                       ///< the collection's slots when the row was made
 };

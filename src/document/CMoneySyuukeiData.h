@@ -31,7 +31,7 @@ class CMoneySyuukeiData : public CObject {
   COleDateTime m_timeDataReserved1;
   COleDateTime m_timeDataReserved2;
   int m_nDataReserved1 = 1;
-  int m_nDataReserved2 = 0;  ///< not stored
+  int m_nDataReserved2 = 0;    ///< not stored
   COleDateTime m_timeSyuukei;  ///< when the row was made
   CMoneyLineData m_aMoneyLineData;
   std::string m_strEventTitle;
@@ -47,9 +47,9 @@ class CMoneySyuukeiData : public CObject {
   int m_nCountOldest = 0;  ///< among the entries of its kind, 0 = oldest
   int m_nCountALLOldest = 0;
   int m_nOdometer = 0;
-  int m_nLogJunban = 0;  ///< 1 for the oldest entry
-  int m_nLogAtoCount = 0;  ///< entries newer than this one
-  int m_nLineJunban = 0;  ///< 1 for the oldest entry's first line, over all entries
+  int m_nLogJunban = 0;     ///< 1 for the oldest entry
+  int m_nLogAtoCount = 0;   ///< entries newer than this one
+  int m_nLineJunban = 0;    ///< 1 for the oldest entry's first line, over all entries
   int m_nLineAtoCount = 0;  ///< lines after this one
   std::string m_strGaiyou;
   int m_nDataReserved3 = 0;

@@ -39,10 +39,10 @@ class CNenpiSyuukeiData : public CObject {
   COleDateTime m_timeDataReserved2;
   int m_nDataReserved1 = 1;
   int m_nSyuukeiLogCount = 0;
-  COleDateTime m_timeSakusei;  ///< when the row was made
-  int m_nSoukouKyoriGoukei = 0;  ///< in the car's distance unit
+  COleDateTime m_timeSakusei;        ///< when the row was made
+  int m_nSoukouKyoriGoukei = 0;      ///< in the car's distance unit
   double m_dKyuuyuRyouGoukei = 0.0;  ///< litres
-  int m_nNenryouhiGoukei = 0;  ///< yen
+  int m_nNenryouhiGoukei = 0;        ///< yen
   int m_nDataReserved2 = 0;
   int m_nDataReserved3 = 0;
   int m_nDataReserved4 = 0;

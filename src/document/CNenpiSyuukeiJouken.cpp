@@ -46,7 +46,8 @@ std::string CNenpiSyuukeiJouken::GetStrSoukouPatternAcOffGenteiSyuukei() const {
   }
   // The method named is the other one's, as the message has always read.
   platform::FatalError(
-      "Bad  code m_nSoukouPaternAcOffGenteiSyuukei :CNenpiSyuukeiJouken::GetStrSoukouPatternGenteiSyuukei(void)");
+      "Bad  code m_nSoukouPaternAcOffGenteiSyuukei "
+      ":CNenpiSyuukeiJouken::GetStrSoukouPatternGenteiSyuukei(void)");
 }
 
 void CNenpiSyuukeiJouken::Serialize(CArchive& ar) {

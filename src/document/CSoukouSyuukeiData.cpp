@@ -26,11 +26,11 @@ void CSoukouSyuukeiData::Serialize(CArchive& ar) {
   Xfer(ar, r.m_spanSyoyouJikanHeikin);
   Xfer(ar, r.m_dHeikinSokudoGoukei);
   Xfer(ar, r.m_dHeikinSokudoHeikin);
-  for (int* field : {&r.m_nHeikinSokudoLogCount, &r.m_nSoukouKyoriHeikinPattern, &r.m_nSoukouKyoriKouNenpi,
-                     &r.m_nSoukouKyoriTeiNenpi, &r.m_nRituHeikinPattern, &r.m_nRituKouNenpi, &r.m_nRituTeiNenpi,
-                     &r.m_nTenkiHare, &r.m_nTenkiHareKumori, &r.m_nTenkiKumori, &r.m_nTenkiKumoriAme,
-                     &r.m_nTenkiAme, &r.m_nTenkiHareKumoriAme, &r.m_nAmeRitu, &r.m_nNenryouhiGoukei,
-                     &r.m_nNenryouhiGoukeiKasou})
+  for (int* field :
+       {&r.m_nHeikinSokudoLogCount, &r.m_nSoukouKyoriHeikinPattern, &r.m_nSoukouKyoriKouNenpi,
+        &r.m_nSoukouKyoriTeiNenpi, &r.m_nRituHeikinPattern, &r.m_nRituKouNenpi, &r.m_nRituTeiNenpi,
+        &r.m_nTenkiHare, &r.m_nTenkiHareKumori, &r.m_nTenkiKumori, &r.m_nTenkiKumoriAme, &r.m_nTenkiAme,
+        &r.m_nTenkiHareKumoriAme, &r.m_nAmeRitu, &r.m_nNenryouhiGoukei, &r.m_nNenryouhiGoukeiKasou})
     Xfer(ar, *field);
   Xfer(ar, r.m_timeSyuukei);
   Xfer(ar, r.m_nSoukouKyoriMax);

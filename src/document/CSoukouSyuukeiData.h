@@ -21,8 +21,8 @@ class CSoukouSyuukeiData : public CObject {
   /// Every field 0, 0.0 (valid) or empty, but m_nDataReserved1 1.
   void Init() { *this = CSoukouSyuukeiData(); }
   /// True when the row carries these four keys (texts compared byte for byte).
-  bool HasKeys(const std::string& strSyubetu, const std::string& strKikanName, const std::string& strEventTitle,
-               int nSyuukeiKind) const {
+  bool HasKeys(const std::string& strSyubetu, const std::string& strKikanName,
+               const std::string& strEventTitle, int nSyuukeiKind) const {
     return m_nSyuukeiKind == nSyuukeiKind && m_strSyuukeiKikanName == strKikanName &&
            m_strEventTitleJouken == strEventTitle && m_strSyuukeiSyubetu == strSyubetu;
   }
@@ -35,8 +35,8 @@ class CSoukouSyuukeiData : public CObject {
 
   COleDateTime m_timeKikanKaishi;
   COleDateTime m_timeKikanSyuuryou;
-  COleDateTime m_timeLogKaishi;    ///< first entry matched by the pass that last wrote the row
-  COleDateTime m_timeLogSyuuryou;  ///< last entry matched
+  COleDateTime m_timeLogKaishi;     ///< first entry matched by the pass that last wrote the row
+  COleDateTime m_timeLogSyuuryou;   ///< last entry matched
   std::string m_strSyuukeiSyubetu;  ///< always empty in the driving totals
   std::string m_strSyuukeiKikanName;
   std::string m_strEventTitleJouken;
@@ -63,10 +63,10 @@ class CSoukouSyuukeiData : public CObject {
   int m_nTenkiKumoriAme = 0;
   int m_nTenkiAme = 0;
   int m_nTenkiHareKumoriAme = 0;
-  int m_nAmeRitu = 0;  ///< percent of the entries that had some rain
-  int m_nNenryouhiGoukei = 0;  ///< at the actual fuel economy
+  int m_nAmeRitu = 0;               ///< percent of the entries that had some rain
+  int m_nNenryouhiGoukei = 0;       ///< at the actual fuel economy
   int m_nNenryouhiGoukeiKasou = 0;  ///< at the pattern-weighted fuel economy
-  COleDateTime m_timeSyuukei;  ///< when the last entry was added
+  COleDateTime m_timeSyuukei;       ///< when the last entry was added
   int m_nSoukouKyoriMax = 0;
   int m_nSoukouKyoriMin = 0;
   std::array<int, kKyoriBandCount> m_nKyoriBandCount{};

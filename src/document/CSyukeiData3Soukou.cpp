@@ -26,7 +26,8 @@ void CSyukeiData3Soukou::SetSyuukeiSyousai(BOOL bSoukouSyuukeiSyousai) {
 
 CSoukouSyuukeiData* CSyukeiData3Soukou::GetSoukouSyuukeiData(const std::string& strSyubetu,
                                                              const std::string& strKikanName,
-                                                             const std::string& strEventTitle, int nSyuukeiKind) {
+                                                             const std::string& strEventTitle,
+                                                             int nSyuukeiKind) {
   for (const auto& row : m_SoukouSyuukeiDataList)
     if (row->HasKeys(strSyubetu, strKikanName, strEventTitle, nSyuukeiKind)) return row.get();
   auto row = std::make_unique<CSoukouSyuukeiData>();

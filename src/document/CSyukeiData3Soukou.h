@@ -56,7 +56,7 @@ class CSyukeiData3Soukou : public ShiteiKikanSlots {
   std::string m_strFileName;
   std::string m_strDataPath;  ///< ends with "/"
   int m_bSoukouSyuukeiSyousai = 0;
-  std::string m_strTitle;  ///< of the last save or load
+  std::string m_strTitle;      ///< of the last save or load
   COleDateTime m_dtOldestLog;  ///< held in memory only
   COleDateTime m_dtNewestLog;  ///< held in memory only
 

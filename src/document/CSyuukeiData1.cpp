@@ -18,7 +18,8 @@ void CSyuukeiData1::ReadPath() { m_strDataPath = m_file.ReadPath(); }
 
 void CSyuukeiData1::SetSyuukeiSyousai(BOOL bNenpiSyuukeiSyousai) {
   if (bNenpiSyuukeiSyousai != 0 && bNenpiSyuukeiSyousai != 1)
-    platform::FatalError("Bad bNenpiSyuukeiSyousai :CSyuukeiData1::CSyuukeiData1( BOOL bNenpiSyuukeiSyousai )");
+    platform::FatalError(
+        "Bad bNenpiSyuukeiSyousai :CSyuukeiData1::CSyuukeiData1( BOOL bNenpiSyuukeiSyousai )");
   // The flag goes with the name, so that what is written says which totals the file holds.
   m_bNenpiSyuukeiSyousai = bNenpiSyuukeiSyousai;
   m_strFileName = bNenpiSyuukeiSyousai ? kFileNameSyousai : kFileName;
@@ -34,8 +35,9 @@ bool CSyuukeiData1::LoadSyuukeiData1File(BOOL bNenpiSyuukeiSyousai, std::string_
   SetSyuukeiSyousai(bNenpiSyuukeiSyousai);
   ReadPath();
   m_strTitle = strTitle;
-  return m_file.LoadOrWrite(m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); },
-                            [this] { RemoveAllNenpiSyuukeiData(); });
+  return m_file.LoadOrWrite(
+      m_strDataPath, FilePath(strTitle), [this](CArchive& ar) { Serialize(ar); },
+      [this] { RemoveAllNenpiSyuukeiData(); });
 }
 
 CNenpiSyuukeiData* CSyuukeiData1::AddSyuukeiRecord(std::unique_ptr<CNenpiSyuukeiData> pData) {

@@ -5,12 +5,12 @@
 #include "document/SyuukeiArchive.h"
 #include "platform/Archive.h"
 #include "platform/Seams.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiMoneySyumokuFile.h"
+#include "tables/ConstStrings.h"
 
 namespace {
-const SyuukeiFileTexts kTexts{"CSyuukeiData2Money", "SaveSyuukeiData2File(void)", "LoadSyuukeiData2File(void)",
-                              "SyuukeiData2"};
+const SyuukeiFileTexts kTexts{"CSyuukeiData2Money", "SaveSyuukeiData2File(void)",
+                              "LoadSyuukeiData2File(void)", "SyuukeiData2"};
 const char kIchiran[] = "一覧";
 constexpr int kTabSyumokuMax = 30;
 }  // namespace
@@ -25,7 +25,8 @@ void CSyuukeiData2Money::ReadPath() { m_strDataPath = m_file.ReadPath(); }
 
 void CSyuukeiData2Money::SetSyuukeiSyousai(BOOL bMoneySyuukeiSyousai) {
   if (bMoneySyuukeiSyousai != 0 && bMoneySyuukeiSyousai != 1)
-    platform::FatalError("Bad bMoneySyuukeiSyousai :CSyuukeiData2Money::CSyuukeiData2Money( BOOL bMoneySyuukeiSyousai )");
+    platform::FatalError(
+        "Bad bMoneySyuukeiSyousai :CSyuukeiData2Money::CSyuukeiData2Money( BOOL bMoneySyuukeiSyousai )");
   m_bMoneySyuukeiSyousai = bMoneySyuukeiSyousai;
   m_strFileName = bMoneySyuukeiSyousai ? kFileNameSyousai : kFileName;
 }
@@ -38,7 +39,8 @@ void CSyuukeiData2Money::InitMoneySyumoku() {
   for (const auto& syumoku : store.m_SetteiMoneySyumokuTabDataList) {
     if (k > kTabSyumokuMax) {
       platform::MessageBox(
-          "CSyuukeiData2Money::InitMoneySyumoku() nCountSyumokuが配列数を超えています。開発者へ連絡してください。");
+          "CSyuukeiData2Money::InitMoneySyumoku() "
+          "nCountSyumokuが配列数を超えています。開発者へ連絡してください。");
       continue;
     }
     m_strSyumokuName[k++] = syumoku->m_strSyumokuName;
@@ -109,7 +111,8 @@ class SougouRowRecord : public CObject {
 MoneyLineRowSource::LineGroup& RowGroup(MoneyLineRowSource::LineGroup& group, const CMoneySyuukeiData& row) {
   group.date = row.m_timeHiduke;
   group.title = row.m_strEventTitle;
-  group.lines.assign(1, {row.m_aMoneyLineData.m_strSyumoku.view(), row.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi});
+  group.lines.assign(
+      1, {row.m_aMoneyLineData.m_strSyumoku.view(), row.m_aMoneyLineData.m_nGoukeiKingakuKeihiKomi});
   return group;
 }
 

@@ -69,7 +69,8 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
 
   /// The first grand-total row with these four keys, else a new one with the keys and a copy of the
   /// category slots, appended.
-  CMoneySougouSyuukeiData* GetMoneySougouSyuukeiData(const std::string& strSyubetu, const std::string& strKikanName,
+  CMoneySougouSyuukeiData* GetMoneySougouSyuukeiData(const std::string& strSyubetu,
+                                                     const std::string& strKikanName,
                                                      const std::string& strEventTitle, int nSyuukeiKind);
   /// Refills the category slots and rebuilds the grand-total rows from the line rows: one row per
   /// period and event-title condition that a line meets, in the order of the condition series.
@@ -105,9 +106,9 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
     return SyuukeiFile::FilePath(m_strDataPath, strTitle, m_strFileName);
   }
 
-  /// The line rows (the list's or the source's) and the grand-total rows (class-tagged), WORD 1, the detailed flag, the oldest and
-  /// newest entry dates, the ten slots, the 32 category names and m_nCountSyumoku. Loading changes
-  /// nothing unless all was read; a category count outside the slots is a damaged archive.
+  /// The line rows (the list's or the source's) and the grand-total rows (class-tagged), WORD 1, the detailed
+  /// flag, the oldest and newest entry dates, the ten slots, the 32 category names and m_nCountSyumoku.
+  /// Loading changes nothing unless all was read; a category count outside the slots is a damaged archive.
   void Serialize(CArchive& ar);
   /// Loads this collection's part of a .car file but reads past its rows: opening rebuilds them.
   void LoadWithoutRows(CArchive& ar) { Load(ar, false); }
@@ -119,7 +120,7 @@ class CSyuukeiData2Money : public ShiteiKikanSlots {
   int m_bMoneySyuukeiSyousai = 0;
   std::array<std::string, kSyumokuCount> m_strSyumokuName;
   int m_nCountSyumoku = 0;  ///< the slot of "その他の種目"
-  std::string m_strTitle;  ///< of the last save or load
+  std::string m_strTitle;   ///< of the last save or load
   COleDateTime m_dtOldestLog;
   COleDateTime m_dtNewestLog;
 

@@ -20,7 +20,6 @@ struct MoneyBucket {
   std::array<std::int64_t, CSyuukeiData2Money::kSyumokuCount> nKingaku{};
 };
 
-
 // A new row's values for a row of the last build (perhaps one read from a file). Its texts are left as
 // they are: the keys and the category names of every new row are given at once, and keeping them keeps
 // their storage (assigning a whole new row costs more than the totals it holds).
@@ -80,8 +79,8 @@ class SyumokuSlots {
 void CSyuukeiData2Money::CalMoneySyuukeiData() {
   InitMoneySyumoku();
   const COleDateTime now = COleDateTime::GetCurrentTime();
-  const auto kikan = syuukei::MakeSyuukeiKikanList(syuukei::SyuukeiSyurui::money, m_dtOldestLog, m_dtNewestLog,
-                                                   m_dtNewestLog, *this);
+  const auto kikan = syuukei::MakeSyuukeiKikanList(syuukei::SyuukeiSyurui::money, m_dtOldestLog,
+                                                   m_dtNewestLog, m_dtNewestLog, *this);
   std::vector<std::string> titles{syuukei::kAllEventTitles};
   for (std::string& title : syuukei::LoadSyuukeiEventTitles()) titles.push_back(std::move(title));
   const syuukei::SyuukeiKikanFinder kikanFinder(syuukei::SyuukeiSyurui::money, kikan);
@@ -107,13 +106,15 @@ void CSyuukeiData2Money::CalMoneySyuukeiData() {
   const std::shared_ptr<const SyumokuNames::Names>& names = SharedSyumokuNames();
   const syuukei::SeriesRowKeys keys(titles, kikan);
   const std::string strSyubetu = kSyubetu;
-  syuukei::RowsByKeys<CMoneySougouSyuukeiData> rows(m_MoneySougouSyuukeiDataList, ResetSougouRow, keys.Count());
+  syuukei::RowsByKeys<CMoneySougouSyuukeiData> rows(m_MoneySougouSyuukeiDataList, ResetSougouRow,
+                                                    keys.Count());
   for (std::size_t t = 0; t < titles.size(); ++t) {
     for (std::size_t p = 0; p < kikan.size(); ++p) {
       const MoneyBucket* b = buckets.Find(static_cast<int>(t), static_cast<int>(p));
       if (!b) continue;
       bool isNew = false;
-      CMoneySougouSyuukeiData& row = rows.Get(keys.Key(t, p), strSyubetu, kikan[p].strKikanName, titles[t], kikan[p].nSyuukeiKind, isNew);
+      CMoneySougouSyuukeiData& row = rows.Get(keys.Key(t, p), strSyubetu, kikan[p].strKikanName, titles[t],
+                                              kikan[p].nSyuukeiKind, isNew);
       if (isNew) row.m_strSyumokuName.Share(names);
       row.m_nSyuukeiLineCount += b->nLineCount;
       for (std::size_t s = 0; s < b->nKingaku.size(); ++s)

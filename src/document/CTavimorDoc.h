@@ -372,7 +372,8 @@ class CTavimorDoc : public DocStoredValues {
   /// The thirteen pages of a target, in the order of its menu.
   void FileOutBrowseKeitai();
   void FileOutBrowsePc2();
-  void FileOutBrowseKeitaiLog(WORD wLogElementType, const std::string& strFileName, const std::string& strTitle);
+  void FileOutBrowseKeitaiLog(WORD wLogElementType, const std::string& strFileName,
+                              const std::string& strTitle);
   void FileOutBrowsePc2Log(WORD wLogElementType, const std::string& strFileName, const std::string& strTitle);
   void FileOutBrowseKeitaiAlarm(const std::string& strFileName, const std::string& strTitle);
   void FileOutBrowseKeitaiNenpi(const std::string& strFileName, const std::string& strTitle);

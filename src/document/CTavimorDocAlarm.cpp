@@ -45,19 +45,27 @@ void RaiseAlarm(CLog& log, int nOdometer, const COleDateTime& today) {
   const Reached r = Evaluate(log, nOdometer, today);
   switch (syubetu) {
     case 0:
-      if (r.keihouKyori) Raise(log, true, kKyori);
-      else if (r.chuuihouKyori) Raise(log, false, kKyori);
+      if (r.keihouKyori)
+        Raise(log, true, kKyori);
+      else if (r.chuuihouKyori)
+        Raise(log, false, kKyori);
       break;
     case 1:
-      if (r.keihouHiduke) Raise(log, true, kHiduke);
-      else if (r.chuuihouHiduke) Raise(log, false, kHiduke);
+      if (r.keihouHiduke)
+        Raise(log, true, kHiduke);
+      else if (r.chuuihouHiduke)
+        Raise(log, false, kHiduke);
       break;
     case 2:
       // Distance first, then date; the date step may add the other level, and its condition wins.
-      if (r.keihouKyori) Raise(log, true, r.keihouHiduke ? kBoth : kKyori);
-      else if (r.chuuihouKyori) Raise(log, false, r.chuuihouHiduke ? kBoth : kKyori);
-      if (r.keihouHiduke) Raise(log, true, r.keihouKyori ? kBoth : kHiduke);
-      else if (r.chuuihouHiduke) Raise(log, false, r.chuuihouKyori ? kBoth : kHiduke);
+      if (r.keihouKyori)
+        Raise(log, true, r.keihouHiduke ? kBoth : kKyori);
+      else if (r.chuuihouKyori)
+        Raise(log, false, r.chuuihouHiduke ? kBoth : kKyori);
+      if (r.keihouHiduke)
+        Raise(log, true, r.keihouKyori ? kBoth : kHiduke);
+      else if (r.chuuihouHiduke)
+        Raise(log, false, r.chuuihouKyori ? kBoth : kHiduke);
       break;
   }
 }

@@ -12,7 +12,8 @@
 namespace {
 
 constexpr const char* kDefaultName = "DefaultCarNameForBrawse";
-constexpr const char* kBadNameText = "CarName（ブラウザ出力用フォルダ名）が不正です。\n\nブラウズデータの出力ができません。";
+constexpr const char* kBadNameText =
+    "CarName（ブラウザ出力用フォルダ名）が不正です。\n\nブラウズデータの出力ができません。";
 
 }  // namespace
 
@@ -22,8 +23,8 @@ std::string CTavimorDoc::GetBrowseRootFolder() const {
 
 BOOL CTavimorDoc::CheckCarNameForBrowse() {
   // A folder string from the profile that would leave the browse root cannot be mended by a name.
-  for (const std::string* folder :
-       {&m_strBrowseDataFolder, &m_strBrowsePcDataFolder, &m_strBrowsePc2DataFolder, &m_strBrowseKeitaiDataFolder}) {
+  for (const std::string* folder : {&m_strBrowseDataFolder, &m_strBrowsePcDataFolder,
+                                    &m_strBrowsePc2DataFolder, &m_strBrowseKeitaiDataFolder}) {
     if (!IsContainedFolder(*folder)) return FALSE;
   }
   if (m_strCarNameForBrawse != kDefaultName && IsUsableBrowseName(m_strCarNameForBrawse)) return TRUE;
@@ -83,7 +84,8 @@ void CTavimorDoc::OnToolBrowse() {
         FileOutBrowseSvgNenpi();
       } else if (m_iBrowseDefGraphTypeSvgOrVml == 0) {
         platform::MessageBox(
-            "CTavimorDoc::OnToolBrowse() Vmlﾌｧｲﾙ出力はまだ実装されていません。HtmlﾌｧｲﾙもVml用にコーディングする必要あり");
+            "CTavimorDoc::OnToolBrowse() "
+            "Vmlﾌｧｲﾙ出力はまだ実装されていません。HtmlﾌｧｲﾙもVml用にコーディングする必要あり");
       } else {
         platform::MessageBox("CTavimorDoc::OnToolBrowse() Bad Code m_iBrowseDefGraphTypeSvgOrVml");
       }

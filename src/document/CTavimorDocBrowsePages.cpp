@@ -7,9 +7,9 @@
 #include "export/CHtmlFile2Imode.h"
 #include "export/CHtmlFileTextLog1.h"
 #include "records/CLog.h"
-#include "tables/ConstStrings.h"
 #include "records/ExportRowsCommon.h"
 #include "settings/CSetteiCarData.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -46,7 +46,9 @@ void Walk(const std::vector<std::unique_ptr<CLog>>& logs, bool bNewestFirst, Vis
 }
 
 /// The entry's number among its kind in the page's order.
-int SequenceNumber(const CLog& log, bool bNewestFirst) { return bNewestFirst ? log.m_nCount : log.m_nCountMostOld; }
+int SequenceNumber(const CLog& log, bool bNewestFirst) {
+  return bNewestFirst ? log.m_nCount : log.m_nCountMostOld;
+}
 
 /// The newest entry of a maintenance spot or of the car washes, with an alarm set.
 bool IsAlarmPageEntry(CLog& log) {
@@ -67,11 +69,13 @@ std::string HeaderRow(std::initializer_list<std::string> titles) {
 }  // namespace
 
 void CTavimorDoc::FileOutBrowseKeitaiMenu() {
-  CHtmlFile2Imode menu(GetBrowseRootFolder() + m_strBrowseKeitaiDataFolder, m_pSetteiCarData->m_strSyameiAisyou, 0);
+  CHtmlFile2Imode menu(GetBrowseRootFolder() + m_strBrowseKeitaiDataFolder,
+                       m_pSetteiCarData->m_strSyameiAisyou, 0);
 }
 
 void CTavimorDoc::FileOutBrowsePc2Menu() {
-  CHtmlFile2Imode menu(GetBrowseRootFolder() + m_strBrowsePc2DataFolder, m_pSetteiCarData->m_strSyameiAisyou, 1);
+  CHtmlFile2Imode menu(GetBrowseRootFolder() + m_strBrowsePc2DataFolder, m_pSetteiCarData->m_strSyameiAisyou,
+                       1);
 }
 
 void CTavimorDoc::FileOutBrowseIndexAll() {
@@ -165,8 +169,8 @@ void CTavimorDoc::FileOutBrowseKeitaiNenpi(const std::string& strFileName, const
 void CTavimorDoc::FileOutBrowseKeitaiSyakensyou(const std::string& strFileName, const std::string& strTitle) {
   KeitaiPage(GetBrowseRootFolder() + m_strBrowseKeitaiDataFolder, strFileName, strTitle,
              m_pSetteiCarData->m_strSyameiAisyou, [&](CHtmlFileTextLog1& page) {
-               page.SetFileOutText(kRule +
-                                   m_pSetteiCarData->GetShakenshouText(m_pDataByLogType1->m_iSecurityLevelKeitai1));
+               page.SetFileOutText(
+                   kRule + m_pSetteiCarData->GetShakenshouText(m_pDataByLogType1->m_iSecurityLevelKeitai1));
              });
 }
 
@@ -198,7 +202,8 @@ void CTavimorDoc::FileOutBrowsePc2Alarm(const std::string& strFileName, const st
             Walk(m_LogList, bNewestFirst, [&](CLog& log) {
               if (!IsAlarmPageEntry(log)) return;
               if (!bHeader)
-                page.SetFileOutText(HeaderRow({A[6], A[9], A[7], A[2], A[3], A[4], A[5], A[0], A[1], L[4], L[5]}));
+                page.SetFileOutText(
+                    HeaderRow({A[6], A[9], A[7], A[2], A[3], A[4], A[5], A[0], A[1], L[4], L[5]}));
               bHeader = true;
               page.SetFileOutText(log.GetHtmlPc2Alarm());
             });
@@ -211,10 +216,26 @@ void CTavimorDoc::FileOutBrowsePc2Nenpi(const std::string& strFileName, const st
   const auto& L = g_strColTitleLog;
   Pc2Page(GetBrowseRootFolder() + m_strBrowsePc2DataFolder, strFileName, strTitle,
           m_pSetteiCarData->m_strSyameiAisyou, true, [&](CHtmlFileTextLog1& page) {
-            page.SetFileOutText(HeaderRow({L[0], K[8], K[13], K[14], K[15], K[19], K[16], K[17], K[18], K[20], K[23],
-                                           K[22], std::string(K[34]) + "　[" + K[35] + "]  ",
-                                           std::string(K[25]) + " [ " + K[26] + "] ", K[30], K[31], K[32], K[33],
-                                           L[4], L[5]}));
+            page.SetFileOutText(HeaderRow({L[0],
+                                           K[8],
+                                           K[13],
+                                           K[14],
+                                           K[15],
+                                           K[19],
+                                           K[16],
+                                           K[17],
+                                           K[18],
+                                           K[20],
+                                           K[23],
+                                           K[22],
+                                           std::string(K[34]) + "　[" + K[35] + "]  ",
+                                           std::string(K[25]) + " [ " + K[26] + "] ",
+                                           K[30],
+                                           K[31],
+                                           K[32],
+                                           K[33],
+                                           L[4],
+                                           L[5]}));
             int nPassedOver = 0;
             Walk(m_LogList, bNewestFirst, [&](CLog& log) {
               if (log.GetLogElementType() != 1) return;
@@ -229,8 +250,9 @@ void CTavimorDoc::FileOutBrowsePc2Nenpi(const std::string& strFileName, const st
 
 void CTavimorDoc::FileOutBrowsePc2Syakensyou(const std::string& strFileName, const std::string& strTitle) {
   // The renderer returns the whole table, so no table start or end is written around it.
-  Pc2Page(GetBrowseRootFolder() + m_strBrowsePc2DataFolder, strFileName, strTitle,
-          m_pSetteiCarData->m_strSyameiAisyou, false, [&](CHtmlFileTextLog1& page) {
-            page.SetFileOutText(m_pSetteiCarData->GetShakenshouHtmlTable(m_pDataByLogType1->m_iSecurityLevelPc2));
-          });
+  Pc2Page(
+      GetBrowseRootFolder() + m_strBrowsePc2DataFolder, strFileName, strTitle,
+      m_pSetteiCarData->m_strSyameiAisyou, false, [&](CHtmlFileTextLog1& page) {
+        page.SetFileOutText(m_pSetteiCarData->GetShakenshouHtmlTable(m_pDataByLogType1->m_iSecurityLevelPc2));
+      });
 }

@@ -29,21 +29,23 @@ const XmlTable kIchiran = {"TavimorLogIchiran.xml", "TavimorLogTable", &CXmlFile
                            [](CLog&) { return true; }, &CLog::GetXmlLogIchiran};
 const XmlTable kSoukou = {"TavimorLogSoukou.xml", "TavimorLogSoukou", &CXmlFile1::SetFileOutXslShiteiSoukou,
                           [](CLog& log) { return IsType(log, 0); }, &CLog::GetXmlLog};
-const XmlTable kTeikiOil = {"TavimorLogTeikiOil.xml", "TavimorLogTeikiOil", &CXmlFile1::SetFileOutXslShiteiTeikiOil,
-                            [](CLog& log) { return IsType(log, 2); }, &CLog::GetXmlLog};
-const XmlTable kTeiki = {"TavimorLogTeiki.xml", "TavimorLogTeiki", &CXmlFile1::SetFileOutXslShiteiTeikiSolid,
-                         [](CLog& log) { return log.GetLogElementType() >= 3 && log.GetLogElementType() <= 8; },
-                         &CLog::GetXmlLog};
-const XmlTable kSensya = {"TavimorLogSensya.xml", "TavimorLogTeikiSensya", &CXmlFile1::SetFileOutXslShiteiTeikiSensya,
+const XmlTable kTeikiOil = {"TavimorLogTeikiOil.xml", "TavimorLogTeikiOil",
+                            &CXmlFile1::SetFileOutXslShiteiTeikiOil, [](CLog& log) { return IsType(log, 2); },
+                            &CLog::GetXmlLog};
+const XmlTable kTeiki = {
+    "TavimorLogTeiki.xml", "TavimorLogTeiki", &CXmlFile1::SetFileOutXslShiteiTeikiSolid,
+    [](CLog& log) { return log.GetLogElementType() >= 3 && log.GetLogElementType() <= 8; }, &CLog::GetXmlLog};
+const XmlTable kSensya = {"TavimorLogSensya.xml", "TavimorLogTeikiSensya",
+                          &CXmlFile1::SetFileOutXslShiteiTeikiSensya,
                           [](CLog& log) { return IsType(log, 50); }, &CLog::GetXmlLog};
-const XmlTable kKyuuyu = {"TavimorLogKyuuyu.xml", "TavimorLogTeikiKyuuyu", &CXmlFile1::SetFileOutXslShiteiKyuuyu,
-                          [](CLog& log) { return IsType(log, 1); }, &CLog::GetXmlLog};
+const XmlTable kKyuuyu = {"TavimorLogKyuuyu.xml", "TavimorLogTeikiKyuuyu",
+                          &CXmlFile1::SetFileOutXslShiteiKyuuyu, [](CLog& log) { return IsType(log, 1); },
+                          &CLog::GetXmlLog};
 // The newest entry of each maintenance spot and the newest car wash, whatever their alarm kind.
-const XmlTable kAlarm = {"TavimorLogAlarm.xml", "TavimorLogAlarm", &CXmlFile1::SetFileOutXslShiteiAlarm,
-                         [](CLog& log) {
-                           return log.m_nCount == 0 && (log.GetLogSyubetu() == 200 || log.GetLogSyubetu() == 203);
-                         },
-                         &CLog::GetXmlAlarm};
+const XmlTable kAlarm = {
+    "TavimorLogAlarm.xml", "TavimorLogAlarm", &CXmlFile1::SetFileOutXslShiteiAlarm,
+    [](CLog& log) { return log.m_nCount == 0 && (log.GetLogSyubetu() == 200 || log.GetLogSyubetu() == 203); },
+    &CLog::GetXmlAlarm};
 
 /// The newest `limit` entries that belong to the table, oldest first, between the fixed lines.
 void WriteXmlTable(const std::vector<std::unique_ptr<CLog>>& logs, const std::string& strFolder, int limit,
@@ -76,31 +78,38 @@ void CTavimorDoc::FileOutBrowsePc1Html() {
 }
 
 void CTavimorDoc::FileOutBrowseXmlIchiran() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kIchiran);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
+                kIchiran);
 }
 
 void CTavimorDoc::FileOutBrowseXmlSoukou() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kSoukou);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
+                kSoukou);
 }
 
 void CTavimorDoc::FileOutBrowseXmlTeikiOil() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kTeikiOil);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
+                kTeikiOil);
 }
 
 void CTavimorDoc::FileOutBrowseXmlTeiki() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kTeiki);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
+                kTeiki);
 }
 
 void CTavimorDoc::FileOutBrowseXmlSensya() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kSensya);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
+                kSensya);
 }
 
 void CTavimorDoc::FileOutBrowseXmlKyuuyu() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kKyuuyu);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
+                kKyuuyu);
 }
 
 void CTavimorDoc::FileOutBrowseXmlAlarm() {
-  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable, kAlarm);
+  WriteXmlTable(m_LogList, GetBrowseRootFolder() + m_strBrowsePcDataFolder, m_iBrowseDefMaxLogCountTable,
+                kAlarm);
 }
 
 void CTavimorDoc::FileOutBrowseXsl() {
@@ -130,8 +139,9 @@ void CTavimorDoc::FileOutBrowseSvgSoukou() {
   long rows = 0;
   for (const auto& log : m_LogList) {
     if (!IsType(*log, 0) || i++ < skip) continue;
-    graph.SetFileOutLogData(log->GetGraphStringData(0), log->GetGraphStringData(1), log->GetGraphStringData(2),
-                            log->GetGraphLongData(0), log->GetGraphLongData(1), rows++, wKyoriTanni);
+    graph.SetFileOutLogData(log->GetGraphStringData(0), log->GetGraphStringData(1),
+                            log->GetGraphStringData(2), log->GetGraphLongData(0), log->GetGraphLongData(1),
+                            rows++, wKyoriTanni);
   }
   graph.SetFileOutGraphBase(wKyoriTanni, rows);
   graph.SetFileOutSvgTag("", "", true);
@@ -154,8 +164,9 @@ void CTavimorDoc::FileOutBrowseSvgNenpi() {
   long rows = 0;
   for (const auto& log : m_LogList) {
     if (!IsType(*log, 1) || !log->IsNenpiSansyutuTaisyou() || i++ < skip) continue;
-    graph.SetFileOutLogData(log->GetGraphStringData(0), log->GetGraphStringData(1), log->GetGraphStringData(2),
-                            log->GetGraphLongData(0), log->GetGraphDoubleData(0), rows++, wKyoriTanni);
+    graph.SetFileOutLogData(log->GetGraphStringData(0), log->GetGraphStringData(1),
+                            log->GetGraphStringData(2), log->GetGraphLongData(0), log->GetGraphDoubleData(0),
+                            rows++, wKyoriTanni);
   }
   graph.SetFileOutGraphBase(wKyoriTanni, rows);
   graph.SetFileOutSvgTag("", "", true);

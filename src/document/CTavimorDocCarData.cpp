@@ -12,7 +12,8 @@ const char kNoFileNameText[] =
     "carﾌｧｲﾙ名が不定です。名前を付けて保存してください。\n\n保存後はこの項目の操作ができるようになります。"
     "\n\nﾒﾆｭｰ[ﾌｧｲﾙ]-[名前を付けて保存]で保存できます。";
 const char kRequiredFieldsText[] =
-    "※印の付いた項目は必須項目です。入力してください。\n\n注意　※印の付いた項目は初回設定後は変更できませんので"
+    "※印の付いた項目は必須項目です。入力してください。\n\n注意　※印の付いた項目は初回設定後は変更できませんの"
+    "で"
     "間違いの無いように入力してください。\n\n[ ＯＫ ] を押すと入力ダイアログが表示されます。[ キャンセル ] "
     "を押すとアプリケーションを終了します。";
 
@@ -66,11 +67,13 @@ void RunCarDataPart(CTavimorDoc& doc, Run run) {
 }  // namespace
 
 void CTavimorDoc::OnToolCarData2() {
-  RunCarDataPart<CarData2DialogValues>(*this, [this](CarData2DialogValues& v) { return m_host.RunCarData2Dialog(v); });
+  RunCarDataPart<CarData2DialogValues>(
+      *this, [this](CarData2DialogValues& v) { return m_host.RunCarData2Dialog(v); });
 }
 
 void CTavimorDoc::OnToolCarData3() {
-  RunCarDataPart<CarData3DialogValues>(*this, [this](CarData3DialogValues& v) { return m_host.RunCarData3Dialog(v); });
+  RunCarDataPart<CarData3DialogValues>(
+      *this, [this](CarData3DialogValues& v) { return m_host.RunCarData3Dialog(v); });
 }
 
 void CTavimorDoc::OnToolCarList() { m_host.RunCarListDialog(); }
@@ -88,5 +91,6 @@ void CTavimorDoc::UpdateCarList() {
 
 void CTavimorDoc::MakeCarDescription() {
   m_strCarDescription = m_pSetteiCarData->m_strMakerName + " " + m_pSetteiCarData->m_strSyameiTuusyou;
-  if (!m_pSetteiCarData->m_strNenshiki.empty()) m_strCarDescription += " " + m_pSetteiCarData->m_strNenshiki + "年ﾓﾃﾞﾙ";
+  if (!m_pSetteiCarData->m_strNenshiki.empty())
+    m_strCarDescription += " " + m_pSetteiCarData->m_strNenshiki + "年ﾓﾃﾞﾙ";
 }

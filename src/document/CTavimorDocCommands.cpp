@@ -1,8 +1,8 @@
 // The document's recalculation command and the command that opens the maker's home page.
 #include "document/CTavimorDoc.h"
 #include "platform/Seams.h"
-#include "tables/ConstStrings.h"
 #include "platform/ShellOpenReporting.h"
+#include "tables/ConstStrings.h"
 
 void CTavimorDoc::OnLogRecalc() {
   RecalculateLogs();

@@ -2,8 +2,8 @@
 // finish button, back from the pages that belong to the chosen kind.
 #include "document/CTavimorDoc.h"
 #include "document/DocHost.h"
-#include "document/EditorFieldTransfer.h"
 #include "document/EditTeikiPages.h"
+#include "document/EditorFieldTransfer.h"
 #include "document/EditorShopTransfer.h"
 #include "platform/Seams.h"
 #include "records/CLogData.h"
@@ -12,9 +12,11 @@
 namespace {
 
 const char kBadElementTypeText[] =
-    "wLogElementTypeが不正です。開発者に連絡してください。　CTavimorDoc::EditTeiki(BOOL bShinki , POSITION aLogListPos)";
+    "wLogElementTypeが不正です。開発者に連絡してください。　CTavimorDoc::EditTeiki(BOOL bShinki , POSITION "
+    "aLogListPos)";
 const char kBadSeibiFlgText[] =
-    "nTeikiSeibiFlgが不正です。開発者に連絡してください。　CTavimorDoc::EditTeiki(BOOL bShinki , POSITION aLogListPos)";
+    "nTeikiSeibiFlgが不正です。開発者に連絡してください。　CTavimorDoc::EditTeiki(BOOL bShinki , POSITION "
+    "aLogListPos)";
 
 constexpr int kTeikiTypeSensya = 20;  // the car wash's periodic kind in an entry
 

@@ -40,8 +40,8 @@ void CTavimorDoc::SetSyuuukeiDataForIndicators() {
     ind.m_dSaikouNenpi = nenpi ? nenpi->m_dNenpiSaikou[0] : 0.0;
   }
   ind.m_strNenpiText = "燃費:平均" + FormatNenpiValue(ind.m_dHeikinNenpi) + "Km/L 悪" +
-                       FormatNenpiValue(ind.m_dSaiteiNenpi) + "Km/L 好" + FormatNenpiValue(ind.m_dSaikouNenpi) +
-                       "Km/L";
+                       FormatNenpiValue(ind.m_dSaiteiNenpi) + "Km/L 好" +
+                       FormatNenpiValue(ind.m_dSaikouNenpi) + "Km/L";
 
   if (bJoukenValid) {
     const CMoneySougouSyuukeiData* money = nullptr;
@@ -58,7 +58,8 @@ void CTavimorDoc::SetSyuuukeiDataForIndicators() {
     case 0: strTanni = "Km"; break;
     case 1: strTanni = "Mile"; break;
     default:
-      platform::MessageBox("CTavimorDoc::SetSyuuukeiDataForIndicators m_wKyoriTanni エラー　開発者に連絡してください。");
+      platform::MessageBox(
+          "CTavimorDoc::SetSyuuukeiDataForIndicators m_wKyoriTanni エラー　開発者に連絡してください。");
       break;
   }
 

@@ -24,18 +24,20 @@
 #include "platform/Seams.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/CSetteiDefFile.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
 const char kNewFileText[] =
-    "Tavimorをご使用いただきありがとうございます。\n\n新規ファイルを作成します。ファイル名をつけて一旦保存してください。"
+    "Tavimorをご使用いただきありがとうございます。\n\n新規ファイルを作成します。ファイル名をつけて一旦保存し"
+    "てください。"
     "\n\nこのあと「名前を付けて保存」ダイアログが表示されます。";
 const char kCarDataFirstText[] = "車両の基本データを入力してください。\n\n次に開くﾀﾞｲｱﾛｸﾞで入力できます。";
 const char kNewerVersionText[] = "このﾌｧｲﾙはﾊﾞｰｼﾞｮﾝが新しいものです。最新のTavimorをお使いください。";
-const char kDamagedText[] = "\nは壊れているか途中で切れているため開けませんでした。ファイルはそのまま残します。";
+const char kDamagedText[] =
+    "\nは壊れているか途中で切れているため開けませんでした。ファイルはそのまま残します。";
 const char kUnreadableText[] = "\nを開けませんでした。";
 const char kSaveFailedText[] = "carファイルの保存に失敗しました。 ";
 const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
@@ -86,7 +88,8 @@ void CTavimorDoc::CreateStoredObjects() {
   m_pDataByLogType1 = std::make_unique<CDataByLogType1>();
   m_pSetteiCarData = std::make_unique<CSetteiCarData>();
   m_pSetteiCarData->m_strCarFileName = m_strPathName;
-  for (int i = 0; i < kGraphTypeCount; ++i) m_pGraphREF[static_cast<std::size_t>(i)] = std::make_unique<CGraphREF>(i);
+  for (int i = 0; i < kGraphTypeCount; ++i)
+    m_pGraphREF[static_cast<std::size_t>(i)] = std::make_unique<CGraphREF>(i);
 }
 
 void CTavimorDoc::RegRead() {
@@ -158,8 +161,7 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   // Read piece by piece as the records are: a whole file's pages would cost more than its reading.
   platform::FileStream file;
   switch (file.Open(strPathName)) {
-    case platform::ReadResult::ok:
-      break;
+    case platform::ReadResult::ok: break;
     case platform::ReadResult::refused:
       platform::MessageBox(strPathName + kDamagedText);
       m_strTitle = strOldTitle;

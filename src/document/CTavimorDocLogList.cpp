@@ -20,7 +20,8 @@ const char kNotEditableText[] = "このデータは古い形式で記録され�
 COleDateTime NowWholeSeconds() {
   const COleDateTime now = platform::Now();
   if (now.GetStatus() != COleDateTime::valid) return now;
-  return COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(), now.GetMinute(), now.GetSecond());
+  return COleDateTime(now.GetYear(), now.GetMonth(), now.GetDay(), now.GetHour(), now.GetMinute(),
+                      now.GetSecond());
 }
 
 }  // namespace
@@ -32,7 +33,13 @@ CLog* CTavimorDoc::CreateLog(CLogData* pLogData) {
     case 0: return new CSoukou(pLogData);
     case 1: return new CKyuuyu(pLogData);
     case 2: return new CTeikiOil(pLogData);
-    case 3: case 4: case 5: case 6: case 7: case 8: case 50: return new CTeikiSolid(pLogData);
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 50: return new CTeikiSolid(pLogData);
     default:
       platform::MessageBox("Bad Element code:m_wLogElementType:CreateLog(CLogData* pLogData)");
       return nullptr;
@@ -89,14 +96,23 @@ void CTavimorDoc::DeleteLog(LogPos aLogListPos) {
 void CTavimorDoc::EditLog() { EditTeiki(TRUE, npos); }
 
 void CTavimorDoc::EditLog2(BOOL bShinki, LogPos aLogListPos) {
-  if (aLogListPos >= m_LogList.size()) platform::FatalError("CTavimorDoc::EditLog2: the list position names no entry");
+  if (aLogListPos >= m_LogList.size())
+    platform::FatalError("CTavimorDoc::EditLog2: the list position names no entry");
   m_wLogElementTypeCurrent = m_LogList[aLogListPos]->GetLogElementType();
   switch (m_wLogElementTypeCurrent) {
     case 0: EditSoukou(bShinki, aLogListPos); break;
     case 1: EditKyuuyu(bShinki, aLogListPos); break;
-    case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 50: EditTeiki(bShinki, aLogListPos); break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 50: EditTeiki(bShinki, aLogListPos); break;
     default:
-      platform::MessageBox("Bad m_wLogElementTypeCurrent CTavimorDoc::EditLog2(bool bShinki, POSITION aLogListPos) ");
+      platform::MessageBox(
+          "Bad m_wLogElementTypeCurrent CTavimorDoc::EditLog2(bool bShinki, POSITION aLogListPos) ");
       break;
   }
   UpdateAllViews();

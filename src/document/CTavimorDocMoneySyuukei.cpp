@@ -37,8 +37,8 @@ void FillEntryFacts(Row& row, CLog& log) {
 }
 
 // Fills a line row in place, so that one row and its texts' storage serve every line.
-void FillLineRow(CMoneySyuukeiData& row, CLog& log, const std::string& strEventTitle, const std::string& strGaiyou,
-                 int nLine, const COleDateTime& now) {
+void FillLineRow(CMoneySyuukeiData& row, CLog& log, const std::string& strEventTitle,
+                 const std::string& strGaiyou, int nLine, const COleDateTime& now) {
   row.m_timeDataReserved1 = COleDateTime();
   row.m_timeDataReserved2 = COleDateTime();
   row.m_nDataReserved1 = 1;
@@ -145,7 +145,8 @@ void SetNumbering(Row& row, const LineNumbering& numbering) {
 // they were totalled at is that of the build.
 class EntryMoneyLines : public MoneyLineRowSource {
  public:
-  EntryMoneyLines(const std::vector<std::unique_ptr<CLog>>& logs, const COleDateTime& now) : m_logs(logs), m_now(now) {}
+  EntryMoneyLines(const std::vector<std::unique_ptr<CLog>>& logs, const COleDateTime& now)
+      : m_logs(logs), m_now(now) {}
 
   std::size_t RowCount() const override {
     std::size_t n = 0;
@@ -253,6 +254,7 @@ void CTavimorDoc::CalSyuukeiDataManey(BOOL /*bMoneySyuukeiSyousai*/) {
 }
 
 void CTavimorDoc::CalMoneySyuukei() {
-  m_pSyuukeiData2Money->SetLineRowSource(std::make_unique<EntryMoneyLines>(m_LogList, COleDateTime::GetCurrentTime()));
+  m_pSyuukeiData2Money->SetLineRowSource(
+      std::make_unique<EntryMoneyLines>(m_LogList, COleDateTime::GetCurrentTime()));
   m_pSyuukeiData2Money->CalMoneySyuukeiData();
 }

@@ -115,8 +115,8 @@ void CTavimorDoc::MakeMyWebData() {
     for (const auto& pSection : log.m_MyWebPageSectionList) {
       // A section is examined against pages only: without a page nothing asks for its target.
       if (!pages.empty()) ReportEmptyTarget(*pSection);
-      const auto hit =
-          pagesByTarget.find(TargetKey(pSection->m_strWebPageTitleInPageSection, pSection->m_strWebPageFileNameInPageSection));
+      const auto hit = pagesByTarget.find(
+          TargetKey(pSection->m_strWebPageTitleInPageSection, pSection->m_strWebPageFileNameInPageSection));
       if (hit == pagesByTarget.end()) continue;
       for (std::size_t nPage : hit->second) {
         PageBucket& bucket = buckets[nPage];

@@ -17,12 +17,14 @@
 namespace {
 
 const char kKyoriZeroText[] =
-    "給油ﾃﾞｰﾀが異常です。\n\n前回満タン給油された時からの区間走行距離が０です。オドメータの入力値を確認してください。";
+    "給油ﾃﾞｰﾀが異常です。\n\n前回満タン給油された時からの区間走行距離が０です。オドメータの入力値を確認してく"
+    "ださい。";
 const char kKyoriMinusText[] =
     "給油ﾃﾞｰﾀが異常です。\n\n前回満タン給油された時からの区間走行距離が負になっています。"
     "オドメータの入力値を確認してください。";
 const char kBadUnitCheckText[] =
-    "void CTavimorDoc::CheckLogNenpi(COleDateTime timeStandard) \n距離単位が不正です。開発者へ連絡してください。";
+    "void CTavimorDoc::CheckLogNenpi(COleDateTime timeStandard) "
+    "\n距離単位が不正です。開発者へ連絡してください。";
 const char kBadUnitResetText[] =
     "void CTavimorDoc::ResetNenpiTotal() \n距離単位が不正です。開発者へ連絡してください。";
 
@@ -208,7 +210,8 @@ void CTavimorDoc::CheckLogNenpi(const COleDateTime& timeStandard) {
           if (f.m_dNenpi1 >= m_dNenpiTotalSaikouNenpi) m_dNenpiTotalSaikouNenpi = f.m_dNenpi1;
           if (f.m_dNenpi1 <= m_dNenpiTotalSaiteiNenpi || m_dNenpiTotalSaiteiNenpi == 0.0)
             m_dNenpiTotalSaiteiNenpi = f.m_dNenpi1;
-          if (f.m_dNenpi3Zenkai >= m_dNenpiTotalSaikouNenpiKingaku) m_dNenpiTotalSaikouNenpiKingaku = f.m_dNenpi3Zenkai;
+          if (f.m_dNenpi3Zenkai >= m_dNenpiTotalSaikouNenpiKingaku)
+            m_dNenpiTotalSaikouNenpiKingaku = f.m_dNenpi3Zenkai;
           if (f.m_dNenpi3Zenkai <= m_dNenpiTotalSaiteiNenpiKingaku || m_dNenpiTotalSaiteiNenpiKingaku == 0.0)
             m_dNenpiTotalSaiteiNenpiKingaku = f.m_dNenpi3Zenkai;
           if (f.m_dNenpi7Zenkai <= m_dNenpiTotalSaikouEnKm || m_dNenpiTotalSaikouEnKm == 0.0)

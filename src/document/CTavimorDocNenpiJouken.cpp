@@ -6,10 +6,10 @@
 #include "document/CSyuukeiData1.h"
 #include "document/CTavimorDoc.h"
 #include "document/SyuukeiKikan.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiOilFile.h"
 #include "settings/CSetteiShopFile.h"
 #include "settings/CSetteiTenkazaiFile.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ void CTavimorDoc::MakeNenpiSyuukeiJoukenList() {
   m_NenpiSyuukeiJoukenList.clear();
   m_NenpiSyuukeiJoukenList.push_back(StandardJouken(syuukei::kAllEventTitles));
   const std::vector<std::string> titles = syuukei::LoadSyuukeiEventTitles();
-  for (auto it = titles.rbegin(); it != titles.rend(); ++it) m_NenpiSyuukeiJoukenList.push_back(StandardJouken(*it));
+  for (auto it = titles.rbegin(); it != titles.rend(); ++it)
+    m_NenpiSyuukeiJoukenList.push_back(StandardJouken(*it));
   // The rows about to be made are standard ones, so that is the file they are written to.
   m_pSyuukeiData1->SetSyuukeiSyousai(0);
 }
@@ -67,34 +68,41 @@ void CTavimorDoc::MakeNenpiSyuukeiJoukenListSyousai() {
   {
     CSetteiShopFile shopFile;
     // Index 0 is the catch-all, whose condition takes any brand.
-    shopBrands = Candidates(shopFile.m_SetteiShopDataList, "",
-                            [](const CSetteiShopData& s) { return s.m_strShopSyubetu == g_strShopSyubetuName[0]; },
-                            [](const CSetteiShopData& s) { return s.m_strShopBrand; });
+    shopBrands = Candidates(
+        shopFile.m_SetteiShopDataList, "",
+        [](const CSetteiShopData& s) { return s.m_strShopSyubetu == g_strShopSyubetuName[0]; },
+        [](const CSetteiShopData& s) { return s.m_strShopBrand; });
     CSetteiOilFile oilFile;
-    oils = Candidates(oilFile.m_SetteiOilDataList, AnyOilName(), [](const CSetteiOilData& o) { return o.m_wOilType == 0; },
-                      [](const CSetteiOilData& o) { return o.m_strOilName; });
-    const auto additiveText = [](const CSetteiTenkazaiData& t) { return t.m_strBrand + "　" + t.m_strTenkazaiName; };
+    oils = Candidates(
+        oilFile.m_SetteiOilDataList, AnyOilName(), [](const CSetteiOilData& o) { return o.m_wOilType == 0; },
+        [](const CSetteiOilData& o) { return o.m_strOilName; });
+    const auto additiveText = [](const CSetteiTenkazaiData& t) {
+      return t.m_strBrand + "　" + t.m_strTenkazaiName;
+    };
     CSetteiTenkazaiFile oilTenkazaiFile;
-    oilAdditives = Candidates(oilTenkazaiFile.m_SetteiTenkazaiDataList, AnyEngineOilAdditive(),
-                              [](const CSetteiTenkazaiData& t) { return t.m_strYouto == g_strTenkazaiYoutoName[0]; },
-                              additiveText);
+    oilAdditives = Candidates(
+        oilTenkazaiFile.m_SetteiTenkazaiDataList, AnyEngineOilAdditive(),
+        [](const CSetteiTenkazaiData& t) { return t.m_strYouto == g_strTenkazaiYoutoName[0]; }, additiveText);
     CSetteiTenkazaiFile fuelTenkazaiFile;
-    fuelAdditives = Candidates(fuelTenkazaiFile.m_SetteiTenkazaiDataList, AnyFuelAdditive(),
-                               [](const CSetteiTenkazaiData& t) { return t.m_strYouto == g_strTenkazaiYoutoName[12]; },
-                               additiveText);
+    fuelAdditives = Candidates(
+        fuelTenkazaiFile.m_SetteiTenkazaiDataList, AnyFuelAdditive(),
+        [](const CSetteiTenkazaiData& t) { return t.m_strYouto == g_strTenkazaiYoutoName[12]; },
+        additiveText);
   }
 
   std::vector<std::string> fuelKinds{AnyFuelKind()};
   for (const char* kind : g_strNenryouSyuruiName) fuelKinds.emplace_back(kind);
 
-  m_NenpiSyuukeiJoukenList.reserve(m_strListEventTitle.size() * kPatterns.size() * kAirCon.size() * fuelKinds.size() *
-                                   shopBrands.size() * fuelAdditives.size() * oils.size() * oilAdditives.size());
+  m_NenpiSyuukeiJoukenList.reserve(m_strListEventTitle.size() * kPatterns.size() * kAirCon.size() *
+                                   fuelKinds.size() * shopBrands.size() * fuelAdditives.size() * oils.size() *
+                                   oilAdditives.size());
   for (auto title = m_strListEventTitle.rbegin(); title != m_strListEventTitle.rend(); ++title) {
     for (int pattern : kPatterns) {
       for (int airCon : kAirCon) {
         for (const std::string& fuelKind : fuelKinds) {
           for (std::size_t shop = 0; shop < shopBrands.size(); ++shop) {
-            const std::string brand = shop == 0 ? std::string(AnyFuelBrand()) : shopBrands[shop] + " : " + fuelKind;
+            const std::string brand =
+                shop == 0 ? std::string(AnyFuelBrand()) : shopBrands[shop] + " : " + fuelKind;
             for (const std::string& fuelAdditive : fuelAdditives) {
               for (const std::string& oil : oils) {
                 for (const std::string& oilAdditive : oilAdditives) {

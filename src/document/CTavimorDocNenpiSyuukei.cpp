@@ -19,7 +19,8 @@ void CTavimorDoc::CalSyuukeiDataNenpi() {
   const std::vector<syuukei::SyuukeiKikan> kikan =
       syuukei::MakeSyuukeiKikanList(syuukei::SyuukeiSyurui::nenpi, m_dtOldestLog, m_dtNewestLog,
                                     COleDateTime::GetCurrentTime(), *m_pSyuukeiData1);
-  CalNenpiSyuukeiRows(m_LogList, m_NenpiSyuukeiJoukenList, kikan, m_pSetteiCarData->m_wKyoriTanni, *m_pSyuukeiData1);
+  CalNenpiSyuukeiRows(m_LogList, m_NenpiSyuukeiJoukenList, kikan, m_pSetteiCarData->m_wKyoriTanni,
+                      *m_pSyuukeiData1);
 }
 
 void CTavimorDoc::RebuildNenpiSyuukeiSyousai(NenpiSyuukeiProgress* pProgress) {
@@ -37,9 +38,11 @@ void CTavimorDoc::RebuildNenpiSyuukeiSyousai(NenpiSyuukeiProgress* pProgress) {
     CalNenpiSyuukeiRows(m_LogList, m_NenpiSyuukeiJoukenList, kikan, m_pSetteiCarData->m_wKyoriTanni,
                         *m_pSyuukeiData1, [&](std::size_t k) {
                           // The user periods advance the bar once per slot, used or not (below).
-                          if (pProgress != nullptr && kikan[k].group != syuukei::KikanGroup::shitei) pProgress->Step();
+                          if (pProgress != nullptr && kikan[k].group != syuukei::KikanGroup::shitei)
+                            pProgress->Step();
                         });
-    for (int slot = 0; pProgress != nullptr && slot < ShiteiKikanSlots::kEditableCount; ++slot) pProgress->Step();
+    for (int slot = 0; pProgress != nullptr && slot < ShiteiKikanSlots::kEditableCount; ++slot)
+      pProgress->Step();
   }
   SaveSyuukeiData1File();
   m_bSyuukeiDataDirty = 0;
@@ -59,4 +62,6 @@ void CTavimorDoc::WriteSyuukeiFiles() {
   if (unwritten & kUnwrittenSoukou) m_pSyukeiData3Soukou->SaveSyukeiData3SoukouFile(GetSyuukeiFileTitle());
 }
 
-std::string CTavimorDoc::GetSyuukeiFileTitle() const { return m_strTitle.empty() ? std::string("NoName") : m_strTitle; }
+std::string CTavimorDoc::GetSyuukeiFileTitle() const {
+  return m_strTitle.empty() ? std::string("NoName") : m_strTitle;
+}

@@ -20,9 +20,11 @@
 namespace {
 
 const char kUnknownKindNewest[] =
-    "CTeiki,CSoukou,CKyuuyu以外のLogがあります。開発者に連絡して下さい。CTavimorDoc::CheckLogMostNewItem2(void)";
+    "CTeiki,CSoukou,CKyuuyu以外のLogがあります。開発者に連絡して下さい。CTavimorDoc::CheckLogMostNewItem2("
+    "void)";
 const char kUnknownKindOldest[] =
-    "CTeiki,CSoukou,CKyuuyu以外のLogがあります。開発者に連絡して下さい。CTavimorDoc::CheckLogMostOldItem2(void)";
+    "CTeiki,CSoukou,CKyuuyu以外のLogがあります。開発者に連絡して下さい。CTavimorDoc::CheckLogMostOldItem2("
+    "void)";
 
 // The use counters of the maintenance spots for one numbering pass. The spots of "AlarmData.dat" are
 // found by name through a map, so a pass stays linear however many spots the store holds; a spot the
@@ -31,7 +33,8 @@ class SpotCounter {
  public:
   SpotCounter() {
     m_store.ResetUseCount();
-    for (const auto& spot : m_store.m_SetteiAlarmDataList) m_index.emplace(spot->m_strAlarmItemName, spot.get());
+    for (const auto& spot : m_store.m_SetteiAlarmDataList)
+      m_index.emplace(spot->m_strAlarmItemName, spot.get());
   }
 
   /// The number of the entry among the entries of its spot met so far (0 for the first).
@@ -98,7 +101,8 @@ void CTavimorDoc::CheckLogMostNewItem2() {
   int n = 0;
   for (CLog& log : logwalk::Backward(m_LogList)) {
     log.m_nCountALL = n++;
-    if (!kinds.Next(log, log.m_nCount)) platform::MessageBox(kUnknownKindNewest, platform::MB_OK, platform::MB_ICONERROR);
+    if (!kinds.Next(log, log.m_nCount))
+      platform::MessageBox(kUnknownKindNewest, platform::MB_OK, platform::MB_ICONERROR);
   }
   m_nLogCount = n;
 }

@@ -76,7 +76,8 @@ struct SoukouBucket {
 
 COleDateTimeSpan LimitedSpan(double days) {
   COleDateTimeSpan span(days);
-  span.SetStatus(days < -kSpanLimitDays || days > kSpanLimitDays ? COleDateTimeSpan::invalid : COleDateTimeSpan::valid);
+  span.SetStatus(days < -kSpanLimitDays || days > kSpanLimitDays ? COleDateTimeSpan::invalid
+                                                                 : COleDateTimeSpan::valid);
   return span;
 }
 
@@ -93,7 +94,8 @@ int KyoriBand(int nKyoriKm) {
 
 // Adds a bucket into its row: what adding its entries one by one, after those of an earlier condition
 // with the same keys, leaves in the row.
-void AddBucket(CSoukouSyuukeiData& r, const SoukouBucket& b, const syuukei::SyuukeiKikan& kikan, const COleDateTime& now) {
+void AddBucket(CSoukouSyuukeiData& r, const SoukouBucket& b, const syuukei::SyuukeiKikan& kikan,
+               const COleDateTime& now) {
   r.m_timeKikanKaishi = kikan.timeKaishi;
   r.m_timeKikanSyuuryou = kikan.timeSyuuryou;
   r.m_timeLogKaishi = b.dtFirst;
@@ -116,8 +118,9 @@ void AddBucket(CSoukouSyuukeiData& r, const SoukouBucket& b, const syuukei::Syuu
   r.m_nRituHeikinPattern = Ritu(r.m_nSoukouKyoriHeikinPattern, r.m_nSoukouKyoriGoukei);
   r.m_nRituKouNenpi = Ritu(r.m_nSoukouKyoriKouNenpi, r.m_nSoukouKyoriGoukei);
   r.m_nRituTeiNenpi = Ritu(r.m_nSoukouKyoriTeiNenpi, r.m_nSoukouKyoriGoukei);
-  std::array<int*, kTenkiCount> tenki = {&r.m_nTenkiHare,      &r.m_nTenkiHareKumori, &r.m_nTenkiKumori,
-                                         &r.m_nTenkiKumoriAme, &r.m_nTenkiAme,        &r.m_nTenkiHareKumoriAme};
+  std::array<int*, kTenkiCount> tenki = {&r.m_nTenkiHare,   &r.m_nTenkiHareKumori,
+                                         &r.m_nTenkiKumori, &r.m_nTenkiKumoriAme,
+                                         &r.m_nTenkiAme,    &r.m_nTenkiHareKumoriAme};
   for (std::size_t i = 0; i < tenki.size(); ++i) *tenki[i] += b.nTenki[i];
   // The share of the drives on which some rain fell: 曇り:雨, 雨 and 晴れ:曇り:雨.
   const std::int64_t nAme = std::int64_t{r.m_nTenkiKumoriAme} + r.m_nTenkiAme + r.m_nTenkiHareKumoriAme;
@@ -172,8 +175,8 @@ void CTavimorDoc::CalSyuukeiDataSoukou(BOOL /*bSoukouSyuukeiSyousai*/) {
 void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
   CSyukeiData3Soukou& soukou = *m_pSyukeiData3Soukou;
   const COleDateTime now = COleDateTime::GetCurrentTime();
-  const auto kikan =
-      syuukei::MakeSyuukeiKikanList(syuukei::SyuukeiSyurui::soukou, m_dtOldestLog, m_dtNewestLog, now, soukou);
+  const auto kikan = syuukei::MakeSyuukeiKikanList(syuukei::SyuukeiSyurui::soukou, m_dtOldestLog,
+                                                   m_dtNewestLog, now, soukou);
   std::vector<std::string> titles{syuukei::kAllEventTitles};
   for (std::string& title : syuukei::LoadSyuukeiEventTitles()) titles.push_back(std::move(title));
   const syuukei::SyuukeiKikanFinder kikanFinder(syuukei::SyuukeiSyurui::soukou, kikan);
@@ -196,7 +199,8 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
       nBandKyori = static_cast<int>(v.nKyori * kKmPerMile);
     } else if (!bTanniMessageShown) {
       bTanniMessageShown = true;  // once per pass, not once per entry and condition
-      platform::MessageBox("CTavimorDoc::CheckLogSyuukeiDataSoukou m_wKyoriTanni エラー　開発者に連絡してください。");
+      platform::MessageBox(
+          "CTavimorDoc::CheckLogSyuukeiDataSoukou m_wKyoriTanni エラー　開発者に連絡してください。");
     }
     v.nKyoriBand = KyoriBand(nBandKyori);
 
@@ -212,7 +216,8 @@ void CTavimorDoc::CalSoukouSyuukeiByPeriod() {
       const SoukouBucket* b = buckets.Find(static_cast<int>(t), static_cast<int>(p));
       if (!b) continue;
       bool isNew = false;
-      CSoukouSyuukeiData& row = rows.Get(keys.Key(t, p), strSyubetu, kikan[p].strKikanName, titles[t], kikan[p].nSyuukeiKind, isNew);
+      CSoukouSyuukeiData& row = rows.Get(keys.Key(t, p), strSyubetu, kikan[p].strKikanName, titles[t],
+                                         kikan[p].nSyuukeiKind, isNew);
       AddBucket(row, *b, kikan[p], now);
     }
   }

@@ -12,23 +12,44 @@ struct Column {
 };
 
 constexpr Column kMoneyLogColumns[CToolSyuukeiMoneyDlgModel::kMoneyLogColumnCount] = {
-    {"種目", 50},       {"支払日", 138},       {"品名", 120},    {"品番", 90},        {"単価", 60},
-    {"数量", 50},       {"小計", 60},          {"消費税", 60},   {"合計金額", 60},    {"経費", 45},
-    {"合計金額経費込み", 60}, {"店名", 80},    {"種別", 60},     {"備考", 200},       {"日付（ﾛｸﾞ）", 140},
-    {"走行", 60},       {"ｲﾍﾞﾝﾄﾀｲﾄﾙ", 82},    {"ﾛｸﾞ概要", 200}, {"ﾛｸﾞｶｳﾝﾄ(ALL)", 82}, {"ﾏﾈｰｶｳﾝﾄ", 82},
+    {"種目", 50},
+    {"支払日", 138},
+    {"品名", 120},
+    {"品番", 90},
+    {"単価", 60},
+    {"数量", 50},
+    {"小計", 60},
+    {"消費税", 60},
+    {"合計金額", 60},
+    {"経費", 45},
+    {"合計金額経費込み", 60},
+    {"店名", 80},
+    {"種別", 60},
+    {"備考", 200},
+    {"日付（ﾛｸﾞ）", 140},
+    {"走行", 60},
+    {"ｲﾍﾞﾝﾄﾀｲﾄﾙ", 82},
+    {"ﾛｸﾞ概要", 200},
+    {"ﾛｸﾞｶｳﾝﾄ(ALL)", 82},
+    {"ﾏﾈｰｶｳﾝﾄ", 82},
 };
 
 constexpr Column kSyuukeiColumns[] = {
-    {"条件（期間）", 133}, {"条件（ｲﾍﾞﾝﾄﾀｲﾄﾙ）", 120}, {"集計開始日付", 120}, {"集計終了日付", 120}, {"合計", 70},
+    {"条件（期間）", 133}, {"条件（ｲﾍﾞﾝﾄﾀｲﾄﾙ）", 120}, {"集計開始日付", 120}, {"集計終了日付", 120},
+    {"合計", 70},
 };
 constexpr int kSyuukeiFixedColumns = 5;
 constexpr int kSyumokuColumnWidth = 60;
 
 }  // namespace
 
-const std::array<const char*, CToolSyuukeiMoneyDlgModel::kSyuukeiTabCount> CToolSyuukeiMoneyDlgModel::kSyuukeiTabText =
-    {"　一　覧　", g_strSyuukeiKindName[3], g_strSyuukeiKindName[4], g_strSyuukeiKindName[5], g_strSyuukeiKindName[6],
-     g_strSyuukeiKindName[7]};
+const std::array<const char*, CToolSyuukeiMoneyDlgModel::kSyuukeiTabCount>
+    CToolSyuukeiMoneyDlgModel::kSyuukeiTabText = {"　一　覧　",
+                                                  g_strSyuukeiKindName[3],
+                                                  g_strSyuukeiKindName[4],
+                                                  g_strSyuukeiKindName[5],
+                                                  g_strSyuukeiKindName[6],
+                                                  g_strSyuukeiKindName[7]};
 
 CToolSyuukeiMoneyDlgModel::CToolSyuukeiMoneyDlgModel() = default;
 CToolSyuukeiMoneyDlgModel::~CToolSyuukeiMoneyDlgModel() = default;
@@ -82,7 +103,9 @@ std::string CToolSyuukeiMoneyDlgModel::MoneyLogCell(std::size_t nRow, int nColum
   return m_moneyRows[nRow]->GetListData(nColumn);
 }
 
-std::string CToolSyuukeiMoneyDlgModel::MoneyLogColumnTitle(int nColumn) { return kMoneyLogColumns[nColumn].strTitle; }
+std::string CToolSyuukeiMoneyDlgModel::MoneyLogColumnTitle(int nColumn) {
+  return kMoneyLogColumns[nColumn].strTitle;
+}
 
 int CToolSyuukeiMoneyDlgModel::MoneyLogColumnWidth(int nColumn) { return kMoneyLogColumns[nColumn].nWidth; }
 

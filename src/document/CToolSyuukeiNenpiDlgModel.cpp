@@ -25,7 +25,8 @@ void CToolSyuukeiNenpiDlgModel::OnInitDialog(const std::string& strTitle) {
 void CToolSyuukeiNenpiDlgModel::SetStrSyuukeiHouhouSyousai(BOOL bNenpiSyuukeiSyousai) {
   if (bNenpiSyuukeiSyousai != 0 && bNenpiSyuukeiSyousai != 1)
     platform::FatalError(
-        "Bad　bNenpiSyuukeiSyousai CToolSyuukeiNenpiDlg::SetStrSyuukeiHouhouSyousai( BOOL bNenpiSyuukeiSyousai )");
+        "Bad　bNenpiSyuukeiSyousai CToolSyuukeiNenpiDlg::SetStrSyuukeiHouhouSyousai( BOOL "
+        "bNenpiSyuukeiSyousai )");
   m_bNenpiSyuukeiSyousai = bNenpiSyuukeiSyousai;
   if (m_pSyuukeiData1) m_pSyuukeiData1->SetSyuukeiSyousai(bNenpiSyuukeiSyousai);
   m_strSyuukeiHouhou = bNenpiSyuukeiSyousai ? "詳細集計" : "標準集計";
@@ -67,7 +68,8 @@ void CToolSyuukeiNenpiDlgModel::OnLvnColumnclickList(int nColumn) {
   }
   std::vector<ListSortKey> keys;
   keys.reserve(m_rows.size());
-  for (const CNenpiSyuukeiData* row : m_rows) keys.push_back(MakeListSortKey(row->GetListData(m_nTabCurrent, nColumn)));
+  for (const CNenpiSyuukeiData* row : m_rows)
+    keys.push_back(MakeListSortKey(row->GetListData(m_nTabCurrent, nColumn)));
   const std::vector<std::size_t> order = SortListRows(keys, m_bSortFlag == 1);
   std::vector<const CNenpiSyuukeiData*> sorted;
   sorted.reserve(m_rows.size());

@@ -22,8 +22,12 @@ void Fields(X x, S& shop, R& rec) {
   x(shop.m_timeShop, rec.m_dtShopTourokuNichiji);
 }
 
-inline void ToEditor(const CLogData& rec, EditorShopBlock& shop) { Fields(editor_fields::ToEditor{}, shop, rec); }
+inline void ToEditor(const CLogData& rec, EditorShopBlock& shop) {
+  Fields(editor_fields::ToEditor{}, shop, rec);
+}
 
-inline void FromEditor(const EditorShopBlock& shop, CLogData& rec) { Fields(editor_fields::ToRecord{}, shop, rec); }
+inline void FromEditor(const EditorShopBlock& shop, CLogData& rec) {
+  Fields(editor_fields::ToRecord{}, shop, rec);
+}
 
 }  // namespace editor_shop

@@ -53,7 +53,8 @@ bool GraphPageLayout::TurnPage(CTavimorDoc& doc) {
   }
   const std::size_t first = static_cast<std::size_t>(key.nPage - 1) * static_cast<std::size_t>(rows);
   const std::size_t last = std::min(m_shown.size(), first + static_cast<std::size_t>(rows));
-  m_entries.assign(m_shown.begin() + static_cast<std::ptrdiff_t>(first), m_shown.begin() + static_cast<std::ptrdiff_t>(last));
+  m_entries.assign(m_shown.begin() + static_cast<std::ptrdiff_t>(first),
+                   m_shown.begin() + static_cast<std::ptrdiff_t>(last));
   m_key = key;
   return true;
 }

@@ -1,6 +1,6 @@
 #include "document/GraphWindowPage.h"
-#include "document/LogTabFilter.h"
 
+#include "document/LogTabFilter.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphMesureLineREF.h"
 #include "graph/CGraphREF.h"
@@ -73,9 +73,7 @@ std::string GraphDistanceUnit(const CTavimorDoc& doc) {
   switch (doc.m_pSetteiCarData->m_wKyoriTanni) {
     case 0: return "Km";
     case 1: return "Mile";
-    default:
-      platform::MessageBox("wKyoriTanniが不正です。CTavimorScrollView::OnDraw(CDC* pDC)");
-      return "";
+    default: platform::MessageBox("wKyoriTanniが不正です。CTavimorScrollView::OnDraw(CDC* pDC)"); return "";
   }
 }
 
@@ -106,7 +104,8 @@ void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const 
   int shown = 1;
   for (std::size_t i : nPageEntries) {
     const auto& log = doc.m_LogList[i];
-    shown = ref.m_bProtHyouji == 1 && (ref.m_bLogTextHyouji == 1 || log.get() != hover.m_pLogHoverDate) ? 1 : 0;
+    shown =
+        ref.m_bProtHyouji == 1 && (ref.m_bLogTextHyouji == 1 || log.get() != hover.m_pLogHoverDate) ? 1 : 0;
     log->TextOutGraphLogDate(dc, hover.m_pLogHoverDate, &ref, &graph);
     log->TextOutGraphLogOdometer(dc, hover.m_pLogHoverDate, &ref, &graph, strUnit);
     log->TextOutGraphLogGaiyou(dc, hover.m_pLogHoverDate, &ref, &graph);
@@ -118,12 +117,14 @@ void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const 
     }
   }
   if (hover.m_pLogHoverProt && hover.m_nHoverProtNo >= 1 && hover.m_nHoverProtNo <= CLog::kGraphProtCount) {
-    CProt* label = hover.m_pLogHoverProt->m_pGraphProt[static_cast<std::size_t>(hover.m_nHoverProtNo - 1)]->m_pProt;
+    CProt* label =
+        hover.m_pLogHoverProt->m_pGraphProt[static_cast<std::size_t>(hover.m_nHoverProtNo - 1)]->m_pProt;
     label->DrawLabel(dc, TRUE, shown);
     hover.m_pProtLabelShown = label;
   }
   graph.TextOutLogo(dc, CGraph::kLogoPosition.x, CGraph::kLogoPosition.y);
   graph.TextOutVersion(dc, CGraph::kTabPosition);
-  graph.DrawBand(dc, CGraph::kTabPosition.x, CGraph::kTabPosition.y, graph.m_sizeScroll.cx, graph.m_sizeScroll.cy);
+  graph.DrawBand(dc, CGraph::kTabPosition.x, CGraph::kTabPosition.y, graph.m_sizeScroll.cx,
+                 graph.m_sizeScroll.cy);
   graph.DrawGraphTab(dc, CGraph::kTabPosition, graph.m_sizeScroll, doc.m_nGraphTypeCurrent);
 }

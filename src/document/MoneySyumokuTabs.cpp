@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiMoneySyumokuFile.h"
+#include "tables/ConstStrings.h"
 
 std::vector<std::string> MoneySyumokuTabNames() {
   std::vector<std::string> names{"一覧"};

@@ -44,7 +44,8 @@ int NumberOf(const CNenpiSyuukeiJouken& c, int level) {
 }
 
 std::uint64_t NumberKey(int node, int value) {
-  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(node)) << 32) | static_cast<std::uint32_t>(value);
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(node)) << 32) |
+         static_cast<std::uint32_t>(value);
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ NenpiJoukenIndex::NenpiJoukenIndex(const std::vector<std::unique_ptr<CNenpiSyuuk
       m_nodes[static_cast<std::size_t>(node)].leaf = static_cast<int>(m_leaves.size());
       m_leaves.emplace_back();
     }
-    m_leaves[static_cast<std::size_t>(m_nodes[static_cast<std::size_t>(node)].leaf)].push_back(static_cast<int>(i));
+    m_leaves[static_cast<std::size_t>(m_nodes[static_cast<std::size_t>(node)].leaf)].push_back(
+        static_cast<int>(i));
   }
 }
 
@@ -79,7 +81,8 @@ int NenpiJoukenIndex::Child(int node, int level, const CNenpiSyuukeiJouken& c) {
                                     : &m_textEdges.try_emplace(StrKey{node, text}, -1).first->second;
   }
   if (*slot >= 0) return *slot;
-  if (slot != &m_nodes[static_cast<std::size_t>(node)].any) m_nodes[static_cast<std::size_t>(node)].bValues = true;
+  if (slot != &m_nodes[static_cast<std::size_t>(node)].any)
+    m_nodes[static_cast<std::size_t>(node)].bValues = true;
   const int child = static_cast<int>(m_nodes.size());
   *slot = child;
   m_nodes.emplace_back();  // may move the nodes: slot is not used after this
@@ -131,7 +134,9 @@ void NenpiJoukenIndex::Walk(int node, int level, const Values& v, std::vector<in
     std::string_view text = v.text[level];
     if (level == kFuelBrand) {
       if (!m_bBrandMade) {
-        m_brandBuffer.assign(v.pLog->m_strNenryouBrandZenkaiMantan).append(" : ").append(v.pLog->m_strNenryouSyuruiZenkaiMantan);
+        m_brandBuffer.assign(v.pLog->m_strNenryouBrandZenkaiMantan)
+            .append(" : ")
+            .append(v.pLog->m_strNenryouSyuruiZenkaiMantan);
         m_bBrandMade = true;
       }
       text = m_brandBuffer;

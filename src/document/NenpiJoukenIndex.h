@@ -28,8 +28,8 @@ class NenpiJoukenIndex {
  private:
   static constexpr int kLevels = 8;
   struct Node {
-    int any = -1;   ///< child for the conditions that take any value at this level
-    int leaf = -1;  ///< at the last level: index into m_leaves
+    int any = -1;          ///< child for the conditions that take any value at this level
+    int leaf = -1;         ///< at the last level: index into m_leaves
     bool bValues = false;  ///< whether some child is for a value (else only "any" is looked at)
   };
   struct StrKey {

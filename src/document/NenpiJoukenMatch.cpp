@@ -33,7 +33,8 @@ BOOL nenpijouken::IsMatch(const CLog& log, const CNenpiSyuukeiJouken* pJouken) {
     return FALSE;
   }
 
-  if (c.m_strEventTitleJouken != nenpijouken::AnyEventTitle() && k.m_strEventTitle != c.m_strEventTitleJouken) return FALSE;
+  if (c.m_strEventTitleJouken != nenpijouken::AnyEventTitle() && k.m_strEventTitle != c.m_strEventTitleJouken)
+    return FALSE;
   // The oil and its additive count only when the same one ran through the whole interval.
   if (c.m_strOilNameJouken != AnyOilName() && (k.m_strEngineOilHinmei != k.m_strEngineOilHinmeiZenkaiMantan ||
                                                k.m_strEngineOilHinmeiZenkaiMantan != c.m_strOilNameJouken)) {
@@ -50,7 +51,8 @@ BOOL nenpijouken::IsMatch(const CLog& log, const CNenpiSyuukeiJouken* pJouken) {
     return FALSE;
   }
   if (c.m_strNenryouBrandJouken != AnyFuelBrand() &&
-      k.m_strNenryouBrandZenkaiMantan + " : " + k.m_strNenryouSyuruiZenkaiMantan != c.m_strNenryouBrandJouken) {
+      k.m_strNenryouBrandZenkaiMantan + " : " + k.m_strNenryouSyuruiZenkaiMantan !=
+          c.m_strNenryouBrandJouken) {
     return FALSE;
   }
   if (c.m_strNenryouTenkazaiJouken != AnyFuelAdditive() &&

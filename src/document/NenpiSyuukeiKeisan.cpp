@@ -17,7 +17,8 @@
 
 namespace {
 
-const char kBadUnitText[] = "void CTavimorDoc::CheckLogSyuukeiDataNenpi() \n距離単位が不正です。開発者へ連絡してください。";
+const char kBadUnitText[] =
+    "void CTavimorDoc::CheckLogSyuukeiDataNenpi() \n距離単位が不正です。開発者へ連絡してください。";
 
 // The starting values of the four extremes; a value never beaten stays in the row.
 constexpr double kStartSaikouKmL = 0.0;
@@ -66,7 +67,8 @@ class Buckets {
       for (std::size_t key = 0; key < m_dense.size(); ++key)
         if (m_dense[key] >= 0) out.emplace_back(key, &m_buckets[static_cast<std::size_t>(m_dense[key])]);
     } else {
-      for (const auto& [key, slot] : m_sparse) out.emplace_back(key, &m_buckets[static_cast<std::size_t>(slot)]);
+      for (const auto& [key, slot] : m_sparse)
+        out.emplace_back(key, &m_buckets[static_cast<std::size_t>(slot)]);
       std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     }
     return out;
@@ -83,7 +85,8 @@ class Buckets {
 /// A section counts when it is closed by a full tank that is in neither the calculation's nor the
 /// statistics' exclusion (the condition match refuses the latter).
 const CKyuuyu* CountedSection(CLog& log) {
-  if (log.GetLogElementType() != 1 || log.GetNenpiSansyutuJogai() != 0 || log.GetMantan() != 1) return nullptr;
+  if (log.GetLogElementType() != 1 || log.GetNenpiSansyutuJogai() != 0 || log.GetMantan() != 1)
+    return nullptr;
   const auto* kyuuyu = logwalk::EntryAs<const CKyuuyu>(log);
   return kyuuyu != nullptr && kyuuyu->m_nNenpiToukeiSansyutuJogai != 1 ? kyuuyu : nullptr;
 }
@@ -118,7 +121,8 @@ void Add(Bucket& b, const std::vector<Section>& sections, int n) {
 /// Places first..first+3 of the section's values, or the starting value four times.
 void CopyFour(CNenpiSyuukeiData::NenpiArray& to, std::size_t at, const std::vector<Section>& sections, int n,
               std::size_t first, double start) {
-  for (std::size_t i = 0; i < 4; ++i) to[at + i] = n < 0 ? start : sections[static_cast<std::size_t>(n)].v[first + i];
+  for (std::size_t i = 0; i < 4; ++i)
+    to[at + i] = n < 0 ? start : sections[static_cast<std::size_t>(n)].v[first + i];
 }
 
 }  // namespace
@@ -147,8 +151,8 @@ bool SetNenpiHeikin(CNenpiSyuukeiData& row, WORD wKyoriTanni) {
 
 void CalNenpiSyuukeiRows(const std::vector<std::unique_ptr<CLog>>& logs,
                          const std::vector<std::unique_ptr<CNenpiSyuukeiJouken>>& jouken,
-                         const std::vector<syuukei::SyuukeiKikan>& kikan, WORD wKyoriTanni, CSyuukeiData1& out,
-                         const std::function<void(std::size_t)>& onPeriodDone) {
+                         const std::vector<syuukei::SyuukeiKikan>& kikan, WORD wKyoriTanni,
+                         CSyuukeiData1& out, const std::function<void(std::size_t)>& onPeriodDone) {
   const syuukei::SyuukeiKikanFinder periods(syuukei::SyuukeiSyurui::nenpi, kikan);
   const NenpiJoukenIndex conditions(jouken);
   Buckets buckets(kikan.size(), jouken.size());
@@ -164,7 +168,8 @@ void CalNenpiSyuukeiRows(const std::vector<std::unique_ptr<CLog>>& logs,
     const int n = static_cast<int>(sections.size());
     sections.push_back(ReadSection(*kyuuyu));
     for (int period : p)
-      for (int condition : c) Add(buckets.At(static_cast<std::size_t>(period), static_cast<std::size_t>(condition)), sections, n);
+      for (int condition : c)
+        Add(buckets.At(static_cast<std::size_t>(period), static_cast<std::size_t>(condition)), sections, n);
   }
 
   bool badUnit = false;

@@ -22,8 +22,8 @@ class CSyuukeiData1;
 /// averages at 0.0 after one message for the whole call.
 void CalNenpiSyuukeiRows(const std::vector<std::unique_ptr<CLog>>& logs,
                          const std::vector<std::unique_ptr<CNenpiSyuukeiJouken>>& jouken,
-                         const std::vector<syuukei::SyuukeiKikan>& kikan, WORD wKyoriTanni, CSyuukeiData1& out,
-                         const std::function<void(std::size_t)>& onPeriodDone = {});
+                         const std::vector<syuukei::SyuukeiKikan>& kikan, WORD wKyoriTanni,
+                         CSyuukeiData1& out, const std::function<void(std::size_t)>& onPeriodDone = {});
 
 /// A row's averages from its distance, fuel and cost sums: the eight values of one section (money
 /// values at the section's own cost); all 0.0 when the fuel sum is 0. False when there is fuel but the

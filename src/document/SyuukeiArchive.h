@@ -2,8 +2,8 @@
 // Field transfer in the archive's direction, shared by the totals records (one field list serves both
 // storing and loading, so the two directions cannot drift apart).
 #include <array>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>

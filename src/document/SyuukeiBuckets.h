@@ -58,7 +58,8 @@ struct QuickTextHash {
       std::memcpy(&head, s.data(), n);
       std::memcpy(&tail, s.data() + s.size() - n, n);
     }
-    return static_cast<std::size_t>((head ^ (tail * 0x9E3779B97F4A7C15ULL) ^ s.size()) * 0xD6E8FEB86659FD93ULL);
+    return static_cast<std::size_t>((head ^ (tail * 0x9E3779B97F4A7C15ULL) ^ s.size()) *
+                                    0xD6E8FEB86659FD93ULL);
   }
 };
 

@@ -19,7 +19,8 @@ std::string SyuukeiFile::ReadPath() {
   return dataPath;
 }
 
-std::string SyuukeiFile::FilePath(const std::string& dataPath, std::string_view title, std::string_view fileName) {
+std::string SyuukeiFile::FilePath(const std::string& dataPath, std::string_view title,
+                                  std::string_view fileName) {
   return dataPath + platform::DerivedFileName(title, fileName);
 }
 
@@ -39,8 +40,9 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
     return false;
   }
   // A file this collection could not read, or never got to read, keeps what it holds.
-  const bool refused = path == m_strRefusedPath &&
-                       (m_refusal == Refusal::notRead || (m_refusal == Refusal::noFolder && platform::FileExists(path)));
+  const bool refused =
+      path == m_strRefusedPath &&
+      (m_refusal == Refusal::notRead || (m_refusal == Refusal::noFolder && platform::FileExists(path)));
   if (refused) {
     if (!m_bRefusalShown) {
       m_bRefusalShown = true;
@@ -63,15 +65,12 @@ bool SyuukeiFile::Save(const std::string& dataPath, const std::string& path, con
   return true;
 }
 
-bool SyuukeiFile::LoadOrWrite(const std::string& dataPath, const std::string& path, const SerializeFn& serialize,
-                              const std::function<void()>& beforeWrite) {
+bool SyuukeiFile::LoadOrWrite(const std::string& dataPath, const std::string& path,
+                              const SerializeFn& serialize, const std::function<void()>& beforeWrite) {
   switch (Load(dataPath, path, serialize)) {
-    case LoadResult::loaded:
-      return true;
-    case LoadResult::failed:
-      return false;
-    case LoadResult::missing:
-      break;
+    case LoadResult::loaded: return true;
+    case LoadResult::failed: return false;
+    case LoadResult::missing: break;
   }
   if (beforeWrite) beforeWrite();
   Save(dataPath, path, serialize);
@@ -89,11 +88,8 @@ SyuukeiFile::LoadResult SyuukeiFile::Load(const std::string& dataPath, const std
     case platform::ArchiveFileLoad::missing:
       if (path == m_strRefusedPath) m_refusal = Refusal::none;
       return LoadResult::missing;
-    case platform::ArchiveFileLoad::failed:
-      Refuse(path, Refusal::notRead);
-      return LoadResult::failed;
-    case platform::ArchiveFileLoad::loaded:
-      break;
+    case platform::ArchiveFileLoad::failed: Refuse(path, Refusal::notRead); return LoadResult::failed;
+    case platform::ArchiveFileLoad::loaded: break;
   }
   if (path == m_strRefusedPath) m_refusal = Refusal::none;
   return LoadResult::loaded;

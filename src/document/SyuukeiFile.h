@@ -14,7 +14,7 @@ struct SyuukeiFileTexts {
   const char* className;   ///< "CSyuukeiData1"
   const char* saveMethod;  ///< "SaveSyuukeiData1File(void)"
   const char* loadMethod;  ///< "LoadSyuukeiData1File(void)"
-  const char* saveWord;    ///< "SyuukeiData1": the word in front of "ファイルの保存に失敗しました。 "
+  const char* saveWord;  ///< "SyuukeiData1": the word in front of "ファイルの保存に失敗しました。 "
 };
 
 class SyuukeiFile {

@@ -23,13 +23,14 @@ struct KikanTexts {
   const char* nen;
   const char* ki;
   const char* tsuki;
-  const char* shitei;   ///< followed by the slot's name
-  const char* kiLast;   ///< the fourth quarter's suffix
-  int firstKind;        ///< the whole period's kind number; the other groups follow
+  const char* shitei;  ///< followed by the slot's name
+  const char* kiLast;  ///< the fourth quarter's suffix
+  int firstKind;       ///< the whole period's kind number; the other groups follow
 };
 
 const KikanTexts& TextsOf(SyuukeiSyurui syurui) {
-  static const KikanTexts nenpi{"全期間集計", "年別集計", "季別集計", "月別集計", "指定期間集計", "１０月～１２月", 1};
+  static const KikanTexts nenpi{"全期間集計",   "年別集計",       "季別集計", "月別集計",
+                                "指定期間集計", "１０月～１２月", 1};
   static const KikanTexts money{"全期間", "年別", "季別", "月別", "指定期間：", "　１０月～１２月", 0};
   static const KikanTexts soukou{"全期間", "年別", "季別", "月別", "指定期間", "１０月～１２月", 1};
   switch (syurui) {
@@ -41,8 +42,9 @@ const KikanTexts& TextsOf(SyuukeiSyurui syurui) {
 }
 
 constexpr std::array<const char*, 3> kKiSuffix = {"　１月～　３月", "　４月～　６月", "　７月～　９月"};
-constexpr std::array<const char*, 12> kTsukiSuffix = {"　１月", "　２月", "　３月", "　４月", "　５月", "　６月",
-                                                      "　７月", "　８月", "　９月", "１０月", "１１月", "１２月"};
+constexpr std::array<const char*, 12> kTsukiSuffix = {"　１月", "　２月", "　３月", "　４月",
+                                                      "　５月", "　６月", "　７月", "　８月",
+                                                      "　９月", "１０月", "１１月", "１２月"};
 // Last day of each month in the year 400, a leap year.
 constexpr std::array<int, 12> kLastDay = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -57,7 +59,9 @@ double Timeline(const COleDateTime& dt) {
 }
 constexpr double kTimelineMargin = 1e-6;  // days, some 86 ms
 
-bool IsYearAny(const COleDateTime& dt) { return dt.GetStatus() == COleDateTime::valid && dt.GetYear() == kYearAny; }
+bool IsYearAny(const COleDateTime& dt) {
+  return dt.GetStatus() == COleDateTime::valid && dt.GetYear() == kYearAny;
+}
 
 SyuukeiKikan Make(KikanGroup group, int kind, std::string name, const COleDateTime& start,
                   const COleDateTime& end) {
@@ -86,20 +90,23 @@ std::vector<SyuukeiKikan> MakeSyuukeiKikanList(SyuukeiSyurui syurui, const COleD
 
   if (oldest.GetStatus() == COleDateTime::valid && newest.GetStatus() == COleDateTime::valid) {
     for (int y = oldest.GetYear(); y <= newest.GetYear(); ++y) {
-      list.push_back(Make(KikanGroup::nen, t.firstKind + 1, std::string(t.nen) + "　" + std::to_string(y) + "年",
+      list.push_back(Make(KikanGroup::nen, t.firstKind + 1,
+                          std::string(t.nen) + "　" + std::to_string(y) + "年",
                           COleDateTime(y, 1, 1, 0, 0, 0), COleDateTime(y, 12, 31, 0, 0, 0)));
     }
   }
   for (int q = 0; q < 4; ++q) {
     const int first = q * 3 + 1;
     const int last = first + 2;
-    list.push_back(Make(KikanGroup::ki, t.firstKind + 2, std::string(t.ki) + (q < 3 ? kKiSuffix[q] : t.kiLast),
+    list.push_back(Make(KikanGroup::ki, t.firstKind + 2,
+                        std::string(t.ki) + (q < 3 ? kKiSuffix[q] : t.kiLast),
                         COleDateTime(kYearAny, first, 1, 0, 0, 0),
                         COleDateTime(kYearAny, last, kLastDay[last - 1], 0, 0, 0)));
   }
   for (int m = 1; m <= 12; ++m) {
     list.push_back(Make(KikanGroup::tsuki, t.firstKind + 3, std::string(t.tsuki) + kTsukiSuffix[m - 1],
-                        COleDateTime(kYearAny, m, 1, 0, 0, 0), COleDateTime(kYearAny, m, kLastDay[m - 1], 0, 0, 0)));
+                        COleDateTime(kYearAny, m, 1, 0, 0, 0),
+                        COleDateTime(kYearAny, m, kLastDay[m - 1], 0, 0, 0)));
   }
   for (int s = 0; s < ShiteiKikanSlots::kEditableCount; ++s) {
     if (!slots.IsShiteiKikanYuukou(s)) continue;
@@ -190,8 +197,8 @@ SyuukeiKikanFinder::SyuukeiKikanFinder(SyuukeiSyurui syurui, const std::vector<S
   }
 }
 
-bool SyuukeiKikanFinder::AtOrAfter(const COleDateTime& date, double t, const COleDateTime& bound, double tBound,
-                                   bool bValid) {
+bool SyuukeiKikanFinder::AtOrAfter(const COleDateTime& date, double t, const COleDateTime& bound,
+                                   double tBound, bool bValid) {
   if (bValid) {
     const double diff = t - tBound;
     if (diff > kTimelineMargin) return true;
@@ -200,8 +207,8 @@ bool SyuukeiKikanFinder::AtOrAfter(const COleDateTime& date, double t, const COl
   return date > bound || date == bound;
 }
 
-bool SyuukeiKikanFinder::AtOrBefore(const COleDateTime& date, double t, const COleDateTime& bound, double tBound,
-                                    bool bValid) {
+bool SyuukeiKikanFinder::AtOrBefore(const COleDateTime& date, double t, const COleDateTime& bound,
+                                    double tBound, bool bValid) {
   if (bValid) {
     const double diff = t - tBound;
     if (diff > kTimelineMargin) return false;
@@ -220,7 +227,8 @@ bool SyuukeiKikanFinder::ContainsValid(std::size_t k, const COleDateTime& date, 
       return (!b.bValidKaishi || AtOrAfter(date, t, p.timeKaishi, b.tKaishi, true)) &&
              (!b.bValidMatch || AtOrBefore(date, t, p.timeSyuuryouMatch, b.tMatch, true));
     }
-    if (b.nKaishiMonth > b.nSyuuryouMonth && b.nSyuuryouMonth >= 1) return month >= b.nKaishiMonth || month <= b.nSyuuryouMonth;
+    if (b.nKaishiMonth > b.nSyuuryouMonth && b.nSyuuryouMonth >= 1)
+      return month >= b.nKaishiMonth || month <= b.nSyuuryouMonth;
     return month >= b.nKaishiMonth && month <= b.nSyuuryouMonth;
   }
   if (p.group == KikanGroup::zenkikan) return true;

@@ -35,12 +35,12 @@ enum class KikanGroup { zenkikan, nen, ki, tsuki, shitei };
 
 struct SyuukeiKikan {
   KikanGroup group = KikanGroup::zenkikan;
-  int nSyuukeiKind = 0;          ///< the kind number the row of this totals kind carries
-  std::string strKikanName;      ///< the period text of the row
-  COleDateTime timeKaishi;       ///< start, as the row records it
-  COleDateTime timeSyuuryou;     ///< end, as the row records it (a last day at 00:00:00)
+  int nSyuukeiKind = 0;            ///< the kind number the row of this totals kind carries
+  std::string strKikanName;        ///< the period text of the row
+  COleDateTime timeKaishi;         ///< start, as the row records it
+  COleDateTime timeSyuuryou;       ///< end, as the row records it (a last day at 00:00:00)
   COleDateTime timeSyuuryouMatch;  ///< the last instant that belongs to the period
-  int nSlot = -1;                ///< user slot 0 to 4, else -1
+  int nSlot = -1;                  ///< user slot 0 to 4, else -1
 };
 
 /// The series of one totals kind. wholeEnd is the whole period's end (the newest entry for money, the
@@ -50,15 +50,17 @@ std::vector<SyuukeiKikan> MakeSyuukeiKikanList(SyuukeiSyurui syurui, const COleD
                                                const ShiteiKikanSlots& slots);
 
 /// The same stored date (value and status): a walk looks the periods up again only when it changes.
-inline bool SameDate(const COleDateTime& a, const COleDateTime& b) { return a.m_dt == b.m_dt && a.m_status == b.m_status; }
+inline bool SameDate(const COleDateTime& a, const COleDateTime& b) {
+  return a.m_dt == b.m_dt && a.m_status == b.m_status;
+}
 
 /// The last millisecond of dt's calendar day; a date that is not valid is returned as it is.
 COleDateTime EndOfDay(const COleDateTime& dt);
 
 /// The period test of the money and driving totals: a start in the year 400 compares month and day only
 /// (a range over the year end, both ends in the year 400, takes the days on either side of it, as the
-/// fuel-economy totals do); otherwise start <= date <= the end of end's day. Dates that are not valid fail, two null dates are
-/// equal.
+/// fuel-economy totals do); otherwise start <= date <= the end of end's day. Dates that are not valid fail,
+/// two null dates are equal.
 bool IsInSyuukeiKikan(const COleDateTime& date, const COleDateTime& start, const COleDateTime& end);
 
 /// The period step of a fuel-economy condition (the refuelling's condition match) with an inclusive
@@ -80,12 +82,12 @@ class SyuukeiKikanFinder {
  private:
   // What the period tests need of each period, worked out once: a pass asks millions of times.
   struct Bounds {
-    bool bYearAny = false;   ///< the start lies in the year 400
-    bool bMonthDay = false;  ///< a quarter or month: compare month and day only
+    bool bYearAny = false;      ///< the start lies in the year 400
+    bool bMonthDay = false;     ///< a quarter or month: compare month and day only
     bool bOverYearEnd = false;  ///< every year, running over the year end (November to February)
     int nKaishiMonth = 0, nSyuuryouMonth = 0;
-    int nKaishiMD = 0, nSyuuryouMD = 0;  ///< month * 100 + day
-    COleDateTime timeLast;   ///< the last instant of the end's day
+    int nKaishiMD = 0, nSyuuryouMD = 0;               ///< month * 100 + day
+    COleDateTime timeLast;                            ///< the last instant of the end's day
     double tKaishi = 0.0, tLast = 0.0, tMatch = 0.0;  ///< start, timeLast and the end's match on the timeline
     bool bValidKaishi = false, bValidLast = false, bValidMatch = false;
     int nMemo = -1;  ///< a period of every year tested on the day: its answers' place in m_dayMemo
@@ -94,8 +96,10 @@ class SyuukeiKikanFinder {
   static constexpr int kMemoDays = 13 * 32;
   /// For a valid date whose place on the timeline is t: date >= bound, date <= bound as the date
   /// comparisons give them (a bound that is not valid fails both).
-  static bool AtOrAfter(const COleDateTime& date, double t, const COleDateTime& bound, double tBound, bool bValid);
-  static bool AtOrBefore(const COleDateTime& date, double t, const COleDateTime& bound, double tBound, bool bValid);
+  static bool AtOrAfter(const COleDateTime& date, double t, const COleDateTime& bound, double tBound,
+                        bool bValid);
+  static bool AtOrBefore(const COleDateTime& date, double t, const COleDateTime& bound, double tBound,
+                         bool bValid);
   /// Contains for a valid date whose month and day the caller has read.
   bool ContainsValid(std::size_t k, const COleDateTime& date, int month, int day) const;
 
@@ -103,11 +107,11 @@ class SyuukeiKikanFinder {
   const std::vector<SyuukeiKikan>& m_kikan;
   std::vector<Bounds> m_bounds;
   mutable std::vector<signed char> m_dayMemo;  ///< -1 not yet asked, else 0 or 1
-  int m_nFirstYear = 0;      ///< year of the first yearly period
-  int m_nYearBegin = 0, m_nYearEnd = 0;  ///< index range of the yearly periods
-  int m_nKiBegin = -1;       ///< index of the first quarter, -1 when absent
-  int m_nTsukiBegin = -1;    ///< index of the first month
-  std::vector<int> m_nShitei;  ///< indices of the user periods
+  int m_nFirstYear = 0;                        ///< year of the first yearly period
+  int m_nYearBegin = 0, m_nYearEnd = 0;        ///< index range of the yearly periods
+  int m_nKiBegin = -1;                         ///< index of the first quarter, -1 when absent
+  int m_nTsukiBegin = -1;                      ///< index of the first month
+  std::vector<int> m_nShitei;                  ///< indices of the user periods
 };
 
 /// The row keys of a series: title conditions with the same text share rows, and so do periods with
@@ -141,18 +145,21 @@ class SyuukeiTitleFinder {
 
  private:
   std::vector<int> m_all;
-  std::unordered_map<std::string, std::vector<int>, QuickTextHash> m_byTitle;  ///< every hit of a title in the list
+  std::unordered_map<std::string, std::vector<int>, QuickTextHash>
+      m_byTitle;  ///< every hit of a title in the list
 };
 
 /// The buckets of an entry's periods and title conditions, looked up again only when its date or
 /// title differs from the last entry's (entries of one day often share both).
 class EntryBuckets {
  public:
-  EntryBuckets(const SyuukeiKikanFinder& kikan, const SyuukeiTitleFinder& titles) : m_kikan(kikan), m_titles(titles) {}
+  EntryBuckets(const SyuukeiKikanFinder& kikan, const SyuukeiTitleFinder& titles)
+      : m_kikan(kikan), m_titles(titles) {}
 
   /// The places in table of the buckets of an entry of this date and title, made on first use.
   template <class Bucket>
-  const std::vector<std::size_t>& Of(BucketTable<Bucket>& table, const COleDateTime& date, std::string_view strTitle) {
+  const std::vector<std::size_t>& Of(BucketTable<Bucket>& table, const COleDateTime& date,
+                                     std::string_view strTitle) {
     bool bChanged = m_bFirst;
     if (m_bFirst || !SameDate(m_lastDate, date)) {
       m_kikan.Find(date, m_periods);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "document/CMoneySougouSyuukeiData.h"
-#include "document/CNenpiSyuukeiData.h"
 #include "document/CMoneySyuukeiData.h"
+#include "document/CNenpiSyuukeiData.h"
 #include "document/CSoukouSyuukeiData.h"
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
@@ -78,12 +78,18 @@ std::string CSoukouSyuukeiData::GetListData(int nSubItem) const {
     case 33: return KikanDateText(m_timeKikanSyuuryou);
     default: break;
   }
-  const int fields[] = {m_nHeikinSokudoLogCount, m_nSoukouKyoriHeikinPattern, m_nSoukouKyoriKouNenpi,
-                        m_nSoukouKyoriTeiNenpi, m_nRituHeikinPattern, m_nRituKouNenpi, m_nRituTeiNenpi,
-                        m_nTenkiHare, m_nTenkiHareKumori, m_nTenkiKumori, m_nTenkiKumoriAme, m_nTenkiAme,
-                        m_nTenkiHareKumoriAme, m_nAmeRitu, m_nNenryouhiGoukei, m_nNenryouhiGoukeiKasou,
-                        m_nSoukouKyoriMax, m_nSoukouKyoriMin, m_nKyoriBandCount[0], m_nKyoriBandCount[1],
-                        m_nKyoriBandCount[2], m_nKyoriBandCount[3], m_nKyoriBandCount[4], m_nKyoriBandCount[5]};
+  const int fields[] = {m_nHeikinSokudoLogCount, m_nSoukouKyoriHeikinPattern,
+                        m_nSoukouKyoriKouNenpi,  m_nSoukouKyoriTeiNenpi,
+                        m_nRituHeikinPattern,    m_nRituKouNenpi,
+                        m_nRituTeiNenpi,         m_nTenkiHare,
+                        m_nTenkiHareKumori,      m_nTenkiKumori,
+                        m_nTenkiKumoriAme,       m_nTenkiAme,
+                        m_nTenkiHareKumoriAme,   m_nAmeRitu,
+                        m_nNenryouhiGoukei,      m_nNenryouhiGoukeiKasou,
+                        m_nSoukouKyoriMax,       m_nSoukouKyoriMin,
+                        m_nKyoriBandCount[0],    m_nKyoriBandCount[1],
+                        m_nKyoriBandCount[2],    m_nKyoriBandCount[3],
+                        m_nKyoriBandCount[4],    m_nKyoriBandCount[5]};
   if (nSubItem >= 8 && nSubItem < 32) return GetStrFromLong(fields[nSubItem - 8]);
   platform::FatalError("Bad  code nSubItem :CSoukouSyuukeiData::GetListData(int nSubItem)");
 }
@@ -92,10 +98,10 @@ namespace {
 
 // The fuel-economy columns' titles as places of the shared title table.
 constexpr int kNenpiTitle[CNenpiSyuukeiData::kListColumnCount] = {
-    0,  1,  2,  14, 22, 30, 3,  4,  5,  6,  10, 8,  9,  11,  // period, averages, conditions
-    14, 15, 16, 20, 17, 18, 19, 21,                          // averages
-    22, 23, 24, 28, 25, 26, 27, 29,                          // highest
-    30, 31, 32, 36, 33, 34, 35, 37,                          // lowest
+    0,  1,  2,  14, 22, 30, 3,  4,  5, 6, 10, 8, 9, 11,  // period, averages, conditions
+    14, 15, 16, 20, 17, 18, 19, 21,                      // averages
+    22, 23, 24, 28, 25, 26, 27, 29,                      // highest
+    30, 31, 32, 36, 33, 34, 35, 37,                      // lowest
     12, 13, 38};
 // The columns 14 to 37 show the eight units in this order of the economy arrays' places.
 constexpr std::size_t kNenpiPlace[8] = {0, 1, 4, 6, 2, 3, 5, 7};

@@ -57,15 +57,17 @@ void CBrowseFileOutKakuninDlgModel::ToSettings(CDataByLogType1& settings) const 
 }
 
 void CBrowseFileOutKakuninDlgModel::MakeSummaryText() {
-  m_strSummaryPc1 = "PC1 ( XMLメインブラウズ )　：　" + OutText(m_bFileOutPc1) + SecurityText(m_iSecurityLevelPc1);
-  m_strSummaryPc2 = "PC2 ( HTML )　　　　　：　" + OutText(m_bFileOutPc2) + SecurityText(m_iSecurityLevelPc2) +
-                    OrderText(m_bKoujunPc2);
+  m_strSummaryPc1 =
+      "PC1 ( XMLメインブラウズ )　：　" + OutText(m_bFileOutPc1) + SecurityText(m_iSecurityLevelPc1);
+  m_strSummaryPc2 = "PC2 ( HTML )　　　　　：　" + OutText(m_bFileOutPc2) +
+                    SecurityText(m_iSecurityLevelPc2) + OrderText(m_bKoujunPc2);
   m_strSummaryKeitai1 = "keitai1 ( HTML　携帯用１ )　：　" + OutText(m_bFileOutKeitai1) +
                         SecurityText(m_iSecurityLevelKeitai1) + OrderText(m_bKoujunKeitai1);
   m_strSummaryWeb1 = "web1 ( HTML　Ｗｅｂ用１ )　：　現ﾊﾞｰｼﾞｮﾝでは実装されていません";
 }
 
-bool CBrowseFileOutKakuninDlgModel::OnButtonSettei(const std::function<bool(CToolBrowseOptionDlg2Model&)>& runDlg2) {
+bool CBrowseFileOutKakuninDlgModel::OnButtonSettei(
+    const std::function<bool(CToolBrowseOptionDlg2Model&)>& runDlg2) {
   CToolBrowseOptionDlg2Model dlg;
   for (const TargetValue& v : kTargetValues) dlg.*v.dlg2 = this->*v.own;
   if (!runDlg2(dlg)) return false;

@@ -23,7 +23,9 @@ std::string Declarations(const Rule& rule) {
 }  // namespace
 
 CCssFile1::CCssFile1(const std::string& strPath, int nType)
-    : m_strFolderPath(strPath), m_strFileName(GetFileName(nType)), m_file("CCssFile1", "Css", strPath, m_strFileName) {
+    : m_strFolderPath(strPath),
+      m_strFileName(GetFileName(nType)),
+      m_file("CCssFile1", "Css", strPath, m_strFileName) {
   if (m_file.IsOpen()) FileOutSelected(nType);
 }
 
@@ -67,23 +69,30 @@ void CCssFile1::SetFileOutCssText1() {
        {"font-size: x-small;", "width: 60px;", "height: 21px;", "background-color: #4169e1;", "padding:0px;",
         "font-weight:bold;", "color:White;"}},
       {"#TdTableMenuTabNonSelect",
-       {"font-size: x-small;", "width: 60px;", "height: 21px;", "background-color: #99ccff;", "padding:0px;"}},
-      {"#TdTableMenuNoUse", {"font-size: x-small;", "height: 21px;", "background-color: #ffffff;", "padding:0px;"}},
+       {"font-size: x-small;", "width: 60px;", "height: 21px;", "background-color: #99ccff;",
+        "padding:0px;"}},
+      {"#TdTableMenuNoUse",
+       {"font-size: x-small;", "height: 21px;", "background-color: #ffffff;", "padding:0px;"}},
       {"#TdTableMenuBar",
-       {"font-size: x-small;", "width: 750px;", "height: 7px;", "background-color: #4169e1;", "padding:0px;"}},
+       {"font-size: x-small;", "width: 750px;", "height: 7px;", "background-color: #4169e1;",
+        "padding:0px;"}},
       {"#TdTableMenuSpace",
        {"font-size: x-small;", "width: 5px;", "height: 21px;", "background-color: #ffffff;", "padding:0px;"}},
       {"#TdTableMenuSubMenu",
-       {"font-size: xx-small;", "width: 261px;", "height: 27px;", "background-color: #ffffff;", "padding:0px;"}},
-      {"#TdTableMenuTitle",
-       {"font-weight: bold;", "font-size: large;", "width: 105px;", "height: 27px;", "background-color: #ffffff;",
+       {"font-size: xx-small;", "width: 261px;", "height: 27px;", "background-color: #ffffff;",
         "padding:0px;"}},
+      {"#TdTableMenuTitle",
+       {"font-weight: bold;", "font-size: large;", "width: 105px;", "height: 27px;",
+        "background-color: #ffffff;", "padding:0px;"}},
       {"#TdTableMenuUpper1",
-       {"font-size: xx-small;", "width: 316px;", "height: 27px;", "background-color: #ffffff;", "padding:0px;"}},
+       {"font-size: xx-small;", "width: 316px;", "height: 27px;", "background-color: #ffffff;",
+        "padding:0px;"}},
       {"#TdTableMenuUpperHomeLink",
-       {"font-size: xx-small;", "width: 55px;", "height: 27px;", "background-color: #ffffff;", "padding:0px;"}},
+       {"font-size: xx-small;", "width: 55px;", "height: 27px;", "background-color: #ffffff;",
+        "padding:0px;"}},
       {"#TdTableMenuVersion",
-       {"font-size: xx-small;", "width: 109px;", "height: 21px;", "background-color: #ffffff;", "padding:0px;"}},
+       {"font-size: xx-small;", "width: 109px;", "height: 21px;", "background-color: #ffffff;",
+        "padding:0px;"}},
   };
   std::string text;
   for (const Rule& rule : kRules) text += std::string(rule.selector) + "\n{\n" + Declarations(rule) + "}\n";

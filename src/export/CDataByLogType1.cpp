@@ -18,7 +18,8 @@ std::vector<int*> StoredFields(CDataByLogType1& r) {
                       &r.m_iKeitaiMaxLogCountTeikiSolid, &r.m_iKeitaiMaxLogCountTeikiSensya};
   f.reserve(64);
   for (std::size_t i = 0; i + 1 < r.m_iYobiA.size(); ++i) f.push_back(&r.m_iYobiA[i]);
-  for (int* p : {&r.m_iSecurityLevelKeitai1, &r.m_iSecurityLevelPc1, &r.m_iSecurityLevelPc2, &r.m_iSecurityLevelWeb1})
+  for (int* p :
+       {&r.m_iSecurityLevelKeitai1, &r.m_iSecurityLevelPc1, &r.m_iSecurityLevelPc2, &r.m_iSecurityLevelWeb1})
     f.push_back(p);
   for (int& v : r.m_iYobiB) f.push_back(&v);
   for (int* p : {&r.m_bFileOutKeitai1, &r.m_bFileOutPc1, &r.m_bFileOutPc2, &r.m_bFileOutWeb1}) f.push_back(p);

@@ -66,7 +66,8 @@ std::string CHtmlFile1::GetALink(int nType) {
 }
 
 std::string CHtmlFile1::GetANoLink(int nType) {
-  return std::string("<A>") + Page(nType, "Bad  code nSubItem :CHtmlFile1::GetANoLink(int nType)").label + "</A>";
+  return std::string("<A>") + Page(nType, "Bad  code nSubItem :CHtmlFile1::GetANoLink(int nType)").label +
+         "</A>";
 }
 
 void CHtmlFile1::FileOutSelected(int nType) {
@@ -79,7 +80,8 @@ void CHtmlFile1::FileOutSelected(int nType) {
   if (page.table != nullptr) {
     SetFileOutHtmlText2();
   } else {
-    SetFileOutHtmlText2NenpiGraph(nType == kNenpiGraph ? "TavimorLogNenpi.svg" : "TavimorLogSoukou.svg", m_nLogCount);
+    SetFileOutHtmlText2NenpiGraph(nType == kNenpiGraph ? "TavimorLogNenpi.svg" : "TavimorLogSoukou.svg",
+                                  m_nLogCount);
   }
 }
 
@@ -104,10 +106,14 @@ void CHtmlFile1::SetFileOutHtmlKansuu1() {
       "\t\t\tvar xsldoc=new ActiveXObject(\"MSXML2.FreeThreadedDOMDocument\");\n"
       "\t\t\tvar xmldoc=new ActiveXObject(\"MSXML2.DOMDocument\");\n"
       "\t\t\txsldoc.async = false;\n"
-      "\t\t\txsldoc.load(\"" + xsl + "\");\n"
+      "\t\t\txsldoc.load(\"" +
+      xsl +
+      "\");\n"
       "\t\t\txslt.stylesheet = xsldoc;\n"
       "\t\t\txmldoc.async = false;\n"
-      "\t\t\txmldoc.load(\"" + xml + "\");\n"
+      "\t\t\txmldoc.load(\"" +
+      xml +
+      "\");\n"
       "\t\t\tvar xslproc = xslt.createProcessor();\n"
       "\t\t\txslproc.input = xmldoc\n"
       "\t\t\tswitch(document.getElementById(\"LogSortSoukou\").innerHTML){\n"
@@ -139,7 +145,9 @@ void CHtmlFile1::SetFileOutHtmlStyle() {
       "//-->\n"
       "\t\t</script>\n"
       "\t\t<style type=\"text/css\"> \n"
-      "\t\t<!-- table{width:" + std::string(width) + "px;}\n"
+      "\t\t<!-- table{width:" +
+      std::string(width) +
+      "px;}\n"
       "\t\t\tth{font-size:x-small;padding:3px;border-width:3px;background-color:#6495ed;color:black;}\n"
       "\t\t\ttd{font-size:x-small;padding-left:10px;padding-top:3px;padding-bottom:3px;padding-left:10px;"
       "border-width:5px;background-color:#dcdcdc;}\n"
@@ -165,7 +173,8 @@ void CHtmlFile1::SetFileOutHtmlText() {
       "vLink=\"#000099\" aLink=\"red\" link=\"#000033\" bgColor=\"#ffffff\">\n"
       "\t\t<TABLE id=\"TableMenu\" align=\"left\" cellSpacing=\"0\" cellPadding=\"0\">\n"
       "\t\t\t<TR>\n"
-      "\t\t\t\t<TD id=\"TdTableMenuTitle\" vAlign=\"bottom\" noWrap align=\"center\"><STRONG>Tavimor</STRONG></FONT></TD>\n"
+      "\t\t\t\t<TD id=\"TdTableMenuTitle\" vAlign=\"bottom\" noWrap "
+      "align=\"center\"><STRONG>Tavimor</STRONG></FONT></TD>\n"
       "\t\t\t\t<TD id=\"TdTableMenuUpper1\" vAlign=\"bottom\" noWrap align=\"center\" colSpan=\"9\"></TD>\n"
       "\t\t\t\t<TD id=\"TdTableMenuSubMenu\" noWrap align=\"center\" colSpan=\"9\">\n"
       "\t\t\t\t\t</TD>\n"
@@ -196,7 +205,8 @@ void CHtmlFile1::SetFileOutHtmlText() {
 void CHtmlFile1::SetFileOutHtmlText2() {
   m_file.WritePiece(
       "\t\t<P align=\"right\">\n"
-      "\t\t\t<button id=\"LogSortSoukou\" onclick=\"LogSortGo('descending');\" type=\"button\">昇順</button>\n"
+      "\t\t\t<button id=\"LogSortSoukou\" onclick=\"LogSortGo('descending');\" "
+      "type=\"button\">昇順</button>\n"
       "\t\t</P>\n"
       "\t\t<div id=\"tableArea\"><FONT face=\"MS UI Gothic\"> </FONT></div>\n"
       "\t\t<br clear=\"left\">\n"

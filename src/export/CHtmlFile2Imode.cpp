@@ -21,10 +21,19 @@ struct MenuLink {
   const char* accessKey;  ///< nullptr: no access key in either menu
 };
 // The thirteen links of a menu in the order of its page set; a section heading precedes links 2 and 10.
-constexpr std::array<MenuLink, 13> kLinks = {{{"走行", "1"}, {"給油", "2"}, {"洗車", "3"}, {"オイル交換", "4"},
-                                              {"水", "5"}, {"エアー", "6"}, {"ラバー", "7"}, {"バルブ", "8"},
-                                              {"フィルター", "9"}, {"その他", "0"}, {"アラーム設定  ", nullptr},
-                                              {"燃費", nullptr}, {"車検証", nullptr}}};
+constexpr std::array<MenuLink, 13> kLinks = {{{"走行", "1"},
+                                              {"給油", "2"},
+                                              {"洗車", "3"},
+                                              {"オイル交換", "4"},
+                                              {"水", "5"},
+                                              {"エアー", "6"},
+                                              {"ラバー", "7"},
+                                              {"バルブ", "8"},
+                                              {"フィルター", "9"},
+                                              {"その他", "0"},
+                                              {"アラーム設定  ", nullptr},
+                                              {"燃費", nullptr},
+                                              {"車検証", nullptr}}};
 
 }  // namespace
 
@@ -71,8 +80,9 @@ void CHtmlFile2Imode::FileOutSelected(int nType) {
 }
 
 void CHtmlFile2Imode::SetFileOutHtmlSengenIchiran(std::string_view strTitle) {
-  m_file.WritePiece("<HTML>\n<HEAD>\n<TITLE>" + std::string(strTitle) + " - " + m_strAisyou + "</TITLE>\n</HEAD>\n",
-                    kHeadLimit, "CHtmlFile2Imode::SetFileOutHtmlSengenIchiran(void)");
+  m_file.WritePiece(
+      "<HTML>\n<HEAD>\n<TITLE>" + std::string(strTitle) + " - " + m_strAisyou + "</TITLE>\n</HEAD>\n",
+      kHeadLimit, "CHtmlFile2Imode::SetFileOutHtmlSengenIchiran(void)");
 }
 
 void CHtmlFile2Imode::SetFileOutHtmlTextMenu(bool bPc2) {
@@ -86,7 +96,8 @@ void CHtmlFile2Imode::SetFileOutHtmlTextMenu(bool bPc2) {
     text += "\t<li><a href=\"";
     text += g_strBrowseFileName[first + static_cast<int>(i)];
     text += "\"";
-    if (!bPc2 && kLinks[i].accessKey != nullptr) text += std::string("accesskey=\"") + kLinks[i].accessKey + "\"";
+    if (!bPc2 && kLinks[i].accessKey != nullptr)
+      text += std::string("accesskey=\"") + kLinks[i].accessKey + "\"";
     text += std::string(">") + kLinks[i].label + "</a>\n";
   }
   text += "</ol>\n</p>\n</center></body></html>\n";
@@ -95,12 +106,13 @@ void CHtmlFile2Imode::SetFileOutHtmlTextMenu(bool bPc2) {
 
 void CHtmlFile2Imode::SetFileOutHtmlTextMenuAll() {
   const auto link = [](int folder, int file, const char* label) {
-    return std::string("\t<li><a href=\"") + g_strBrowseFolderName[folder] + g_strBrowseFileName[file] + "\">" + label +
-           "</a>\n";
+    return std::string("\t<li><a href=\"") + g_strBrowseFolderName[folder] + g_strBrowseFileName[file] +
+           "\">" + label + "</a>\n";
   };
   const auto folderLine = [](const char* folder) {
     return std::string(
-               "\t<br>\n　ファイルのあるフォルダ　：　[Tavimor.exeのあるフォルダ]　－　[CarNameとして設定されている名称]"
+               "\t<br>\n　ファイルのあるフォルダ　：　[Tavimor.exeのあるフォルダ]　－　["
+               "CarNameとして設定されている名称]"
                "　－　[browsedata]　－　[") +
            folder + "]<br>\n\t<br>\n";
   };
@@ -109,21 +121,33 @@ void CHtmlFile2Imode::SetFileOutHtmlTextMenuAll() {
   text += "\t<br>\n\t<br>\n　ＰＣ用<br>\n\t";
   text += link(0, kPc1Top, "PC1 - メインブラウズ XML");
   text +=
-      "\t<br>\n　パソコンでブラウズするのに最適なページです。インターネットエクスプローラー専用です。グラフを閲覧するため"
-      "にはＳＶＧのプラグインが必要です。このページのログデータはＸＭＬで出力したデータを使用しています。<br>\n\t<br>\n";
+      "\t<br>"
+      "\n　パソコンでブラウズするのに最適なページです。インターネットエクスプローラー専用です。グラフを閲覧す"
+      "るため"
+      "にはＳＶＧのプラグインが必要です。このページのログデータはＸＭＬで出力したデータを使用しています。<br>"
+      "\n\t<br>\n";
   text += folderLine("pc1");
   text += link(1, kPc2Menu, "PC2 - メニュー");
-  text += "\t<br>\n　簡単な表で表示するシンプルなページです。表の表示できる携帯（ｖｏｄａｆｏｎｅ等）でもブラウズできます。<br>\n\t";
+  text +=
+      "\t<br>"
+      "\n　簡単な表で表示するシンプルなページです。表の表示できる携帯（ｖｏｄａｆｏｎｅ等）でもブラウズできま"
+      "す。<br>\n\t";
   text += folderLine("pc2");
   text += "\t<br>\n　<br>\n\t";
   text += "\t<br>\n\t<br>\n　携帯用<br>\n\t";
   text += link(2, kKeitaiMenu, "keitai1 - メニュー");
-  text += "\t<br>\n　最も簡単なテキストのみで表示するシンプルなページです。最低レベルのｉ－ｍｏｄｅ向けのページです。<br>\n\t";
+  text +=
+      "\t<br>"
+      "\n　最も簡単なテキストのみで表示するシンプルなページです。最低レベルのｉ－ｍｏｄｅ向けのページです。<"
+      "br>\n\t";
   text += folderLine("keitai1");
   text += "\t<br>\n　<br>\n\t";
   text +=
-      "\t<br>\n　これらのブラウズデータ機能は、Ｔａｖｉｍｏｒをインストールしていないパソコンや携帯等でログを閲覧する目的で"
-      "用意しました。生成されたブラウズデータファイルをコピーやメールに添付する等の方法でご活用いただければ幸いです。"
+      "\t<br>"
+      "\n　これらのブラウズデータ機能は、Ｔａｖｉｍｏｒをインストールしていないパソコンや携帯等でログを閲覧す"
+      "る目的で"
+      "用意しました。生成されたブラウズデータファイルをコピーやメールに添付する等の方法でご活用いただければ幸"
+      "いです。"
       "正式サポート機能ではありませんが可能な範囲でご使用ください。。<br>\n\t";
   text += "</ol>\n</p>\n</center></body></html>\n";
   m_file.WritePiece(text, kBodyLimit, kBodyWhere);

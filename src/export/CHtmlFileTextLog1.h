@@ -9,7 +9,8 @@
 class CHtmlFileTextLog1 {
  public:
   /// Makes the folder and creates folder + file name. The nickname is escaped for the page.
-  CHtmlFileTextLog1(const std::string& strFolderPath, const std::string& strFileName, std::string_view strAisyou);
+  CHtmlFileTextLog1(const std::string& strFolderPath, const std::string& strFileName,
+                    std::string_view strAisyou);
 
   /// The keitai1 head; ends with the rule, no LF.
   void SetFileOutHtmlSengen(std::string_view strHtmlTitle);

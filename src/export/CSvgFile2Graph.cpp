@@ -11,9 +11,13 @@ constexpr std::string_view kTextStyle = "fill:#000000;stroke:#000000";
 
 }  // namespace
 
-std::string SoukouGraphKind::TickLabel(int k, double step) { return GetStrFromLong(static_cast<long>(k * step)); }
+std::string SoukouGraphKind::TickLabel(int k, double step) {
+  return GetStrFromLong(static_cast<long>(k * step));
+}
 
-long SoukouGraphKind::BarEnd(Value value, double step) { return step == 50.0 ? 100 + value : 100 + value / 2; }
+long SoukouGraphKind::BarEnd(Value value, double step) {
+  return step == 50.0 ? 100 + value : 100 + value / 2;
+}
 
 std::string SoukouGraphKind::ValueText(Value value, std::string_view suffix) {
   return GetStrFromLong(value) + std::string(suffix);
@@ -26,10 +30,13 @@ long NenpiGraphKind::BarEnd(Value value, double step) {
   return 100 + static_cast<long>(value * pixelsPerUnit);
 }
 
-std::string NenpiGraphKind::ValueText(Value value, std::string_view) { return FormatDouble2Zero(value) + " Km/L"; }
+std::string NenpiGraphKind::ValueText(Value value, std::string_view) {
+  return FormatDouble2Zero(value) + " Km/L";
+}
 
 template <class Kind>
-CSvgFile2Graph<Kind>::CSvgFile2Graph(const std::string& strFolderPath, const std::string& strFileName, Value valueMax)
+CSvgFile2Graph<Kind>::CSvgFile2Graph(const std::string& strFolderPath, const std::string& strFileName,
+                                     Value valueMax)
     : m_strFilePath(strFolderPath + strFileName),
       m_strFolderPath(strFolderPath),
       m_strFileName(strFileName),
@@ -49,28 +56,34 @@ void CSvgFile2Graph<Kind>::SetFileOutSvgSengen() {
 template <class Kind>
 void CSvgFile2Graph<Kind>::SetFileOutText(std::string_view strFileOutText) {
   m_strFileOutText = strFileOutText;
-  m_file.WriteLines(strFileOutText, 2048, std::string(Kind::kClass) + "::SetFileOutText(CString strFileOutText)");
+  m_file.WriteLines(strFileOutText, 2048,
+                    std::string(Kind::kClass) + "::SetFileOutText(CString strFileOutText)");
 }
 
 template <class Kind>
-void CSvgFile2Graph<Kind>::SetFileOutSvgTag(std::string_view strWidth, std::string_view strHeight, bool bEND) {
+void CSvgFile2Graph<Kind>::SetFileOutSvgTag(std::string_view strWidth, std::string_view strHeight,
+                                            bool bEND) {
   const std::string text = bEND ? std::string("</svg>\n")
                                 : "<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                                      std::string(strWidth) + "\" height=\"" + std::string(strHeight) + "\">\n";
-  m_file.WritePiece(text, 1024,
-                    std::string(Kind::kClass) + "::SetFileOutSvgTag(CString strWidth, CString strHeight, bool bEND)");
+                                      std::string(strWidth) + "\" height=\"" + std::string(strHeight) +
+                                      "\">\n";
+  m_file.WritePiece(
+      text, 1024,
+      std::string(Kind::kClass) + "::SetFileOutSvgTag(CString strWidth, CString strHeight, bool bEND)");
 }
 
 template <class Kind>
 std::string CSvgFile2Graph<Kind>::GetLineElement(long x1, long y1, long x2, long y2, std::string_view style) {
-  return "<line x1=\"" + GetStrFromLong(x1) + "\" y1=\"" + GetStrFromLong(y1) + "\" x2=\"" + GetStrFromLong(x2) +
-         "\" y2=\"" + GetStrFromLong(y2) + "\" style=\"" + std::string(style) + "\" />\n";
+  return "<line x1=\"" + GetStrFromLong(x1) + "\" y1=\"" + GetStrFromLong(y1) + "\" x2=\"" +
+         GetStrFromLong(x2) + "\" y2=\"" + GetStrFromLong(y2) + "\" style=\"" + std::string(style) +
+         "\" />\n";
 }
 
 template <class Kind>
-std::string CSvgFile2Graph<Kind>::GetTextElement(long x, long y, std::string_view style, std::string_view text) {
-  return "<g><text x=\"" + GetStrFromLong(x) + "\" y=\"" + GetStrFromLong(y) + "\" style=\"" + std::string(style) +
-         "\">" + std::string(text) + "</text></g>\n";
+std::string CSvgFile2Graph<Kind>::GetTextElement(long x, long y, std::string_view style,
+                                                 std::string_view text) {
+  return "<g><text x=\"" + GetStrFromLong(x) + "\" y=\"" + GetStrFromLong(y) + "\" style=\"" +
+         std::string(style) + "\">" + std::string(text) + "</text></g>\n";
 }
 
 template <class Kind>
@@ -116,9 +129,10 @@ void CSvgFile2Graph<Kind>::SetFileOutLogData(std::string_view strYear, std::stri
   text += GetTextElement(700, y, kTextStyle, GetStrFromLong(lSoukou) + suffix);
   text += GetTextElement(620, y, kTextStyle, Kind::ValueText(value, suffix));
   m_file.WritePiece(text, 4096,
-                    std::string(Kind::kClass) + "::SetFileOutLogData(CString strYear, CString strMonth, CString strDay, "
-                                                "long lSoukou, " + std::string(Kind::kValueParam) +
-                        ", long lcount, WORD wKyoriTanni)");
+                    std::string(Kind::kClass) +
+                        "::SetFileOutLogData(CString strYear, CString strMonth, CString strDay, "
+                        "long lSoukou, " +
+                        std::string(Kind::kValueParam) + ", long lcount, WORD wKyoriTanni)");
 }
 
 template class CSvgFile2Graph<SoukouGraphKind>;

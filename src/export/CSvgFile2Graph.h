@@ -51,8 +51,8 @@ class CSvgFile2Graph {
   /// Axes, ticks, tick labels and unit caption for lCount rows; written after the rows.
   void SetFileOutGraphBase(WORD wKyoriTanni, long lCount);
   /// Row lcount (from 0): date, bar, odometer and value.
-  void SetFileOutLogData(std::string_view strYear, std::string_view strMonth, std::string_view strDay, long lSoukou,
-                         Value value, long lcount, WORD wKyoriTanni);
+  void SetFileOutLogData(std::string_view strYear, std::string_view strMonth, std::string_view strDay,
+                         long lSoukou, Value value, long lcount, WORD wKyoriTanni);
 
   static std::string GetLineElement(long x1, long y1, long x2, long y2, std::string_view style);
   static std::string GetTextElement(long x, long y, std::string_view style, std::string_view text);

@@ -32,7 +32,8 @@ void CToolEditCarNameForBrawseFolderDlgModel::OnInitDialog() {
 bool CToolEditCarNameForBrawseFolderDlgModel::OnOK() const {
   if (!CheckNoForbiddenChar(m_strCarName)) return Refuse(kForbiddenText);
   if (!CheckHankakuOnly(m_strCarName)) return Refuse(kZenkakuText);
-  if (m_strCarName == "DefaultCarNameForBrawse" || (m_iMode == kModeMyWeb && m_strCarName == "DefaultCarNameForMyWeb"))
+  if (m_strCarName == "DefaultCarNameForBrawse" ||
+      (m_iMode == kModeMyWeb && m_strCarName == "DefaultCarNameForMyWeb"))
     return Refuse(kDefaultText);
   return true;
 }

@@ -5,11 +5,12 @@
 namespace {
 
 // The value axes in stacking order, from the plot top upwards.
-constexpr int kStackOrder[] = {
-    INT_MESURE_LINE_TYPE_V_NENPI,         INT_MESURE_LINE_TYPE_V_KYUUYU,         INT_MESURE_LINE_TYPE_V_ODOMETER,
-    INT_MESURE_LINE_TYPE_V_SOUKOU,        INT_MESURE_LINE_TYPE_V_KINGAKU,        INT_MESURE_LINE_TYPE_V_NENRYOUTANKA,
-    INT_MESURE_LINE_TYPE_V_ALARMODOMETER, INT_MESURE_LINE_TYPE_V_ALARMEVENTDATE, INT_MESURE_LINE_TYPE_V_NENPIENKM,
-    INT_MESURE_LINE_TYPE_V_SYOYOUJIKAN,   INT_MESURE_LINE_TYPE_V_SEIBI};
+constexpr int kStackOrder[] = {INT_MESURE_LINE_TYPE_V_NENPI,         INT_MESURE_LINE_TYPE_V_KYUUYU,
+                               INT_MESURE_LINE_TYPE_V_ODOMETER,      INT_MESURE_LINE_TYPE_V_SOUKOU,
+                               INT_MESURE_LINE_TYPE_V_KINGAKU,       INT_MESURE_LINE_TYPE_V_NENRYOUTANKA,
+                               INT_MESURE_LINE_TYPE_V_ALARMODOMETER, INT_MESURE_LINE_TYPE_V_ALARMEVENTDATE,
+                               INT_MESURE_LINE_TYPE_V_NENPIENKM,     INT_MESURE_LINE_TYPE_V_SYOYOUJIKAN,
+                               INT_MESURE_LINE_TYPE_V_SEIBI};
 
 }  // namespace
 
@@ -39,10 +40,10 @@ void CGraph::SetDefault() {
 }
 
 std::array<CMesureLine*, INT_MESURE_LINE_COUNT> CGraph::GetMesureLines() const {
-  return {m_pMesureLineLogBase.get(),       m_pMesureLineSoukou.get(),        m_pMesureLineKyuuyu.get(),
-          m_pMesureLineNenpiEnKm.get(),     m_pMesureLineSeibi.get(),         m_pMesureLineSyoyouJikan.get(),
+  return {m_pMesureLineLogBase.get(),       m_pMesureLineSoukou.get(),         m_pMesureLineKyuuyu.get(),
+          m_pMesureLineNenpiEnKm.get(),     m_pMesureLineSeibi.get(),          m_pMesureLineSyoyouJikan.get(),
           m_pMesureLineAlarmOdometer.get(), m_pMesureLineAlarmEventDate.get(), m_pMesureLineNenpi.get(),
-          m_pMesureLineNenryouTanka.get(),  m_pMesureLineKingaku.get(),       m_pMesureLineOdometer.get()};
+          m_pMesureLineNenryouTanka.get(),  m_pMesureLineKingaku.get(),        m_pMesureLineOdometer.get()};
 }
 
 CMesureLine* CGraph::GetMesureLine(int nMesureLineType) const {
@@ -61,11 +62,13 @@ void CGraph::SetGraphTabRect(CGraphREF* pGraphREF) {
 void CGraph::SetGraph(CGraphREF* pGraphREF) {
   SetGraphTabRect(pGraphREF);
   m_sizePaper = pGraphREF->m_sizePaper;
-  m_sizeScroll = CSize{m_sizePaper.cx / 10 * pGraphREF->m_nBairituYoko, m_sizePaper.cy / 10 * pGraphREF->m_nBairituTate};
+  m_sizeScroll =
+      CSize{m_sizePaper.cx / 10 * pGraphREF->m_nBairituYoko, m_sizePaper.cy / 10 * pGraphREF->m_nBairituTate};
 
   m_nGraphOriginX = kMarginLeft;
   m_nGraphOriginY = kMarginTop;
-  m_rectGraph = CRect{kMarginLeft, kMarginTop, m_sizeScroll.cx - kMarginRight, kMarginBottom - m_sizeScroll.cy};
+  m_rectGraph =
+      CRect{kMarginLeft, kMarginTop, m_sizeScroll.cx - kMarginRight, kMarginBottom - m_sizeScroll.cy};
 
   // A whole number of rows; a pitch below 1 (a damaged file only) leaves the plot without rows.
   const int pitch = pGraphREF->m_pMesureLineLogBase->m_nLogPitch;

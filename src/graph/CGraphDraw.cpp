@@ -10,11 +10,11 @@ namespace {
 
 // The value axes in drawing order; the maintenance axis (10) takes its place in the stack but is
 // never drawn.
-constexpr int kDrawOrder[] = {INT_MESURE_LINE_TYPE_V_ODOMETER,     INT_MESURE_LINE_TYPE_V_SOUKOU,
-                              INT_MESURE_LINE_TYPE_V_KYUUYU,       INT_MESURE_LINE_TYPE_V_KINGAKU,
-                              INT_MESURE_LINE_TYPE_V_NENPI,        INT_MESURE_LINE_TYPE_V_NENRYOUTANKA,
+constexpr int kDrawOrder[] = {INT_MESURE_LINE_TYPE_V_ODOMETER,      INT_MESURE_LINE_TYPE_V_SOUKOU,
+                              INT_MESURE_LINE_TYPE_V_KYUUYU,        INT_MESURE_LINE_TYPE_V_KINGAKU,
+                              INT_MESURE_LINE_TYPE_V_NENPI,         INT_MESURE_LINE_TYPE_V_NENRYOUTANKA,
                               INT_MESURE_LINE_TYPE_V_ALARMODOMETER, INT_MESURE_LINE_TYPE_V_ALARMEVENTDATE,
-                              INT_MESURE_LINE_TYPE_V_NENPIENKM,    INT_MESURE_LINE_TYPE_V_SYOYOUJIKAN};
+                              INT_MESURE_LINE_TYPE_V_NENPIENKM,     INT_MESURE_LINE_TYPE_V_SYOYOUJIKAN};
 
 constexpr COLORREF kTabSelected = RGB(63, 106, 225);
 constexpr COLORREF kTabNormal = RGB(153, 204, 255);

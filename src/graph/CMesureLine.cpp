@@ -53,7 +53,8 @@ void CMesureLine::SetMesureLineVertical(CGraphMesureLineREF* pREF, const CRect& 
   m_rectSelect = pREF->m_bHyouji ? CRect{m_ptStart.x - 45, m_ptStart.y, m_ptEnd.x, m_ptEnd.y} : CRect{};
 }
 
-void CMesureLine::SetMesureLineHorizontal(CGraphMesureLineREF* pREF, const CRect& rectGraph, CPoint& ptPosition) {
+void CMesureLine::SetMesureLineHorizontal(CGraphMesureLineREF* pREF, const CRect& rectGraph,
+                                          CPoint& ptPosition) {
   CopyFrom(pREF);
   if (pREF->m_bHyouji == 1) {
     pREF->m_sizeOffset = m_sizeOffset = CSize{ptPosition.x, ptPosition.y};
@@ -119,9 +120,7 @@ void CMesureLine::DrawGraphMesureTextH2(Painter& dc, CGraphREF* pGraphREF) {
 
 bool CMesureLine::GetMemoriText(int i, std::string& strText) const {
   switch (m_nMemoriTextHyoujiFlg) {
-    case 0:
-      strText.clear();
-      return true;
+    case 0: strText.clear(); return true;
     case 1: {
       // Whole steps: a range that does not divide evenly leaves the last label short of the maximum.
       const long step = m_nMemoriCount > 0 ? static_cast<long>((m_dMax - m_dMin) / m_nMemoriCount) : 0;
@@ -133,8 +132,7 @@ bool CMesureLine::GetMemoriText(int i, std::string& strText) const {
       strText = DoubleToStr2(m_dMin + step * i);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -160,7 +158,7 @@ void CMesureLine::DrawGraphMesureTextHMemori(Painter& dc, CGraphREF* pGraphREF) 
   if (m_nMemoriPitch > 0)
     while (every < m_nMemoriCount && every * m_nMemoriPitch < widest + kLabelGap) ++every;
   for (int i = 0; i <= m_nMemoriCount; i += every) {
-    dc.TextAt({m_ptStart.x + i * m_nMemoriPitch + 5, m_ptStart.y + 10}, TextAlignH::Centre, TextAlignV::Bottom,
-              texts[static_cast<std::size_t>(i)]);
+    dc.TextAt({m_ptStart.x + i * m_nMemoriPitch + 5, m_ptStart.y + 10}, TextAlignH::Centre,
+              TextAlignV::Bottom, texts[static_cast<std::size_t>(i)]);
   }
 }

@@ -34,4 +34,5 @@ inline constexpr std::array<int, INT_MESURE_LINE_COUNT> g_nMesureLineTypeOrder =
 
 /// The one message of every page text whose font cannot be made; the text is then skipped.
 inline constexpr const char* kPageFontFailure =
-    "ﾌｫﾝﾄの作成に失敗しました。ﾌｫﾝﾄの設定が正しいか確認してください（CTavimorScrollView::TextOutPageNo(CDC* pDC)) ";
+    "ﾌｫﾝﾄの作成に失敗しました。ﾌｫﾝﾄの設定が正しいか確認してください（CTavimorScrollView::TextOutPageNo(CDC* "
+    "pDC)) ";

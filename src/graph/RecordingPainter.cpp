@@ -23,12 +23,14 @@ std::vector<int> PointNumbers(std::span<const CPoint> points) {
 }
 
 std::string Rgb(const std::vector<int>& n, std::size_t at) {
-  return "RGB(" + std::to_string(n[at]) + "," + std::to_string(n[at + 1]) + "," + std::to_string(n[at + 2]) + ")";
+  return "RGB(" + std::to_string(n[at]) + "," + std::to_string(n[at + 1]) + "," + std::to_string(n[at + 2]) +
+         ")";
 }
 
 std::string Points(const std::vector<int>& n) {
   std::string s;
-  for (std::size_t i = 0; i + 1 < n.size(); i += 2) s += " " + std::to_string(n[i]) + "," + std::to_string(n[i + 1]);
+  for (std::size_t i = 0; i + 1 < n.size(); i += 2)
+    s += " " + std::to_string(n[i]) + "," + std::to_string(n[i + 1]);
   return s;
 }
 
@@ -50,33 +52,25 @@ std::string PainterCall::Describe() const {
   using enum Op;
   switch (op) {
     case Pen:
-      return "Pen " + Rgb(n, 0) + " " + std::to_string(n[3]) + (n[4] ? " dot" : " solid") + (n[5] ? " flat" : "");
-    case Brush:
-      return n.empty() ? "Brush none" : "Brush " + Rgb(n, 0);
-    case Line:
-      return "Line" + Points(n);
-    case Polyline:
-      return "Polyline" + Points(n);
-    case Polygon:
-      return "Polygon" + Points(n);
-    case Rectangle:
-      return "Rectangle" + Points(n);
-    case Ellipse:
-      return "Ellipse" + Points(n);
-    case Font:
-      return "Font " + strText + " " + std::to_string(n[0]) + " " + std::to_string(n[1]);
-    case TextColour:
-      return "TextColour " + Rgb(n, 0);
-    case TextBackground:
-      return n.empty() ? "TextBackground none" : "TextBackground " + Rgb(n, 0);
+      return "Pen " + Rgb(n, 0) + " " + std::to_string(n[3]) + (n[4] ? " dot" : " solid") +
+             (n[5] ? " flat" : "");
+    case Brush: return n.empty() ? "Brush none" : "Brush " + Rgb(n, 0);
+    case Line: return "Line" + Points(n);
+    case Polyline: return "Polyline" + Points(n);
+    case Polygon: return "Polygon" + Points(n);
+    case Rectangle: return "Rectangle" + Points(n);
+    case Ellipse: return "Ellipse" + Points(n);
+    case Font: return "Font " + strText + " " + std::to_string(n[0]) + " " + std::to_string(n[1]);
+    case TextColour: return "TextColour " + Rgb(n, 0);
+    case TextBackground: return n.empty() ? "TextBackground none" : "TextBackground " + Rgb(n, 0);
     case TextAt: {
       static const char* const kH[] = {"left", "centre", "right"};
       static const char* const kV[] = {"top", "bottom"};
       return "TextAt" + Points({n[0], n[1]}) + " " + kH[n[2]] + "," + kV[n[3]] + " " + strText;
     }
     case TextInBox:
-      return "TextInBox" + Points({n[0], n[1], n[2], n[3]}) + " " + FormatWords(static_cast<unsigned>(n[4])) + " " +
-             strText;
+      return "TextInBox" + Points({n[0], n[1], n[2], n[3]}) + " " + FormatWords(static_cast<unsigned>(n[4])) +
+             " " + strText;
   }
   return {};
 }
@@ -98,13 +92,17 @@ void RecordingPainter::SetBrush(std::optional<COLORREF> fill) {
   Add(PainterCall::Op::Brush, std::move(n));
 }
 
-void RecordingPainter::Line(CPoint from, CPoint to) { Add(PainterCall::Op::Line, {from.x, from.y, to.x, to.y}); }
+void RecordingPainter::Line(CPoint from, CPoint to) {
+  Add(PainterCall::Op::Line, {from.x, from.y, to.x, to.y});
+}
 
 void RecordingPainter::Polyline(std::span<const CPoint> points) {
   Add(PainterCall::Op::Polyline, PointNumbers(points));
 }
 
-void RecordingPainter::Polygon(std::span<const CPoint> points) { Add(PainterCall::Op::Polygon, PointNumbers(points)); }
+void RecordingPainter::Polygon(std::span<const CPoint> points) {
+  Add(PainterCall::Op::Polygon, PointNumbers(points));
+}
 
 void RecordingPainter::Rectangle(const CRect& rect) { Add(PainterCall::Op::Rectangle, RectNumbers(rect)); }
 
@@ -134,7 +132,8 @@ void RecordingPainter::TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::st
 }
 
 void RecordingPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view text) {
-  Add(PainterCall::Op::TextInBox, {box.left, box.top, box.right, box.bottom, static_cast<int>(nFormat)}, text);
+  Add(PainterCall::Op::TextInBox, {box.left, box.top, box.right, box.bottom, static_cast<int>(nFormat)},
+      text);
 }
 
 CSize RecordingPainter::TextExtent(std::string_view text) {

@@ -8,8 +8,20 @@
 #include "graph/Painter.h"
 
 struct PainterCall {
-  enum class Op { Pen, Brush, Line, Polyline, Polygon, Rectangle, Ellipse, Font, TextColour, TextBackground,
-                  TextAt, TextInBox };
+  enum class Op {
+    Pen,
+    Brush,
+    Line,
+    Polyline,
+    Polygon,
+    Rectangle,
+    Ellipse,
+    Font,
+    TextColour,
+    TextBackground,
+    TextAt,
+    TextInBox
+  };
   Op op = Op::Line;
   std::vector<int> n;  ///< numbers in argument order (points as x, y; colours as R, G, B)
   std::string strText;

@@ -16,7 +16,8 @@ CCSSFileMyWebPage::CCSSFileMyWebPage(const std::string& strDataPath, const std::
     SetFileOutCssText1();
   } else {
     platform::MessageBox(
-        "CCSSFileMyWebPage::CCSSFileMyWebPage(CString strDataPath , CString strFileName , CString strCarName3 , int "
+        "CCSSFileMyWebPage::CCSSFileMyWebPage(CString strDataPath , CString strFileName , CString "
+        "strCarName3 , int "
         "nMyWebCSSType): m_nMyWebCSSTypeが不正です。開発者に連絡してください");
   }
 }
@@ -35,8 +36,8 @@ void CCSSFileMyWebPage::SetFileOutCssText() {
     c.comment("ページタイトルのテーブルの中の「コメント」の両側のスペース");
     c.tdClass("td-coment-space", "25%", "1 solid", "4px", "left", "text-top");
   };
-  const auto text = [&](const char* note, const char* id, const char* color, const char* size, const char* weight,
-                        const char* align) {
+  const auto text = [&](const char* note, const char* id, const char* color, const char* size,
+                        const char* weight, const char* align) {
     c.comment(note);
     c.textId(id, color, size, weight, align);
   };
@@ -44,8 +45,8 @@ void CCSSFileMyWebPage::SetFileOutCssText() {
     c.comment(note);
     c.hrId(id, "Darkblue", width, height);
   };
-  const auto span = [&](const char* note, const char* cls, const char* color, const char* size, const char* weight,
-                        const char* style) {
+  const auto span = [&](const char* note, const char* cls, const char* color, const char* size,
+                        const char* weight, const char* style) {
     c.comment(note);
     c.spanClass(cls, color, size, weight, "left", "nowrap", style);
   };
@@ -107,8 +108,8 @@ void CCSSFileMyWebPage::SetFileOutCssText1() {
     c.comment(note);
     c.tableClass(cls, "90%", "1 solid", e, e, e, e, left, right);
   };
-  const auto span = [&](const char* note, const char* cls, const char* color, const char* size, const char* weight,
-                        const char* style) {
+  const auto span = [&](const char* note, const char* cls, const char* color, const char* size,
+                        const char* weight, const char* style) {
     c.comment(note);
     c.spanClass(cls, color, size, weight, "left", "nowrap", style);
   };
@@ -133,8 +134,8 @@ void CCSSFileMyWebPage::SetFileOutCssText1() {
   c.textClass("p", "p-link-menu-page-title", "Navy", "70%", "normal", "left");
   c.comment("ページ下部のメニュー、ホームへのリンク");
   c.textId("p-link-menu-bottom", "Navy", "60%", "bold", "center");
-  span("セクションページタイトル,グループメニューのページタイトルのNEWマーク", "span-newmark", "Yellow", "70%", "bolder",
-       "italic");
+  span("セクションページタイトル,グループメニューのページタイトルのNEWマーク", "span-newmark", "Yellow",
+       "70%", "bolder", "italic");
   span("セクションページイベントデート", "span-eventdate", "Red", "70%", "bolder", "");
   span("セクションページオドメーター", "span-odometer", "Green", "60%", "lighter", "");
   span("セクションページタイトル", "span-subtitle", "Navy", "80%", "normal", "");

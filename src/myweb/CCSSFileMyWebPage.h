@@ -9,8 +9,8 @@ class CCSSFileMyWebPage {
  public:
   /// Opens strDataPath + strFileName and writes the sheet of the type; another type is reported and
   /// leaves the file empty.
-  CCSSFileMyWebPage(const std::string& strDataPath, const std::string& strFileName, const std::string& strCarName3,
-                    int nMyWebCSSType);
+  CCSSFileMyWebPage(const std::string& strDataPath, const std::string& strFileName,
+                    const std::string& strCarName3, int nMyWebCSSType);
   ~CCSSFileMyWebPage() { m_aMyCSSGen.Close(); }
   CCSSFileMyWebPage(const CCSSFileMyWebPage&) = delete;
   CCSSFileMyWebPage& operator=(const CCSSFileMyWebPage&) = delete;

@@ -26,8 +26,9 @@ CHTMLFileMyWebBase::CHTMLFileMyWebBase(const std::string& strDataPath, const std
 
 void CHTMLFileMyWebBase::SetKyoriTanni(WORD wKyoriTanni) {
   if (wKyoriTanni > 1) {
-    platform::MessageBox(std::string("void ") + m_className +
-                         "::SetKyoriTanni(WORD wKyoriTanni) \n距離単位が不正です。開発者へ連絡してください。");
+    platform::MessageBox(
+        std::string("void ") + m_className +
+        "::SetKyoriTanni(WORD wKyoriTanni) \n距離単位が不正です。開発者へ連絡してください。");
     return;
   }
   m_wKyoriTanni = wKyoriTanni;
@@ -49,8 +50,10 @@ std::string CHTMLFileMyWebBase::GetSyoyouJikanText(const COleDateTimeSpan& span)
 }
 
 std::string CHTMLFileMyWebBase::GetKikanText(const COleDateTime& first, const COleDateTime& last) {
-  if (first.GetYear() == last.GetYear() && first.GetMonth() == last.GetMonth()) return first.Format("%#Y . %#m ");
-  if (first == COleDateTime(9999, 12, 31, 23, 59, 59) || last == COleDateTime(1899, 12, 30, 0, 0, 0)) return {};
+  if (first.GetYear() == last.GetYear() && first.GetMonth() == last.GetMonth())
+    return first.Format("%#Y . %#m ");
+  if (first == COleDateTime(9999, 12, 31, 23, 59, 59) || last == COleDateTime(1899, 12, 30, 0, 0, 0))
+    return {};
   return first.Format("%#Y . %#m") + "～" + last.Format("%#Y . %#m");
 }
 

@@ -32,7 +32,8 @@ class CHTMLFileMyWebBase {
   /// True when the file could not be created.
   bool OpenFailed() const { return m_aMyHtmlGen.OpenFailed(); }
 
-  /// "所要時間 ..." of a span rounded to the second; empty under 59.5 seconds and for a span that is not valid.
+  /// "所要時間 ..." of a span rounded to the second; empty under 59.5 seconds and for a span that is not
+  /// valid.
   static std::string GetSyoyouJikanText(const COleDateTimeSpan& span);
   /// The year and month of the first date, or the range to the last; empty while no section set them.
   static std::string GetKikanText(const COleDateTime& first, const COleDateTime& last);
@@ -56,12 +57,13 @@ class CHTMLFileMyWebBase {
 
  protected:
   /// Stores the texts, checks the design type (reported under className), opens folder + name + ".html".
-  CHTMLFileMyWebBase(const std::string& strDataPath, const std::string& strFileName, const std::string& strCarName3,
-                     int nMyWebDesignType, int nEntityFlg, const char* className);
+  CHTMLFileMyWebBase(const std::string& strDataPath, const std::string& strFileName,
+                     const std::string& strCarName3, int nMyWebDesignType, int nEntityFlg,
+                     const char* className);
 
   /// The upper table of a page or group page: marks, titles, period, total time, picture and comment.
   struct TitleBlock {
-    const char* what;               ///< "ページ" or "グループ", in the comments around the table
+    const char* what;  ///< "ページ" or "グループ", in the comments around the table
     BOOL bNewMark;
     const std::string* groupTitle;  ///< the group title line of a page; null for a group page
     const std::string& heading;

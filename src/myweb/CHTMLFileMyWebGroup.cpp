@@ -37,7 +37,8 @@ void CHTMLFileMyWebGroup::SetFileOutHtmlPageLink() {
 void CHTMLFileMyWebGroup::SetFileOutHtmlOwari() {
   CMyHtmlGenBase& g = m_aMyHtmlGen;
   WriteFooterStart();
-  g.a("indexmap-" + EncodeWebFileName(m_strCarName3) + g_strHtmlExt, "サイトマップｂｙＴａｖｉｍｏｒ－" + m_strCarName3);
+  g.a("indexmap-" + EncodeWebFileName(m_strCarName3) + g_strHtmlExt,
+      "サイトマップｂｙＴａｖｉｍｏｒ－" + m_strCarName3);
   g.br();
   g.br();
   g.a(TopPageHref(), "Home");

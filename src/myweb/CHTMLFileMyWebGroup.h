@@ -8,8 +8,8 @@
 class CHTMLFileMyWebGroup : public CHTMLFileMyWebBase {
  public:
   /// Opens strDataPath + strFileName + ".html"; the design type is only checked.
-  CHTMLFileMyWebGroup(const std::string& strDataPath, const std::string& strFileName, const std::string& strCarName3,
-                      int nMyWebDesignType, int nEntityFlg);
+  CHTMLFileMyWebGroup(const std::string& strDataPath, const std::string& strFileName,
+                      const std::string& strCarName3, int nMyWebDesignType, int nEntityFlg);
 
   void SetFileOutHtmlSengen();
   /// The link block of the page last set.

@@ -4,7 +4,9 @@
 
 namespace {
 
-std::string SiteMapTitle(const std::string& carName) { return "サイトマップｂｙＴａｖｉｍｏｒ　－　" + carName; }
+std::string SiteMapTitle(const std::string& carName) {
+  return "サイトマップｂｙＴａｖｉｍｏｒ　－　" + carName;
+}
 
 }  // namespace
 
@@ -30,8 +32,9 @@ void CHTMLFileMyWebIndexMap::SetFileOutHtmlSengen() {
   g.tableEnd();
 }
 
-void CHTMLFileMyWebIndexMap::WriteLinkBlock(const char* tableClass, const char* pClass, const std::string& href,
-                                            const std::string& title, bool newMark, const char* commentWhat) {
+void CHTMLFileMyWebIndexMap::WriteLinkBlock(const char* tableClass, const char* pClass,
+                                            const std::string& href, const std::string& title, bool newMark,
+                                            const char* commentWhat) {
   CMyHtmlGenBase& g = m_aMyHtmlGen;
   g.comment(std::string(commentWhat) + "へのリンク　始まり");
   g.tableClass(tableClass, "");

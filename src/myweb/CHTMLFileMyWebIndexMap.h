@@ -20,6 +20,6 @@ class CHTMLFileMyWebIndexMap : public CHTMLFileMyWebBase {
   void SetFileOutHtmlOwari();
 
  private:
-  void WriteLinkBlock(const char* tableClass, const char* pClass, const std::string& href, const std::string& title,
-                      bool newMark, const char* commentWhat);
+  void WriteLinkBlock(const char* tableClass, const char* pClass, const std::string& href,
+                      const std::string& title, bool newMark, const char* commentWhat);
 };

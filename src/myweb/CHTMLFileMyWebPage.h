@@ -9,8 +9,8 @@ class CHTMLFileMyWebPage : public CHTMLFileMyWebBase {
  public:
   /// Opens strDataPath + strFileName + ".html"; a design type other than 0 and 1 is reported and the
   /// section data rows are then written without cells.
-  CHTMLFileMyWebPage(const std::string& strDataPath, const std::string& strFileName, const std::string& strCarName3,
-                     int nMyWebDesignType, int nEntityFlg);
+  CHTMLFileMyWebPage(const std::string& strDataPath, const std::string& strFileName,
+                     const std::string& strCarName3, int nMyWebDesignType, int nEntityFlg);
 
   void SetFileOutHtmlSengen();
   /// Nothing for a repeat of the previous section's title and date, a short block for a further section

@@ -29,7 +29,9 @@ void CMyCSSGenBase::Rule(const std::string& selector, std::initializer_list<Prop
 
 void CMyCSSGenBase::tableId(const std::string& id, const std::string& width, const std::string& border,
                             const std::string& marginLeft, const std::string& marginRight) {
-  Rule("#" + id, {{"border:", border}, {"width:", width}, {"margin-left:", marginLeft}, {"margin-right:", marginRight}});
+  Rule(
+      "#" + id,
+      {{"border:", border}, {"width:", width}, {"margin-left:", marginLeft}, {"margin-right:", marginRight}});
 }
 
 void CMyCSSGenBase::tableClass(const std::string& cls, const std::string& width, const std::string& border,
@@ -58,15 +60,19 @@ void CMyCSSGenBase::tdClass(const std::string& cls, const std::string& width, co
 
 void CMyCSSGenBase::textId(const std::string& id, const std::string& color, const std::string& fontSize,
                            const std::string& fontWeight, const std::string& textAlign) {
-  Rule("#" + id,
-       {{"color: ", color}, {"font-size: ", fontSize}, {"font-weight: ", fontWeight}, {"text-align: ", textAlign}});
+  Rule("#" + id, {{"color: ", color},
+                  {"font-size: ", fontSize},
+                  {"font-weight: ", fontWeight},
+                  {"text-align: ", textAlign}});
 }
 
 void CMyCSSGenBase::textClass(const std::string& element, const std::string& cls, const std::string& color,
                               const std::string& fontSize, const std::string& fontWeight,
                               const std::string& textAlign) {
-  Rule(element + "." + cls,
-       {{"color: ", color}, {"font-size: ", fontSize}, {"font-weight: ", fontWeight}, {"text-align: ", textAlign}});
+  Rule(element + "." + cls, {{"color: ", color},
+                             {"font-size: ", fontSize},
+                             {"font-weight: ", fontWeight},
+                             {"text-align: ", textAlign}});
 }
 
 void CMyCSSGenBase::hrId(const std::string& id, const std::string& color, const std::string& width,
@@ -90,7 +96,8 @@ void CMyCSSGenBase::body(int nFontFamilyType, const std::string& strBackGroundCo
   if (nFontFamilyType == 0) {
     font = "font-family: \"ＭＳ Ｐゴシック\" ,Osaka,sans-serif;";
   } else {
-    platform::MessageBox("nFontFamilyTypeが不正です。CMyCSSGenBase::body(int nFontFamilyType, CString strBackGroundColor)");
+    platform::MessageBox(
+        "nFontFamilyTypeが不正です。CMyCSSGenBase::body(int nFontFamilyType, CString strBackGroundColor)");
   }
   m_nIndentLevel = 0;
   SetFileOutText("body", 0);

@@ -11,9 +11,12 @@ class CMyCSSGenBase {
   CMyCSSGenBase();
 
   /// Records the texts, makes the folder and creates strDataPath + strFileName (no extension added).
-  void Initialize(const std::string& strDataPath, const std::string& strFileName, const std::string& strCarName3);
+  void Initialize(const std::string& strDataPath, const std::string& strFileName,
+                  const std::string& strCarName3);
   bool CheckMakeDir(const std::string& strPath) { return m_file.CheckMakeDir(strPath); }
-  void SetFileOutText(std::string_view strFileOutText, int nIndentLevel) { m_file.Write(strFileOutText, nIndentLevel); }
+  void SetFileOutText(std::string_view strFileOutText, int nIndentLevel) {
+    m_file.Write(strFileOutText, nIndentLevel);
+  }
   void Close() { m_file.Close(); }
   bool IsStopped() const { return m_file.IsStopped(); }
   /// True when the file could not be created: nothing reaches it, and the run must not open its result.
@@ -22,15 +25,17 @@ class CMyCSSGenBase {
   void tableId(const std::string& id, const std::string& width, const std::string& border,
                const std::string& marginLeft, const std::string& marginRight);
   void tableClass(const std::string& cls, const std::string& width, const std::string& border,
-                  const std::string& borderTop, const std::string& borderBottom, const std::string& borderTopWidth,
-                  const std::string& borderCollapse, const std::string& marginLeft, const std::string& marginRight);
-  void tdClass(const std::string& cls, const std::string& width, const std::string& border, const std::string& padding,
-               const std::string& textAlign, const std::string& verticalAlign);
+                  const std::string& borderTop, const std::string& borderBottom,
+                  const std::string& borderTopWidth, const std::string& borderCollapse,
+                  const std::string& marginLeft, const std::string& marginRight);
+  void tdClass(const std::string& cls, const std::string& width, const std::string& border,
+               const std::string& padding, const std::string& textAlign, const std::string& verticalAlign);
   void textId(const std::string& id, const std::string& color, const std::string& fontSize,
               const std::string& fontWeight, const std::string& textAlign);
   void textClass(const std::string& element, const std::string& cls, const std::string& color,
                  const std::string& fontSize, const std::string& fontWeight, const std::string& textAlign);
-  void hrId(const std::string& id, const std::string& color, const std::string& width, const std::string& height);
+  void hrId(const std::string& id, const std::string& color, const std::string& width,
+            const std::string& height);
   void spanClass(const std::string& cls, const std::string& color, const std::string& fontSize,
                  const std::string& fontWeight, const std::string& textAlign, const std::string& whiteSpace,
                  const std::string& fontStyle);

@@ -37,7 +37,8 @@ std::string CMyHtmlGenBase::Attr(const std::string& value) { return EscapeHtml(v
 
 void CMyHtmlGenBase::doctype() {
   SetFileOutText(
-      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\"http://www.w3.org/TR/html4/loose.dtd\">");
+      "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 "
+      "Transitional//EN\"\"http://www.w3.org/TR/html4/loose.dtd\">");
 }
 void CMyHtmlGenBase::html() { Open("<html lang=\"ja\">"); }
 void CMyHtmlGenBase::htmlEnd() { CloseTag("</html>"); }
@@ -96,15 +97,16 @@ void CMyHtmlGenBase::spanClass(const std::string& cls, const std::string& text) 
 }
 void CMyHtmlGenBase::img(const std::string& address, const std::string& alt, const std::string& width,
                          const std::string& height) {
-  Line("<img src=\"" + Attr(address) + "\" alt=\"" + Attr(alt) + "\" width=\"" + width + "\" height=\"" + height +
-       "\" >");
+  Line("<img src=\"" + Attr(address) + "\" alt=\"" + Attr(alt) + "\" width=\"" + width + "\" height=\"" +
+       height + "\" >");
 }
-void CMyHtmlGenBase::dateAnchorName(const std::string& cls, const std::string& text, const COleDateTime& date) {
-  Line("<span class=\"" + cls + "\"><a name=\"" + Attr(date.Format("%#Y.%#m.%#d") + text) + "\">" + Text(text) +
-       "</a></span>");
+void CMyHtmlGenBase::dateAnchorName(const std::string& cls, const std::string& text,
+                                    const COleDateTime& date) {
+  Line("<span class=\"" + cls + "\"><a name=\"" + Attr(date.Format("%#Y.%#m.%#d") + text) + "\">" +
+       Text(text) + "</a></span>");
 }
 void CMyHtmlGenBase::dateAnchorHref(const std::string& cls, const std::string& text, const COleDateTime& date,
                                     const std::string& pageAddress) {
-  Line("<span class=\"" + cls + "\"><a href=\"" + Attr(pageAddress + "#" + date.Format("%#Y.%#m.%#d") + text) +
-       "\">" + Text(text) + "</a></span>");
+  Line("<span class=\"" + cls + "\"><a href=\"" +
+       Attr(pageAddress + "#" + date.Format("%#Y.%#m.%#d") + text) + "\">" + Text(text) + "</a></span>");
 }

@@ -5,19 +5,22 @@
 #include <string>
 #include <string_view>
 
-#include "platform/OutputTextFile.h"
 #include "platform/DateTime.h"
+#include "platform/OutputTextFile.h"
 
 class CMyHtmlGenBase {
  public:
   CMyHtmlGenBase();
 
   /// Records the texts, makes the folder and creates strDataPath + strFileName + ".html". Writes nothing.
-  void Initialize(const std::string& strDataPath, const std::string& strFileName, const std::string& strCarName3);
+  void Initialize(const std::string& strDataPath, const std::string& strFileName,
+                  const std::string& strCarName3);
   /// Makes every missing level of the folder (at most 29 levels, the root counting as one).
   bool CheckMakeDir(const std::string& strPath) { return m_file.CheckMakeDir(strPath); }
   /// The text at the level: TABs once before its first line, each line ended by LF.
-  void SetFileOutText(std::string_view strFileOutText, int nIndentLevel) { m_file.Write(strFileOutText, nIndentLevel); }
+  void SetFileOutText(std::string_view strFileOutText, int nIndentLevel) {
+    m_file.Write(strFileOutText, nIndentLevel);
+  }
   /// The text without any TAB.
   void SetFileOutText(std::string_view strFileOutText) { m_file.Write(strFileOutText, 0); }
   /// &, <, >, ' and " as entities (in that order) when m_nEntityFlg is 1.
@@ -64,7 +67,8 @@ class CMyHtmlGenBase {
   void tdClassText(const std::string& cls, const std::string& text);
   void tdEnd();
   void spanClass(const std::string& cls, const std::string& text);
-  void img(const std::string& address, const std::string& alt, const std::string& width, const std::string& height);
+  void img(const std::string& address, const std::string& alt, const std::string& width,
+           const std::string& height);
   /// A jump target named by the date ("%#Y.%#m.%#d") and the text.
   void dateAnchorName(const std::string& cls, const std::string& text, const COleDateTime& date);
   /// A link to the target dateAnchorName writes for the same date and text on the given page.
@@ -82,8 +86,14 @@ class CMyHtmlGenBase {
   std::string Text(const std::string& text) const;
   static std::string Attr(const std::string& value);
   void Line(const std::string& line) { SetFileOutText(line, m_nIndentLevel); }
-  void Open(const std::string& line) { Line(line); ++m_nIndentLevel; }
-  void CloseTag(const std::string& line) { --m_nIndentLevel; Line(line); }
+  void Open(const std::string& line) {
+    Line(line);
+    ++m_nIndentLevel;
+  }
+  void CloseTag(const std::string& line) {
+    --m_nIndentLevel;
+    Line(line);
+  }
 
   OutputTextFile m_file;
 };

@@ -14,36 +14,72 @@ struct Column {
 };
 
 constexpr Column kGroupColumns[] = {
-    {"グループタイトル", 150}, {"グループファイル名", 110}, {"ｸﾞﾙｰﾌﾟ画像ﾀｲﾄﾙ", 150}, {"ｸﾞﾙｰﾌﾟ画像ﾌｧｲﾙ名", 150},
-    {"ｸﾞﾙｰﾌﾟｺﾒﾝﾄ", 300},       {"ｸﾞﾙｰﾌﾟ有効", 100},        {"ｸﾞﾙｰﾌﾟﾆｭｰﾏｰｸ", 100},  {"ｸﾞﾙｰﾌﾟ画像有効", 100},
-    {"ｸﾞﾙｰﾌﾟ内のﾍﾟｰｼﾞ数", 110}, {"ｸﾞﾙｰﾌﾟﾅﾝﾊﾞｰ", 110},      {"合計時間", 140},        {"合計時間表示", 100},
+    {"グループタイトル", 150}, {"グループファイル名", 110}, {"ｸﾞﾙｰﾌﾟ画像ﾀｲﾄﾙ", 150},
+    {"ｸﾞﾙｰﾌﾟ画像ﾌｧｲﾙ名", 150}, {"ｸﾞﾙｰﾌﾟｺﾒﾝﾄ", 300},         {"ｸﾞﾙｰﾌﾟ有効", 100},
+    {"ｸﾞﾙｰﾌﾟﾆｭｰﾏｰｸ", 100},     {"ｸﾞﾙｰﾌﾟ画像有効", 100},     {"ｸﾞﾙｰﾌﾟ内のﾍﾟｰｼﾞ数", 110},
+    {"ｸﾞﾙｰﾌﾟﾅﾝﾊﾞｰ", 110},      {"合計時間", 140},           {"合計時間表示", 100},
     {"日付表示除外", 100},
 };
 
 constexpr Column kPageColumns[] = {
-    {"ページタイトル", 90},   {"ページファイル名", 100}, {"ﾍﾟｰｼﾞ画像ﾀｲﾄﾙ", 150},          {"ﾍﾟｰｼﾞ画像ﾌｧｲﾙ名", 150},
-    {"ﾍﾟｰｼﾞｺﾒﾝﾄ", 180},       {"ﾍﾟｰｼﾞﾚﾎﾟｰﾄ", 350},       {"ﾍﾟｰｼﾞ有効", 100},               {"ﾍﾟｰｼﾞﾆｭｰﾏｰｸ", 100},
-    {"ﾍﾟｰｼﾞ画像有効", 100},   {"ﾍﾟｰｼﾞﾅﾝﾊﾞｰ", 100},       {"ﾍﾟｰｼﾞﾅﾝﾊﾞｰ（ｸﾞﾙｰﾌﾟ内）", 100}, {"ｸﾞﾙｰﾌﾟﾅﾝﾊﾞｰ", 110},
-    {"合計時間", 140},        {"合計時間除外", 100},     {"日付表示除外", 100},            {"親ｸﾞﾙｰﾌﾟﾀｲﾄﾙ", 100},
+    {"ページタイトル", 90},
+    {"ページファイル名", 100},
+    {"ﾍﾟｰｼﾞ画像ﾀｲﾄﾙ", 150},
+    {"ﾍﾟｰｼﾞ画像ﾌｧｲﾙ名", 150},
+    {"ﾍﾟｰｼﾞｺﾒﾝﾄ", 180},
+    {"ﾍﾟｰｼﾞﾚﾎﾟｰﾄ", 350},
+    {"ﾍﾟｰｼﾞ有効", 100},
+    {"ﾍﾟｰｼﾞﾆｭｰﾏｰｸ", 100},
+    {"ﾍﾟｰｼﾞ画像有効", 100},
+    {"ﾍﾟｰｼﾞﾅﾝﾊﾞｰ", 100},
+    {"ﾍﾟｰｼﾞﾅﾝﾊﾞｰ（ｸﾞﾙｰﾌﾟ内）", 100},
+    {"ｸﾞﾙｰﾌﾟﾅﾝﾊﾞｰ", 110},
+    {"合計時間", 140},
+    {"合計時間除外", 100},
+    {"日付表示除外", 100},
+    {"親ｸﾞﾙｰﾌﾟﾀｲﾄﾙ", 100},
     {"親ｸﾞﾙｰﾌﾟﾌｧｲﾙ名", 100},
 };
 
 constexpr Column kSectionColumns[] = {
-    {"セクションタイトル", 180}, {"日付", 150}, {"ｵﾄﾞﾒｰﾀｰ", 80}, {"所要（作業）時間", 100}, {"画像有無", 70},
-    {"セクション画像タイトル", 150}, {"セクション画像ファイル名", 150}, {"セクションレポート", 350},
-    {"有効：無効", 70}, {"ニューマーク", 90},
-    {"リンク１有効", 80}, {"リンクタイトル１", 150}, {"リンクＵＲＬ１", 150},
-    {"リンク２有効", 80}, {"リンクタイトル２", 150}, {"リンクＵＲＬ２", 150},
-    {"リンク３有効", 80}, {"リンクタイトル３", 150}, {"リンクＵＲＬ３", 150},
-    {"リンク４有効", 80}, {"リンクタイトル４", 150}, {"リンクＵＲＬ４", 150},
-    {"リンク５有効", 80}, {"リンクタイトル５", 150}, {"リンクＵＲＬ５", 150},
-    {"カウント（所属ﾍﾟｰｼﾞ内）", 130}, {"カウント（所属ｸﾞﾙｰﾌﾟﾞ内）", 135}, {"カウント（ログ内）", 100},
-    {"カウント（全ログ）", 100}, {"ページタイトル", 90}, {"ページファイル名", 100}, {"グループタイトル", 150},
+    {"セクションタイトル", 180},
+    {"日付", 150},
+    {"ｵﾄﾞﾒｰﾀｰ", 80},
+    {"所要（作業）時間", 100},
+    {"画像有無", 70},
+    {"セクション画像タイトル", 150},
+    {"セクション画像ファイル名", 150},
+    {"セクションレポート", 350},
+    {"有効：無効", 70},
+    {"ニューマーク", 90},
+    {"リンク１有効", 80},
+    {"リンクタイトル１", 150},
+    {"リンクＵＲＬ１", 150},
+    {"リンク２有効", 80},
+    {"リンクタイトル２", 150},
+    {"リンクＵＲＬ２", 150},
+    {"リンク３有効", 80},
+    {"リンクタイトル３", 150},
+    {"リンクＵＲＬ３", 150},
+    {"リンク４有効", 80},
+    {"リンクタイトル４", 150},
+    {"リンクＵＲＬ４", 150},
+    {"リンク５有効", 80},
+    {"リンクタイトル５", 150},
+    {"リンクＵＲＬ５", 150},
+    {"カウント（所属ﾍﾟｰｼﾞ内）", 130},
+    {"カウント（所属ｸﾞﾙｰﾌﾟﾞ内）", 135},
+    {"カウント（ログ内）", 100},
+    {"カウント（全ログ）", 100},
+    {"ページタイトル", 90},
+    {"ページファイル名", 100},
+    {"グループタイトル", 150},
     {"グループファイル名", 110},
 };
 
 // Titles the width lookup knows although no column of the dialog uses them.
-constexpr Column kExtraWidths[] = {{"更新日時", 50}, {"セクション時間合計", 150}, {"時間表示除外", 150}, {"リンク数", 80}};
+constexpr Column kExtraWidths[] = {
+    {"更新日時", 50}, {"セクション時間合計", 150}, {"時間表示除外", 150}, {"リンク数", 80}};
 
 constexpr int kIconsPerColour = 11;
 constexpr int kColours = 10;
@@ -68,12 +104,22 @@ std::vector<std::string> CMyWebBaseListDlgModel::GetTabNames() {
 
 void CMyWebBaseListDlgModel::GetCountColumnForBaseInDlg(int nHyoujiLevel) {
   switch (nHyoujiLevel) {
-    case 0: m_nCountColumnGroup = 1; m_nCountColumnPage = 1; break;
-    case 1: m_nCountColumnGroup = 13; m_nCountColumnPage = 1; break;
-    case 2: m_nCountColumnGroup = 1; m_nCountColumnPage = 17; break;
+    case 0:
+      m_nCountColumnGroup = 1;
+      m_nCountColumnPage = 1;
+      break;
+    case 1:
+      m_nCountColumnGroup = 13;
+      m_nCountColumnPage = 1;
+      break;
+    case 2:
+      m_nCountColumnGroup = 1;
+      m_nCountColumnPage = 17;
+      break;
     default:
       platform::MessageBox(
-          "nHyoujiLevelが不正です。開発者へ連絡してください。  CMyWebBaseListDlg::GetCountColumnForBaseInDlg(int "
+          "nHyoujiLevelが不正です。開発者へ連絡してください。  "
+          "CMyWebBaseListDlg::GetCountColumnForBaseInDlg(int "
           "nHyoujiLevel)");
       return;
   }
@@ -83,13 +129,16 @@ void CMyWebBaseListDlgModel::GetCountColumnForBaseInDlg(int nHyoujiLevel) {
 std::string CMyWebBaseListDlgModel::GetListColumnDataInDlg(int nSubItem, int nHyoujiLevel) const {
   if (nHyoujiLevel < 0 || nHyoujiLevel > 2)
     platform::FatalError(
-        "Bad  code nHyoujiLevel :CMyWebBaseListDlg::GetListColumnDataForBaseInDlg(int nSubItem , int nHyoujiLevel)");
+        "Bad  code nHyoujiLevel :CMyWebBaseListDlg::GetListColumnDataForBaseInDlg(int nSubItem , int "
+        "nHyoujiLevel)");
   const int groups = nHyoujiLevel == 1 ? 13 : 1;
   const int pages = nHyoujiLevel == 2 ? 17 : 1;
   if (nSubItem >= 0 && nSubItem < groups) return kGroupColumns[nSubItem].title;
   if (nSubItem >= groups && nSubItem < groups + pages) return kPageColumns[nSubItem - groups].title;
-  if (nSubItem >= groups + pages && nSubItem < groups + pages + 33) return kSectionColumns[nSubItem - groups - pages].title;
-  platform::FatalError("Bad  code nSubItem :CMyWebBaseListDlg::GetListColumnDataForBaseInDlg(int iTab ,int nSubItem)");
+  if (nSubItem >= groups + pages && nSubItem < groups + pages + 33)
+    return kSectionColumns[nSubItem - groups - pages].title;
+  platform::FatalError(
+      "Bad  code nSubItem :CMyWebBaseListDlg::GetListColumnDataForBaseInDlg(int iTab ,int nSubItem)");
 }
 
 int CMyWebBaseListDlgModel::GetColumnWide(std::string_view strColumnData) {
@@ -115,8 +164,9 @@ int CMyWebBaseListDlgModel::GetRowIcon(const CMyWebPageSectionData& section, int
 std::vector<CMyWebBaseListDlgModel::Row> CMyWebBaseListDlgModel::GetRows(int iTab) const {
   std::vector<Row> rows;
   if (!m_pMyWebGroupFile) return rows;
-  const std::string* tabName =
-      iTab > 0 && iTab < static_cast<int>(m_tabNames.size()) ? &m_tabNames[static_cast<std::size_t>(iTab)] : nullptr;
+  const std::string* tabName = iTab > 0 && iTab < static_cast<int>(m_tabNames.size())
+                                   ? &m_tabNames[static_cast<std::size_t>(iTab)]
+                                   : nullptr;
   for (const auto& group : m_pMyWebGroupFile->m_MyWebGroupDataList) {
     if (iTab != 0 && (tabName == nullptr || *tabName != group->m_strGroupTitle)) continue;
     for (const auto& page : group->m_MyWebPageDataList)

@@ -11,8 +11,8 @@
 #include "myweb/WebFileName.h"
 #include "platform/Files.h"
 #include "platform/Seams.h"
-#include "tables/ConstStrings.h"
 #include "platform/ShellOpenReporting.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -56,9 +56,10 @@ bool CMyWebBaseListDlgModel::PlanOutput() {
     return false;
   }
   if (m_strCarNameForMyWeb.empty() || !CheckWebCarName(m_strCarNameForMyWeb)) {
-    platform::MessageBox("CarName：" + WebFileNameForMessage(m_strCarNameForMyWeb) +
-                         "　はファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
-                         "ホームページを出力できません。");
+    platform::MessageBox(
+        "CarName：" + WebFileNameForMessage(m_strCarNameForMyWeb) +
+        "　はファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
+        "ホームページを出力できません。");
     return false;
   }
   // Every file the run writes, by name, with what it belongs to; a later claim on a name is refused.
@@ -67,9 +68,10 @@ bool CMyWebBaseListDlgModel::PlanOutput() {
   const auto claim = [&](const void* record, const std::string& name, const std::string& label,
                          const char* nameWord, const char* whatWord) {
     if (name.empty() || !CheckWebFileName(name)) {
-      platform::MessageBox(label + "の" + nameWord + "：" + WebFileNameForMessage(name) +
-                           "　は使用できない文字列であるか、または使用できない文字が含まれています。\n\nこの" +
-                           whatWord + "は出力しません。");
+      platform::MessageBox(
+          label + "の" + nameWord + "：" + WebFileNameForMessage(name) +
+          "　は使用できない文字列であるか、または使用できない文字が含まれています。\n\nこの" + whatWord +
+          "は出力しません。");
       m_leftOut.insert(record);
       return;
     }
@@ -84,11 +86,13 @@ bool CMyWebBaseListDlgModel::PlanOutput() {
   for (const auto& group : m_pMyWebGroupFile->m_MyWebGroupDataList) {
     if (group->m_bYuukou != 1) continue;
     for (const auto& page : group->m_MyWebPageDataList)
-      if (page->m_bYuukou == 1) claim(page.get(), page->m_strPageFileName, PageLabel(*page), "ページファイル名", "ページ");
+      if (page->m_bYuukou == 1)
+        claim(page.get(), page->m_strPageFileName, PageLabel(*page), "ページファイル名", "ページ");
   }
   for (const auto& group : m_pMyWebGroupFile->m_MyWebGroupDataList)
     if (group->m_bYuukou == 1)
-      claim(group.get(), group->m_strGroupFileName, GroupLabel(*group), "グループファイル名", "グループとそのページ");
+      claim(group.get(), group->m_strGroupFileName, GroupLabel(*group), "グループファイル名",
+            "グループとそのページ");
   return true;
 }
 

@@ -53,8 +53,8 @@ void CMyWebGroupData::Serialize(CArchive& ar) {
     WORD version = 0;
     ar >> version;
     ar >> m_nNextPageNo;
-    ar >> m_strGroupTitle >> m_strGroupFileName >> m_strYobi1 >> m_strYobi2 >> m_strYobi3 >> m_strYobi4
-       >> m_strGazouTitle >> m_strGazouFileName >> m_strComment;
+    ar >> m_strGroupTitle >> m_strGroupFileName >> m_strYobi1 >> m_strYobi2 >> m_strYobi3 >> m_strYobi4 >>
+        m_strGazouTitle >> m_strGazouFileName >> m_strComment;
     ar >> m_bYuukou >> m_bNewMark >> m_bGazouAri >> m_nPageCountNo >> m_nGroupNo;
     ar >> m_dtKikanStart >> m_dtKikanEnd;
     ReadDateTimeSpan(ar, m_spanGoukeiJikan);

@@ -48,8 +48,9 @@ void CMyWebGroupFile::ReadPath() {
   const int err = platform::MakeLastFolderLevel(m_strDataPath);
   if (err == 0 || m_bFolderMessageShown) return;
   m_bFolderMessageShown = true;  // one report per instance, not one per save or load
-  platform::TellFolderFault(m_strDataPath, platform::kFolderCreateFailedText + std::string(kFolderCreateMethod) +
-                                               platform::FolderErrnoText(err));
+  platform::TellFolderFault(
+      m_strDataPath,
+      platform::kFolderCreateFailedText + std::string(kFolderCreateMethod) + platform::FolderErrnoText(err));
 }
 
 void CMyWebGroupFile::Serialize(CArchive& ar) {
@@ -92,8 +93,8 @@ bool CMyWebGroupFile::Save(WorkingFile file) {
   Renumber();
   ReadPath();  // the callers write the profile title first, so the name follows the document
   if (!FolderUsable()) {
-    platform::TellFolderFault(m_strDataPath, platform::kFolderAccessFailedText + std::string(kFolderAccessMethod) +
-                                                 texts.saveMethod);
+    platform::TellFolderFault(m_strDataPath, platform::kFolderAccessFailedText +
+                                                 std::string(kFolderAccessMethod) + texts.saveMethod);
     return false;
   }
   m_strFileName = texts.name;
@@ -128,8 +129,8 @@ bool CMyWebGroupFile::Load(WorkingFile file) {
   FileState& state = m_fileState[file];
   ReadPath();
   if (!FolderUsable()) {
-    platform::TellFolderFault(m_strDataPath, platform::kFolderAccessFailedText + std::string(kFolderAccessMethod) +
-                                                 kLoadMethod);
+    platform::TellFolderFault(
+        m_strDataPath, platform::kFolderAccessFailedText + std::string(kFolderAccessMethod) + kLoadMethod);
     state = FileState::noFolder;
     return false;
   }
@@ -142,11 +143,8 @@ bool CMyWebGroupFile::Load(WorkingFile file) {
       state = FileState::clean;
       Save(file);
       return true;
-    case platform::ArchiveFileLoad::failed:
-      state = FileState::failed;
-      return false;
-    case platform::ArchiveFileLoad::loaded:
-      break;
+    case platform::ArchiveFileLoad::failed: state = FileState::failed; return false;
+    case platform::ArchiveFileLoad::loaded: break;
   }
   state = FileState::clean;
   return true;
@@ -206,7 +204,8 @@ bool CMyWebGroupFile::IsGroupTitleUsed(std::string_view strTitle, const CMyWebGr
   return false;
 }
 
-bool CMyWebGroupFile::IsGroupFileNameUsed(std::string_view strFileName, const CMyWebGroupData* pExcept) const {
+bool CMyWebGroupFile::IsGroupFileNameUsed(std::string_view strFileName,
+                                          const CMyWebGroupData* pExcept) const {
   for (const auto& group : m_MyWebGroupDataList)
     if (group.get() != pExcept && group->m_strGroupFileName == strFileName) return true;
   return false;

@@ -44,7 +44,8 @@ class CMyWebGroupFile : public CObject {
 
   /// Renumbers, then writes "<title>MyWebGroup.dat"; false (after the messages) when nothing was written.
   bool SaveMyWebGroupFile();
-  /// Renumbers, then writes "<title>MyWebGroupDefTmp.dat"; false (after the messages) when nothing was written.
+  /// Renumbers, then writes "<title>MyWebGroupDefTmp.dat"; false (after the messages) when nothing was
+  /// written.
   bool SaveMyWebGroupFileDefInDoc();
   /// Replaces the structure by "<title>MyWebGroup.dat". A missing file empties the group list and is
   /// written at once; a damaged or unreadable one is reported, changes nothing and is never written over

@@ -35,8 +35,9 @@ class CMyWebLogViewDlgModel {
   /// that this folder, which the entries themselves include, needs no entry header.
   template <class Log>
   void SetLog(Log& log) {
-    SetHeader(log.m_wLogElementType, log.m_dtEventDate, std::to_string(log.GetOdometer()) + log.GetStrKyoriTanni(),
-              log.GetEventTitle(), log.GetStrGaiyou());
+    SetHeader(log.m_wLogElementType, log.m_dtEventDate,
+              std::to_string(log.GetOdometer()) + log.GetStrKyoriTanni(), log.GetEventTitle(),
+              log.GetStrGaiyou());
   }
   void SetHeader(std::size_t kind, const COleDateTime& date, std::string odometer, std::string title,
                  std::string gaiyou);

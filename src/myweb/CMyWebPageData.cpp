@@ -55,8 +55,8 @@ void CMyWebPageData::Serialize(CArchive& ar) {
     m_MyWebPageSectionDataList = ar.ReadObjectList<CMyWebPageSectionData>();
     WORD version = 0;
     ar >> version;
-    ar >> m_strPageTitle >> m_strPageFileName >> m_strYobi1 >> m_strYobi2 >> m_strYobi3 >> m_strYobi4
-       >> m_strGazouTitle >> m_strGazouFileName >> m_strPageComment >> m_strPageReport;
+    ar >> m_strPageTitle >> m_strPageFileName >> m_strYobi1 >> m_strYobi2 >> m_strYobi3 >> m_strYobi4 >>
+        m_strGazouTitle >> m_strGazouFileName >> m_strPageComment >> m_strPageReport;
     ar >> m_bYuukou >> m_bNewMark >> m_bGazouAri >> m_nPageNo >> m_nPageNoInGroup >> m_nGroupNo;
     ar >> m_dtKikanStart >> m_dtKikanEnd;
     ReadDateTimeSpan(ar, m_spanGoukeiJikan);

@@ -17,8 +17,8 @@ void CMyWebPageSectionData::Serialize(CArchive& ar) {
     ar << m_nLinkCount << m_nCountInPage << m_nCountInGroup << m_nCountInLog << m_nCountAll;
     ar << m_strLogEventTitle << m_dtLogEventDate << m_lLogOdometer << m_wYobi << m_nLogCountALL;
     ar << m_dtKousinNichiji;
-    ar << m_strGroupTitleInPageSection << m_strGroupFileNameInPageSection
-       << m_strWebPageTitleInPageSection << m_strWebPageFileNameInPageSection;
+    ar << m_strGroupTitleInPageSection << m_strGroupFileNameInPageSection << m_strWebPageTitleInPageSection
+       << m_strWebPageFileNameInPageSection;
     ar << m_nPageNoInPageSection << m_nPageNoInGroupInPageSection << m_nGroupNoInPageSection << m_nYobi1;
   } else {
     WORD version = 0;
@@ -31,8 +31,8 @@ void CMyWebPageSectionData::Serialize(CArchive& ar) {
     ar >> m_nLinkCount >> m_nCountInPage >> m_nCountInGroup >> m_nCountInLog >> m_nCountAll;
     ar >> m_strLogEventTitle >> m_dtLogEventDate >> m_lLogOdometer >> m_wYobi >> m_nLogCountALL;
     ar >> m_dtKousinNichiji;
-    ar >> m_strGroupTitleInPageSection >> m_strGroupFileNameInPageSection
-       >> m_strWebPageTitleInPageSection >> m_strWebPageFileNameInPageSection;
+    ar >> m_strGroupTitleInPageSection >> m_strGroupFileNameInPageSection >> m_strWebPageTitleInPageSection >>
+        m_strWebPageFileNameInPageSection;
     ar >> m_nPageNoInPageSection >> m_nPageNoInGroupInPageSection >> m_nGroupNoInPageSection >> m_nYobi1;
   }
 }

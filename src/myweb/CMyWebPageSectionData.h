@@ -40,9 +40,9 @@ class CMyWebPageSectionData : public CObject {
   std::string m_strGroupFileNameInPageSection;
   std::string m_strWebPageTitleInPageSection;
   std::string m_strWebPageFileNameInPageSection;
-  int m_nPageNoInPageSection = 0;         ///< -1 when the last check found no page
+  int m_nPageNoInPageSection = 0;  ///< -1 when the last check found no page
   int m_nPageNoInGroupInPageSection = 0;
-  int m_nGroupNoInPageSection = 0;        ///< -1 when the last check found no page
+  int m_nGroupNoInPageSection = 0;  ///< -1 when the last check found no page
   int m_nYobi1 = 0;
   COleDateTime m_dtKousinNichiji;
   std::string m_strSectionTitle;

@@ -7,9 +7,9 @@
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
-#include "tables/ConstStrings.h"
 #include "platform/ShellOpenReporting.h"
 #include "settings/CSetteiDefFile.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 

@@ -25,8 +25,7 @@ const std::array<const char*, 5> kLinkDigits = {"１", "２", "３", "４", "５
 // The three cells of a link (enabled text, title, address), counted from 0 within the link's columns.
 std::string LinkCell(const CMyWebPageSectionData& s, int link, int part) {
   switch (part) {
-    case 0:
-      return std::string("リンク") + kLinkDigits[link] + Flag(s.m_bLinkYuukou[link], "有効", "無効");
+    case 0: return std::string("リンク") + kLinkDigits[link] + Flag(s.m_bLinkYuukou[link], "有効", "無効");
     case 1: return s.m_strLinkTitle[link];
     default: return s.m_strLinkURL[link];
   }
@@ -48,10 +47,11 @@ const std::array<Column, 26>& SectionListColumns() {
     c[4] = {"セクションレポート", 350};
     c[5] = {"有効：無効", 70};
     c[6] = {"ニューマーク", 90};
-    static const char* const kTitles[5][3] = {
-        {"リンク１有効", "リンクタイトル１", "リンクＵＲＬ１"}, {"リンク２有効", "リンクタイトル２", "リンクＵＲＬ２"},
-        {"リンク３有効", "リンクタイトル３", "リンクＵＲＬ３"}, {"リンク４有効", "リンクタイトル４", "リンクＵＲＬ４"},
-        {"リンク５有効", "リンクタイトル５", "リンクＵＲＬ５"}};
+    static const char* const kTitles[5][3] = {{"リンク１有効", "リンクタイトル１", "リンクＵＲＬ１"},
+                                              {"リンク２有効", "リンクタイトル２", "リンクＵＲＬ２"},
+                                              {"リンク３有効", "リンクタイトル３", "リンクＵＲＬ３"},
+                                              {"リンク４有効", "リンクタイトル４", "リンクＵＲＬ４"},
+                                              {"リンク５有効", "リンクタイトル５", "リンクＵＲＬ５"}};
     for (int i = 0; i < 5; ++i) {
       c[7 + 3 * i] = {kTitles[i][0], 80};
       c[8 + 3 * i] = {kTitles[i][1], 150};
@@ -68,22 +68,30 @@ const std::array<Column, 26>& SectionListColumns() {
 
 // Titles the width lookup knows although no column of the window uses them.
 constexpr Column kSectionListExtraWidths[] = {
-    {"グループタイトル", 150}, {"グループファイル名", 110},      {"所要（作業）時間", 100},
-    {"更新日時", 50},          {"セクション時間合計", 150},      {"時間表示除外", 150},
-    {"リンク数", 150},         {"カウント（所属ｸﾞﾙｰﾌﾟﾞ内）", 120}, {"カウント（所属ﾍﾟｰｼﾞ内）", 120},
+    {"グループタイトル", 150},
+    {"グループファイル名", 110},
+    {"所要（作業）時間", 100},
+    {"更新日時", 50},
+    {"セクション時間合計", 150},
+    {"時間表示除外", 150},
+    {"リンク数", 150},
+    {"カウント（所属ｸﾞﾙｰﾌﾟﾞ内）", 120},
+    {"カウント（所属ﾍﾟｰｼﾞ内）", 120},
     {"カウント（全ログ）", 120},
 };
 
 }  // namespace
 
 std::string CMyWebGroupData::GetListDataForBase(int nSubItem, int nHyoujiLevel) const {
-  const char* kBadSubItem = "Bad  code nSubItem :CMyWebGroupData::GetListDataForBase(int nSubItem , int nHyoujiLevel)";
+  const char* kBadSubItem =
+      "Bad  code nSubItem :CMyWebGroupData::GetListDataForBase(int nSubItem , int nHyoujiLevel)";
   if (nHyoujiLevel == 0 || nHyoujiLevel == 2) {
     if (nSubItem != 0) platform::FatalError(kBadSubItem);
     return m_strGroupTitle;
   }
   if (nHyoujiLevel != 1)
-    platform::FatalError("Bad  code nHyoujiLevel :CMyWebGroupData::GetListDataForBase(int nSubItem , int nHyoujiLevel)");
+    platform::FatalError(
+        "Bad  code nHyoujiLevel :CMyWebGroupData::GetListDataForBase(int nSubItem , int nHyoujiLevel)");
   switch (nSubItem) {
     case 0: return m_strGroupTitle;
     case 1: return m_strGroupFileName;
@@ -104,13 +112,15 @@ std::string CMyWebGroupData::GetListDataForBase(int nSubItem, int nHyoujiLevel) 
 }
 
 std::string CMyWebPageData::GetListDataForBase(int nSubItem, int nHyoujiLevel) const {
-  const char* kBadSubItem = "Bad  code nSubItem :CMyWebPageData::GetListDataForBase(int nSubItem , int nHyoujiLevel)";
+  const char* kBadSubItem =
+      "Bad  code nSubItem :CMyWebPageData::GetListDataForBase(int nSubItem , int nHyoujiLevel)";
   if (nHyoujiLevel == 0 || nHyoujiLevel == 1) {
     if (nSubItem != 0) platform::FatalError(kBadSubItem);
     return m_strPageTitle;
   }
   if (nHyoujiLevel != 2)
-    platform::FatalError("Bad  code nHyoujiLevel :CMyWebPageData::GetListDataForBase(int nSubItem , int nHyoujiLevel)");
+    platform::FatalError(
+        "Bad  code nHyoujiLevel :CMyWebPageData::GetListDataForBase(int nSubItem , int nHyoujiLevel)");
   switch (nSubItem) {
     case 0: return m_strPageTitle;
     case 1: return m_strPageFileName;
@@ -154,13 +164,15 @@ std::string CMyWebPageSectionData::GetListDataForBase(int nSubItem) const {
     case 30: return m_strWebPageFileNameInPageSection;
     case 31: return m_strGroupTitleInPageSection;
     case 32: return m_strGroupFileNameInPageSection;
-    default: platform::FatalError("Bad  code nSubItem :CMyWebPageSectionData::GetListDataForBase(int nSubItem)");
+    default:
+      platform::FatalError("Bad  code nSubItem :CMyWebPageSectionData::GetListDataForBase(int nSubItem)");
   }
 }
 
 std::string CMyWebPageSectionData::GetListColumnData(int nSubItem) {
   if (nSubItem < 0 || nSubItem > 25)
-    platform::FatalError("Bad  code nSubItem :CMyWebPageSectionData::GetListColumnData(int iTab ,int nSubItem)");
+    platform::FatalError(
+        "Bad  code nSubItem :CMyWebPageSectionData::GetListColumnData(int iTab ,int nSubItem)");
   return SectionListColumns()[static_cast<std::size_t>(nSubItem)].title;
 }
 
@@ -169,7 +181,8 @@ int CMyWebPageSectionData::GetListColumnWide(std::string_view strClumnData) {
     if (c.width != 0 && strClumnData == c.title) return c.width;
   for (const Column& c : kSectionListExtraWidths)
     if (strClumnData == c.title) return c.width;
-  platform::FatalError("Bad strClumnData code:CMyWebPageSectionData::GetListColumnWide(CString strClumnData)");
+  platform::FatalError(
+      "Bad strClumnData code:CMyWebPageSectionData::GetListColumnWide(CString strClumnData)");
 }
 
 std::string CMyWebPageSectionData::GetListData(int nSubItem) const {

@@ -150,12 +150,12 @@ std::string CArchive::ReadBytes(std::size_t n) { return std::string(Take(n)); }
 
 // ---- primitives ----
 
-#define TAV_ARCHIVE_INTEGER(Type, Unsigned)                     \
-  CArchive& CArchive::operator>>(Type& v) {                     \
-    unsigned char b[sizeof(Unsigned)];                          \
-    ReadRaw(b, sizeof b);                                       \
-    v = static_cast<Type>(FromLittleEndian<Unsigned>(b));       \
-    return *this;                                               \
+#define TAV_ARCHIVE_INTEGER(Type, Unsigned)               \
+  CArchive& CArchive::operator>>(Type& v) {               \
+    unsigned char b[sizeof(Unsigned)];                    \
+    ReadRaw(b, sizeof b);                                 \
+    v = static_cast<Type>(FromLittleEndian<Unsigned>(b)); \
+    return *this;                                         \
   }
 
 TAV_ARCHIVE_INTEGER(BYTE, std::uint8_t)
@@ -246,8 +246,10 @@ CArchive& CArchive::operator<<(std::string_view utf8) {
   // than its UTF-8, so its length takes one byte, written once the length is known.
   if (utf8.size() < 0xFF) {
     const std::size_t most = 1 + utf8.size();
-    if (m_mode != store) [[unlikely]] RefuseWrite();
-    if (m_out.size() - m_written < most) [[unlikely]] MakeRoom(most);
+    if (m_mode != store) [[unlikely]]
+      RefuseWrite();
+    if (m_out.size() - m_written < most) [[unlikely]]
+      MakeRoom(most);
     char* p = m_out.data() + m_written;
     const std::size_t n = cp932::FromUtf8(utf8, p + 1);
     p[0] = static_cast<char>(n);

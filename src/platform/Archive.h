@@ -117,7 +117,9 @@ class CArchive {
   // Numbers are written inline: every field of every record passes here.
   CArchive& operator<<(BYTE v) { return WriteLittleEndian(static_cast<std::uint8_t>(v)); }
   CArchive& operator<<(WORD v) { return WriteLittleEndian(static_cast<std::uint16_t>(v)); }
-  CArchive& operator<<(std::int32_t v) { return WriteLittleEndian(static_cast<std::uint32_t>(v)); }  // int, LONG, BOOL
+  CArchive& operator<<(std::int32_t v) {
+    return WriteLittleEndian(static_cast<std::uint32_t>(v));
+  }  // int, LONG, BOOL
   CArchive& operator<<(DWORD v) { return WriteLittleEndian(static_cast<std::uint32_t>(v)); }
   CArchive& operator<<(float v) { return WriteLittleEndian(std::bit_cast<std::uint32_t>(v)); }
   CArchive& operator<<(double v) { return WriteLittleEndian(std::bit_cast<std::uint64_t>(v)); }
@@ -165,8 +167,8 @@ class CArchive {
 
   /// The result of reading one object record.
   struct ObjectRef {
-    CObject* ptr = nullptr;            // null for a null record
-    std::unique_ptr<CObject> owned;    // set only when the record held a new object
+    CObject* ptr = nullptr;          // null for a null record
+    std::unique_ptr<CObject> owned;  // set only when the record held a new object
   };
   /// Reads one object record. A back-reference gives the earlier object, not owned. After a failure
   /// inside an object record, or malformed data anywhere, the archive refuses every further read (its
@@ -233,7 +235,8 @@ class CArchive {
   /// Makes sure that the next n bytes (n at most FileStream::kMinBufferBytes) are in m_in.
   void Need(std::size_t n) {
     // The common case in one test, so that it stays inline in every read.
-    if (m_mode == load && !m_failed && n <= m_in.size() - m_pos) [[likely]] return;
+    if (m_mode == load && !m_failed && n <= m_in.size() - m_pos) [[likely]]
+      return;
     NeedMore(n);
   }
   void NeedMore(std::size_t n);
@@ -274,8 +277,10 @@ class CArchive {
   }
   void WriteRaw(const void* src, std::size_t n) {
     // Inline, and a plain copy into room made beforehand: every field of every record passes here.
-    if (m_mode != store) [[unlikely]] RefuseWrite();
-    if (m_out.size() - m_written < n) [[unlikely]] MakeRoom(n);
+    if (m_mode != store) [[unlikely]]
+      RefuseWrite();
+    if (m_out.size() - m_written < n) [[unlikely]]
+      MakeRoom(n);
     std::memcpy(m_out.data() + m_written, src, n);
     m_written += n;
   }
@@ -325,8 +330,8 @@ class CArchive {
   // written over piece by piece).
   struct ConvertedText {
     std::uint32_t hash;
-    std::uint32_t at;         ///< of its code page bytes in m_convertedBytes, its UTF-8 right after
-    std::uint16_t nBytes;     ///< 0: a free slot
+    std::uint32_t at;      ///< of its code page bytes in m_convertedBytes, its UTF-8 right after
+    std::uint16_t nBytes;  ///< 0: a free slot
     std::uint16_t nUtf8Bytes;
   };
   std::vector<ConvertedText> m_convertedSlots;  // a power of two of them, at most half in use
@@ -340,15 +345,15 @@ class CArchive {
 };
 
 /// Declares the class info members of a serialisable record inside its class body.
-#define TAV_DECLARE_SERIAL(cls)                                  \
- public:                                                         \
-  static const ClassInfo& StaticClassInfo();                     \
+#define TAV_DECLARE_SERIAL(cls)              \
+ public:                                     \
+  static const ClassInfo& StaticClassInfo(); \
   const ClassInfo& GetClassInfo() const override { return StaticClassInfo(); }
 
 /// Defines them in the record's source file, with the schema written in files.
-#define TAV_IMPLEMENT_SERIAL(cls, schemaValue)                                      \
-  const ClassInfo& cls::StaticClassInfo() {                                         \
-    static const ClassInfo info{#cls, static_cast<WORD>(schemaValue),              \
+#define TAV_IMPLEMENT_SERIAL(cls, schemaValue)                                                         \
+  const ClassInfo& cls::StaticClassInfo() {                                                            \
+    static const ClassInfo info{#cls, static_cast<WORD>(schemaValue),                                  \
                                 []() -> std::unique_ptr<CObject> { return std::make_unique<cls>(); }}; \
-    return info;                                                                    \
+    return info;                                                                                       \
   }

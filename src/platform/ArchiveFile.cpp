@@ -11,16 +11,10 @@ ArchiveFileLoad LoadArchiveFile(const std::string& path, const ClassRegistry& re
                                 const std::function<void(CArchive&)>& serialize) {
   std::string bytes;
   switch (ReadWholeFile(path, bytes)) {
-    case ReadResult::missing:
-      return ArchiveFileLoad::missing;
-    case ReadResult::unreadable:
-      TellUnreadableFile(path);
-      return ArchiveFileLoad::failed;
-    case ReadResult::refused:
-      TellDamagedFile(path);
-      return ArchiveFileLoad::failed;
-    case ReadResult::ok:
-      break;
+    case ReadResult::missing: return ArchiveFileLoad::missing;
+    case ReadResult::unreadable: TellUnreadableFile(path); return ArchiveFileLoad::failed;
+    case ReadResult::refused: TellDamagedFile(path); return ArchiveFileLoad::failed;
+    case ReadResult::ok: break;
   }
   bool damaged = false;
   try {

@@ -43,14 +43,14 @@ std::size_t Utf8CharLength(std::string_view s, std::size_t pos) {
   if (c >= 0xE0 && c <= 0xEF) {
     if (left < 3 || !cont(1) || !cont(2)) return 0;
     const unsigned char c1 = at(pos + 1);
-    if (c == 0xE0 && c1 < 0xA0) return 0;  // overlong
+    if (c == 0xE0 && c1 < 0xA0) return 0;   // overlong
     if (c == 0xED && c1 >= 0xA0) return 0;  // surrogate
     return 3;
   }
   if (c >= 0xF0 && c <= 0xF4) {
     if (left < 4 || !cont(1) || !cont(2) || !cont(3)) return 0;
     const unsigned char c1 = at(pos + 1);
-    if (c == 0xF0 && c1 < 0x90) return 0;  // overlong
+    if (c == 0xF0 && c1 < 0x90) return 0;   // overlong
     if (c == 0xF4 && c1 >= 0x90) return 0;  // above U+10FFFF
     return 4;
   }
@@ -176,7 +176,7 @@ int CompareBytes(std::string_view a, std::string_view b, bool foldCase) {
 
 // Each character is converted by iconv once and remembered: the files hold the same few thousand
 // characters over and over, and a table lookup is far cheaper than a call into iconv.
-constexpr std::uint16_t kUnmappable = 0;       // no code page 932 code (U+0000 never gets here)
+constexpr std::uint16_t kUnmappable = 0;        // no code page 932 code (U+0000 never gets here)
 constexpr std::uint16_t kNotLookedUp = 0xFFFF;  // 0xFF is no lead byte, so no code is 0xFFFF
 constexpr std::uint32_t kNoCodePoint = 0xFFFFFFFF;
 constexpr std::uint32_t kCodePointNotLookedUp = 0xFFFFFFFE;
@@ -202,7 +202,8 @@ std::uint16_t LookUpCode(std::uint32_t cp) {
   }
   if (error != 0 || out.empty() || out.size() > 2) return kUnmappable;
   const auto first = static_cast<unsigned char>(out[0]);
-  return out.size() == 1 ? first : static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(out[1]));
+  return out.size() == 1 ? first
+                         : static_cast<std::uint16_t>(first << 8 | static_cast<unsigned char>(out[1]));
 }
 
 /// A table of 0x10000 entries for the life of the process (never freed, for the same reason as the
@@ -356,7 +357,8 @@ void ToUtf8(std::string_view bytes, std::string& out) {
       continue;
     }
     const bool lead = IsLeadByte(c) && i + 1 < bytes.size();
-    const unsigned code = lead ? (static_cast<unsigned>(c) << 8 | static_cast<unsigned char>(bytes[i + 1])) : c;
+    const unsigned code =
+        lead ? (static_cast<unsigned>(c) << 8 | static_cast<unsigned char>(bytes[i + 1])) : c;
     const std::uint32_t cp = CodePointOf(code);
     if (cp != kNoCodePoint) {
       p = PutUtf8(p, cp);

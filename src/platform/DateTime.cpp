@@ -58,7 +58,9 @@ struct Parts {
 };
 
 // The date in seconds on the timeline plus one half, whose floor is the date to the nearest second.
-double HalfSecondsAhead(const COleDateTime& date) { return ToTimeline(date.GetValue()) * kSecondsPerDay + 0.5; }
+double HalfSecondsAhead(const COleDateTime& date) {
+  return ToTimeline(date.GetValue()) * kSecondsPerDay + 0.5;
+}
 
 // Whether the floor of v lies in 100-01-01 .. 9999-12-31. The bounds are whole numbers, so testing v
 // itself tests its floor (NaN fails).
@@ -134,7 +136,9 @@ std::optional<Parts> SplitRemembered(const COleDateTime& date) {
 }
 
 /// 1 = Sunday .. 7 = Saturday.
-int DayOfWeek(const Parts& p) { return static_cast<int>(weekday{kOleEpoch + days{p.dayCount}}.c_encoding()) + 1; }
+int DayOfWeek(const Parts& p) {
+  return static_cast<int>(weekday{kOleEpoch + days{p.dayCount}}.c_encoding()) + 1;
+}
 
 /// 1 = January 1st.
 int DayOfYear(const Parts& p) {
@@ -197,14 +201,38 @@ int COleDateTime::SetDateTime(int y, int mo, int d, int h, int mi, int s) {
   return valid;
 }
 
-int COleDateTime::GetYear() const { const auto p = SplitRemembered(*this); return p ? p->year : -1; }
-int COleDateTime::GetMonth() const { const auto p = SplitRemembered(*this); return p ? p->month : -1; }
-int COleDateTime::GetDay() const { const auto p = SplitRemembered(*this); return p ? p->day : -1; }
-int COleDateTime::GetHour() const { const auto p = SplitRemembered(*this); return p ? p->hour : -1; }
-int COleDateTime::GetMinute() const { const auto p = SplitRemembered(*this); return p ? p->minute : -1; }
-int COleDateTime::GetSecond() const { const auto p = SplitRemembered(*this); return p ? p->second : -1; }
-int COleDateTime::GetDayOfWeek() const { const auto p = SplitRemembered(*this); return p ? DayOfWeek(*p) : -1; }
-int COleDateTime::GetDayOfYear() const { const auto p = SplitRemembered(*this); return p ? DayOfYear(*p) : -1; }
+int COleDateTime::GetYear() const {
+  const auto p = SplitRemembered(*this);
+  return p ? p->year : -1;
+}
+int COleDateTime::GetMonth() const {
+  const auto p = SplitRemembered(*this);
+  return p ? p->month : -1;
+}
+int COleDateTime::GetDay() const {
+  const auto p = SplitRemembered(*this);
+  return p ? p->day : -1;
+}
+int COleDateTime::GetHour() const {
+  const auto p = SplitRemembered(*this);
+  return p ? p->hour : -1;
+}
+int COleDateTime::GetMinute() const {
+  const auto p = SplitRemembered(*this);
+  return p ? p->minute : -1;
+}
+int COleDateTime::GetSecond() const {
+  const auto p = SplitRemembered(*this);
+  return p ? p->second : -1;
+}
+int COleDateTime::GetDayOfWeek() const {
+  const auto p = SplitRemembered(*this);
+  return p ? DayOfWeek(*p) : -1;
+}
+int COleDateTime::GetDayOfYear() const {
+  const auto p = SplitRemembered(*this);
+  return p ? DayOfYear(*p) : -1;
+}
 
 COleDateTime::DateParts COleDateTime::GetDateParts() const {
   const auto p = SplitRemembered(*this);

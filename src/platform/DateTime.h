@@ -131,7 +131,10 @@ class CTimeSpan {
   int GetSeconds() const { return static_cast<int>(m_seconds % 60); }
   CTimeSpan operator+(const CTimeSpan& o) const { return CTimeSpan(m_seconds + o.m_seconds); }
   CTimeSpan operator-(const CTimeSpan& o) const { return CTimeSpan(m_seconds - o.m_seconds); }
-  CTimeSpan& operator+=(const CTimeSpan& o) { m_seconds += o.m_seconds; return *this; }
+  CTimeSpan& operator+=(const CTimeSpan& o) {
+    m_seconds += o.m_seconds;
+    return *this;
+  }
   bool operator==(const CTimeSpan& o) const = default;
   /// The same codes as COleDateTimeSpan::Format.
   std::string Format(std::string_view format) const;

@@ -42,7 +42,8 @@ const char* FolderErrnoText(int err) { return err == ENOENT ? "(ENONT ==  errno)
 void TellFolderFault(const std::string& folder, std::string_view text) { TellFault(FolderKey(folder), text); }
 
 void TellDamagedFile(const std::string& path) {
-  TellFault("file " + path, path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。");
+  TellFault("file " + path,
+            path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。");
 }
 
 void TellUnreadableFile(const std::string& path) {

@@ -186,7 +186,8 @@ std::string DerivedFileName(std::string_view title, std::string_view suffix) {
 
 bool FileHoldsBytes(const std::string& path, std::string_view bytes) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) != bytes.size())
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+      static_cast<std::uint64_t>(st.st_size) != bytes.size())
     return false;
   std::string old;
   return ReadWholeFile(path, old) == ReadResult::ok && old == bytes;

@@ -64,7 +64,8 @@ enum class Durability {
 /// read-only file (no write bit, or no write access) is never replaced, for any user. On failure the
 /// old file is untouched, the temporary file removed, and false is returned with the cause in errno.
 /// Temporary files that saves which died left in the folder are removed first (SaveLitter.h).
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, Durability durability = Durability::durable);
+bool WriteFileAtomic(const std::string& path, std::string_view bytes,
+                     Durability durability = Durability::durable);
 
 /// Makes a write past the file-size limit (ulimit -f) fail with EFBIG, to be told like any failed save,
 /// instead of ending the program with the book unsaved. Called once when the program starts.

@@ -13,7 +13,7 @@ namespace {
 constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
 constexpr std::size_t kHeapStep = std::size_t{64} << 20;
 constexpr std::size_t kMaxHeapBlock = std::size_t{32} << 20;  // the largest mmap threshold there is
-constexpr std::size_t kMmapThreshold = 128 * 1024;           // glibc's default
+constexpr std::size_t kMmapThreshold = 128 * 1024;            // glibc's default
 // Kept free at the top after an open: an edit's passes take their passing memory from there (still in
 // large pages) instead of faulting in new pages, and a save adds no more than that to what stays resident.
 constexpr std::size_t kAfterTopPad = std::size_t{4} << 20;

@@ -82,8 +82,7 @@ bool Calc(int zeiMode, std::int64_t quantity100, std::int64_t rate100, Amounts& 
       a.syouhizei = 0;
       a.kingaku = a.syoukei;
       break;
-    default:
-      return false;
+    default: return false;
   }
   a.kingakuKeihiKomi = clamp(Wide{a.kingaku} + a.keihi);
   if (overflowed != nullptr) *overflowed = clamp.Overflowed();

@@ -16,7 +16,8 @@ class OutputTextFile {
     std::string bufferOver;   ///< a line of Write too long
     std::string folderFailure = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)";
     std::string folderTooDeep =
-        "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。階層が既定数を超えています。\nCHTMLFileMyWebPage::CheckMakeDir(CString strPath)";
+        "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。階層が既定数を超えています。\nCHTMLFileMyWebPage::CheckMakeDir("
+        "CString strPath)";
     /// A file that cannot be created is one box holding both texts, told once per folder and cause in
     /// the open message scope: a folder that takes no files fails every file of a run alike.
     bool openFailureOnce = false;

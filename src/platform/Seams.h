@@ -26,8 +26,13 @@ void SetRandomForTest(std::function<int()> next);
 
 // ---- message boxes ----
 enum MessageButtons { MB_OK = 0, MB_OKCANCEL = 1, MB_YESNOCANCEL = 3, MB_YESNO = 4 };
-enum MessageIcon { MB_ICONNONE = 0, MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30,
-                   MB_ICONINFORMATION = 0x40 };
+enum MessageIcon {
+  MB_ICONNONE = 0,
+  MB_ICONERROR = 0x10,
+  MB_ICONQUESTION = 0x20,
+  MB_ICONWARNING = 0x30,
+  MB_ICONINFORMATION = 0x40
+};
 enum MessageResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 /// Shows a message the way the record book does and returns the button pressed.

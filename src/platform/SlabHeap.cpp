@@ -13,7 +13,7 @@ struct SlabHeap::Slab {
   char* fresh = nullptr;  ///< the first byte never handed out
   std::uint32_t out = 0;  ///< blocks handed out and not given back
   std::uint32_t blockBytes = 0;
-  bool linked = false;    ///< in its size's list of slabs with room
+  bool linked = false;  ///< in its size's list of slabs with room
 
   char* End() { return reinterpret_cast<char*>(this) + kSlabBytes; }
   bool HasRoom() { return freed != nullptr || fresh + blockBytes <= End(); }

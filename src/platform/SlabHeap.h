@@ -28,8 +28,8 @@ inline constexpr bool kAddressChecked = false;
 class SlabHeap {
  public:
   static constexpr std::size_t kSlabBytes = 64 * 1024;
-  static constexpr std::size_t kStep = 64;         ///< block sizes, with their tag, are multiples of a cache line
-  static constexpr std::size_t kLargest = 4096;    ///< larger blocks come from the general heap
+  static constexpr std::size_t kStep = 64;  ///< block sizes, with their tag, are multiples of a cache line
+  static constexpr std::size_t kLargest = 4096;  ///< larger blocks come from the general heap
 
   SlabHeap() = default;
   ~SlabHeap();  ///< gives back spare slabs; one with blocks still out is left to the end of the process

@@ -58,6 +58,6 @@ class StoredObjectIndex {
   }
 
   std::vector<Slot> m_slots;  ///< a power of two in size
-  unsigned m_bits = 0;  ///< log2 of the size
+  unsigned m_bits = 0;        ///< log2 of the size
   std::size_t m_count = 0;
 };

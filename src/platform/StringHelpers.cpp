@@ -22,12 +22,14 @@ std::string IntegerText(Int value) {
 std::optional<std::pair<std::string, std::string>> RoundTwoDecimals(double value) {
   if (!std::isfinite(value)) return std::nullopt;
   char buffer[400];  // the longest fixed text of a double (subnormals) is about 330 characters
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed);
   if (result.ec != std::errc()) return std::nullopt;
   const std::string_view text(buffer, result.ptr - buffer);
   const std::size_t point = text.find('.');
   std::string whole(text.substr(0, point));
-  std::string fraction = point == std::string_view::npos ? std::string() : std::string(text.substr(point + 1));
+  std::string fraction =
+      point == std::string_view::npos ? std::string() : std::string(text.substr(point + 1));
   const bool roundUp = fraction.size() > 2 && fraction[2] >= '5';
   fraction.resize(2, '0');
   std::string digits = whole + fraction;

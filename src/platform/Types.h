@@ -5,8 +5,8 @@
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;
-using BOOL = std::int32_t;   // 4 bytes in every file
-using LONG = std::int32_t;   // 4 bytes in every file, unlike Linux's long
+using BOOL = std::int32_t;       // 4 bytes in every file
+using LONG = std::int32_t;       // 4 bytes in every file, unlike Linux's long
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
 
 // wx's GUI headers define TRUE and FALSE as macros of the same values; the windows see those.

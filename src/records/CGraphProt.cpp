@@ -77,9 +77,7 @@ void CGraphProt::SetProtData() {
         p.m_rectProt = CRect{x - s, y + s, x + s, y - s};
       }
       break;
-    default:
-      platform::MessageBox("Bad code  m_nScalleOverFlg  CGraphProt::SetProtData()");
-      break;
+    default: platform::MessageBox("Bad code  m_nScalleOverFlg  CGraphProt::SetProtData()"); break;
   }
   const int w = m_nLineWidth;
   const CRect& r = p.m_rectProt;

@@ -45,7 +45,10 @@ std::string CKyuuyu::GetStrGaiyou() {
   const std::string litres = FormatDouble2(m_dKyuuyuRyou);
   std::string text;
   text.reserve(64 + litres.size() + m_strNenryouBrand.size());
-  text.append("給油　：").append(m_nMantan == 1 ? "（満タン）" : "（非満タン）").append(litres).append("リッター");
+  text.append("給油　：")
+      .append(m_nMantan == 1 ? "（満タン）" : "（非満タン）")
+      .append(litres)
+      .append("リッター");
   text.append(m_strNenryouBrand);
   return text;
 }

@@ -3,10 +3,10 @@
 
 #include "platform/StringHelpers.h"
 #include "records/CKyuuyu.h"
-#include "tables/ConstStrings.h"
 #include "records/ExportRowsCommon.h"
 #include "records/LogListTextsCommon.h"
 #include "records/LogValueTexts.h"
+#include "tables/ConstStrings.h"
 
 using exportrows::RowItem;
 

@@ -5,8 +5,8 @@
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
 #include "records/CKyuuyu.h"
-#include "tables/ConstStrings.h"
 #include "records/LogGraphTexts.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -14,7 +14,9 @@ namespace {
 
 }  // namespace
 
-std::string CKyuuyu::GetGraphStringData(int nSubItem) { return GraphDatePart(m_dtEventDate, nSubItem, "CKyuuyu"); }
+std::string CKyuuyu::GetGraphStringData(int nSubItem) {
+  return GraphDatePart(m_dtEventDate, nSubItem, "CKyuuyu");
+}
 
 int CKyuuyu::GetGraphLongData(int nSubItem) {
   switch (nSubItem) {
@@ -48,7 +50,9 @@ double CKyuuyu::GetGraphDoubleData(int nSubItem) {
 
 BOOL CKyuuyu::IsNenpiSansyutuTaisyou() { return GetMantan() == 1 && GetNenpiSansyutuJogai() == 0; }
 
-BOOL CKyuuyu::IsNenpiToukeiSansyutuTaisyou() { return IsNenpiSansyutuTaisyou() && m_nNenpiToukeiSansyutuJogai == 0; }
+BOOL CKyuuyu::IsNenpiToukeiSansyutuTaisyou() {
+  return IsNenpiSansyutuTaisyou() && m_nNenpiToukeiSansyutuJogai == 0;
+}
 
 COLORREF CKyuuyu::GetGraphProtColor(CGraphREF* pGraphREF, CGraph* pGraph) {
   const int k = pGraphREF->m_nSelectMesureLineType;
@@ -82,8 +86,9 @@ std::string CKyuuyu::GraphEconomyLabel(const std::string& strCaption, const std:
   }
   const char* ac = g_strSoukouPatternName[m_nMantanKyuuyuKukanSoukouAcOffGentei == 1 ? 4 : 5];
   return strCaption + "\n" + strDate + "\n" + "ﾛｸﾞ種別 : 給油" + "\n" + pattern + "\n" + ac + "\n" +
-         "前回給油時燃料ﾌﾞﾗﾝﾄﾞ : " + GetNenryouBrandZenkaiMantan() + "\n" + "前回給油時燃料種類 　: " +
-         GetNenryouSyuruiZenkaiMantan() + "\n" + m_strMantanKyuuyuKukanSoukouJoukyou;
+         "前回給油時燃料ﾌﾞﾗﾝﾄﾞ : " + GetNenryouBrandZenkaiMantan() + "\n" +
+         "前回給油時燃料種類 　: " + GetNenryouSyuruiZenkaiMantan() + "\n" +
+         m_strMantanKyuuyuKukanSoukouJoukyou;
 }
 
 void CKyuuyu::SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle) {
@@ -129,7 +134,8 @@ void CKyuuyu::SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtS
 
   std::string n = GetStrFromLong(GetOdometer());
   caption = "ｵﾄﾞﾒｰﾀ\n" + n + " " + ref.m_pMesureLineOdometer->m_strTanni;
-  plot(5, ref.m_pMesureLineOdometer.get(), GetOdometer(), 1, n, caption, caption + kyuuyuTail, 4, 400, false, false);
+  plot(5, ref.m_pMesureLineOdometer.get(), GetOdometer(), 1, n, caption, caption + kyuuyuTail, 4, 400, false,
+       false);
 
   n = GetStrFromLong(m_nGoukeiKingaku);
   caption = "合計金額\n" + n + ref.m_pMesureLineKingaku->m_strTanni;

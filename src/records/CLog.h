@@ -316,7 +316,8 @@ class CLog : public CObject {
   // ---- members, in the record's order ----
  private:
   unsigned m_nGraphProtFilled = (1u << kGraphProtCount) - 1;  ///< bit k - 1: plot object k needs clearing
-  unsigned m_nGraphProtPaged = 0;  ///< bit k - 1: plot object k is clear but for a reset's page and label place
+  unsigned m_nGraphProtPaged =
+      0;  ///< bit k - 1: plot object k is clear but for a reset's page and label place
 
  public:
   /// The nine plot objects, each owned by the entry and never null; made on first use.

@@ -107,8 +107,9 @@ void CLog::SetGraphProtStyle(CGraphProt* pGraphProt, CGraphProtStyle* pStyle, CG
 }
 
 int CLog::GraphRowY(CGraphREF* pGraphREF, CGraph* pGraph) {
-  const double y = static_cast<double>(pGraph->m_nGraphOriginY) -
-                   static_cast<double>(pGraphREF->m_pMesureLineLogBase->m_nLogPitch) * pGraphREF->m_nProtCountInPage;
+  const double y =
+      static_cast<double>(pGraph->m_nGraphOriginY) -
+      static_cast<double>(pGraphREF->m_pMesureLineLogBase->m_nLogPitch) * pGraphREF->m_nProtCountInPage;
   return TruncToPage(y, pGraph->m_nGraphOriginY);
 }
 
@@ -135,8 +136,8 @@ CLog::GraphProtCommon CLog::GetGraphProtCommon() {
   return GraphProtCommon{GetStrGaiyou(), m_dtEventDate.Format("%Y 年 %m月 %d日")};
 }
 
-void CLog::SetProtTexts(CGraphProt& p, const GraphProtCommon& common, std::string strValue, std::string strCaption,
-                        std::string strLabel, int nLines, int nWidth) {
+void CLog::SetProtTexts(CGraphProt& p, const GraphProtCommon& common, std::string strValue,
+                        std::string strCaption, std::string strLabel, int nLines, int nWidth) {
   p.m_strCaption[0] = common.strGaiyou;
   p.m_strCaption[1] = std::move(strValue);
   p.m_strCaption[2] = std::move(strCaption);

@@ -6,8 +6,9 @@
 #include "records/CKirokubo.h"
 #include "records/LogGraphTexts.h"
 
-bool DrawGraphRowText(Painter& dc, CGraphREF* pGraphREF, CGraph* pGraph, int nPageIndex, int nFontHeight, int nLeft,
-                      int nRight, COLORREF colour, unsigned nFormat, std::string_view text, CRect& rect) {
+bool DrawGraphRowText(Painter& dc, CGraphREF* pGraphREF, CGraph* pGraph, int nPageIndex, int nFontHeight,
+                      int nLeft, int nRight, COLORREF colour, unsigned nFormat, std::string_view text,
+                      CRect& rect) {
   // A face of any length is used whole.
   if (!dc.SetFont(PainterFont{pGraphREF->m_strFontName, nFontHeight, 0})) {
     platform::MessageBox(g_strGraphFontFailure);
@@ -28,8 +29,8 @@ COLORREF GraphRowTextColour(int nLogTextHyoujiFlg, bool bSelected, COLORREF colo
 void CLog::TextOutGraphLogDate(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph) {
   const COLORREF colour = pLogSelect == this ? pGraphREF->m_colLogDateSelected : pGraphREF->m_colLogDate;
   const int x = pGraph->m_nGraphOriginX;
-  DrawGraphRowText(dc, pGraphREF, pGraph, m_nGraphPageIndex, pGraphREF->m_nFontHeightLogDate, x - 260, x - 30, colour,
-                   kTextRight, m_dtEventDate.Format("%Y.%m.%d"), m_rectGraphLogDate);
+  DrawGraphRowText(dc, pGraphREF, pGraph, m_nGraphPageIndex, pGraphREF->m_nFontHeightLogDate, x - 260, x - 30,
+                   colour, kTextRight, m_dtEventDate.Format("%Y.%m.%d"), m_rectGraphLogDate);
 }
 
 void CLog::TextOutGraphLogGaiyou(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph) {
@@ -39,7 +40,8 @@ void CLog::TextOutGraphLogGaiyou(Painter& dc, CLog* pLogSelect, CGraphREF* pGrap
       GraphRowTextColour(pGraphREF->m_bLogTextHyouji, pLogSelect == this, gaiyou, pGraphREF->m_colHide);
   const int x = pGraph->m_nGraphOriginX;
   DrawGraphRowText(dc, pGraphREF, pGraph, m_nGraphPageIndex, pGraphREF->m_nFontHeightGaiyou, x + 200,
-                   pGraph->m_rectGraph.right, colour, kTextLeft | kTextEndEllipsis, GetStrGaiyou(), m_rectGraphLogGaiyou);
+                   pGraph->m_rectGraph.right, colour, kTextLeft | kTextEndEllipsis, GetStrGaiyou(),
+                   m_rectGraphLogGaiyou);
 }
 
 void CLog::TextOutGraphProtCaption(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphREF, CGraph* pGraph,
@@ -55,8 +57,9 @@ void CKirokubo::TextOutGraphLogOdometer(Painter& dc, CLog* pLogSelect, CGraphREF
   const COLORREF colour = GraphRowTextColour(pGraphREF->m_bLogTextHyouji, pLogSelect == this,
                                              pGraphREF->m_colOdometer, pGraphREF->m_colHide);
   const int x = pGraph->m_nGraphOriginX;
-  DrawGraphRowText(dc, pGraphREF, pGraph, m_nGraphPageIndex, pGraphREF->m_nFontHeightOdometer, x + 20, x + 170, colour,
-                   kTextRight, GetStrFromLong(m_nOdometer) + strKyoriTanni, m_rectGraphLogOdometer);
+  DrawGraphRowText(dc, pGraphREF, pGraph, m_nGraphPageIndex, pGraphREF->m_nFontHeightOdometer, x + 20,
+                   x + 170, colour, kTextRight, GetStrFromLong(m_nOdometer) + strKyoriTanni,
+                   m_rectGraphLogOdometer);
 }
 
 COLORREF GraphAxisColour(CGraph* pGraph, int nMesureLineType) {

@@ -20,7 +20,8 @@ void CProt::DrawProt(Painter& dc, BOOL bSelected, int nProtHyoujiFlg) {
   const int y = m_ptProt.y;
   const CRect& r = m_rectProt;
   if (m_nScalleOverFlg == 1) {
-    const std::array<CPoint, 3> arrow{{{m_rectGraph.left + s, y + s}, {m_rectGraph.left + s, y - s}, {m_rectGraph.left, y}}};
+    const std::array<CPoint, 3> arrow{
+        {{m_rectGraph.left + s, y + s}, {m_rectGraph.left + s, y - s}, {m_rectGraph.left, y}}};
     dc.Polygon(arrow);
   } else if (m_nScalleOverFlg == 2) {
     const std::array<CPoint, 3> arrow{
@@ -28,9 +29,7 @@ void CProt::DrawProt(Painter& dc, BOOL bSelected, int nProtHyoujiFlg) {
     dc.Polygon(arrow);
   } else if (m_bBar == 1) {
     switch (m_nProtStyle) {
-      case 10:
-        dc.Rectangle(r);
-        break;
+      case 10: dc.Rectangle(r); break;
       case 11:
         dc.Line({r.left, r.top}, {r.left, r.bottom});
         dc.Line({r.right, r.top}, {r.right, r.bottom});
@@ -43,15 +42,14 @@ void CProt::DrawProt(Painter& dc, BOOL bSelected, int nProtHyoujiFlg) {
         break;
       default:
         platform::MessageBox(
-            "この棒ｸﾞﾗﾌのｽﾀｲﾙの描画関数はありません。  Bad m_nProtStyle CProt::DrawProt(CDC* pDC , BOOL bSelected , "
+            "この棒ｸﾞﾗﾌのｽﾀｲﾙの描画関数はありません。  Bad m_nProtStyle CProt::DrawProt(CDC* pDC , BOOL "
+            "bSelected , "
             "int nProtHyoujiFlg )");
         return;
     }
   } else {
     switch (m_nProtStyle) {
-      case 0:
-        dc.Rectangle(r);
-        break;
+      case 0: dc.Rectangle(r); break;
       case 1: {
         const std::array<CPoint, 3> triangle{{{x, y + s}, {x + s, y - s}, {x - s, y - s}}};
         dc.Polygon(triangle);
@@ -66,9 +64,7 @@ void CProt::DrawProt(Painter& dc, BOOL bSelected, int nProtHyoujiFlg) {
         dc.Line({x - s, y + s}, {x + s, y - s});
         dc.Line({x + s, y + s}, {x - s, y - s});
         break;
-      case 4:
-        dc.Ellipse(r);
-        break;
+      case 4: dc.Ellipse(r); break;
       default:
         platform::MessageBox(" ﾌﾟﾛｯﾄの形状設定値が異常です。（m_nProtStyle） CProt::DrawProt(CDC* pDC)");
         return;

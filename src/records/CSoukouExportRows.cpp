@@ -3,9 +3,9 @@
 
 #include "platform/StringHelpers.h"
 #include "records/CSoukou.h"
-#include "tables/ConstStrings.h"
 #include "records/ExportRowsCommon.h"
 #include "records/LogListTextsCommon.h"
+#include "tables/ConstStrings.h"
 
 using exportrows::RowItem;
 

@@ -12,7 +12,9 @@ namespace {
 
 }  // namespace
 
-std::string CSoukou::GetGraphStringData(int nSubItem) { return GraphDatePart(m_dtEventDate, nSubItem, "CSoukou"); }
+std::string CSoukou::GetGraphStringData(int nSubItem) {
+  return GraphDatePart(m_dtEventDate, nSubItem, "CSoukou");
+}
 
 COleDateTimeSpan CSoukou::GetGraphTimeData(int nSubItem) {
   if (nSubItem != 0) BadSubItem("GetGraphTimeData");
@@ -123,7 +125,8 @@ void CSoukou::SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtS
       {5, 4, m_nSoukouHeikinKyori, static_cast<double>(m_nSoukouTeinenpiKyori) + m_nSoukouHeikinKyori,
        "平均燃費的走行距離\n"},
       {6, 5, m_nSoukouKounenpiKyori,
-       static_cast<double>(m_nSoukouTeinenpiKyori) + m_nSoukouHeikinKyori + m_nSoukouKounenpiKyori, "高燃費走行距離\n"},
+       static_cast<double>(m_nSoukouTeinenpiKyori) + m_nSoukouHeikinKyori + m_nSoukouKounenpiKyori,
+       "高燃費走行距離\n"},
   };
   int baseX = plot.left;
   for (const Segment& seg : segments) {
@@ -139,22 +142,26 @@ void CSoukou::SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtS
       case 0: baseX = p.m_ptProt.x; break;
       case 1: baseX = plot.left; break;
       case 2: baseX = plot.right; break;
-      default: platform::MessageBox("CSoukou::SetGraphProtData()  Bad pGraphProtTmp->m_nScalleOverFlg"); break;
+      default:
+        platform::MessageBox("CSoukou::SetGraphProtData()  Bad pGraphProtTmp->m_nScalleOverFlg");
+        break;
     }
   }
 
   // The drive's own time: drives carry no time required, so value text and caption both show it.
   const std::int64_t seconds = m_tsJitsuSoukouJikan.GetTotalSeconds();
   const std::int64_t hours = seconds / 3600;
-  const double v = static_cast<double>(hours) + static_cast<double>(seconds / 60 - hours * 60) * 0.016666666666666666;
+  const double v =
+      static_cast<double>(hours) + static_cast<double>(seconds / 60 - hours * 60) * 0.016666666666666666;
   const std::string time = JitsuSoukouJikanText("　");
   caption = "走行時間\n" + time + " " + ref.m_pMesureLineSyoyouJikan->m_strTanni;
   CGraphProt& p = Prot(7);
   PlaceProt(p, pGraphREF, pGraph, pStyle, ref.m_pMesureLineSyoyouJikan.get(), v, 16, y);
   p.m_ptBase = CPoint{plot.left, y};
   SetProtTexts(p, common, time, caption,
-               caption + "\n" + common.strDate + "\n" + "目的地 : " + m_strMokutekichi + "\n" + "経　路 : " + m_strKeiro, 5,
-               450);
+               caption + "\n" + common.strDate + "\n" + "目的地 : " + m_strMokutekichi + "\n" +
+                   "経　路 : " + m_strKeiro,
+               5, 450);
   p.SetProtData();
   RememberProt(p, pGraphREF, 16);
 }
@@ -175,9 +182,11 @@ void CSoukou::TextOutGraphLog(Painter& dc, CLog* pLogSelect, CGraphREF* pGraphRE
   dc.SetTextColour(ref.m_colLogDate);
   dc.TextAt({x - 30, bottom}, TextAlignH::Right, TextAlignV::Bottom, m_dtEventDate.Format("%Y.%m.%d"));
   dc.SetTextColour(ref.m_colOdometer);
-  dc.TextAt({x + 170, bottom}, TextAlignH::Right, TextAlignV::Bottom, GetStrFromLong(GetOdometer()) + strKyoriTanni);
+  dc.TextAt({x + 170, bottom}, TextAlignH::Right, TextAlignV::Bottom,
+            GetStrFromLong(GetOdometer()) + strKyoriTanni);
   dc.SetTextColour(ref.m_colGaiyou);
   dc.TextInBox(CRect{x + 200, top, right, bottom}, kTextLeft | kTextEndEllipsis, GetStrGaiyou());
   dc.SetTextColour(GraphAxisColour(pGraph, INT_MESURE_LINE_TYPE_V_SOUKOU));
-  dc.TextInBox(CRect{right + 30, top, right + 280, bottom}, kTextRight, GetStrFromLong(m_nSoukouSpan) + strKyoriTanni);
+  dc.TextInBox(CRect{right + 30, top, right + 280, bottom}, kTextRight,
+               GetStrFromLong(m_nSoukouSpan) + strKyoriTanni);
 }

@@ -101,8 +101,8 @@ void CTeiki::SetTeikiGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphP
 
   n = GetStrFromLong(GetOdometer());
   caption = "ｵﾄﾞﾒｰﾀ\n" + n + " " + ref.m_pMesureLineOdometer->m_strTanni;
-  plotOne(5, ref.m_pMesureLineOdometer.get(), GetOdometer(), 1, n, caption, caption + "\n" + common.strDate, 4, 400,
-          std::nullopt, false);
+  plotOne(5, ref.m_pMesureLineOdometer.get(), GetOdometer(), 1, n, caption, caption + "\n" + common.strDate,
+          4, 400, std::nullopt, false);
 
   n = GetStrFromLong(m_nGoukeiKingaku);
   caption = "合計金額\n" + n + ref.m_pMesureLineKingaku->m_strTanni;
@@ -113,8 +113,8 @@ void CTeiki::SetTeikiGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphP
   const double v = static_cast<double>(hm.hours) + hm.minutes * 0.016666666666666666;
   const std::string time = GraphHoursText(hm.hours, hm.minutes, "　");
   caption = "所要時間\n" + time + " " + ref.m_pMesureLineSyoyouJikan->m_strTanni;
-  plotOne(7, ref.m_pMesureLineSyoyouJikan.get(), v, 16, time, caption, caption + "\n" + common.strDate + "\n", 3, 450,
-          plot.left, false);
+  plotOne(7, ref.m_pMesureLineSyoyouJikan.get(), v, 16, time, caption, caption + "\n" + common.strDate + "\n",
+          3, 450, plot.left, false);
 }
 
 COLORREF CTeikiOil::GetGraphProtColor(CGraphREF* pGraphREF, CGraph* pGraph) {
@@ -136,7 +136,8 @@ COLORREF CTeikiSolid::GetGraphProtColor(CGraphREF* pGraphREF, CGraph* pGraph) {
 COLORREF CTeikiSolid::GetGraphLogColor(CGraphREF* pGraphREF, CGraph* pGraph) {
   return GraphAxisColour(pGraph, INT_MESURE_LINE_TYPE_V_NENPIENKM);
 }
-std::string CTeikiSolid::GetGraphProtCaption(CGraphREF* pGraphREF, CGraph* pGraph, std::string strKyoriTanni) {
+std::string CTeikiSolid::GetGraphProtCaption(CGraphREF* pGraphREF, CGraph* pGraph,
+                                             std::string strKyoriTanni) {
   return TeikiGraphProtCaption(pGraphREF, std::move(strKyoriTanni));
 }
 void CTeikiSolid::SetGraphProtData(CGraphREF* pGraphREF, CGraph* pGraph, CGraphProtStyle* pStyle) {

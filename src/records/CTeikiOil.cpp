@@ -29,12 +29,9 @@ std::string CTeikiOil::GetAllMemoData() {
 
 std::string CTeikiOil::GetStrSagyouSyubetu() {
   switch (m_nKoukanHojuu) {
-    case 0:
-      return "交換";
-    case 1:
-      return "補充";
-    default:
-      return "！エラー！";
+    case 0: return "交換";
+    case 1: return "補充";
+    default: return "！エラー！";
   }
 }
 

@@ -3,10 +3,10 @@
 
 #include "platform/StringHelpers.h"
 #include "records/CTeikiOil.h"
-#include "tables/ConstStrings.h"
 #include "records/ExportRowsCommon.h"
 #include "records/LogListTextsCommon.h"
 #include "records/LogValueTexts.h"
+#include "tables/ConstStrings.h"
 
 using exportrows::RowItem;
 

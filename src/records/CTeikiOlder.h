@@ -7,22 +7,22 @@
 
 // Only the CTeiki part is stored (CTeiki::Serialize); m_strBikou1 is not. GetListData shows m_strBikou1
 // in columns 0..10; higher columns are empty.
-#define TAV_DECLARE_OLDER_TEIKI(cls)                                      \
-  class cls : public CTeiki {                                             \
-    TAV_DECLARE_SERIAL(cls)                                               \
-                                                                          \
-   public:                                                                \
-    cls() = default;                                                      \
-                                                                          \
-    std::string GetBikou1() override { return m_strBikou1; }              \
-    std::string GetEventTitle() override { return "未使用"; }             \
-    std::string GetAllMemoData() override { return "未使用"; }            \
-    std::string GetStrMisettei() override { return "未設定"; }            \
-    std::string GetListData(int nSubItem) override;                       \
-    std::string GetListDataKirokuboIchiran2(int nSubItem) override;       \
-    std::string GetListDataAlarm(int nSubItem) override;                  \
-                                                                          \
-    EntryText m_strBikou1;                                                \
+#define TAV_DECLARE_OLDER_TEIKI(cls)                                \
+  class cls : public CTeiki {                                       \
+    TAV_DECLARE_SERIAL(cls)                                         \
+                                                                    \
+   public:                                                          \
+    cls() = default;                                                \
+                                                                    \
+    std::string GetBikou1() override { return m_strBikou1; }        \
+    std::string GetEventTitle() override { return "未使用"; }       \
+    std::string GetAllMemoData() override { return "未使用"; }      \
+    std::string GetStrMisettei() override { return "未設定"; }      \
+    std::string GetListData(int nSubItem) override;                 \
+    std::string GetListDataKirokuboIchiran2(int nSubItem) override; \
+    std::string GetListDataAlarm(int nSubItem) override;            \
+                                                                    \
+    EntryText m_strBikou1;                                          \
   };
 
 TAV_DECLARE_OLDER_TEIKI(CTeikiAir)

@@ -5,9 +5,9 @@
 
 #include "platform/StringHelpers.h"
 #include "records/CTeikiSolid.h"
-#include "tables/ConstStrings.h"
 #include "records/ExportRowsCommon.h"
 #include "records/LogListTextsCommon.h"
+#include "tables/ConstStrings.h"
 
 using exportrows::RowItem;
 

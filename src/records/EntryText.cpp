@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdlib>
 #include <functional>
-#include <vector>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Archive.h"
 

@@ -48,7 +48,9 @@ class EntryText {
   EntryText& operator=(const std::string& text) { return *this = std::string_view(text); }
   EntryText& operator=(const char* text) { return *this = std::string_view(text); }
 
-  operator std::string() const { return std::string(view()); }  // NOLINT: read as a string wherever one is asked
+  operator std::string() const {
+    return std::string(view());
+  }  // NOLINT: read as a string wherever one is asked
   operator std::string_view() const noexcept { return view(); }  // NOLINT
   std::string str() const { return std::string(view()); }
   std::string_view view() const noexcept {
@@ -96,7 +98,9 @@ class EntryText {
     std::uint32_t refs;
     std::uint32_t size;
   };
-  static const char* BlockChars(const Block* block) noexcept { return reinterpret_cast<const char*>(block + 1); }
+  static const char* BlockChars(const Block* block) noexcept {
+    return reinterpret_cast<const char*>(block + 1);
+  }
 
   bool IsInline() const noexcept { return (m_bits & 1u) != 0; }
   std::size_t InlineSize() const noexcept { return (m_bits & 0xFFu) >> 1; }

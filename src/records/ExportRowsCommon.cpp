@@ -5,8 +5,8 @@
 #include "platform/StringHelpers.h"
 #include "records/CLog.h"
 #include "records/CTeiki.h"
-#include "tables/ConstStrings.h"
 #include "records/LogListTextsCommon.h"
+#include "tables/ConstStrings.h"
 
 namespace exportrows {
 

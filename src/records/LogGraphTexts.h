@@ -20,8 +20,9 @@ class CGraph;
 
 /// One text of an entry's graph row: selects the font (false, after the message, when it cannot be
 /// made), stores the text box in rect, and draws the text in it.
-bool DrawGraphRowText(Painter& dc, CGraphREF* pGraphREF, CGraph* pGraph, int nPageIndex, int nFontHeight, int nLeft,
-                      int nRight, COLORREF colour, unsigned nFormat, std::string_view text, CRect& rect);
+bool DrawGraphRowText(Painter& dc, CGraphREF* pGraphREF, CGraph* pGraph, int nPageIndex, int nFontHeight,
+                      int nLeft, int nRight, COLORREF colour, unsigned nFormat, std::string_view text,
+                      CRect& rect);
 /// The colour of the odometer and summary texts: shown for every entry or only for the selected one.
 COLORREF GraphRowTextColour(int nLogTextHyoujiFlg, bool bSelected, COLORREF colour, COLORREF colHide);
 

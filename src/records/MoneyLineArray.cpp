@@ -14,16 +14,18 @@ const CMoneyLineData& NewLine() {
 }
 
 // Bit for bit, so that a -0.0 is kept as written.
-bool SameDouble(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool SameDouble(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 bool IsNewLine(const CMoneyLineData& l) {
   const CMoneyLineData& n = NewLine();
   return SameDouble(l.m_dSuuryou, n.m_dSuuryou) && SameDouble(l.m_dZeiritu, n.m_dZeiritu) &&
          l.m_nZeiMode == n.m_nZeiMode && l.m_nSyoukei == n.m_nSyoukei && l.m_nTanka == n.m_nTanka &&
-         l.m_nSyouhizei == n.m_nSyouhizei && l.m_nGoukeiKingaku == n.m_nGoukeiKingaku && l.m_nKeihi == n.m_nKeihi &&
-         l.m_nGoukeiKingakuKeihiKomi == n.m_nGoukeiKingakuKeihiKomi && l.m_strSyumoku.empty() &&
-         l.m_strMemo.empty() && l.m_strHinmei.empty() && l.m_strHinban.empty() && l.m_strTenmei.empty() &&
-         l.m_dtShiharaibi.GetStatus() == n.m_dtShiharaibi.GetStatus() &&
+         l.m_nSyouhizei == n.m_nSyouhizei && l.m_nGoukeiKingaku == n.m_nGoukeiKingaku &&
+         l.m_nKeihi == n.m_nKeihi && l.m_nGoukeiKingakuKeihiKomi == n.m_nGoukeiKingakuKeihiKomi &&
+         l.m_strSyumoku.empty() && l.m_strMemo.empty() && l.m_strHinmei.empty() && l.m_strHinban.empty() &&
+         l.m_strTenmei.empty() && l.m_dtShiharaibi.GetStatus() == n.m_dtShiharaibi.GetStatus() &&
          SameDouble(l.m_dtShiharaibi.GetValue(), n.m_dtShiharaibi.GetValue());
 }
 

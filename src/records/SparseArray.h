@@ -14,7 +14,8 @@ class SparseArray {
   using Values = std::array<T, N>;
 
   SparseArray() = default;
-  SparseArray(const SparseArray& o) : m_values(o.m_values ? std::make_unique<Values>(*o.m_values) : nullptr) {}
+  SparseArray(const SparseArray& o)
+      : m_values(o.m_values ? std::make_unique<Values>(*o.m_values) : nullptr) {}
   SparseArray& operator=(const SparseArray& o) {
     if (this != &o) m_values = o.m_values ? std::make_unique<Values>(*o.m_values) : nullptr;
     return *this;

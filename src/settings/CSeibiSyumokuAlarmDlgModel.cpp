@@ -23,7 +23,9 @@ void CSeibiSyumokuAlarmDlgModel::OnInitDialog() {
   SetListData();
 }
 
-std::string CSeibiSyumokuAlarmDlgModel::ColumnTitle(int nColumn) { return nColumn == 0 ? "整備箇所" : "数量単位"; }
+std::string CSeibiSyumokuAlarmDlgModel::ColumnTitle(int nColumn) {
+  return nColumn == 0 ? "整備箇所" : "数量単位";
+}
 
 int CSeibiSyumokuAlarmDlgModel::ColumnWidth(int nColumn) { return nColumn == 0 ? 240 : 60; }
 
@@ -60,7 +62,8 @@ void CSeibiSyumokuAlarmDlgModel::OnBnClickedButtonHensyuu(const Editor& editor) 
   }
   CSeibiSyukokuShinkiDlgModel values{spot->m_strAlarmItemName, spot->m_strSuuryouTanni};
   if (!editor(values)) return;
-  m_pSetteiAlarmFile->EditSpot(spot, values.m_strSeibiKasyoName, values.m_strSeibiKasyoTanni, m_iTeikiSyubetu);
+  m_pSetteiAlarmFile->EditSpot(spot, values.m_strSeibiKasyoName, values.m_strSeibiKasyoTanni,
+                               m_iTeikiSyubetu);
   SetListData();
   if (!m_rows.empty()) m_selection = {0};
 }

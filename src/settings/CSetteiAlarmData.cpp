@@ -27,6 +27,7 @@ void CSetteiAlarmData::SetDefault() {
 
 std::string CSetteiAlarmData::GetTeikiSyumokuText() const {
   if (m_iTeikiSyubetu == kTeikiSyubetuSensya) return g_strSensya;
-  if (m_iTeikiSyubetu < 0 || static_cast<std::size_t>(m_iTeikiSyubetu) >= g_strTeikiSyumokuName.size()) return {};
+  if (m_iTeikiSyubetu < 0 || static_cast<std::size_t>(m_iTeikiSyubetu) >= g_strTeikiSyumokuName.size())
+    return {};
   return g_strTeikiSyumokuName[static_cast<std::size_t>(m_iTeikiSyubetu)];
 }

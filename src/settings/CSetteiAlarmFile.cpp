@@ -8,8 +8,8 @@
 
 namespace {
 
-const SetteiStoreTexts kAlarmTexts{"CSetteiAlarmFile", "CSetteiAlarmFile::RegRead()", "CSetteiAlarmFile::RegRead()",
-                                   "AlarmData"};
+const SetteiStoreTexts kAlarmTexts{"CSetteiAlarmFile", "CSetteiAlarmFile::RegRead()",
+                                   "CSetteiAlarmFile::RegRead()", "AlarmData"};
 
 // Units by their index in g_strSuuryouTanni.
 enum Tanni { L = 0, KO = 1, K = 2, MAI = 3, GRAM = 4, HON = 5 };
@@ -21,27 +21,24 @@ struct DefaultSpot {
 // One row per default spot; the names are the spot tables taken in this order: oil types, water,
 // rubber, filter, solid, bulb, air.
 constexpr DefaultSpot kDefaultSpots[] = {
-    {L, 0, 2, 0, 6, 3000, 15, 300},     {L, 0, 0, 0, 1, 20000, 0, 2000},   {L, 0, 0, 0, 1, 15000, 0, 1500},
-    {L, 0, 1, 2, 0, 0, 0, 0},           {L, 0, 2, 2, 0, 20000, 0, 2000},   {L, 0, 2, 2, 0, 20000, 0, 2000},
-    {L, 0, 2, 2, 0, 20000, 0, 2000},    {L, 0, 2, 2, 0, 20000, 0, 2000},   {L, 0, 2, 2, 0, 20000, 0, 2000},
-    {GRAM, 0, 1, 0, 1, 500, 0, 50},     {GRAM, 0, 0, 0, 1, 5000, 0, 500},  {GRAM, 0, 2, 0, 1, 5000, 0, 500},
-    {GRAM, 0, 2, 0, 1, 5000, 0, 500},   {L, 0, 0, 0, 1, 100000, 0, 500},   {L, 0, 1, 2, 0, 0, 30, 0},
-    {L, 1, 1, 2, 0, 0, 30, 0},          {L, 1, 1, 0, 6, 0, 15, 0},
-    {HON, 3, 2, 4, 0, 30000, 30, 500},  {HON, 3, 2, 4, 0, 30000, 30, 500}, {HON, 3, 2, 4, 0, 30000, 30, 500},
-    {HON, 3, 2, 4, 0, 30000, 30, 500},  {HON, 3, 2, 4, 0, 30000, 30, 500}, {HON, 3, 1, 2, 0, 0, 30, 0},
-    {HON, 3, 1, 2, 0, 0, 30, 0},
-    {KO, 5, 2, 1, 0, 10000, 30, 500},   {KO, 5, 1, 1, 0, 0, 30, 0},        {KO, 5, 1, 1, 0, 0, 30, 0},
-    {KO, 5, 0, 0, 0, 60000, 0, 2000},
-    {KO, 6, 0, 0, 0, 30000, 0, 2000},   {KO, 6, 0, 0, 0, 50000, 0, 2000},  {KO, 6, 2, 2, 0, 30000, 30, 2000},
-    {KO, 6, 2, 4, 0, 30000, 60, 2000},  {KO, 6, 2, 4, 0, 30000, 60, 2000}, {KO, 6, 2, 4, 0, 30000, 60, 2000},
-    {MAI, 6, 0, 0, 0, 30000, 0, 2000},
-    {KO, 4, 0, 0, 0, 50000, 0, 2000},   {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},
-    {KO, 4, 0, 0, 0, 50000, 0, 2000},   {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},
-    {KO, 4, 0, 0, 0, 50000, 0, 2000},   {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},
-    {KO, 4, 0, 0, 0, 50000, 0, 2000},   {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},
-    {KO, 4, 0, 0, 0, 50000, 0, 2000},   {KO, 4, 0, 0, 0, 50000, 0, 2000},
-    {K, 2, 1, 0, 6, 0, 15, 0},          {K, 2, 1, 0, 6, 0, 15, 0},         {K, 2, 1, 0, 6, 0, 15, 0},
-    {K, 2, 1, 0, 6, 0, 15, 0},          {K, 2, 1, 0, 6, 0, 15, 0},
+    {L, 0, 2, 0, 6, 3000, 15, 300},    {L, 0, 0, 0, 1, 20000, 0, 2000},   {L, 0, 0, 0, 1, 15000, 0, 1500},
+    {L, 0, 1, 2, 0, 0, 0, 0},          {L, 0, 2, 2, 0, 20000, 0, 2000},   {L, 0, 2, 2, 0, 20000, 0, 2000},
+    {L, 0, 2, 2, 0, 20000, 0, 2000},   {L, 0, 2, 2, 0, 20000, 0, 2000},   {L, 0, 2, 2, 0, 20000, 0, 2000},
+    {GRAM, 0, 1, 0, 1, 500, 0, 50},    {GRAM, 0, 0, 0, 1, 5000, 0, 500},  {GRAM, 0, 2, 0, 1, 5000, 0, 500},
+    {GRAM, 0, 2, 0, 1, 5000, 0, 500},  {L, 0, 0, 0, 1, 100000, 0, 500},   {L, 0, 1, 2, 0, 0, 30, 0},
+    {L, 1, 1, 2, 0, 0, 30, 0},         {L, 1, 1, 0, 6, 0, 15, 0},         {HON, 3, 2, 4, 0, 30000, 30, 500},
+    {HON, 3, 2, 4, 0, 30000, 30, 500}, {HON, 3, 2, 4, 0, 30000, 30, 500}, {HON, 3, 2, 4, 0, 30000, 30, 500},
+    {HON, 3, 2, 4, 0, 30000, 30, 500}, {HON, 3, 1, 2, 0, 0, 30, 0},       {HON, 3, 1, 2, 0, 0, 30, 0},
+    {KO, 5, 2, 1, 0, 10000, 30, 500},  {KO, 5, 1, 1, 0, 0, 30, 0},        {KO, 5, 1, 1, 0, 0, 30, 0},
+    {KO, 5, 0, 0, 0, 60000, 0, 2000},  {KO, 6, 0, 0, 0, 30000, 0, 2000},  {KO, 6, 0, 0, 0, 50000, 0, 2000},
+    {KO, 6, 2, 2, 0, 30000, 30, 2000}, {KO, 6, 2, 4, 0, 30000, 60, 2000}, {KO, 6, 2, 4, 0, 30000, 60, 2000},
+    {KO, 6, 2, 4, 0, 30000, 60, 2000}, {MAI, 6, 0, 0, 0, 30000, 0, 2000}, {KO, 4, 0, 0, 0, 50000, 0, 2000},
+    {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},
+    {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},
+    {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},
+    {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},  {KO, 4, 0, 0, 0, 50000, 0, 2000},
+    {KO, 4, 0, 0, 0, 50000, 0, 2000},  {K, 2, 1, 0, 6, 0, 15, 0},         {K, 2, 1, 0, 6, 0, 15, 0},
+    {K, 2, 1, 0, 6, 0, 15, 0},         {K, 2, 1, 0, 6, 0, 15, 0},         {K, 2, 1, 0, 6, 0, 15, 0},
 };
 
 std::vector<const char*> DefaultSpotNames() {
@@ -117,7 +114,8 @@ void CSetteiAlarmFile::MakeDefaultList() {
   }
 }
 
-std::vector<CSetteiAlarmData*> CSetteiAlarmFile::GetSpotsOfCategory(const std::string& strTeikiSyumoku) const {
+std::vector<CSetteiAlarmData*> CSetteiAlarmFile::GetSpotsOfCategory(
+    const std::string& strTeikiSyumoku) const {
   std::vector<CSetteiAlarmData*> spots;
   for (const auto& spot : m_SetteiAlarmDataList)
     if (spot->GetTeikiSyumokuText() == strTeikiSyumoku) spots.push_back(spot.get());
@@ -135,8 +133,8 @@ CSetteiAlarmData* CSetteiAlarmFile::AddNewSpot(const std::string& strName, const
   return raw;
 }
 
-void CSetteiAlarmFile::EditSpot(CSetteiAlarmData* pData, const std::string& strName, const std::string& strTanni,
-                                int iTeikiSyubetu) {
+void CSetteiAlarmFile::EditSpot(CSetteiAlarmData* pData, const std::string& strName,
+                                const std::string& strTanni, int iTeikiSyubetu) {
   pData->m_dtKoushinNichiji = COleDateTime::GetCurrentTime();
   pData->m_iTeikiSyubetu = iTeikiSyubetu;
   pData->m_strAlarmItemName = strName;

@@ -1,8 +1,8 @@
 #include "settings/CSetteiCarData.h"
 
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopData.h"
 #include "settings/SetteiFileBase.h"
+#include "tables/ConstStrings.h"
 
 TAV_IMPLEMENT_SERIAL(CSetteiCarData, 1)
 

@@ -59,13 +59,15 @@ CSetteiEventData* CSetteiEventFile::GetLatestBefore(const COleDateTime& dt) {
 CSetteiEventData* CSetteiEventFile::FindOutOfOrderEvent(const COleDateTime& dt, int iOdometer) {
   for (auto it = m_SetteiEventDataList.rbegin(); it != m_SetteiEventDataList.rend(); ++it) {
     const CSetteiEventData& ev = **it;
-    if ((ev.m_dtEventDate > dt && ev.m_iOdometer < iOdometer) || (ev.m_dtEventDate < dt && ev.m_iOdometer > iOdometer))
+    if ((ev.m_dtEventDate > dt && ev.m_iOdometer < iOdometer) ||
+        (ev.m_dtEventDate < dt && ev.m_iOdometer > iOdometer))
       return it->get();
   }
   return nullptr;
 }
 
-std::size_t CSetteiEventFile::KeyHash(const std::string& strTitle, const COleDateTime::DateParts& day, int iOdometer) {
+std::size_t CSetteiEventFile::KeyHash(const std::string& strTitle, const COleDateTime::DateParts& day,
+                                      int iOdometer) {
   // A few mixed integers rather than a composed text: a rebuild hashes one key per entry.
   std::size_t h = std::hash<std::string>{}(strTitle);
   for (int part : {iOdometer, day.year, day.month, day.day})
@@ -73,8 +75,8 @@ std::size_t CSetteiEventFile::KeyHash(const std::string& strTitle, const COleDat
   return h;
 }
 
-std::size_t CSetteiEventFile::FindKey(const std::string& strTitle, const COleDateTime::DateParts& day, int iOdometer,
-                                      std::size_t hash) const {
+std::size_t CSetteiEventFile::FindKey(const std::string& strTitle, const COleDateTime::DateParts& day,
+                                      int iOdometer, std::size_t hash) const {
   // A date that is not valid gives -1 for each part, so two such dates match.
   return m_index.Find(hash, [&](std::size_t pos) {
     const CSetteiEventData& ev = *m_SetteiEventDataList[pos];

@@ -42,7 +42,9 @@ class EventPositionIndex {
 
  private:
   // The hash's top bits after a multiplication, since a key hash may vary in its high bits only.
-  std::size_t Home(std::size_t hash) const { return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> m_shift); }
+  std::size_t Home(std::size_t hash) const {
+    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> m_shift);
+  }
 
   void Place(std::size_t pos) {
     const std::size_t mask = m_slots.size() - 1;

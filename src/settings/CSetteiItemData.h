@@ -20,7 +20,7 @@ class CSetteiItemData : public CObject {
   std::string GetListData(int nSubItem) const;
 
   std::string m_strHinmei;
-  std::string m_strItemYobi[2];  ///< reserved (the first before the category, the second after the address)
+  std::string m_strItemYobi[2];   ///< reserved (the first before the category, the second after the address)
   std::string m_strTeikiSyumoku;  ///< category text (g_strTeikiSyumokuName)
   std::string m_strURL;
   std::string m_strBrand;

@@ -3,7 +3,8 @@
 #include "platform/Seams.h"
 
 namespace {
-const SetteiStoreTexts kItemTexts{"CSetteiItemFile", "CTavimorDoc::RegRead()", "CTavimorDoc::RegRead()", "okiniiriItem"};
+const SetteiStoreTexts kItemTexts{"CSetteiItemFile", "CTavimorDoc::RegRead()", "CTavimorDoc::RegRead()",
+                                  "okiniiriItem"};
 }
 
 CSetteiItemFile::CSetteiItemFile() : CSetteiFileBase(kItemTexts, "okiniiriItem.dat") { LoadSetteiFile(); }
@@ -26,4 +27,6 @@ void CSetteiItemFile::Serialize(CArchive& ar) {
 }
 
 // Told once per user action: a file that cannot be made stays missing for every store that follows.
-void CSetteiItemFile::OnMissingFile() { platform::TellFault("made " + FilePath(), "設定ファイルを作成します。i"); }
+void CSetteiItemFile::OnMissingFile() {
+  platform::TellFault("made " + FilePath(), "設定ファイルを作成します。i");
+}

@@ -29,7 +29,8 @@ void MakeDefault(List& list) {
 }
 
 void SerializeBlock(CArchive& ar, List& list, bool endsFile) {
-  SerializeRecordList(ar, list, [](CArchive& a, CSetteiMoneySyumokuData& r) { r.Serialize(a); }, endsFile);
+  SerializeRecordList(
+      ar, list, [](CArchive& a, CSetteiMoneySyumokuData& r) { r.Serialize(a); }, endsFile);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "settings/CSetteiOilFile.h"
 
 namespace {
-const SetteiStoreTexts kOilTexts{"CSetteiOilFile", "CTavimorDoc::RegRead()", "CTavimorDoc::RegRead()", "okiniirioil"};
+const SetteiStoreTexts kOilTexts{"CSetteiOilFile", "CTavimorDoc::RegRead()", "CTavimorDoc::RegRead()",
+                                 "okiniirioil"};
 }
 
 CSetteiOilFile::CSetteiOilFile() : CSetteiFileBase(kOilTexts, "okiniirioil.dat") { LoadSetteiFile(); }

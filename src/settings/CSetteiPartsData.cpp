@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/Seams.h"
 #include "platform/MoneyArithmetic.h"
+#include "platform/Seams.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/SetteiFileBase.h"
 
@@ -73,10 +73,11 @@ void CSetteiPartsData::Copy(const CSetteiPartsData* pSrc) {
 }
 
 int CSetteiPartsData::CalcPrice() {
-  money::Amounts amounts{m_iTanka, m_iSyoukei, m_iSyouhizei, m_iGoukeiKingaku, m_iKeihi, m_iGoukeiKingakuKeihiKomi};
+  money::Amounts amounts{m_iTanka,         m_iSyoukei, m_iSyouhizei,
+                         m_iGoukeiKingaku, m_iKeihi,   m_iGoukeiKingakuKeihiKomi};
   bool overflowed = false;
-  if (!money::Calc(m_iZeiMode, money::ToHundredths(m_dSuuryou), money::ToHundredths(m_dSyouhizeiritu), amounts,
-                   {}, &overflowed)) {
+  if (!money::Calc(m_iZeiMode, money::ToHundredths(m_dSuuryou), money::ToHundredths(m_dSyouhizeiritu),
+                   amounts, {}, &overflowed)) {
     return m_iGoukeiKingaku;
   }
   m_iTanka = amounts.tanka;

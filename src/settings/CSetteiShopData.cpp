@@ -55,8 +55,9 @@ const char* SelfText(int bShopSelf) { return bShopSelf == 1 ? "セルフ" : "ノ
 }  // namespace
 
 std::string CSetteiShopData::GetListColumnData(int nSubItem) const {
-  static const char* const kTitles[] = {"カテゴリー", "店　　名", "系　　列", nullptr,     "電話番号", "Fax 番号",
-                                        "住　　所",   "郵便番号", "ＵＲＬ",   "Ｍａｉｌ", "備　考"};
+  static const char* const kTitles[] = {"カテゴリー", "店　　名", "系　　列", nullptr,
+                                        "電話番号",   "Fax 番号", "住　　所", "郵便番号",
+                                        "ＵＲＬ",     "Ｍａｉｌ", "備　考"};
   if (nSubItem < 0 || nSubItem > 10)
     platform::FatalError("Bad  code nSubItem :CSetteiShopData::GetListColumnData(int nSubItem)");
   return nSubItem == 3 ? SelfText(m_bShopSelf) : kTitles[nSubItem];

@@ -20,7 +20,7 @@ class CSetteiTenkazaiData : public CObject {
   std::string GetListData(int nSubItem) const;
 
   std::string m_strYouto;  ///< use (g_strTenkazaiYoutoName)
-  union {  // one stored int: reserved in the file, the additive dialogs' serial number
+  union {                  // one stored int: reserved in the file, the additive dialogs' serial number
     int m_iTenkazaiYobi = 0;
     int m_nTenkazaiNo;
   };

@@ -1,10 +1,13 @@
 #include "settings/CSetteiTenkazaiFile.h"
 
 namespace {
-const SetteiStoreTexts kTenkazaiTexts{"CSetteiTenkazaiFile", "CTavimorDoc::RegRead()", "CTavimorDoc::RegRead()", "okiniiriTenkazai"};
+const SetteiStoreTexts kTenkazaiTexts{"CSetteiTenkazaiFile", "CTavimorDoc::RegRead()",
+                                      "CTavimorDoc::RegRead()", "okiniiriTenkazai"};
 }
 
-CSetteiTenkazaiFile::CSetteiTenkazaiFile() : CSetteiFileBase(kTenkazaiTexts, "okiniiriTenkazai.dat") { LoadSetteiFile(); }
+CSetteiTenkazaiFile::CSetteiTenkazaiFile() : CSetteiFileBase(kTenkazaiTexts, "okiniiriTenkazai.dat") {
+  LoadSetteiFile();
+}
 
 void CSetteiTenkazaiFile::Serialize(CArchive& ar) {
   using settei::Xfer;

@@ -7,7 +7,8 @@
 #include "settings/SetteiFileBase.h"
 #include "settings/SetteiMruList.h"
 
-class CSetteiTenkazaiFile : public CSetteiFileBase, public SetteiMruList<CSetteiTenkazaiFile, CSetteiTenkazaiData> {
+class CSetteiTenkazaiFile : public CSetteiFileBase,
+                            public SetteiMruList<CSetteiTenkazaiFile, CSetteiTenkazaiData> {
  public:
   /// Loads the file; a missing one is written empty.
   CSetteiTenkazaiFile();

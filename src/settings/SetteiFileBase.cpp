@@ -18,15 +18,17 @@ void CSetteiFileBase::RegRead() {
   const int err = platform::MakeLastFolderLevel(m_strDataPath);
   if (err == 0 || m_bFolderMessageShown) return;
   m_bFolderMessageShown = true;  // one report per store, not one per save or load
-  platform::TellFolderFault(m_strDataPath, platform::kFolderCreateFailedText +
-                                               std::string(err == ENOENT ? m_texts.enoentMethod : m_texts.otherMethod) +
-                                               platform::FolderErrnoText(err));
+  platform::TellFolderFault(m_strDataPath,
+                            platform::kFolderCreateFailedText +
+                                std::string(err == ENOENT ? m_texts.enoentMethod : m_texts.otherMethod) +
+                                platform::FolderErrnoText(err));
 }
 
 bool CSetteiFileBase::FolderUsable() const { return platform::IsUsableFolder(m_strDataPath); }
 
 std::string CSetteiFileBase::FolderAccessText(const char* method) const {
-  return std::string(platform::kFolderAccessFailedText) + (m_texts.folderTextNoBreak ? "" : "\n") + m_texts.className + method;
+  return std::string(platform::kFolderAccessFailedText) + (m_texts.folderTextNoBreak ? "" : "\n") +
+         m_texts.className + method;
 }
 
 bool CSetteiFileBase::RefuseOverwrite() {
@@ -69,17 +71,15 @@ bool CSetteiFileBase::LoadSetteiFile() {
     return false;
   }
   m_nSerializeMode = 0;
-  switch (platform::LoadArchiveFile(FilePath(), ClassRegistry::Global(), [this](CArchive& ar) { Serialize(ar); })) {
+  switch (platform::LoadArchiveFile(FilePath(), ClassRegistry::Global(),
+                                    [this](CArchive& ar) { Serialize(ar); })) {
     case platform::ArchiveFileLoad::missing:
       m_loadState = LoadState::clean;
       OnMissingFile();
       SaveSetteiFile();
       return true;
-    case platform::ArchiveFileLoad::failed:
-      m_loadState = LoadState::failed;
-      return false;
-    case platform::ArchiveFileLoad::loaded:
-      break;
+    case platform::ArchiveFileLoad::failed: m_loadState = LoadState::failed; return false;
+    case platform::ArchiveFileLoad::loaded: break;
   }
   m_loadState = LoadState::clean;
   return true;

@@ -29,10 +29,10 @@
 
 /// The texts by which a store names itself in its failure messages.
 struct SetteiStoreTexts {
-  const char* className;       ///< "CSetteiAlarmFile": the folder-access texts name its Save/Load method
-  const char* enoentMethod;    ///< method named when the folder's parent is missing
-  const char* otherMethod;     ///< method named for any other folder-creation failure
-  const char* saveWord;        ///< "AlarmData": the word in front of "ファイルの保存に失敗しました。 "
+  const char* className;     ///< "CSetteiAlarmFile": the folder-access texts name its Save/Load method
+  const char* enoentMethod;  ///< method named when the folder's parent is missing
+  const char* otherMethod;   ///< method named for any other folder-creation failure
+  const char* saveWord;  ///< "AlarmData": the word in front of "ファイルの保存に失敗しました。 "
   bool folderTextNoBreak = false;  ///< the folder-access texts have no line break before the method
 };
 
@@ -55,7 +55,9 @@ class CSetteiFileBase {
   /// Full path of the store's file.
   std::string FilePath() const { return m_strDataPath + m_strFileName; }
   /// False after a load that failed (damaged or unreadable file, or no usable data folder).
-  bool IsLoadedCleanly() const { return m_loadState != LoadState::failed && m_loadState != LoadState::noFolder; }
+  bool IsLoadedCleanly() const {
+    return m_loadState != LoadState::failed && m_loadState != LoadState::noFolder;
+  }
 
   int m_nSerializeMode = 0;  ///< 1 only while saving
   std::string m_strFileName;
@@ -103,7 +105,8 @@ inline std::int32_t ReadRecordCount(CArchive& ar) {
 /// version is not tested, a count of 0 gives no records, a negative one is damage, and the list is
 /// replaced only when every record was read and (endsFile) the file ends right after the last one.
 template <class T, class Fields>
-void SerializeRecordList(CArchive& ar, std::vector<std::unique_ptr<T>>& list, Fields&& fields, bool endsFile = true) {
+void SerializeRecordList(CArchive& ar, std::vector<std::unique_ptr<T>>& list, Fields&& fields,
+                         bool endsFile = true) {
   if (ar.IsStoring()) {
     ar << static_cast<WORD>(1);
     ar << static_cast<std::int32_t>(list.size());

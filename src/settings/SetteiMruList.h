@@ -19,7 +19,8 @@ class SetteiMruList {
     rec->m_dtTourokuNichiji = now;
     if constexpr (requires { rec->m_wRandomNo1; }) {
       // Seeded from the clock once, so that records made within the same second still differ.
-      static const bool seeded = (platform::SeedRandom(static_cast<unsigned>(platform::NowEpochSeconds())), true);
+      static const bool seeded =
+          (platform::SeedRandom(static_cast<unsigned>(platform::NowEpochSeconds())), true);
       (void)seeded;
       rec->m_wRandomNo1 = static_cast<WORD>(platform::Random());
       rec->m_wRandomNo2 = static_cast<WORD>(platform::Random());

@@ -16,9 +16,11 @@ struct Column {
 };
 
 constexpr Column kColumns[CMoneyLogViewDlgModel::kColumnCount] = {
-    {"品名", 120},    {"品番", 90},     {"単価", 60},     {"数量", 60},     {"小計", 60},
-    {"消費税(外税)", 60}, {"合計金額", 60}, {"経費", 60}, {"合計金額経費込み", 60}, {"店名", 80},
-    {"支払日", 140},  {"種別", 60},     {"備考", 200},
+    {"品名", 120},    {"品番", 90},    {"単価", 60},
+    {"数量", 60},     {"小計", 60},    {"消費税(外税)", 60},
+    {"合計金額", 60}, {"経費", 60},    {"合計金額経費込み", 60},
+    {"店名", 80},     {"支払日", 140}, {"種別", 60},
+    {"備考", 200},
 };
 
 }  // namespace
@@ -38,7 +40,8 @@ void CMoneyLogViewDlgModel::FillFromLog(CLog& log) {
   m_header = MakeEntryHeaderTexts(log);
   m_nMoneyLineCount = std::clamp(log.m_nMoneyLineCount, 0, kMoneyLineMax);
   for (int i = 0; i < kMoneyLineMax; ++i)
-    m_aMoneyLine[static_cast<std::size_t>(i)] = i < m_nMoneyLineCount ? log.GetMoneyLine(i) : CMoneyLineData{};
+    m_aMoneyLine[static_cast<std::size_t>(i)] =
+        i < m_nMoneyLineCount ? log.GetMoneyLine(i) : CMoneyLineData{};
 }
 
 void CMoneyLogViewDlgModel::OnInitDialog() {

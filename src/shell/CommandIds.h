@@ -96,7 +96,9 @@ inline constexpr int kHighCommandOffset = 28000;
 /// The wx id of a command.
 constexpr int WxId(int nCommand) { return nCommand < 0x7FFF ? nCommand : nCommand - kHighCommandOffset; }
 /// The command of a wx id that WxId gave.
-constexpr int CommandOf(int nWxId) { return nWxId >= 0x7FFF - kHighCommandOffset ? nWxId + kHighCommandOffset : nWxId; }
+constexpr int CommandOf(int nWxId) {
+  return nWxId >= 0x7FFF - kHighCommandOffset ? nWxId + kHighCommandOffset : nWxId;
+}
 
 /// The number of recent files the File menu lists.
 inline constexpr int kRecentFileCount = 10;

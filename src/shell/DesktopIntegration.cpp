@@ -59,7 +59,9 @@ std::string IconSvgText() { return kIconSvg; }
 
 std::string UserDataHome() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  std::string home = (xdg && xdg[0] == '/') ? xdg : std::string(std::getenv("HOME") ? std::getenv("HOME") : "") + "/.local/share";
+  std::string home = (xdg && xdg[0] == '/')
+                         ? xdg
+                         : std::string(std::getenv("HOME") ? std::getenv("HOME") : "") + "/.local/share";
   if (home.back() != '/') home += '/';
   return home;
 }

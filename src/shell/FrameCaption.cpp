@@ -1,6 +1,7 @@
 #include "shell/FrameCaption.h"
 
-std::string ChildFrameCaption(const std::string& strDocTitle, int nDocumentFrames, const std::string& strViewText) {
+std::string ChildFrameCaption(const std::string& strDocTitle, int nDocumentFrames,
+                              const std::string& strViewText) {
   if (nDocumentFrames > 1) return strDocTitle + ":" + strViewText;
   return strDocTitle;
 }

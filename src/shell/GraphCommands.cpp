@@ -9,16 +9,22 @@
 
 namespace {
 
-constexpr std::array<int, 7> kTypeCommands = {ID_GRAPH_TYPE_ICHIRAN, ID_GRAPH_TYPE_SOUKOU, ID_GRAPH_TYPE_KYUUYU,
-                                              ID_GRAPH_TYPE_SENSYA,  ID_GRAPH_TYPE_OIL,    ID_GRAPH_TYPE_SEIBI,
-                                              ID_GRAPH_TYPE_ALARM};
+constexpr std::array<int, 7> kTypeCommands = {
+    ID_GRAPH_TYPE_ICHIRAN, ID_GRAPH_TYPE_SOUKOU, ID_GRAPH_TYPE_KYUUYU, ID_GRAPH_TYPE_SENSYA,
+    ID_GRAPH_TYPE_OIL,     ID_GRAPH_TYPE_SEIBI,  ID_GRAPH_TYPE_ALARM};
 
-int& CurrentPage(CTavimorDoc& doc) { return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)]; }
-int PageCount(const CTavimorDoc& doc) { return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)]; }
+int& CurrentPage(CTavimorDoc& doc) {
+  return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+}
+int PageCount(const CTavimorDoc& doc) {
+  return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+}
 
 void Toggle(int& flag) {
-  if (flag == 1) flag = 0;
-  else if (flag == 0) flag = 1;
+  if (flag == 1)
+    flag = 0;
+  else if (flag == 0)
+    flag = 1;
 }
 
 }  // namespace
@@ -33,15 +39,29 @@ int GraphTypeCommand(int nGraphType) { return kTypeCommands.at(static_cast<std::
 
 bool IsGraphWindowCommand(int nCommand) {
   switch (nCommand) {
-    case ID_GRAPH_SHOW_PROT: case ID_GRAPH_SHOW_LOGTEXT: case ID_GRAPH_ZOOM_IN: case ID_GRAPH_ZOOM_OUT:
-    case ID_GRAPH_ZOOM_IN_H: case ID_GRAPH_ZOOM_OUT_H: case ID_GRAPH_ZOOM_IN_V: case ID_GRAPH_ZOOM_OUT_V:
-    case ID_GRAPH_ZOOM_RESET: case ID_GRAPH_PAGE_NEXT: case ID_GRAPH_PAGE_PREV: case ID_GRAPH_PAGE_LAST:
-    case ID_GRAPH_PAGE_FIRST: case ID_GRAPH_OPTION: case ID_GRAPH_TAB_OPTION: case ID_GRAPH_AXIS_SETTING:
-    case ID_GRAPH_AXIS_RESET: case ID_GRAPH_DOC_MODE_0: case ID_GRAPH_DOC_MODE_2: case ID_GRAPH_REF_MODE_0:
-    case ID_GRAPH_REF_MODE_1: case ID_GRAPH_REF_MODE_2:
-      return true;
-    default:
-      return GraphTypeOfCommand(nCommand) >= 0;
+    case ID_GRAPH_SHOW_PROT:
+    case ID_GRAPH_SHOW_LOGTEXT:
+    case ID_GRAPH_ZOOM_IN:
+    case ID_GRAPH_ZOOM_OUT:
+    case ID_GRAPH_ZOOM_IN_H:
+    case ID_GRAPH_ZOOM_OUT_H:
+    case ID_GRAPH_ZOOM_IN_V:
+    case ID_GRAPH_ZOOM_OUT_V:
+    case ID_GRAPH_ZOOM_RESET:
+    case ID_GRAPH_PAGE_NEXT:
+    case ID_GRAPH_PAGE_PREV:
+    case ID_GRAPH_PAGE_LAST:
+    case ID_GRAPH_PAGE_FIRST:
+    case ID_GRAPH_OPTION:
+    case ID_GRAPH_TAB_OPTION:
+    case ID_GRAPH_AXIS_SETTING:
+    case ID_GRAPH_AXIS_RESET:
+    case ID_GRAPH_DOC_MODE_0:
+    case ID_GRAPH_DOC_MODE_2:
+    case ID_GRAPH_REF_MODE_0:
+    case ID_GRAPH_REF_MODE_1:
+    case ID_GRAPH_REF_MODE_2: return true;
+    default: return GraphTypeOfCommand(nCommand) >= 0;
   }
 }
 
@@ -50,7 +70,8 @@ GraphCommandState GraphCommandStateOf(const CTavimorDoc& doc, int nCommand) {
   const int page = doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
   const int yoko = ref.m_nBairituYoko, tate = ref.m_nBairituTate;
   const int max = CGraphREF::kBairituMax, min = CGraphREF::kBairituMin;
-  if (const int type = GraphTypeOfCommand(nCommand); type >= 0) return {true, doc.m_nGraphTypeCurrent == type};
+  if (const int type = GraphTypeOfCommand(nCommand); type >= 0)
+    return {true, doc.m_nGraphTypeCurrent == type};
   switch (nCommand) {
     case ID_GRAPH_SHOW_PROT: return {true, ref.m_bProtHyouji == 1};
     case ID_GRAPH_SHOW_LOGTEXT: return {true, ref.m_bLogTextHyouji == 1};
@@ -60,8 +81,10 @@ GraphCommandState GraphCommandStateOf(const CTavimorDoc& doc, int nCommand) {
     case ID_GRAPH_ZOOM_OUT_H: return {yoko > min};
     case ID_GRAPH_ZOOM_IN_V: return {tate < max};
     case ID_GRAPH_ZOOM_OUT_V: return {tate > min};
-    case ID_GRAPH_PAGE_NEXT: case ID_GRAPH_PAGE_LAST: return {page != PageCount(doc)};
-    case ID_GRAPH_PAGE_PREV: case ID_GRAPH_PAGE_FIRST: return {page != 1};
+    case ID_GRAPH_PAGE_NEXT:
+    case ID_GRAPH_PAGE_LAST: return {page != PageCount(doc)};
+    case ID_GRAPH_PAGE_PREV:
+    case ID_GRAPH_PAGE_FIRST: return {page != 1};
     case ID_GRAPH_DOC_MODE_0: return {true, doc.m_nGraphDocMode == 0};
     case ID_GRAPH_DOC_MODE_2: return {true, doc.m_nGraphDocMode == 2};
     case ID_GRAPH_REF_MODE_0: return {true, ref.m_nGraphRefMode == 0};
@@ -96,7 +119,9 @@ unsigned RunGraphCommand(CTavimorDoc& doc, int nCommand) {
     case ID_GRAPH_PAGE_FIRST: CurrentPage(doc) = 1; break;
     case ID_GRAPH_DOC_MODE_0: doc.m_nGraphDocMode = 0; break;
     case ID_GRAPH_DOC_MODE_2: doc.m_nGraphDocMode = 2; break;
-    case ID_GRAPH_REF_MODE_0: case ID_GRAPH_REF_MODE_1: case ID_GRAPH_REF_MODE_2:
+    case ID_GRAPH_REF_MODE_0:
+    case ID_GRAPH_REF_MODE_1:
+    case ID_GRAPH_REF_MODE_2:
       // The one graph state that does not mark the book modified.
       ref.m_nGraphRefMode = nCommand == ID_GRAPH_REF_MODE_0 ? 0 : nCommand == ID_GRAPH_REF_MODE_1 ? 1 : 2;
       doc.m_pGraph->SetGraph(&ref);
@@ -108,9 +133,11 @@ unsigned RunGraphCommand(CTavimorDoc& doc, int nCommand) {
 }
 
 std::string GraphCommandPrompt(int nCommand) {
-  static constexpr std::array<const char*, 7> kTypeNames = {"一覧", "走行", "給油", "洗車", "定期ｵｲﾙ", "その他整備", "ｱﾗｰﾑ"};
-  static constexpr std::array<const char*, 7> kTypeTips = {"一覧表示", "走行ﾛｸﾞの表示", "給油ﾛｸﾞの表示", "洗車ﾛｸﾞの表示",
-                                                           "定期オイルﾛｸﾞの表示", "その他ﾛｸﾞの表示", "アラーム設定の表示"};
+  static constexpr std::array<const char*, 7> kTypeNames = {"一覧",    "走行",       "給油", "洗車",
+                                                            "定期ｵｲﾙ", "その他整備", "ｱﾗｰﾑ"};
+  static constexpr std::array<const char*, 7> kTypeTips = {
+      "一覧表示",        "走行ﾛｸﾞの表示",     "給油ﾛｸﾞの表示", "洗車ﾛｸﾞの表示", "定期オイルﾛｸﾞの表示",
+      "その他ﾛｸﾞの表示", "アラーム設定の表示"};
   if (const int type = GraphTypeOfCommand(nCommand); type >= 0) {
     const auto i = static_cast<std::size_t>(type);
     return std::string("ｸﾞﾗﾌの種別を[") + kTypeNames[i] +
@@ -119,7 +146,8 @@ std::string GraphCommandPrompt(int nCommand) {
   switch (nCommand) {
     case ID_GRAPH_SHOW_PROT: return "ｸﾞﾗﾌ上のﾌﾟﾛｯﾄの表示非表示を選択します。\nグラフプロットの表示";
     case ID_GRAPH_SHOW_LOGTEXT:
-      return "ｸﾞﾗﾌ上の文字データの表示非表示を選択します。非表示の状態でもｸﾞﾗﾌ中の各日付上にﾏｳｽﾎﾟｲﾝﾀを合せると文字データを表示"
+      return "ｸﾞﾗﾌ上の文字データの表示非表示を選択します。非表示の状態でもｸﾞﾗﾌ中の各日付上にﾏｳｽﾎﾟｲﾝﾀを合せる"
+             "と文字データを表示"
              "できます。\nテキストの表示";
     case ID_GRAPH_ZOOM_IN: return "ｸﾞﾗﾌの横軸、縦軸を拡大します。\n拡大";
     case ID_GRAPH_ZOOM_OUT: return "ｸﾞﾗﾌの横軸、縦軸を縮小します。\n縮小";
@@ -127,14 +155,16 @@ std::string GraphCommandPrompt(int nCommand) {
     case ID_GRAPH_ZOOM_OUT_H: return "ｸﾞﾗﾌの横軸のみ縮めます。\n横軸の伸縮";
     case ID_GRAPH_ZOOM_IN_V: return "ｸﾞﾗﾌの縦軸のみを伸長します。\n縦軸の伸長";
     case ID_GRAPH_ZOOM_OUT_V: return "ｸﾞﾗﾌの縦軸のみ縮めます。\n縦軸の伸縮";
-    case ID_GRAPH_ZOOM_RESET: return "縦横共に1.0倍にします。倍率1.0倍はA４ｻｲｽﾞに印刷する場合最適な倍率です。\n標準倍率";
+    case ID_GRAPH_ZOOM_RESET:
+      return "縦横共に1.0倍にします。倍率1.0倍はA４ｻｲｽﾞに印刷する場合最適な倍率です。\n標準倍率";
     case ID_GRAPH_PAGE_NEXT: return "次のﾍﾟｰｼﾞを表示します。\n次のページへ";
     case ID_GRAPH_PAGE_PREV: return "前のﾍﾟｰｼﾞを表示します。\n前のページへ";
     case ID_GRAPH_PAGE_LAST: return "最後のﾍﾟｰｼﾞを表示します。\n最後のページへ";
     case ID_GRAPH_PAGE_FIRST: return "最初のﾍﾟｰｼﾞを表示します。\n最初のページへ";
     case ID_GRAPH_AXIS_SETTING: return "選択されているグラフ軸の設定を行います。";
     case ID_GRAPH_OPTION:
-      return "現在表示されている種目（ﾀﾌﾞ位置）のｸﾞﾗﾌの設定を行います。ｸﾞﾗﾌ画面のﾀﾌﾞをﾏｳｽで右クリックしても設定できます。";
+      return "現在表示されている種目（ﾀﾌﾞ位置）のｸﾞﾗﾌの設定を行います。ｸﾞﾗﾌ画面のﾀﾌﾞをﾏｳｽで右クリックしても設"
+             "定できます。";
     default: return "";
   }
 }

@@ -13,7 +13,8 @@ constexpr int kHitOrder[] = {1, 8, 2, 3, 4, 5, 6, 7, 11, 9, 100};
 
 void AddEntryTexts(std::vector<GraphInvalidation>& out, const CLog* log) {
   if (!log) return;
-  for (const CRect& r : {log->GetRectGraphLogDate(), log->GetRectGraphLogOdometer(), log->GetRectGraphLogGaiyou()})
+  for (const CRect& r :
+       {log->GetRectGraphLogDate(), log->GetRectGraphLogOdometer(), log->GetRectGraphLogGaiyou()})
     out.push_back({r, false});
 }
 

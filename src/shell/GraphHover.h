@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/Types.h"
 #include "document/GraphWindowPage.h"
+#include "platform/Types.h"
 
 /// A page rectangle to repaint; bErase for the axis highlights, which are drawn over, not wiped.
 struct GraphInvalidation {
@@ -23,25 +23,29 @@ CMesureLine* HitTestMesureLine(const CTavimorDoc& doc, CPoint point, int* pnCode
 /// page have date labels and markers, so the page's entries give the same answers.
 using GraphHitEntries = const std::vector<std::size_t>*;
 /// The newest entry whose date label holds the point (its position into the state), or null.
-CLog* HitTestLogProt(CTavimorDoc& doc, GraphHoverState& hover, CPoint point, GraphHitEntries pEntries = nullptr);
+CLog* HitTestLogProt(CTavimorDoc& doc, GraphHoverState& hover, CPoint point,
+                     GraphHitEntries pEntries = nullptr);
 /// The newest entry with a plot marker holding the point, its position and the object number (1 to 9)
 /// into the state; none stores none and 0.
-CLog* HitTestLogProtSub(CTavimorDoc& doc, GraphHoverState& hover, CPoint point, GraphHitEntries pEntries = nullptr);
+CLog* HitTestLogProtSub(CTavimorDoc& doc, GraphHoverState& hover, CPoint point,
+                        GraphHitEntries pEntries = nullptr);
 /// The graph type whose tab holds the point, or -1.
 int HitTestGraphTab(const CTavimorDoc& doc, CPoint point);
 
 /// A move of the pointer (no button, no key): the new highlights and the rectangles that changed.
 /// bLeftCaptured: the left button is held while the window has the mouse.
 std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState& hover, CPoint point,
-                                               bool bLeftCaptured = false, GraphHitEntries pEntries = nullptr);
+                                               bool bLeftCaptured = false,
+                                               GraphHitEntries pEntries = nullptr);
 
 struct GraphClick {
-  int nGraphType = -1;          ///< the tab clicked, or -1
-  bool bRepaintAll = false;     ///< the axis selection changed
-  bool bAxisMenu = false;       ///< right click: an axis is under the pointer
+  int nGraphType = -1;       ///< the tab clicked, or -1
+  bool bRepaintAll = false;  ///< the axis selection changed
+  bool bAxisMenu = false;    ///< right click: an axis is under the pointer
   std::vector<GraphInvalidation> invalidations;
 };
 /// A left click without keys: selects or releases an axis, or names the tab under the point.
 GraphClick SelectGraphTabOrAxis(CTavimorDoc& doc, GraphHoverState& hover, CPoint point);
 /// A right click: releases the selection, hovers the point, and says which menu to open.
-GraphClick RightClickGraph(CTavimorDoc& doc, GraphHoverState& hover, CPoint point, GraphHitEntries pEntries = nullptr);
+GraphClick RightClickGraph(CTavimorDoc& doc, GraphHoverState& hover, CPoint point,
+                           GraphHitEntries pEntries = nullptr);

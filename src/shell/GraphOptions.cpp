@@ -15,9 +15,10 @@ GraphOptionValues GraphOptionsOf(const CTavimorDoc& doc) {
   const CGraphREF& ref = *doc.m_pGraphREFCurrent;
   const int type = doc.m_nGraphTypeCurrent;
   GraphOptionValues v;
-  v.m_strTabTypeComment = std::string("ﾀﾌﾞ位置が [ ") +
-                          (type >= 0 && type < INT_GRAPH_TYPE_COUNT ? g_strGraphTypeName[static_cast<std::size_t>(type)] : "") +
-                          " ] の時の設定";
+  v.m_strTabTypeComment =
+      std::string("ﾀﾌﾞ位置が [ ") +
+      (type >= 0 && type < INT_GRAPH_TYPE_COUNT ? g_strGraphTypeName[static_cast<std::size_t>(type)] : "") +
+      " ] の時の設定";
   v.m_nFontSizeType = ref.m_nFontSizeType;
   v.m_bHyoujiHeikinNenpi = ref.m_bHyoujiHeikinNenpi;
   v.m_bHyoujiSaiteiNenpi = ref.m_bHyoujiSaiteiNenpi;
@@ -68,7 +69,8 @@ void ApplyGraphOptions(CTavimorDoc& doc, const GraphOptionValues& v) {
 
 int GraphOptionChecksShown(int bFlag, const char* strFlagName) {
   if (bFlag == 0 || bFlag == 1) return bFlag;
-  platform::MessageBox(std::string("CGraphicWindowGraphOptionDlg::ShowHideCtr(void) ") + strFlagName + "が不正です。");
+  platform::MessageBox(std::string("CGraphicWindowGraphOptionDlg::ShowHideCtr(void) ") + strFlagName +
+                       "が不正です。");
   return -1;
 }
 
@@ -92,10 +94,12 @@ AxisRangeCheck CheckAxisRange(double dMin, double dMax) {
 std::string ReadAxisNumber(const std::string& strText, double dLow, double dHigh, double* pdValue) {
   const std::size_t first = strText.find_first_not_of(" \t");
   const std::size_t last = strText.find_last_not_of(" \t");
-  const std::string text = first == std::string::npos ? std::string() : strText.substr(first, last - first + 1);
+  const std::string text =
+      first == std::string::npos ? std::string() : strText.substr(first, last - first + 1);
   char* end = nullptr;
   const double value = text.empty() ? 0.0 : std::strtod(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) return "数値を入力してください。";
+  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
+    return "数値を入力してください。";
   if (value < dLow || value > dHigh) {
     char range[128];
     std::snprintf(range, sizeof range, "%.15g から %.15g までの数値を入力してください。", dLow, dHigh);

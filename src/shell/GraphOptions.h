@@ -14,7 +14,7 @@ struct GraphOptionValues {
   int m_bHyoujiSaiteiNenpi = 0;
   int m_bHyoujiSaikouNenpi = 0;
   int m_bHyoujiSoukouHeikin = 0;
-  int m_bMesureLineHyoujiFlgNenpi = 0;  ///< input only: the three economy checks are shown
+  int m_bMesureLineHyoujiFlgNenpi = 0;   ///< input only: the three economy checks are shown
   int m_bMesureLineHyoujiFlgSoukou = 0;  ///< input only: the driving-average check is shown
   int m_bHyoujiLogKensuu = 0;
   int m_bHyoujiSyamei = 0;

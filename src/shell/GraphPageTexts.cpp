@@ -9,22 +9,26 @@
 #include "graph/CGraphREF.h"
 #include "graph/GraphConstants.h"
 #include "graph/Painter.h"
-#include "records/CLog.h"
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
+#include "records/CLog.h"
 
 namespace {
 
 constexpr COLORREF kPageText = RGB(51, 51, 51);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-int CurrentPage(const CTavimorDoc& doc) { return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)]; }
-int PageCount(const CTavimorDoc& doc) { return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)]; }
+int CurrentPage(const CTavimorDoc& doc) {
+  return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+}
+int PageCount(const CTavimorDoc& doc) {
+  return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+}
 
 // One text of the page in the page font; a font that cannot be made skips the text (false). A left-aligned
 // text longer than up to nRight ends there in an ellipsis.
-bool PageText(Painter& dc, const CTavimorDoc& doc, CPoint at, TextAlignH h, COLORREF colour, const std::string& text,
-              int nRight = 0) {
+bool PageText(Painter& dc, const CTavimorDoc& doc, CPoint at, TextAlignH h, COLORREF colour,
+              const std::string& text, int nRight = 0) {
   if (!dc.SetFont(PainterFont{doc.m_pGraphREFCurrent->m_strFontName, 30, 0})) {
     platform::MessageBox(kPageFontFailure);
     return false;
@@ -33,7 +37,8 @@ bool PageText(Painter& dc, const CTavimorDoc& doc, CPoint at, TextAlignH h, COLO
   dc.SetTextBackground(kWhite);
   const CSize extent = nRight > at.x ? dc.TextExtent(text) : CSize{};
   if (nRight > at.x && at.x + extent.cx > nRight)
-    dc.TextInBox(CRect{at.x, at.y, nRight, at.y - extent.cy}, kTextLeft | kTextSingleLine | kTextEndEllipsis, text);
+    dc.TextInBox(CRect{at.x, at.y, nRight, at.y - extent.cy}, kTextLeft | kTextSingleLine | kTextEndEllipsis,
+                 text);
   else
     dc.TextAt(at, h, TextAlignV::Top, text);
   return true;
@@ -83,8 +88,8 @@ std::vector<GraphMarker> GraphMarkers(const CTavimorDoc& doc) {
       {nenpi, ref.m_bHyoujiHeikinNenpi, data.m_dHeikinNenpi, "平均燃費", "Km/L", nenpi.m_colMesureLine},
       {nenpi, ref.m_bHyoujiSaiteiNenpi, data.m_dSaiteiNenpi, "最低燃費", "Km/L", RGB(255, 0, 102)},
       {nenpi, ref.m_bHyoujiSaikouNenpi, data.m_dSaikouNenpi, "最高燃費", "Km/L", RGB(41, 41, 255)},
-      {soukou, ref.m_bHyoujiSoukouHeikin, static_cast<double>(data.m_nHeikinSoukouKyori), "平均走行", soukou.m_strTanni,
-       soukou.m_colMesureLine},
+      {soukou, ref.m_bHyoujiSoukouHeikin, static_cast<double>(data.m_nHeikinSoukouKyori), "平均走行",
+       soukou.m_strTanni, soukou.m_colMesureLine},
   };
   std::vector<GraphMarker> markers;
   int offset = 15;
@@ -93,10 +98,13 @@ std::vector<GraphMarker> GraphMarkers(const CTavimorDoc& doc) {
     const double scale = (r.right - r.left) / (row.axis.m_dMax - row.axis.m_dMin);
     const bool below = row.dValue < row.axis.m_dMin;
     const bool above = row.axis.m_dMax < row.dValue;
-    const int x = below ? r.left + 30 : above ? r.right : r.left + static_cast<int>((row.dValue - row.axis.m_dMin) * scale);
+    const int x = below   ? r.left + 30
+                  : above ? r.right
+                          : r.left + static_cast<int>((row.dValue - row.axis.m_dMin) * scale);
     GraphMarker m;
     m.strLabel = row.label;
-    m.strValue = (below ? "←" : "") + CTavimorDoc::FormatNenpiValue(row.dValue) + row.unit + (above ? "→" : "");
+    m.strValue =
+        (below ? "←" : "") + CTavimorDoc::FormatNenpiValue(row.dValue) + row.unit + (above ? "→" : "");
     m.ptLabel = {r.left - 60, r.bottom - offset};
     m.ptValue = {x, r.bottom - offset};
     m.bLine = !below && !above;
@@ -119,7 +127,8 @@ void DrawGraphPageTexts(const CTavimorDoc& doc, Painter& dc, const COleDateTime&
       footRight = size.cx - 50 - dc.TextExtent(pageNo).cx - 30;
   }
   if (doc.m_pGraphREFCurrent->m_bHyoujiKyounoHiduke)
-    PageText(dc, doc, {size.cx - 40, 180 - size.cy}, TextAlignH::Right, kPageText, GraphPrintDateText(doc, dtToday));
+    PageText(dc, doc, {size.cx - 40, 180 - size.cy}, TextAlignH::Right, kPageText,
+             GraphPrintDateText(doc, dtToday));
   PageText(dc, doc, {30, 140 - size.cy}, TextAlignH::Left, kPageText, GraphLogKikanText(doc), footRight);
   for (const GraphMarker& m : GraphMarkers(doc)) {
     if (m.bLine) {
@@ -135,10 +144,15 @@ std::array<std::string, kStatusPaneCount> GraphViewPaneTexts(const CTavimorDoc& 
   const SyuukeiDataForIndicaters& indicators = doc.m_aSyuukeiDataForIndicaters;
   const CGraphREF& ref = *doc.m_pGraphREFCurrent;
   char scales[96];
-  std::snprintf(scales, sizeof scales, "横倍率：%.1f　縦倍率：%.1f", static_cast<double>(ref.m_nBairituYoko * 0.1f),
+  std::snprintf(scales, sizeof scales, "横倍率：%.1f　縦倍率：%.1f",
+                static_cast<double>(ref.m_nBairituYoko * 0.1f),
                 static_cast<double>(ref.m_nBairituTate * 0.1f));
-  return {doc.m_strCarDescription, indicators.m_strNenpiText, indicators.m_strSoukouText, indicators.m_strKingakuText,
-          scales, std::to_string(CurrentPage(doc)) + "　/　" + std::to_string(PageCount(doc)) + "　ﾍﾟｰｼﾞ"};
+  return {doc.m_strCarDescription,
+          indicators.m_strNenpiText,
+          indicators.m_strSoukouText,
+          indicators.m_strKingakuText,
+          scales,
+          std::to_string(CurrentPage(doc)) + "　/　" + std::to_string(PageCount(doc)) + "　ﾍﾟｰｼﾞ"};
 }
 
 bool GraphScalesDiffer(const CTavimorDoc& doc) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DateTime.h"
 #include "document/GraphWindowPage.h"
+#include "platform/DateTime.h"
 #include "platform/Types.h"
 #include "shell/ListViewTexts.h"
 

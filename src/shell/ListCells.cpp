@@ -33,7 +33,8 @@ bool ListCellKindFits(int nTab, CLog& log) {
 
 std::string GetSelectedListData(int nTab, CLog& log, int nSubItem) {
   if (nTab < 0 || nTab >= kListTabCount)
-    platform::FatalError("Bad  code wTabCurFocus :CTavimorView::GetSelectedListData(CLog* pLog , int nSubItem) ");
+    platform::FatalError(
+        "Bad  code wTabCurFocus :CTavimorView::GetSelectedListData(CLog* pLog , int nSubItem) ");
   if (!ListCellKindFits(nTab, log)) return kListErrorText;
   switch (nTab) {
     case 0: return log.GetListDataKirokuboIchiran2(nSubItem);
@@ -51,9 +52,12 @@ std::string GetSelectedListColumnData(int nTab, CLog& log, int nSubItem) {
   if (nSubItem == nCount) return {};
   if (nSubItem < 0 || nSubItem > nCount) {
     static const char* const kTables[kListTabCount] = {
-        "GetListColumnDataKirokuboIchiran2InView(int nSubItem) ", "GetListColumnDataSoukouInView(int nSubItem)",
-        "GetListColumnDataKyuuyuInView(int nSubItem)",            "GetListColumnDataSeibiInView(int nSubItem)",
-        "GetListColumnDataTeikiInView(int nSubItem)",             "GetListColumnDataSeibiInView(int nSubItem)",
+        "GetListColumnDataKirokuboIchiran2InView(int nSubItem) ",
+        "GetListColumnDataSoukouInView(int nSubItem)",
+        "GetListColumnDataKyuuyuInView(int nSubItem)",
+        "GetListColumnDataSeibiInView(int nSubItem)",
+        "GetListColumnDataTeikiInView(int nSubItem)",
+        "GetListColumnDataSeibiInView(int nSubItem)",
         "GetListColumnDataAlarmInView(int nSubItem)"};
     platform::FatalError(std::string("Bad nSubItem code:CTavimorView::") + kTables[nTab]);
   }
@@ -97,7 +101,8 @@ bool IsAlarmListRow(CLog& log, bool bKakuninzumiHyouji) {
 
 int AlarmListRowCount(const CTavimorDoc& doc) {
   int n = doc.m_nKeihouCount + doc.m_nChuuihouCount;
-  if (doc.m_bAlarmListKakuninzumiHyouji == 1) n += doc.m_nKeihouKakuninzumiCount + doc.m_nChuuihouKakuninzumiCount;
+  if (doc.m_bAlarmListKakuninzumiHyouji == 1)
+    n += doc.m_nKeihouKakuninzumiCount + doc.m_nChuuihouKakuninzumiCount;
   return n;
 }
 

@@ -38,7 +38,8 @@ struct ListLayoutRects {
   ListRect log;
 };
 /// The two lists inside the tab's display area; the alarm list has height 0 without alarms.
-ListLayoutRects LayoutLists(const ListRect& display, const CTavimorDoc& doc, int nRowHeight = 18, int nExtra = 50);
+ListLayoutRects LayoutLists(const ListRect& display, const CTavimorDoc& doc, int nRowHeight = 18,
+                            int nExtra = 50);
 
 /// The row the selection bookkeeping takes: the selected row moved by the key (-1, 0, +1), kept on the
 /// selected row past the end and on row 0 before the start; -1 with no selection or no rows.

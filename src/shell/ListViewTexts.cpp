@@ -24,6 +24,10 @@ std::array<std::string, kStatusPaneCount> ListViewPaneTexts(const CTavimorDoc& d
   const COleDateTime empty = COleDateTime::EmptyDate();
   if (doc.m_dtOldestLog != empty && doc.m_dtNewestLog != empty)
     period = doc.m_dtOldestLog.Format("%Y年%m月%d日") + "～" + doc.m_dtNewestLog.Format("%Y年%m月%d日");
-  return {doc.m_strCarDescription, indicators.m_strNenpiText, indicators.m_strSoukouText,
-          indicators.m_strKingakuText, period, std::to_string(doc.m_nLogCount) + "件"};
+  return {doc.m_strCarDescription,
+          indicators.m_strNenpiText,
+          indicators.m_strSoukouText,
+          indicators.m_strKingakuText,
+          period,
+          std::to_string(doc.m_nLogCount) + "件"};
 }

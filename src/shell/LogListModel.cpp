@@ -89,6 +89,8 @@ std::vector<ListHeaderColumn> AlarmListModel::Header() {
   return header;
 }
 
-std::string AlarmListModel::CellText(int nRow, int nColumn) const { return Row(nRow).pLog->GetListDataAlarm(nColumn); }
+std::string AlarmListModel::CellText(int nRow, int nColumn) const {
+  return Row(nRow).pLog->GetListDataAlarm(nColumn);
+}
 
 int AlarmListModel::Icon(int nRow) const { return GetAlarmListIconNumber(*Row(nRow).pLog); }

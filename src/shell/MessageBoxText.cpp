@@ -15,14 +15,17 @@ std::vector<Char> Decode(std::string_view line) {
     const auto b = static_cast<unsigned char>(line[i]);
     const std::size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-    for (std::size_t k = 1; k < n && i + k < line.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
+    for (std::size_t k = 1; k < n && i + k < line.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(line[i + k]) & 0x3F);
     chars.push_back({c, i, std::min(i + n, line.size())});
     i += n;
   }
   return chars;
 }
 
-bool IsLatinWord(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
+bool IsLatinWord(char32_t c) {
+  return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
 
 // Marks that may not begin a line: closing punctuation, the long-vowel mark and small kana.
 bool MayNotBeginLine(char32_t c) {
@@ -46,7 +49,8 @@ bool IsPause(char32_t c) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
   if (MayNotBeginLine(after) || MayNotEndLine(before)) return false;
-  return !(IsLatinWord(before) && IsLatinWord(after)) && !(before < 0x80 && after < 0x80 && before != U' ' && after != U' ');
+  return !(IsLatinWord(before) && IsLatinWord(after)) &&
+         !(before < 0x80 && after < 0x80 && before != U' ' && after != U' ');
 }
 
 void WrapLine(std::string_view line, int nMaxColumns, std::string& out) {
@@ -96,7 +100,8 @@ std::string WrapMessageText(std::string_view text, int nMaxColumns) {
   std::size_t from = 0;
   for (;;) {
     const std::size_t nl = text.find('\n', from);
-    WrapLine(text.substr(from, nl == std::string_view::npos ? std::string_view::npos : nl - from), nMaxColumns, out);
+    WrapLine(text.substr(from, nl == std::string_view::npos ? std::string_view::npos : nl - from),
+             nMaxColumns, out);
     if (nl == std::string_view::npos) return out;
     out += '\n';
     from = nl + 1;

@@ -19,8 +19,7 @@ MyWebSectionAction MyWebSectionRequest(int nRequest, int nSelectedRow, int nRowC
   const bool selected = nSelectedRow >= 0 && nSelectedRow < nRowCount;
   const auto row = static_cast<std::size_t>(nSelectedRow);
   switch (nRequest) {
-    case 1:
-      return {MyWebSectionAction::kAdd, 0, 0};
+    case 1: return {MyWebSectionAction::kAdd, 0, 0};
     case 2:
       if (!selected) return Refuse(kWhere + "aPosがNULLです。開発者へ連絡してください。");
       return {MyWebSectionAction::kEdit, row, nSelectedRow};
@@ -37,7 +36,8 @@ MyWebSectionAction MyWebSectionRequest(int nRequest, int nSelectedRow, int nRowC
       if (nSelectedRow + 1 >= nRowCount) return Refuse(kWhere + "選択されていません");
       return {MyWebSectionAction::kDown, row, nSelectedRow + 1};
     default:
-      return Refuse("CTavimorView::OnMyWebPageSectionTuika( WPARAM wParam , LPARAM lParam )のwParam値が異常です。"
-                    "開発者へ連絡してください。");
+      return Refuse(
+          "CTavimorView::OnMyWebPageSectionTuika( WPARAM wParam , LPARAM lParam )のwParam値が異常です。"
+          "開発者へ連絡してください。");
   }
 }

@@ -1,7 +1,7 @@
 #include "shell/RecentFiles.h"
 
-#include "shell/CommandIds.h"
 #include "platform/Seams.h"
+#include "shell/CommandIds.h"
 
 namespace {
 const char kCannotReopenText[] = "　のファイルを開くことができませんでした。リストから削除します。";

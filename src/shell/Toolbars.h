@@ -6,10 +6,10 @@
 #include <vector>
 
 struct ToolbarDefinition {
-  int nBarId;                 ///< the bar's command id (its menu item shows and hides it)
-  std::span<const int> ids;   ///< command ids in order; 0 is a separator
-  std::string_view texts;     ///< one text per place, separators included, joined by "\n"
-  int nButtonWidth;           ///< button size in pixels
+  int nBarId;                ///< the bar's command id (its menu item shows and hides it)
+  std::span<const int> ids;  ///< command ids in order; 0 is a separator
+  std::string_view texts;    ///< one text per place, separators included, joined by "\n"
+  int nButtonWidth;          ///< button size in pixels
   int nButtonHeight;
 };
 

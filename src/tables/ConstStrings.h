@@ -62,9 +62,11 @@ extern const std::array<const char*, INT_OIL_API_GRADE_POWER_STEERING_COUNT> g_s
 inline constexpr int INT_OIL_API_GRADE_STRUT_COUNT = 1;
 extern const std::array<const char*, INT_OIL_API_GRADE_STRUT_COUNT> g_strOilAPIGradeStrut;
 inline constexpr int INT_OIL_API_GRADE_DRIVE_SHAFT_GREASE_COUNT = 3;
-extern const std::array<const char*, INT_OIL_API_GRADE_DRIVE_SHAFT_GREASE_COUNT> g_strOilAPIGradeDriveShaftGrease;
+extern const std::array<const char*, INT_OIL_API_GRADE_DRIVE_SHAFT_GREASE_COUNT>
+    g_strOilAPIGradeDriveShaftGrease;
 inline constexpr int INT_OIL_API_GRADE_SUSPENSION_GREASE_COUNT = 3;
-extern const std::array<const char*, INT_OIL_API_GRADE_SUSPENSION_GREASE_COUNT> g_strOilAPIGradeSuspensionGrease;
+extern const std::array<const char*, INT_OIL_API_GRADE_SUSPENSION_GREASE_COUNT>
+    g_strOilAPIGradeSuspensionGrease;
 inline constexpr int INT_OIL_API_GRADE_KINGPIN_GREASE_COUNT = 3;
 extern const std::array<const char*, INT_OIL_API_GRADE_KINGPIN_GREASE_COUNT> g_strOilAPIGradeKingpinGrease;
 inline constexpr int INT_OIL_API_GRADE_SUPERCHARGER_COUNT = 1;

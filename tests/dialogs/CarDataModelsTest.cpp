@@ -14,7 +14,8 @@ namespace {
 
 const char kNoUnitText[] = "燃費計の単位が選択されていません。選択してください。 ";
 const char kFixStarredText[] =
-    "※印の付いた項目はこれ以降変更できなくなります。よろしいですか？\n\n[ キャンセル ] を押すと再び設定が可能です。";
+    "※印の付いた項目はこれ以降変更できなくなります。よろしいですか？\n\n[ キャンセル ] "
+    "を押すと再び設定が可能です。";
 
 struct SeizouCase {
   const char* maker;
@@ -146,7 +147,8 @@ TEST(CToolCarData2Model, EveryCertificateFieldTravelsBothWaysAndNothingElse) {
 
   CToolCarData2Model back;
   back.FromCarData(car);
-  for (const auto& field : CToolCarData2Model::kTextFields) EXPECT_EQ(back.*field.member, model.*field.member);
+  for (const auto& field : CToolCarData2Model::kTextFields)
+    EXPECT_EQ(back.*field.member, model.*field.member);
   EXPECT_EQ(back.m_timeYuukouKigen, model.m_timeYuukouKigen);
 }
 
@@ -154,14 +156,16 @@ TEST(CToolCarData3DlgModel, EveryOwnerFieldTravelsBothWays) {
   CSetteiCarData car;
   CToolCarData3DlgModel model;
   int n = 0;
-  for (const auto& field : CToolCarData3DlgModel::kTextFields) model.*field.member = "o" + std::to_string(n++);
+  for (const auto& field : CToolCarData3DlgModel::kTextFields)
+    model.*field.member = "o" + std::to_string(n++);
   model.ToCarData(car);
   EXPECT_EQ(car.m_strOwnerId, "o1");
   EXPECT_EQ(car.m_strKinmusakiYuubin, "o9");
   EXPECT_EQ(car.m_strOwnerBikou, "o14");
   CToolCarData3DlgModel back;
   back.FromCarData(car);
-  for (const auto& field : CToolCarData3DlgModel::kTextFields) EXPECT_EQ(back.*field.member, model.*field.member);
+  for (const auto& field : CToolCarData3DlgModel::kTextFields)
+    EXPECT_EQ(back.*field.member, model.*field.member);
 }
 
 struct FieldTestCase {
@@ -194,7 +198,7 @@ TEST(CToolCarData3DlgModel, FieldTestsOfNumbersAndMailAddresses) {
     model.*field->member = c.value;
     EXPECT_EQ(model.TestField(*field), std::string(c.message).empty()) << c.value;
     EXPECT_EQ(messages.texts, std::string(c.message).empty() ? std::vector<std::string>{}
-                                                              : std::vector<std::string>{c.message})
+                                                             : std::vector<std::string>{c.message})
         << c.value;
     EXPECT_EQ(model.*field->member, c.value) << "a failing value stays";
   }

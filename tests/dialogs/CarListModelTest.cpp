@@ -12,7 +12,8 @@
 
 namespace {
 
-const char kNoSelectionText[] = "アイテムが選択されていません。開発者へ連絡してください。CToolCarListDlg::OnOK() ";
+const char kNoSelectionText[] =
+    "アイテムが選択されていません。開発者へ連絡してください。CToolCarListDlg::OnOK() ";
 
 class CarListModelTest : public ::testing::Test {
  protected:
@@ -82,7 +83,8 @@ TEST_F(CarListModelTest, ManageModeDeletesButNeverChooses) {
   model.OnBnClickedButtonSakujo();
   EXPECT_EQ(model.RowCount(), 3u);
   model.OnBnClickedButtonSakujo();
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"削除してもよろしいですか？", "削除してもよろしいですか？"}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"削除してもよろしいですか？", "削除してもよろしいですか？"}));
   EXPECT_EQ(Column(model, 0), std::vector<std::string>{"二"});
   EXPECT_EQ(StoredNames(), std::vector<std::string>{"二"});
   EXPECT_FALSE(model.IsSakujoEnabled());
@@ -145,16 +147,20 @@ TEST(ListSort, IsAStrictWeakOrderOverNumbersDecimalsAndTexts) {
     }
   }
   std::vector<std::size_t> rows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  SortListRows(rows, [&](std::size_t r) { return cells[r]; }, 1);
+  SortListRows(
+      rows, [&](std::size_t r) { return cells[r]; }, 1);
   std::vector<std::string> sorted;
   for (std::size_t r : rows) sorted.push_back(cells[r]);
   // Whole numbers from the largest down ("" counts 0), then decimals, then texts without case, equal
   // ones in their order; flag 0 is the exact reverse but for equal cells.
-  EXPECT_EQ(sorted, (std::vector<std::string>{"１２", "10", "", "9.5", "3.", "２.５", "-1", "abc", "x", "X"}));
-  SortListRows(rows, [&](std::size_t r) { return cells[r]; }, 0);
+  EXPECT_EQ(sorted,
+            (std::vector<std::string>{"１２", "10", "", "9.5", "3.", "２.５", "-1", "abc", "x", "X"}));
+  SortListRows(
+      rows, [&](std::size_t r) { return cells[r]; }, 0);
   sorted.clear();
   for (std::size_t r : rows) sorted.push_back(cells[r]);
-  EXPECT_EQ(sorted, (std::vector<std::string>{"x", "X", "abc", "-1", "２.５", "3.", "9.5", "", "10", "１２"}));
+  EXPECT_EQ(sorted,
+            (std::vector<std::string>{"x", "X", "abc", "-1", "２.５", "3.", "9.5", "", "10", "１２"}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The editors' reading of "MyEvent.dat": the event-title list, the recent-event box, the same-date
 // preset and the conflict lookup, over small hand-built event files.
+#include "dialogs/EditorEvents.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "dialogs/CDataFuseigouDlgModel.h"
 #include "dialogs/CEditKyuuyuDlgModel.h"
-#include "dialogs/EditorEvents.h"
 #include "settings/CSetteiEventFile.h"
 #include "support/TestEnv.h"
 
@@ -94,9 +95,9 @@ TEST_F(EditorEventsTest, RefuellingPresetsPreferTheExactDateThenTheLatestEarlier
     bool box;
   };
   const Case cases[] = {
-      {Day(2005, 3, 1), "当日", 1005, true},   // exact date wins over the earlier event
-      {Day(2005, 3, 2), "給油", 1000, true},   // the latest earlier event, by date and time
-      {Day(2005, 2, 1), "給油", 42, false},    // before every event: the document's reading stays
+      {Day(2005, 3, 1), "当日", 1005, true},  // exact date wins over the earlier event
+      {Day(2005, 3, 2), "給油", 1000, true},  // the latest earlier event, by date and time
+      {Day(2005, 2, 1), "給油", 42, false},   // before every event: the document's reading stays
   };
   for (const Case& c : cases) {
     CEditKyuuyuDlgModel m;
@@ -127,8 +128,10 @@ TEST_F(EditorEventsTest, RefuellingPresetsPreferTheExactDateThenTheLatestEarlier
 TEST_F(EditorEventsTest, ConflictLookupTakesTheNearestEventToTheEndOnly) {
   Write({{"古い", Day(2005, 1, 1), 500}, {"後A", Day(2005, 5, 1), 900}, {"後B", Day(2005, 6, 1), 950}});
   EditorEvents events;
-  EXPECT_FALSE(CDataFuseigouDlgModel::Check(events.File(), Day(2005, 3, 1), 900, "Km")) << "an equal reading passes";
-  EXPECT_FALSE(CDataFuseigouDlgModel::Check(events.File(), Day(2005, 1, 1), 100, "Km")) << "the same day passes";
+  EXPECT_FALSE(CDataFuseigouDlgModel::Check(events.File(), Day(2005, 3, 1), 900, "Km"))
+      << "an equal reading passes";
+  EXPECT_FALSE(CDataFuseigouDlgModel::Check(events.File(), Day(2005, 1, 1), 100, "Km"))
+      << "the same day passes";
   const auto conflict = CDataFuseigouDlgModel::Check(events.File(), Day(2005, 3, 1), 1000, "Mile");
   ASSERT_TRUE(conflict);
   EXPECT_EQ(conflict->m_strEventTitle, "後B");
@@ -145,8 +148,10 @@ TEST_F(EditorEventsTest, AnEmptyEventFileLetsEverythingPass) {
   EXPECT_FALSE(CDataFuseigouDlgModel::Check(events.File(), Day(2005, 3, 1), 123456, "Km"));
   std::string title;
   int odometer = 7;
-  const auto items = BuildEventTitleList(events.File(), true, Day(2005, 3, 1), title, odometer, kPresets, kTexts);
-  EXPECT_EQ(Titles(items), (std::vector<std::string>{"", "通勤", "給油", "洗車"})) << "the latest of none is blank";
+  const auto items =
+      BuildEventTitleList(events.File(), true, Day(2005, 3, 1), title, odometer, kPresets, kTexts);
+  EXPECT_EQ(Titles(items), (std::vector<std::string>{"", "通勤", "給油", "洗車"}))
+      << "the latest of none is blank";
   EXPECT_EQ(odometer, 7);
 }
 

@@ -69,7 +69,8 @@ TEST_F(FavouriteAdditiveModelTest, OkHandsBackTheUseOfTheChosenAdditiveAndNeedsA
   model.m_strYouto = "";
   model.OnInitDialog();
   EXPECT_EQ(model.m_nComboSelection, -1);
-  EXPECT_EQ(Names(model), std::vector<std::string>{"none"}) << "an empty use lists only additives of that use";
+  EXPECT_EQ(Names(model), std::vector<std::string>{"none"})
+      << "an empty use lists only additives of that use";
   model.OnCbnSelchangeComboYouto(1);
   EXPECT_EQ(model.m_strYouto, "ＡＴＦ");
   model.SetSelection({});

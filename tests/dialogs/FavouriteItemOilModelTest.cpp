@@ -7,9 +7,9 @@
 
 #include "dialogs/COkiniiriItemDlgModel.h"
 #include "dialogs/COkiniiriOilDlgModel.h"
-#include "tables/ConstStrings.h"
 #include "platform/Seams.h"
 #include "support/TestEnv.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -167,7 +167,10 @@ TEST_F(FavouriteItemOilTest, ANewOilNeedsATypeAndIsListedFirstUnderTheEditorsTyp
 
 // Mended: the oil list's comparator was no ordering; equal cells now keep their order both ways.
 TEST_F(FavouriteItemOilTest, TheViscosityColumnSortsNumbersByValueTextsAsTextsAndKeepsTies) {
-  StoreOils({{0, "a", "", "４０"}, {0, "b", "", "１００"}, {0, "c", "１０", "４０"}, {0, "d", "", "４０"},
+  StoreOils({{0, "a", "", "４０"},
+             {0, "b", "", "１００"},
+             {0, "c", "１０", "４０"},
+             {0, "d", "", "４０"},
              {0, "e", "５", "３０"}});
   COkiniiriOilDlgModel model;
   model.m_strOilType = "エンジンオイル";

@@ -5,13 +5,14 @@
 
 #include "dialogs/COkiniiriShopDlgModel.h"
 #include "dialogs/COkiniiriShopShinkiDlgModel.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopFile.h"
 #include "support/TestEnv.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
-const char kNoSelectionText[] = "アイテムが選択されていません。開発者へ連絡してください。COkiniiriShopDlg::OnOK() ";
+const char kNoSelectionText[] =
+    "アイテムが選択されていません。開発者へ連絡してください。COkiniiriShopDlg::OnOK() ";
 const char kPosNullText[] = "Pos値がNULLです。m_ctrListOkiniiriOil.GetFirstSelectedItemPosition()";
 
 struct Shop {
@@ -172,7 +173,8 @@ TEST_F(FavouriteShopModelTest, NewEditChooseAndDeleteKeepTheFileInMostRecentlyUs
   model.OnCbnSelchangeComboSyubetu(0);
   model.SetSelection({3, 0, 2});
   model.OnBnClickedButtonSakujo();
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"削除してもよろしいですか？", "削除してもよろしいですか？"}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"削除してもよろしいですか？", "削除してもよろしいですか？"}));
   EXPECT_EQ(StoredNames(), std::vector<std::string>{"c2"});
   EXPECT_EQ(Column(model, 1), std::vector<std::string>{"c2"});
   EXPECT_FALSE(model.IsButtonEnabled());
@@ -203,7 +205,10 @@ TEST_F(FavouriteShopModelTest, WithoutASelectionOkAndEditSayWhyAndDoNothing) {
 }
 
 TEST_F(FavouriteShopModelTest, PostalCodesSortAsNumbersLargestFirstAndHyphenatedOnesAsTexts) {
-  Store({{"x", "a", 1, "", "123"}, {"x", "b", 2, "", "100-0001"}, {"x", "c", 3, "", "4560"}, {"x", "d", 4, "", ""},
+  Store({{"x", "a", 1, "", "123"},
+         {"x", "b", 2, "", "100-0001"},
+         {"x", "c", 3, "", "4560"},
+         {"x", "d", 4, "", ""},
          {"x", "e", 5, "", "0"}});
   COkiniiriShopDlgModel model;
   model.m_strShopSyubetu = "ＡＬＬ";
@@ -238,7 +243,8 @@ TEST_F(FavouriteShopModelTest, AddressesOpenPerSelectedShopAndFailuresAreToldEac
   platform::SetBeepHandler(previousBeep);
 
   EXPECT_EQ(opened, (std::vector<std::string>{"http://a.example/", "http://fail.example/"}));
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"二のＵＲＬが入力されていません", g_strShellExecuteErrorText[2]}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"二のＵＲＬが入力されていません", g_strShellExecuteErrorText[2]}));
   EXPECT_EQ(messages.icons, (std::vector<int>{platform::MB_ICONWARNING, platform::MB_ICONERROR}));
   EXPECT_EQ(beeps, 1);
 }
@@ -250,8 +256,9 @@ TEST(COkiniiriShopShinkiDlgModel, TheBrandListFollowsThePickedCategorySorted) {
   EXPECT_TRUE(editor.SetComboKeiretu().empty());
   editor.OnCbnSelchangeComboSyubetu(2);
   EXPECT_EQ(editor.m_strShopSyubetu, "カーショップ");
-  EXPECT_EQ(editor.SetComboKeiretu(), (std::vector<std::string>{"イエローハット", "オートウェーブ", "オートテック",
-                                                                 "オートバックス", "ドライバーズスタンド"}));
+  EXPECT_EQ(editor.SetComboKeiretu(),
+            (std::vector<std::string>{"イエローハット", "オートウェーブ", "オートテック", "オートバックス",
+                                      "ドライバーズスタンド"}));
   editor.OnCbnSelchangeComboSyubetu(0);
   const std::vector<std::string> fuel = editor.SetComboKeiretu();
   ASSERT_EQ(fuel.size(), 17u);
@@ -288,9 +295,11 @@ TEST(COkiniiriShopShinkiDlgModel, FieldTestsTellDigitsAndHalfWidthFailures) {
     editor.*field.member = c.value;
     messages.texts.clear();
     EXPECT_EQ(editor.TestField(field), c.message == nullptr) << c.control << " " << c.value;
-    EXPECT_EQ(messages.texts, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{}) << c.value;
+    EXPECT_EQ(messages.texts, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+        << c.value;
   }
-  EXPECT_STREQ(COkiniiriShopShinkiDlgModel::kHankakuSuujiErrorText, "半角数字で入力してください。\n　-　記号は入力できます。");
+  EXPECT_STREQ(COkiniiriShopShinkiDlgModel::kHankakuSuujiErrorText,
+               "半角数字で入力してください。\n　-　記号は入力できます。");
 }
 
 TEST(COkiniiriShopShinkiDlgModel, TheElevenFieldsTravelToTheShopAndBackUnderTheirStoredNames) {

@@ -60,9 +60,10 @@ TEST_F(KyuuyuModelTest, FuelListFollowsTheEngineAndPresetsOnlyANewEntry) {
   odd.OnInitDialog(events);
   EXPECT_TRUE(odd.m_aNenryouItems.empty());
   EXPECT_EQ(odd.m_strKyoriTanni, "Err");
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{
-                                "void CEditKyuuyuDlg::SetDataComboNenryouSyurui(void)\nm_strGendoukiSyurui異常",
-                                "m_KyoriTanni値異常 CEditKyuuyuDlg::OnInitDialog() "}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{
+                "void CEditKyuuyuDlg::SetDataComboNenryouSyurui(void)\nm_strGendoukiSyurui異常",
+                "m_KyoriTanni値異常 CEditKyuuyuDlg::OnInitDialog() "}));
 }
 
 TEST_F(KyuuyuModelTest, GroupsFollowFullTankMeterAndAdditive) {

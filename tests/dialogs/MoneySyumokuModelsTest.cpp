@@ -18,9 +18,9 @@ using Names = std::vector<std::string>;
 
 const char kNoSelection[] = "ﾘｽﾄﾎﾞｯｸｽでｱｲﾃﾑが選択されていない状態です。m_ctrListBoxMoneySyomoku";
 const char kTabLimit[] = "ﾀﾌﾞの種目に追加できる数は30個までです。";
-const Names kBuiltIn{"燃料", "油脂", "ケミカル", "部品", "工具", "工賃", "洗車", "輸送",
-                     "有料道路", "駐車場", "入場料", "クリーニング", "レンタル", "会費", "衣類", "生活",
-                     "飲食", "交際", "手数料", "代行", "税", "保険", "その他"};
+const Names kBuiltIn{"燃料",     "油脂",   "ケミカル", "部品",         "工具",     "工賃", "洗車",  "輸送",
+                     "有料道路", "駐車場", "入場料",   "クリーニング", "レンタル", "会費", "衣類",  "生活",
+                     "飲食",     "交際",   "手数料",   "代行",         "税",       "保険", "その他"};
 
 Names StoredNames(bool tab) {
   CSetteiMoneySyumokuFile file;
@@ -87,7 +87,8 @@ TEST_F(MoneySyumokuModelTest, AMissingStoreShowsTheBuiltInCategoriesInBothListsW
   EXPECT_EQ(model.ListNames(), kBuiltIn);
   EXPECT_EQ(model.TabNames(), kBuiltIn);
   const Model::Buttons b = model.EnableButtons();
-  for (bool on : {b.addTab, b.hensyuu, b.sakujo, b.ok, b.up, b.down, b.sakujoTab, b.upTab, b.downTab}) EXPECT_FALSE(on);
+  for (bool on : {b.addTab, b.hensyuu, b.sakujo, b.ok, b.up, b.down, b.sakujoTab, b.upTab, b.downTab})
+    EXPECT_FALSE(on);
   CSetteiMoneySyumokuFile file;
   ASSERT_EQ(file.m_SetteiMoneySyumokuDataList.size(), 23u);
   EXPECT_EQ(file.m_SetteiMoneySyumokuDataList[22]->m_iSyumokuNo, 22);
@@ -114,8 +115,10 @@ TEST_F(MoneySyumokuModelTest, ButtonsFollowTheSelectionInEachListAndTheMode) {
     model.OnLbnSelchangeListMoneySyumoku(c.sel, c.selTab);
     const Model::Buttons b = model.EnableButtons();
     const Model::Buttons& e = c.expected;
-    EXPECT_EQ((std::vector<bool>{b.addTab, b.hensyuu, b.sakujo, b.ok, b.up, b.down, b.sakujoTab, b.upTab, b.downTab}),
-              (std::vector<bool>{e.addTab, e.hensyuu, e.sakujo, e.ok, e.up, e.down, e.sakujoTab, e.upTab, e.downTab}))
+    EXPECT_EQ((std::vector<bool>{b.addTab, b.hensyuu, b.sakujo, b.ok, b.up, b.down, b.sakujoTab, b.upTab,
+                                 b.downTab}),
+              (std::vector<bool>{e.addTab, e.hensyuu, e.sakujo, e.ok, e.up, e.down, e.sakujoTab, e.upTab,
+                                 e.downTab}))
         << "mode " << c.mode << " selection " << c.sel << "/" << c.selTab;
   }
 }
@@ -187,22 +190,61 @@ TEST_F(MoneySyumokuModelTest, MovesSwapNeighboursInTheirOwnListAndRefuseAtTheEnd
   } cases[] = {
       {false, 1, -1, {"b", "a", "c"}, {"x", "y", "z"}, 0, nullptr},
       {false, 1, +1, {"a", "c", "b"}, {"x", "y", "z"}, 2, nullptr},
-      {false, 0, -1, {"a", "b", "c"}, {"x", "y", "z"}, 0, "選択されているのは一番上のｱｲﾃﾑです。これ以上上には移動できません。"},
-      {false, 2, +1, {"a", "b", "c"}, {"x", "y", "z"}, 2, "選択されているのは一番下のｱｲﾃﾑです。これ以上下には移動できません。"},
+      {false,
+       0,
+       -1,
+       {"a", "b", "c"},
+       {"x", "y", "z"},
+       0,
+       "選択されているのは一番上のｱｲﾃﾑです。これ以上上には移動できません。"},
+      {false,
+       2,
+       +1,
+       {"a", "b", "c"},
+       {"x", "y", "z"},
+       2,
+       "選択されているのは一番下のｱｲﾃﾑです。これ以上下には移動できません。"},
       {true, 2, -1, {"a", "b", "c"}, {"x", "z", "y"}, 1, nullptr},
       {true, 0, +1, {"a", "b", "c"}, {"y", "x", "z"}, 1, nullptr},
-      {true, 2, +1, {"a", "b", "c"}, {"x", "y", "z"}, 2, "選択されているのは一番下のｱｲﾃﾑです。これ以上下には移動できません。"},
-      {false, -1, -1, {"a", "b", "c"}, {"x", "y", "z"}, -1,
+      {true,
+       2,
+       +1,
+       {"a", "b", "c"},
+       {"x", "y", "z"},
+       2,
+       "選択されているのは一番下のｱｲﾃﾑです。これ以上下には移動できません。"},
+      {false,
+       -1,
+       -1,
+       {"a", "b", "c"},
+       {"x", "y", "z"},
+       -1,
        "ﾘｽﾄﾎﾞｯｸｽでｱｲﾃﾑが選択されていない状態です。CToolOptionMoneyDlg::OnBnClickedButtonMoneySyumokuUp() "
        "m_ctrListBoxMoneySyomoku"},
-      {false, -1, +1, {"a", "b", "c"}, {"x", "y", "z"}, -1,
+      {false,
+       -1,
+       +1,
+       {"a", "b", "c"},
+       {"x", "y", "z"},
+       -1,
        "ﾘｽﾄﾎﾞｯｸｽでｱｲﾃﾑが選択されていない状態です。CToolOptionMoneyDlg::OnBnClickedButtonMoneyDown() "
        "m_ctrListBoxMoneySyomoku"},
-      {true, -1, -1, {"a", "b", "c"}, {"x", "y", "z"}, -1,
+      {true,
+       -1,
+       -1,
+       {"a", "b", "c"},
+       {"x", "y", "z"},
+       -1,
        "ﾘｽﾄﾎﾞｯｸｽでｱｲﾃﾑが選択されていない状態です。CToolOptionMoneyDlg::OnBnClickedButtonMoneySyumokuUpTab() "
        "m_ctrListBoxMoneySyomokuTab"},
-      {true, -1, +1, {"a", "b", "c"}, {"x", "y", "z"}, -1,
-       "ﾘｽﾄﾎﾞｯｸｽでｱｲﾃﾑが選択されていない状態です。CToolOptionMoneyDlg::OnBnClickedButtonMoneySyumokuDownTab() "
+      {true,
+       -1,
+       +1,
+       {"a", "b", "c"},
+       {"x", "y", "z"},
+       -1,
+       "ﾘｽﾄﾎﾞｯｸｽでｱｲﾃﾑが選択されていない状態です。CToolOptionMoneyDlg::OnBnClickedButtonMoneySyumokuDownTab()"
+       " "
        "m_ctrListBoxMoneySyomoku"},
   };
   for (const auto& c : cases) {
@@ -215,7 +257,8 @@ TEST_F(MoneySyumokuModelTest, MovesSwapNeighboursInTheirOwnListAndRefuseAtTheEnd
       c.step < 0 ? model.OnBnClickedButtonMoneySyumokuUpTab() : model.OnBnClickedButtonMoneySyumokuDownTab();
     else
       c.step < 0 ? model.OnBnClickedButtonMoneySyumokuUp() : model.OnBnClickedButtonMoneyDown();
-    const std::string what = (c.tab ? "tab " : "list ") + std::to_string(c.sel) + " by " + std::to_string(c.step);
+    const std::string what =
+        (c.tab ? "tab " : "list ") + std::to_string(c.sel) + " by " + std::to_string(c.step);
     EXPECT_EQ(StoredNames(false), c.list) << what;
     EXPECT_EQ(StoredNames(true), c.tabs) << what;
     EXPECT_EQ(c.tab ? model.SelectionTab() : model.Selection(), c.selAfter) << what;
@@ -284,7 +327,8 @@ TEST_F(MoneySyumokuModelTest, TakingATabAwayAsksAndNeedsASelection) {
 
 TEST_F(MoneySyumokuModelTest, CommandsWithoutTheirSelectionSayItAndClearBothSelections) {
   Store({"a"}, {"x"});
-  for (auto command : {&Model::OnBnClickedButtonMoneySyumokuSakujo, &Model::OnBnClickedButtonMoneySyumokuAddTab}) {
+  for (auto command :
+       {&Model::OnBnClickedButtonMoneySyumokuSakujo, &Model::OnBnClickedButtonMoneySyumokuAddTab}) {
     messages.texts.clear();
     Model model;
     model.OnInitDialog();
@@ -327,7 +371,8 @@ TEST_F(MoneySyumokuModelTest, PickIsTakenWithThirtyTabsAndRefusedOnlyAboveThirty
     model.OnInitDialog();
     model.OnLbnSelchangeListMoneySyumoku(0, -1);
     EXPECT_EQ(model.OnOK(), tabs == 30) << tabs;
-    EXPECT_EQ(messages.texts, tabs == 30 ? Names{} : Names{"ﾀﾌﾞの種目に追加できる数は30個までです。削除してください。"})
+    EXPECT_EQ(messages.texts,
+              tabs == 30 ? Names{} : Names{"ﾀﾌﾞの種目に追加できる数は30個までです。削除してください。"})
         << tabs;
   }
 }

@@ -37,11 +37,11 @@ TEST(PartsQuantityTest, TextsReadExactlyIntoHundredths) {
     bool extra;
   };
   const Case cases[] = {
-      {"4", true, 400, false},        {"1.25", true, 125, false},   {"0.05", true, 5, false},
-      {".5", true, 50, false},        {"1.255", true, 125, true},   {"4.000", true, 400, false},
-      {"0.001", true, 0, true},       {"１．５", true, 150, false}, {"-1.5", true, -150, false},
-      {"", false, 0, false},          {".", false, 0, false},       {"1.2.3", false, 0, false},
-      {"1,5", false, 0, false},       {" 1", false, 0, false},
+      {"4", true, 400, false},  {"1.25", true, 125, false},   {"0.05", true, 5, false},
+      {".5", true, 50, false},  {"1.255", true, 125, true},   {"4.000", true, 400, false},
+      {"0.001", true, 0, true}, {"１．５", true, 150, false}, {"-1.5", true, -150, false},
+      {"", false, 0, false},    {".", false, 0, false},       {"1.2.3", false, 0, false},
+      {"1,5", false, 0, false}, {" 1", false, 0, false},
   };
   for (const Case& c : cases) {
     const auto q = dialogs::ReadQuantity(c.text);
@@ -67,10 +67,14 @@ TEST_F(PartsDialogModelsTest, TheQuantityDialogRefusesMoreThanTheWholeZeroAndATh
     const char* refusal;
   };
   const Case cases[] = {
-      {"4", nullptr},           {"2.5", nullptr},
-      {"4.5", "入力した数量が全数量を超えています。"}, {"4.001", "入力した数量が全数量を超えています。"},
-      {"0", "0 は無効です。"},  {"0.001", kDecimalsText},
-      {"1.255", kDecimalsText}, {"1.250", nullptr},
+      {"4", nullptr},
+      {"2.5", nullptr},
+      {"4.5", "入力した数量が全数量を超えています。"},
+      {"4.001", "入力した数量が全数量を超えています。"},
+      {"0", "0 は無効です。"},
+      {"0.001", kDecimalsText},
+      {"1.255", kDecimalsText},
+      {"1.250", nullptr},
   };
   for (const Case& c : cases) {
     messages.texts.clear();
@@ -226,7 +230,8 @@ TEST_F(PartsDialogModelsTest, APickedCarIsKeptAsACopyAfterTheCarListIsGone) {
     model.SelectCar(*carList.m_pSetteiCarData);
     carList.m_pSetteiCarData->m_strSyameiAisyou = "changed";
   }
-  EXPECT_EQ(model.CarTexts(), (std::array<std::string, 7>{"愛車", "メーカー", "通称", "G", "12345", "E-XY", "XY-1"}));
+  EXPECT_EQ(model.CarTexts(),
+            (std::array<std::string, 7>{"愛車", "メーカー", "通称", "G", "12345", "E-XY", "XY-1"}));
   CSetteiPartsData part;
   model.ToPartsData(part);
   EXPECT_EQ(part.m_pSetteiCarData->m_strCarFileName, "a.car");

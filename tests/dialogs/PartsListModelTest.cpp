@@ -21,7 +21,8 @@ using M = CToolPartsListMainDlgModel;
 
 const COleDateTime kNow(2026, 5, 1, 10, 30, 0);
 const COleDateTime kUseDay(2026, 4, 20, 0, 0, 0);
-const char kUseQuestion[] = "選択した分のパーツは、パーツリストへ戻すことができなくなりますがよろしいですか？";
+const char kUseQuestion[] =
+    "選択した分のパーツは、パーツリストへ戻すことができなくなりますがよろしいですか？";
 
 /// The four dialogs as a user who answers OK (or Cancel) with prepared values.
 struct FakeDialogs {
@@ -129,7 +130,8 @@ const ButtonCase kButtonCases[] = {
      "発注中のﾊﾟｰﾂです。\nﾊﾟｰﾂを受領した時点で、該当ﾊﾟｰﾂを選択して　[　＞ ｽﾄｯｸﾊﾟｰﾂへ　]　"
      "ﾎﾞﾀﾝを押してください。（複数選択不可）"},
     {1, 1, false, true, true, true, true,
-     "　[　＞ ｽﾄｯｸﾊﾟｰﾂへ　]　ﾎﾞﾀﾝを押してください。ﾎﾞﾀﾝを押すと選択したﾊﾟｰﾂがｽﾄｯｸﾊﾟｰﾂ（在庫中）へ移動します。"},
+     "　[　＞ "
+     "ｽﾄｯｸﾊﾟｰﾂへ　]　ﾎﾞﾀﾝを押してください。ﾎﾞﾀﾝを押すと選択したﾊﾟｰﾂがｽﾄｯｸﾊﾟｰﾂ（在庫中）へ移動します。"},
     {1, 2, false, false, true, true, false, "　複数選択ではｽﾄｯｸﾊﾟｰﾂ（在庫中）への移動はできません。"},
     {2, 0, false, false, false, false, false,
      "在庫中のﾊﾟｰﾂです。\nﾊﾟｰﾂを使用する場合は各定期交換/整備記録ﾃﾞｰﾀ等入力時に該当ﾊﾟｰﾂを選択することにより"
@@ -144,7 +146,8 @@ const ButtonCase kButtonCases[] = {
      "使用してしまったﾊﾟｰﾂの記録です。\n再度発注したい時は該当ﾊﾟｰﾂを選択後　[　<<　お気に入りへｺﾋﾟｰ　]　"
      "ﾎﾞﾀﾝを押してｺﾋﾟｰを作成してください。"},
     {3, 1, false, true, true, true, true,
-     "　[　<<　お気に入りへｺﾋﾟｰ　]　ﾎﾞﾀﾝを押すと選択したﾊﾟｰﾂのｺﾋﾟｰを作成して　お気に入りﾊﾟｰﾂ　へ移行します。"},
+     "　[　<<　お気に入りへｺﾋﾟｰ　]"
+     "　ﾎﾞﾀﾝを押すと選択したﾊﾟｰﾂのｺﾋﾟｰを作成して　お気に入りﾊﾟｰﾂ　へ移行します。"},
     {3, 2, false, false, true, true, false, "複数選択でのｺﾋﾟｰはできません。"},
 };
 
@@ -162,7 +165,7 @@ TEST_F(PartsListModelTest, ButtonsCaptionsAndGuidanceFollowTabAndSelectionInBoth
                    std::to_string(c.selected));
       model.OnTcnSelchangeTab(c.tab);
       ASSERT_EQ(model.RowCount(), 2u);
-      model.SetSelection(c.selected == 0 ? std::vector<std::size_t>{}
+      model.SetSelection(c.selected == 0   ? std::vector<std::size_t>{}
                          : c.selected == 1 ? std::vector<std::size_t>{1}
                                            : std::vector<std::size_t>{0, 1});
       const M::ButtonStatus& b = model.Buttons();
@@ -177,8 +180,9 @@ TEST_F(PartsListModelTest, ButtonsCaptionsAndGuidanceFollowTabAndSelectionInBoth
       if (mode == 0)
         EXPECT_EQ(model.m_strSetsumei, c.setsumei);
       else
-        EXPECT_EQ(model.m_strSetsumei, c.tab == 2 ? "使用するﾊﾟｰﾂをひとつ選択して　[ﾊﾟｰﾂを使用]　ﾎﾞﾀﾝを押してください。"
-                                                   : "選択できるのはｽﾄｯｸﾊﾟｰﾂのみです。ｽﾄｯｸﾊﾟｰﾂﾀﾌﾞを押してください。");
+        EXPECT_EQ(model.m_strSetsumei,
+                  c.tab == 2 ? "使用するﾊﾟｰﾂをひとつ選択して　[ﾊﾟｰﾂを使用]　ﾎﾞﾀﾝを押してください。"
+                             : "選択できるのはｽﾄｯｸﾊﾟｰﾂのみです。ｽﾄｯｸﾊﾟｰﾂﾀﾌﾞを押してください。");
     }
   }
 }
@@ -223,23 +227,66 @@ const MoveCase kMoves[] = {
     {"order cancelled", 0, {0}, &M::OnBnClickedButtonTugi, false, {}, kStart, nullptr},
     {"receive", 1, {1}, &M::OnBnClickedButtonTugi, true, {}, "F2 A0 B1 C0 D2 E3", nullptr},
     {"receive cancelled", 1, {1}, &M::OnBnClickedButtonTugi, false, {}, kStart, nullptr},
-    {"back from ordered", 1, {0, 1}, &M::OnBnClickedButtonMaeniModosu, true, {}, "A0 B0 C0 D2 E3 F0",
+    {"back from ordered",
+     1,
+     {0, 1},
+     &M::OnBnClickedButtonMaeniModosu,
+     true,
+     {},
+     "A0 B0 C0 D2 E3 F0",
      "発注前の状態へ戻してもよろしいですか？"},
-    {"back cancelled", 1, {0}, &M::OnBnClickedButtonMaeniModosu, true, {platform::IDCANCEL}, kStart,
+    {"back cancelled",
+     1,
+     {0},
+     &M::OnBnClickedButtonMaeniModosu,
+     true,
+     {platform::IDCANCEL},
+     kStart,
      "発注前の状態へ戻してもよろしいですか？"},
-    {"back from stock", 2, {0}, &M::OnBnClickedButtonMaeniModosu, true, {}, "A0 B1 C0 D1 E3 F1",
+    {"back from stock",
+     2,
+     {0},
+     &M::OnBnClickedButtonMaeniModosu,
+     true,
+     {},
+     "A0 B1 C0 D1 E3 F1",
      "発注中の状態へ戻してもよろしいですか？"},
-    {"back from used", 3, {0}, &M::OnBnClickedButtonMaeniModosu, true, {}, "A0 B1 C0 D2 E2 F1",
-     "ｽﾄｯｸの状態へ戻してもよろしいですか？\n\n使用したときのデータには反映されませ\nんので、この部品を使用した事を取り消"
+    {"back from used",
+     3,
+     {0},
+     &M::OnBnClickedButtonMaeniModosu,
+     true,
+     {},
+     "A0 B1 C0 D2 E2 F1",
+     "ｽﾄｯｸの状態へ戻してもよろしいですか？\n\n使用したときのデータには反映されませ\nんので、この部品を使用し"
+     "た事を取り消"
      "\nしたい場合は、そのデータを直接修正す\nる必要があります。"},
     {"copy to favourites", 3, {0}, &M::OnBnClickedButtonTugi, true, {}, "E0 A0 B1 C0 D2 E3 F1", nullptr},
     {"edit", 1, {1}, &M::EditPartsDataTouroku, true, {}, "A0 B1 C0 D2 E3 N1", nullptr},
-    {"edit without a row", 1, {}, &M::EditPartsDataTouroku, true, {}, kStart,
+    {"edit without a row",
+     1,
+     {},
+     &M::EditPartsDataTouroku,
+     true,
+     {},
+     kStart,
      "Pos値がNULLです。CToolPartsListMainDlg::EditPartsDataTouroku(void)"},
     {"delete", 0, {0, 1}, &M::OnBnClickedButtonSakujo, true, {}, "B1 D2 E3 F1", "削除してもよろしいですか？"},
-    {"delete cancelled", 0, {0, 1}, &M::OnBnClickedButtonSakujo, true, {platform::IDCANCEL}, kStart,
+    {"delete cancelled",
+     0,
+     {0, 1},
+     &M::OnBnClickedButtonSakujo,
+     true,
+     {platform::IDCANCEL},
+     kStart,
      "削除してもよろしいですか？"},
-    {"next on stock", 2, {0}, &M::OnBnClickedButtonTugi, true, {}, kStart,
+    {"next on stock",
+     2,
+     {0},
+     &M::OnBnClickedButtonTugi,
+     true,
+     {},
+     kStart,
      "ﾊﾟｰﾂを使用するにはﾏﾈｰﾍﾟｰｼﾞでの操作で行います。"},
 };
 
@@ -304,7 +351,9 @@ TEST_F(PartsListModelTest, AUseThatIsCancelledRefusedOrImpossibleChangesNothing)
   model.m_iTab = 2;
   model.OnInitDialog();
   EXPECT_FALSE(model.OnBnClickedOk());
-  EXPECT_EQ(messages.texts.back(), "アイテムが選択されていません。開発者へ連絡してください。CToolPartsListMainDlg::OnBnClickedOk() ");
+  EXPECT_EQ(
+      messages.texts.back(),
+      "アイテムが選択されていません。開発者へ連絡してください。CToolPartsListMainDlg::OnBnClickedOk() ");
 
   model.SetSelection({0});
   fakes.ok = false;
@@ -316,7 +365,8 @@ TEST_F(PartsListModelTest, AUseThatIsCancelledRefusedOrImpossibleChangesNothing)
   // More than the whole can only come past a quantity dialog that failed to refuse it.
   fakes.use = 401;
   EXPECT_FALSE(model.OnBnClickedOk());
-  EXPECT_EQ(messages.texts.back(), "ありえない状況です。開発者へ連絡してください。CToolPartsListMainDlg::OnBnClickedOk() ");
+  EXPECT_EQ(messages.texts.back(),
+            "ありえない状況です。開発者へ連絡してください。CToolPartsListMainDlg::OnBnClickedOk() ");
   EXPECT_EQ(Order(model), "D2");
   EXPECT_EQ(model.m_pSetteiPartsData, nullptr);
 
@@ -524,8 +574,8 @@ TEST_F(PartsListModelTest, ASplitHoldsThePartsMoneyOnceWithTheExpensesOnTheUsedP
     const int total = part.m_iGoukeiKingaku;
     const auto rest = SplitPartsData(part, c.use);
     auto amounts = [](const CSetteiPartsData& p) {
-      return std::array<int, 6>{p.m_iTanka,        p.m_iSyoukei, p.m_iSyouhizei, p.m_iGoukeiKingaku,
-                                p.m_iKeihi,        p.m_iGoukeiKingakuKeihiKomi};
+      return std::array<int, 6>{p.m_iTanka,         p.m_iSyoukei, p.m_iSyouhizei,
+                                p.m_iGoukeiKingaku, p.m_iKeihi,   p.m_iGoukeiKingakuKeihiKomi};
     };
     EXPECT_EQ(amounts(part), c.used);
     EXPECT_EQ(amounts(*rest), c.rest);

@@ -40,16 +40,18 @@ TEST_F(SoukouModelTest, TimeCombosTakeFullWidthDigitsAndRefuseTheRest) {
       {CEditSoukouDlgModel::kIdNyuukoJi, "24", false, "入庫時間（時）が不正な値です。修正してください。"},
       {CEditSoukouDlgModel::kIdNyuukoFun, "-1", false, "入庫時間（分）が不正な値です。修正してください。"},
       {CEditSoukouDlgModel::kIdJissoukouJi, "x", false, "実走行時間（時）が不正な値です。修正してください。"},
-      {CEditSoukouDlgModel::kIdJissoukouFun, "61", false, "実走行時間（分）が不正な値です。修正してください。"},
+      {CEditSoukouDlgModel::kIdJissoukouFun, "61", false,
+       "実走行時間（分）が不正な値です。修正してください。"},
   };
   for (const Case& c : cases) {
     messages.texts.clear();
     CEditSoukouDlgModel m = Valid();
     m.SetJikanComboText();
-    std::string* texts[] = {&m.m_strSyukkoJi, &m.m_strSyukkoFun, &m.m_strNyuukoJi,
+    std::string* texts[] = {&m.m_strSyukkoJi,  &m.m_strSyukkoFun,   &m.m_strNyuukoJi,
                             &m.m_strNyuukoFun, &m.m_strJissoukouJi, &m.m_strJissoukouFun};
     const int first = CEditSoukouDlgModel::kIdSyukkoJi;
-    *texts[c.id < CEditSoukouDlgModel::kIdJissoukouJi ? c.id - first : c.id - CEditSoukouDlgModel::kIdJissoukouJi + 4] =
+    *texts[c.id < CEditSoukouDlgModel::kIdJissoukouJi ? c.id - first
+                                                      : c.id - CEditSoukouDlgModel::kIdJissoukouJi + 4] =
         c.text;
     EXPECT_EQ(m.OnKillfocusJikan(c.id), c.ok) << c.text;
     EXPECT_EQ(messages.texts, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
@@ -102,9 +104,9 @@ TEST_F(SoukouModelTest, ReadingsKeepTheSectionPositive) {
   EXPECT_FALSE(m.CheckOdoMeterKyori());
   m.m_nOdometerNyuuko = 1190;
   EXPECT_FALSE(m.CheckOdoMeterKyori());
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{
-                                "ｵﾄﾞﾒｰﾀｰ距離で入庫時が出庫時と同距離です。修正してください。",
-                                "ｵﾄﾞﾒｰﾀｰ距離で入庫時が出庫時より少ない距離です。修正してください。"}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"ｵﾄﾞﾒｰﾀｰ距離で入庫時が出庫時と同距離です。修正してください。",
+                                      "ｵﾄﾞﾒｰﾀｰ距離で入庫時が出庫時より少ない距離です。修正してください。"}));
 }
 
 TEST_F(SoukouModelTest, PatternPresetsSplitTheSectionOverTheTickedPatterns) {
@@ -114,13 +116,14 @@ TEST_F(SoukouModelTest, PatternPresetsSplitTheSectionOverTheTickedPatterns) {
     int ticksAfter;  // a*100 + e*10 + u
     const char* message;
   };
-  const char* kShort = "当該区間走行距離が短いため、各走行パターンに割り振りができません。\n\nチェックを解除します。";
+  const char* kShort =
+      "当該区間走行距離が短いため、各走行パターンに割り振りができません。\n\nチェックを解除します。";
   const char* kNone = "走行パターンのチェックボックスは最低１箇所チェックが必要です。";
   const Case cases[] = {
-      {1, 0, 0, 50, 50, 0, 0, 100, nullptr},   {0, 1, 0, 50, 0, 50, 0, 10, nullptr},
-      {0, 0, 1, 50, 0, 0, 50, 1, nullptr},     {1, 1, 0, 50, 1, 49, 0, 110, nullptr},
-      {1, 1, 1, 50, 1, 1, 48, 111, nullptr},   {1, 0, 1, 50, 1, 0, 49, 101, nullptr},
-      {0, 1, 1, 50, 0, 1, 49, 11, nullptr},    {1, 1, 1, 2, 2, 0, 0, 100, kShort},
+      {1, 0, 0, 50, 50, 0, 0, 100, nullptr}, {0, 1, 0, 50, 0, 50, 0, 10, nullptr},
+      {0, 0, 1, 50, 0, 0, 50, 1, nullptr},   {1, 1, 0, 50, 1, 49, 0, 110, nullptr},
+      {1, 1, 1, 50, 1, 1, 48, 111, nullptr}, {1, 0, 1, 50, 1, 0, 49, 101, nullptr},
+      {0, 1, 1, 50, 0, 1, 49, 11, nullptr},  {1, 1, 1, 2, 2, 0, 0, 100, kShort},
       {0, 0, 0, 50, 50, 0, 0, 100, kNone},
   };
   for (const Case& c : cases) {
@@ -148,15 +151,19 @@ TEST_F(SoukouModelTest, TypedPatternDistancesGiveTheRestToTheLastTicked) {
     int heikin, kou, aku;
     const char* message;
   };
-  const char* kKouZero = "高燃費走行距離が０になってしまいます。\n\n値を修正するか、高燃費走行のチェックをはずしてください。";
-  const char* kAkuZero = "低燃費走行距離が０になってしまいます。\n\n値を修正するか、低燃費走行のチェックをはずしてください。";
+  const char* kKouZero =
+      "高燃費走行距離が０になってしまいます。\n\n値を修正するか、高燃費走行のチェックをはずしてください。";
+  const char* kAkuZero =
+      "低燃費走行距離が０になってしまいます。\n\n値を修正するか、低燃費走行のチェックをはずしてください。";
   const Case cases[] = {
       {1, 1, 0, 30, 0, 30, 70, 0, nullptr},
       {1, 1, 0, 100, 0, 1, 99, 0, kKouZero},
-      {1, 1, 0, 120, 0, 1, 99, 0, "平均的走行パターンの距離が当該区間走行を超えています。値を修正してください。"},
+      {1, 1, 0, 120, 0, 1, 99, 0,
+       "平均的走行パターンの距離が当該区間走行を超えています。値を修正してください。"},
       {1, 1, 1, 30, 20, 30, 20, 50, nullptr},
       {1, 1, 1, 50, 50, 1, 1, 98, kAkuZero},
-      {1, 1, 1, 90, 50, 1, 1, 98, "３走行パターンの合計が当該区間走行を超えています。正しい値を入力してください。"},
+      {1, 1, 1, 90, 50, 1, 1, 98,
+       "３走行パターンの合計が当該区間走行を超えています。正しい値を入力してください。"},
       {1, 0, 1, 40, 0, 40, 0, 60, nullptr},
       {1, 0, 1, 100, 0, 1, 0, 99, kAkuZero},
       {1, 0, 1, 101, 0, 1, 0, 99, "平均的走行パターンが当該区間走行を超えています。値を修正してください。"},
@@ -186,7 +193,8 @@ TEST_F(SoukouModelTest, TypedPatternDistancesGiveTheRestToTheLastTicked) {
   none.m_nHeikinSoukouKyori = 7;
   none.SetSoukouPatternKyori();
   EXPECT_EQ(none.m_nHeikinSoukouKyori, 7);
-  EXPECT_EQ(messages.texts.back(), "エラー：CCEditSoukouDlg::SetSoukouPatternKyori(void) ﾁｪｯｸは最低１箇所必要です。");
+  EXPECT_EQ(messages.texts.back(),
+            "エラー：CCEditSoukouDlg::SetSoukouPatternKyori(void) ﾁｪｯｸは最低１箇所必要です。");
 }
 
 TEST_F(SoukouModelTest, PatternEditsShowForTickedAndTheLastTakesTheRest) {
@@ -237,7 +245,8 @@ TEST_F(SoukouModelTest, OkRefusesInOrderWithItsMessageAndField) {
 TEST_F(SoukouModelTest, ArrivalConflictIsLookedUpFirstAndOneDialogAtMost) {
   CSetteiEventFile file;
   file.AddIfMissing("出発より前", COleDateTime(2005, 2, 1, 0, 0, 0), 1020);  // conflicts with both readings
-  file.AddIfMissing("到着より後", COleDateTime(2005, 4, 1, 0, 0, 0), 1010);  // conflicts with the arrival only
+  file.AddIfMissing("到着より後", COleDateTime(2005, 4, 1, 0, 0, 0),
+                    1010);  // conflicts with the arrival only
   ASSERT_TRUE(file.SaveSetteiFile());
   CEditSoukouDlgModel m = Valid();
   m.m_strKyoriTanni = "Km";
@@ -355,8 +364,8 @@ TEST_F(SoukouModelTest, ExpenseListCellsInColumnOrder) {
     double value;
     const char* text;
   };
-  for (const Quantity& q : {Quantity{0.0, ".00"}, Quantity{1.0, "1.00"}, Quantity{0.05, ".05"},
-                            Quantity{0.004, "****"}}) {
+  for (const Quantity& q :
+       {Quantity{0.0, ".00"}, Quantity{1.0, "1.00"}, Quantity{0.05, ".05"}, Quantity{0.004, "****"}}) {
     line.m_dSuuryou = q.value;
     list.Replace(0, line);
     EXPECT_EQ(list.CellText(0, 3), q.text) << q.value;

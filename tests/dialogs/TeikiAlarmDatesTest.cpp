@@ -1,7 +1,7 @@
 // The maintenance alarm's date rule: years and months ahead, month ends and leap years, caution days.
-#include <gtest/gtest.h>
-
 #include "dialogs/TeikiAlarmDates.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

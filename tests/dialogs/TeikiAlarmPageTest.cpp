@@ -9,7 +9,8 @@
 namespace {
 
 const COleDateTime kDay(2024, 12, 10, 0, 0, 0);
-const char kMissingSpot[] = "当該「整備箇所」のアラームに関するデータが見つかりません。\n\n新規に作成します。";
+const char kMissingSpot[] =
+    "当該「整備箇所」のアラームに関するデータが見つかりません。\n\n新規に作成します。";
 const char kKeihouPast[] = "警報設定距離が過去の距離になっています。";
 const char kChuuiPast[] = "注意報設定距離が過去の距離になっています。";
 const char kChuuiBefore[] = "注意報設定距離が当該イベントの距離より以前の距離になっています。 ";
@@ -88,7 +89,8 @@ TEST_F(TeikiAlarmPageTest, TheWarningDateFollowsMonthEndsAndLeapYears) {
 }
 
 TEST_F(TeikiAlarmPageTest, DistancesAreCheckedAgainstTheNewestReadingAndOnlyWarn) {
-  Events({{COleDateTime(2024, 1, 1, 0, 0, 0), 49500, "a"}, {COleDateTime(2023, 6, 1, 0, 0, 0), 49800, "older"}});
+  Events(
+      {{COleDateTime(2024, 1, 1, 0, 0, 0), 49500, "a"}, {COleDateTime(2023, 6, 1, 0, 0, 0), 49800, "older"}});
   NewOilUpToAlarm(kDay, 50000);
   EXPECT_EQ(Alarm().m_nLatestOdometer, 49500) << "the latest date, not the largest reading";
   messages.texts.clear();

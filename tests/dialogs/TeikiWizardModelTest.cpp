@@ -21,8 +21,8 @@ TEST_F(TeikiWizardTest, PageTwoAndTheLogWordsFollowTheKindAndFlag) {
     WORD syubetu, element, teiki;
   };
   const Case cases[] = {
-      {0, 0, Page::oil, 200, 2, 0},    {1, 0, Page::seibi, 200, 3, 1},   {4, 0, Page::seibi, 200, 6, 4},
-      {6, 0, Page::seibi, 200, 8, 6},  {1, 1, Page::seibi, 203, 50, 203}, {5, 1, Page::seibi, 203, 50, 203},
+      {0, 0, Page::oil, 200, 2, 0},   {1, 0, Page::seibi, 200, 3, 1},    {4, 0, Page::seibi, 200, 6, 4},
+      {6, 0, Page::seibi, 200, 8, 6}, {1, 1, Page::seibi, 203, 50, 203}, {5, 1, Page::seibi, 203, 50, 203},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " flag " << c.flg);
@@ -74,7 +74,8 @@ TEST_F(TeikiWizardTest, TheWorkTimeSplitsToTheMinuteAndJoinsIntoDays) {
     double span;
     int days, hours, minutes;
   };
-  const Case cases[] = {{0.75, 0, 18, 0}, {1.0 + 2.5 / 24, 1, 2, 30}, {1.0 / 1440 - 1e-7, 0, 0, 1}, {0.0, 0, 0, 0}};
+  const Case cases[] = {
+      {0.75, 0, 18, 0}, {1.0 + 2.5 / 24, 1, 2, 30}, {1.0 / 1440 - 1e-7, 0, 0, 1}, {0.0, 0, 0, 0}};
   for (const Case& c : cases) {
     EditTeikiPages pages = Entry(1, 0, false, kDay, 0);
     pages.m_aEventPage.m_spanSyoyouJikan = COleDateTimeSpan(c.span);
@@ -175,9 +176,10 @@ TEST_F(TeikiWizardTest, PageTwoNeedsASpotOrAnOilType) {
   sheet->m_pageOil.OnBnClickedButtonOil([&](COkiniiriOilDlgModel&) { return opened = true; });
   EXPECT_FALSE(opened);
   EXPECT_TRUE(sheet->m_pageOil.m_bFocusOilType);
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"「整備箇所」に記入がありません。入力してください。",
-                                                      "「オイル種」が選択されていません。選択してください。",
-                                                      "「オイル種」が選択されていません。選択してください。"}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"「整備箇所」に記入がありません。入力してください。",
+                                      "「オイル種」が選択されていません。選択してください。",
+                                      "「オイル種」が選択されていません。選択してください。"}));
 }
 
 TEST_F(TeikiWizardTest, ASpotPickedOnPageTwoReachesTheAlarmPageAtOnceOnlyWhileItIsLinked) {
@@ -214,8 +216,9 @@ TEST_F(TeikiWizardTest, PageOneTakesTheDaysLastEventTheRecentEventAndThePresets)
   Open(Entry(1, 0, true, kDay, 0));
   EXPECT_EQ(Event().m_strEventTitle, "夕方") << "the later of the day's events in the file";
   EXPECT_EQ(Event().m_nOdometer, 5200);
-  EXPECT_EQ(Titles(Event()), (std::vector<std::string>{"朝", "夕方", "マイメンテナンス", "日常点検", "定期交換作業",
-                                                       "緊急修理", "24ヶ月点検", "12ヶ月点検", "6ヶ月点検", "車検整備"}));
+  EXPECT_EQ(Titles(Event()),
+            (std::vector<std::string>{"朝", "夕方", "マイメンテナンス", "日常点検", "定期交換作業",
+                                      "緊急修理", "24ヶ月点検", "12ヶ月点検", "6ヶ月点検", "車検整備"}));
   EXPECT_TRUE(Event().m_aSaikinEvent.shown);
   EXPECT_EQ(Event().m_aSaikinEvent.m_strSaikinEventTitle, "前回");
 
@@ -243,7 +246,8 @@ TEST(ShiyouOilText, BrandNameGradeThenTheViscosityWithoutNashi) {
   struct Case {
     const char *low, *high, *tail;
   };
-  const Case cases[] = {{"１０", "４０", "１０Ｗ－４０"}, {"なし", "４０", "４０"}, {"なし", "なし", ""}, {"", "", ""}};
+  const Case cases[] = {
+      {"１０", "４０", "１０Ｗ－４０"}, {"なし", "４０", "４０"}, {"なし", "なし", ""}, {"", "", ""}};
   for (const Case& c : cases)
     EXPECT_EQ(ShiyouOilText("B", "N", "SM", c.low, c.high), std::string("B  N  SM    ") + c.tail) << c.low;
 }

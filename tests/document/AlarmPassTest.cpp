@@ -74,10 +74,20 @@ TEST_F(AlarmPassTest, RaisesByKindDistanceAndDate) {
       {"distance: below both", 8499, {0, 8500, 9000, past, past}, today, 0, 0, 0},
       {"date: caution", 9999, {1, 8500, 9000, past, future}, today, 0, 1, 2},
       {"date: warning", 9999, {1, 8500, 9000, past, past}, today, 1, 0, 2},
-      {"date: today is the warning date", 9999, {1, 8500, 9000, past, Day(2005, 3, 4)}, Day(2005, 3, 4), 1, 0,
+      {"date: today is the warning date",
+       9999,
+       {1, 8500, 9000, past, Day(2005, 3, 4)},
+       Day(2005, 3, 4),
+       1,
+       0,
        2},
-      {"date: a second before the warning date", 9999, {1, 8500, 9000, future, Day(2005, 3, 4)},
-       COleDateTime(2005, 3, 3, 23, 59, 59), 0, 0, 0},
+      {"date: a second before the warning date",
+       9999,
+       {1, 8500, 9000, future, Day(2005, 3, 4)},
+       COleDateTime(2005, 3, 3, 23, 59, 59),
+       0,
+       0,
+       0},
       {"date: null and invalid dates", 9999, {1, 8500, 9000, kInvalid, kNull}, Day(2030, 1, 1), 0, 0, 0},
       {"both: caution by distance, warning by date", 8700, {2, 8500, 9000, future, past}, today, 1, 1, 2},
       {"both: warning by distance and date", 9000, {2, 8500, 9000, future, past}, today, 1, 0, 3},
@@ -132,12 +142,12 @@ TEST_F(AlarmPassTest, CountersSortTheNewestEntriesByLevelAndAcknowledgement) {
   const AlarmSettings both{2, 8500, 9000, kNull, Day(2005, 1, 1)};  // caution by distance, warning by date
   // An older acknowledged warning of spot A: not the newest, so not counted.
   AddSpot(Day(2004, 2, 1), "A", warning).m_nAlarmKeihouKakuninFlg = 1;
-  AddSpot(Day(2004, 3, 1), "A", warning).m_nAlarmKeihouKakuninFlg = 1;     // warning, acknowledged
-  AddSpot(Day(2004, 3, 2), "B", warning).m_nAlarmChuuihouKakuninFlg = 1;   // warning, not acknowledged
-  AddSpot(Day(2004, 3, 3), "C", caution).m_nAlarmChuuihouKakuninFlg = 1;   // caution, acknowledged
-  CTeikiOil& d = AddSpot(Day(2004, 3, 4), "D", caution);                   // caution, not acknowledged
+  AddSpot(Day(2004, 3, 1), "A", warning).m_nAlarmKeihouKakuninFlg = 1;    // warning, acknowledged
+  AddSpot(Day(2004, 3, 2), "B", warning).m_nAlarmChuuihouKakuninFlg = 1;  // warning, not acknowledged
+  AddSpot(Day(2004, 3, 3), "C", caution).m_nAlarmChuuihouKakuninFlg = 1;  // caution, acknowledged
+  CTeikiOil& d = AddSpot(Day(2004, 3, 4), "D", caution);                  // caution, not acknowledged
   d.m_nAlarmKeihouKakuninFlg = 1;
-  AddSpot(Day(2004, 3, 4), "G", caution).m_nAlarmKeihouKakuninFlg = 1;    // caution, not acknowledged
+  AddSpot(Day(2004, 3, 4), "G", caution).m_nAlarmKeihouKakuninFlg = 1;  // caution, not acknowledged
   CTeikiOil& e = AddSpot(Day(2004, 3, 5), "E", both);  // both raised: counts once, as a warning
   e.m_nAlarmChuuihouKakuninFlg = 1;
   AddSpot(Day(2004, 3, 6), "F", {3, 0, 0, kNull, kNull}).m_nAlarmKeihouKakuninFlg = 1;  // no alarm

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "SyuukeiBytes.h"
+#include "SyuukeiRecordTest.h"
 #include "document/CSyuukeiData1.h"
 #include "document/SyuukeiClassRegistry.h"
 #include "platform/Archive.h"
 #include "platform/Seams.h"
 #include "support/TestEnv.h"
-#include "SyuukeiBytes.h"
-#include "SyuukeiRecordTest.h"
 
 using namespace syuukeibytes;
 
@@ -97,7 +97,8 @@ TEST_F(NenpiSyuukeiTest, ConditionTextsAndTheirInternalErrors) {
       ADD_FAILURE() << bad;
     } catch (const platform::FatalErrorException& e) {
       EXPECT_STREQ(e.what(),
-                   "Bad  code m_nSoukouPaternGenteiSyuukei :CNenpiSyuukeiJouken::GetStrSoukouPatternGenteiSyuukei(void)");
+                   "Bad  code m_nSoukouPaternGenteiSyuukei "
+                   ":CNenpiSyuukeiJouken::GetStrSoukouPatternGenteiSyuukei(void)");
     }
   }
   for (int bad : {-1, 3}) {
@@ -106,8 +107,9 @@ TEST_F(NenpiSyuukeiTest, ConditionTextsAndTheirInternalErrors) {
       c.GetStrSoukouPatternAcOffGenteiSyuukei();
       ADD_FAILURE() << bad;
     } catch (const platform::FatalErrorException& e) {
-      EXPECT_STREQ(e.what(), "Bad  code m_nSoukouPaternAcOffGenteiSyuukei "
-                             ":CNenpiSyuukeiJouken::GetStrSoukouPatternGenteiSyuukei(void)");
+      EXPECT_STREQ(e.what(),
+                   "Bad  code m_nSoukouPaternAcOffGenteiSyuukei "
+                   ":CNenpiSyuukeiJouken::GetStrSoukouPatternGenteiSyuukei(void)");
     }
   }
 }
@@ -200,7 +202,8 @@ TEST_F(NenpiSyuukeiTest, DetailedFlagChoosesFileNameAndWrittenFlagTogether) {
 }
 
 TEST_F(NenpiSyuukeiTest, AnotherDetailedFlagIsAnInternalError) {
-  const std::string text = "Bad bNenpiSyuukeiSyousai :CSyuukeiData1::CSyuukeiData1( BOOL bNenpiSyuukeiSyousai )";
+  const std::string text =
+      "Bad bNenpiSyuukeiSyousai :CSyuukeiData1::CSyuukeiData1( BOOL bNenpiSyuukeiSyousai )";
   try {
     CSyuukeiData1 c(2);
     ADD_FAILURE();

@@ -33,7 +33,7 @@ struct HandDoc {
   int reserved61First = 0;
   int row62FirstInt = 0;
   double row62FirstDouble = 0.0;
-  std::string row62FirstText;  // code page 932 bytes
+  std::string row62FirstText;   // code page 932 bytes
   std::string reserved63First;  // code page 932 bytes
   int reserved65 = 0;
   // The three status texts (code page 932 bytes); empty in a new document until its first recalculation.

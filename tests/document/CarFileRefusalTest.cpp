@@ -8,8 +8,8 @@
 #include "CarFileBytes.h"
 #include "DocFixture.h"
 #include "document/CNenpiSyuukeiData.h"
-#include "document/CSyuukeiData1.h"
 #include "document/CSyukeiData3Soukou.h"
+#include "document/CSyuukeiData1.h"
 #include "document/CSyuukeiData2Money.h"
 #include "graph/CGraphREF.h"
 #include "myweb/CMyWebPageSectionData.h"
@@ -121,20 +121,24 @@ TEST_F(RefusalTest, AFileThatIsNoRecordBookIsToldAsUnreadableNotAsNewer) {
 
 TEST_F(RefusalTest, DamagedFilesAreRefused) {
   const std::string rows = carfile::DocumentRows();
-  const std::string tail = SaveBytes(*NewDoc(), "plain.car").substr(rows.size() + 2);  // after the entry count
+  const std::string tail =
+      SaveBytes(*NewDoc(), "plain.car").substr(rows.size() + 2);  // after the entry count
   struct Case {
     const char* what;
     std::string bytes;
   };
   const Case cases[] = {
-      {"an entry of an unknown class", rows + Bytes().u16(1).u16(0xFFFF).u16(1).u16(6).raw("CBogus").data() + tail},
+      {"an entry of an unknown class",
+       rows + Bytes().u16(1).u16(0xFFFF).u16(1).u16(6).raw("CBogus").data() + tail},
       {"a totals row where an entry belongs",
        rows + Bytes().u16(1).u16(0xFFFF).u16(1).u16(17).raw("CNenpiSyuukeiData").data() + tail},
-      {"an entry of another schema", rows + Bytes().u16(1).u16(0xFFFF).u16(2).u16(7).raw("CSoukou").data() + tail},
+      {"an entry of another schema",
+       rows + Bytes().u16(1).u16(0xFFFF).u16(2).u16(7).raw("CSoukou").data() + tail},
       {"an entry count larger than the file", rows + Bytes().u16(0xFFFF).u32(0x7FFFFFFF).data() + tail},
       {"an event-title count larger than the file", rows + Bytes().u16(0).u16(0xFFFE).data()},
       {"a string longer than the file", StringLongerThanTheFile()},
-      {"a date status no program writes", [&] {
+      {"a date status no program writes",
+       [&] {
          carfile::HandDoc d;
          d.oldestLogStatus = 7;
          return carfile::DocumentRows(d) + Bytes().u16(0).data() + tail;
@@ -163,12 +167,13 @@ TEST_F(RefusalTest, TruncatedFileIsRefusedAtEveryCut) {
     CArchive ar(std::string_view(file).substr(0, cut), CTavimorDoc::FileClassRegistry());
     ASSERT_THROW(doc->Serialize(ar), ArchiveException) << "cut at " << cut;
   }
-  CArchive lastByteMissing(std::string_view(file).substr(0, file.size() - 1), CTavimorDoc::FileClassRegistry());
+  CArchive lastByteMissing(std::string_view(file).substr(0, file.size() - 1),
+                           CTavimorDoc::FileClassRegistry());
   EXPECT_THROW(doc->Serialize(lastByteMissing), ArchiveException);
   EXPECT_EQ(Snapshot(home.Root()), before);  // not one after-load step ran
   // Through the open itself, at cuts inside each part of the file.
-  for (std::size_t cut : {std::size_t{1}, std::size_t{700}, carfile::DocumentRows().size() + 20, file.size() / 2,
-                          file.size() - 1}) {
+  for (std::size_t cut : {std::size_t{1}, std::size_t{700}, carfile::DocumentRows().size() + 20,
+                          file.size() / 2, file.size() - 1}) {
     SCOPED_TRACE(cut);
     ExpectRefused(file.substr(0, cut), "cut.car", Damaged("cut.car"));
   }

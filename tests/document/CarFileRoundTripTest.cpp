@@ -6,8 +6,8 @@
 #include "DocFixture.h"
 #include "PopulatedDoc.h"
 #include "document/CNenpiSyuukeiData.h"
-#include "document/CSyuukeiData1.h"
 #include "document/CSyukeiData3Soukou.h"
+#include "document/CSyuukeiData1.h"
 #include "document/CSyuukeiData2Money.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
@@ -34,7 +34,7 @@ TEST_F(DocTest, DocumentOfEveryKindReadsBackAndWritesTheSameBytes) {
 
   auto back = NewDoc();
   ASSERT_TRUE(back->OnOpenDocument(Path("full.car")));
-  const char* classes[] = {"CSoukou", "CKyuuyu", "CTeikiOil", "CTeikiSolid",
+  const char* classes[] = {"CSoukou",     "CKyuuyu",   "CTeikiOil",    "CTeikiSolid",
                            "CTeikiWater", "CTeikiAir", "CTeikiRubber", "CTeikiLight"};
   ASSERT_EQ(back->m_LogList.size(), 8u);
   for (std::size_t i = 0; i < 8; ++i) {
@@ -43,7 +43,8 @@ TEST_F(DocTest, DocumentOfEveryKindReadsBackAndWritesTheSameBytes) {
     EXPECT_EQ(back->m_LogList[i]->m_nMoneyLineCount, 2);
   }
   EXPECT_EQ(back->m_pSetteiCarData->m_strSyameiTuusyou, "テスト号");
-  EXPECT_EQ(back->m_pSyuukeiData1->m_NenpiSyuukeiDataList.size(), doc->m_pSyuukeiData1->m_NenpiSyuukeiDataList.size());
+  EXPECT_EQ(back->m_pSyuukeiData1->m_NenpiSyuukeiDataList.size(),
+            doc->m_pSyuukeiData1->m_NenpiSyuukeiDataList.size());
   EXPECT_GT(back->m_pSyuukeiData2Money->LineRowCount(), 0u);
   EXPECT_FALSE(back->m_pSyukeiData3Soukou->m_SoukouSyuukeiDataList.empty());
   EXPECT_EQ(back->m_pMyWebGroupFile->m_MyWebGroupDataList.size(), 1u);
@@ -63,7 +64,8 @@ TEST_F(DocTest, EntriesSectionsAndTotalsRowsShareOneIndexMap) {
       e->m_MyWebPageSectionList.push_back(std::make_unique<CMyWebPageSectionData>());
       doc->m_LogList.push_back(std::move(e));
     }
-    for (int i = 0; i < nRows; ++i) doc->m_pSyuukeiData1->AddSyuukeiRecord(std::make_unique<CNenpiSyuukeiData>());
+    for (int i = 0; i < nRows; ++i)
+      doc->m_pSyuukeiData1->AddSyuukeiRecord(std::make_unique<CNenpiSyuukeiData>());
     return SaveBytes(*doc, "tags.car");
   };
   const std::size_t rows = carfile::DocumentRows().size();
@@ -73,8 +75,18 @@ TEST_F(DocTest, EntriesSectionsAndTotalsRowsShareOneIndexMap) {
   const std::string twoRows = sizeWith(2, 2);
 
   // Entry 1: class CSoukou (index 1), object 2; its section: class (3), object 4.
-  const std::string entry1 = Bytes().u16(2).u16(0xFFFF).u16(1).u16(7).raw("CSoukou").u16(1).u16(0xFFFF).u16(1)
-                                 .u16(21).raw("CMyWebPageSectionData").data();
+  const std::string entry1 = Bytes()
+                                 .u16(2)
+                                 .u16(0xFFFF)
+                                 .u16(1)
+                                 .u16(7)
+                                 .raw("CSoukou")
+                                 .u16(1)
+                                 .u16(0xFFFF)
+                                 .u16(1)
+                                 .u16(21)
+                                 .raw("CMyWebPageSectionData")
+                                 .data();
   EXPECT_TRUE(SameBytes(file.substr(rows, entry1.size()), entry1));
   // Entry 2 names both classes by index: object 5, its section object 6.
   const std::string entry2 = Bytes().u16(0x8001).u16(1).u16(0x8003).data();

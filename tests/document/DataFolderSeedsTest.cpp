@@ -67,12 +67,14 @@ void WriteSeeds(CTavimorDoc& full, const std::string& car) {
   const std::string spots = FileOf("AlarmData.dat");
   auto withCount = [&](std::int32_t count) {
     std::string s = spots;
-    for (int i = 0; i < 4; ++i) s[2 + i] = static_cast<char>((static_cast<std::uint32_t>(count) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+      s[2 + i] = static_cast<char>((static_cast<std::uint32_t>(count) >> (8 * i)) & 0xFF);
     return s;
   };
   WriteSeed("repro-AlarmData-count-none", "AlarmData.dat", withCount(0));
   WriteSeed("repro-AlarmData-count-fewer", "AlarmData.dat", withCount(24));
-  WriteSeed("repro-AlarmData-count-negative", "AlarmData.dat", withCount(static_cast<std::int32_t>(0x80000036)));
+  WriteSeed("repro-AlarmData-count-negative", "AlarmData.dat",
+            withCount(static_cast<std::int32_t>(0x80000036)));
   for (const char* name : {"CarData.cdt", "Parts.pdt", "SyuukeiData2.dat", "MyWebGroupDefTmp.dat"})
     WriteSeed(std::string("repro-") + name + "-runs-on", name, FileOf(name) + "X");
 }

@@ -26,9 +26,9 @@ inline ::testing::AssertionResult SameBytes(const std::string& actual, const std
     }
     return hex;
   };
-  return ::testing::AssertionFailure() << "sizes " << actual.size() << " and " << expected.size()
-                                       << ", first difference at " << at << ": " << window(actual) << "| "
-                                       << window(expected);
+  return ::testing::AssertionFailure()
+         << "sizes " << actual.size() << " and " << expected.size() << ", first difference at " << at << ": "
+         << window(actual) << "| " << window(expected);
 }
 
 class DocTest : public ::testing::Test {

@@ -105,7 +105,7 @@ TEST_F(EditKyuuyuTest, ConfirmedNewEntryHasOneFuelMoneyLineAndGoesInByDate) {
   EXPECT_EQ(e.m_nGoukeiKingaku, 3943);
   EXPECT_DOUBLE_EQ(e.m_dNenryouZeiritu, 8.0);
   EXPECT_DOUBLE_EQ(e.m_dNenpikeiNenpiKanzan, 12.5);  // 8 L/100Km
-  EXPECT_EQ(e.m_wRansu2, 185);  // seeded with minute 45
+  EXPECT_EQ(e.m_wRansu2, 185);                       // seeded with minute 45
   ASSERT_EQ(e.m_nMoneyLineCount, 1);
   const CMoneyLineData& fuel = e.m_aMoneyLineData[0];
   EXPECT_DOUBLE_EQ(fuel.m_dSuuryou, 30.5);
@@ -231,9 +231,9 @@ TEST_F(EditKyuuyuTest, MeterReadingIsConvertedByTheCarsMeterUnit) {
     BOOL entered;
     double kmL;
   };
-  const Case cases[] = {{"Km/L", 12.0, TRUE, 12.0},          {"L/100Km", 8.0, TRUE, 12.5},
-                        {"Mile/L", 10.0, TRUE, 16.093},      {"L/100Mile", 10.0, TRUE, 16.093},
-                        {"Km/L", 12.0, FALSE, 0.0},          {"Km/L", 0.0, TRUE, 0.0},
+  const Case cases[] = {{"Km/L", 12.0, TRUE, 12.0},     {"L/100Km", 8.0, TRUE, 12.5},
+                        {"Mile/L", 10.0, TRUE, 16.093}, {"L/100Mile", 10.0, TRUE, 16.093},
+                        {"Km/L", 12.0, FALSE, 0.0},     {"Km/L", 0.0, TRUE, 0.0},
                         {"km/l", 12.0, TRUE, 0.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unit);

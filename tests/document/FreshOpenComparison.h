@@ -39,7 +39,9 @@ inline std::string Text(double d) {
 }
 inline std::string Text(int n) { return std::to_string(n); }
 inline std::string Text(const std::string& s) { return s; }
-inline std::string Text(const COleDateTime& dt) { return Text(dt.GetValue()) + "/" + Text(static_cast<int>(dt.GetStatus())); }
+inline std::string Text(const COleDateTime& dt) {
+  return Text(dt.GetValue()) + "/" + Text(static_cast<int>(dt.GetStatus()));
+}
 
 template <class Row, class Column>
 Item RowItem(std::string name, Row& row, int nColumns, Column column) {
@@ -59,12 +61,13 @@ inline std::vector<Item> Snapshot(CTavimorDoc& doc) {
                    {s.m_strNenpiText, s.m_strSoukouText, s.m_strKingakuText, Text(s.m_dHeikinNenpi),
                     Text(s.m_dHeikinEnKm), Text(s.m_dSaiteiNenpi), Text(s.m_dSaikouNenpi),
                     Text(s.m_nHeikinSoukouKyori), Text(s.m_dSoukouSokudoGoukei), Text(s.m_nGoukeiKingaku)}});
-  items.push_back({"fuel-economy figures",
-                   {Text(doc.m_dNenpiTotalSaikouNenpi), Text(doc.m_dNenpiTotalSaiteiNenpi),
-                    Text(doc.m_dNenpiTotalSaikouNenpiKingaku), Text(doc.m_dNenpiTotalSaiteiNenpiKingaku),
-                    Text(doc.m_dNenpiTotalSaikouEnKm), Text(doc.m_dNenpiTotalSaiteiEnKm), Text(doc.m_dNenpiTotalNenpi),
-                    Text(doc.m_dNenpiTotalKyuuyuRyou), Text(doc.m_nNenpiTotalSoukouKyori),
-                    Text(doc.m_nNenpiTotalNenryouhi), Text(doc.m_dNenpiTotalNenpiKingaku)}});
+  items.push_back(
+      {"fuel-economy figures",
+       {Text(doc.m_dNenpiTotalSaikouNenpi), Text(doc.m_dNenpiTotalSaiteiNenpi),
+        Text(doc.m_dNenpiTotalSaikouNenpiKingaku), Text(doc.m_dNenpiTotalSaiteiNenpiKingaku),
+        Text(doc.m_dNenpiTotalSaikouEnKm), Text(doc.m_dNenpiTotalSaiteiEnKm), Text(doc.m_dNenpiTotalNenpi),
+        Text(doc.m_dNenpiTotalKyuuyuRyou), Text(doc.m_nNenpiTotalSoukouKyori),
+        Text(doc.m_nNenpiTotalNenryouhi), Text(doc.m_dNenpiTotalNenpiKingaku)}});
   items.push_back({"alarms and entries",
                    {Text(doc.m_nKeihouCount), Text(doc.m_nKeihouKakuninzumiCount), Text(doc.m_nChuuihouCount),
                     Text(doc.m_nChuuihouKakuninzumiCount), Text(doc.m_dtOldestLog), Text(doc.m_dtNewestLog),
@@ -98,7 +101,8 @@ inline std::vector<Item> Snapshot(CTavimorDoc& doc) {
 }
 
 /// Equal snapshots, or a failure naming the first few differing values or rows and their fields.
-inline ::testing::AssertionResult SameSnapshot(const std::vector<Item>& actual, const std::vector<Item>& expected) {
+inline ::testing::AssertionResult SameSnapshot(const std::vector<Item>& actual,
+                                               const std::vector<Item>& expected) {
   ::testing::AssertionResult result = ::testing::AssertionSuccess();
   int nDiffer = 0;
   if (actual.size() != expected.size()) {

@@ -56,12 +56,14 @@ TEST_F(DocTest, FuzzSeedsAreFilesThatOpen) {
       ASSERT_TRUE(doc->OnOpenDocument(SeedFolder() + book + ".car"));
       doc->MakeMyWebData();
       for (const char* file : {"MyWebGroup.dat", "MyWebGroupDefTmp.dat"}) {
-        fs::copy_file(DataFile(std::string(book) + file), CorpusOf("site_structure_fuzzer") + book + "-" + file,
+        fs::copy_file(DataFile(std::string(book) + file),
+                      CorpusOf("site_structure_fuzzer") + book + "-" + file,
                       fs::copy_options::overwrite_existing);
       }
     }
     platform::Profile& profile = platform::Profile::Get();
-    for (const auto& [key, value] : {std::pair{"left", 10}, {"top", 20}, {"right", 810}, {"bottom", 620}, {"showCmd", 1}})
+    for (const auto& [key, value] :
+         {std::pair{"left", 10}, {"top", 20}, {"right", 810}, {"bottom", 620}, {"showCmd", 1}})
       profile.WriteInt("Settings", key, value);  // the main window's placement, as its frame keeps it
     profile.Flush();
     fs::copy_file(platform::Profile::Get().Path(), CorpusOf("profile_fuzzer") + "tavimor.conf",

@@ -7,9 +7,9 @@
 
 #include "DocFixture.h"
 #include "records/CLog.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiAlarmData.h"
 #include "support/RecordBookGenerator.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST_F(DocTest, GeneratedBookHoldsEveryKindTitleSpotAndCategoryInOrder) {
       if (e.GetMantan() != 1) ++partialFills;
     }
     if (e.m_nMoneyLineCount > 0) ++withMoney;
-    for (int i = 0; i < e.m_nMoneyLineCount; ++i) categories.insert(e.m_aMoneyLineData[static_cast<std::size_t>(i)].m_strSyumoku);
+    for (int i = 0; i < e.m_nMoneyLineCount; ++i)
+      categories.insert(e.m_aMoneyLineData[static_cast<std::size_t>(i)].m_strSyumoku);
   }
   EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 50}));
   EXPECT_GT(partialFills, 100);

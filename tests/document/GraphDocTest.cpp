@@ -28,7 +28,8 @@ void FillBookAtScale20(CTavimorDoc& doc) {
 TEST_F(DocTest, ANewDocumentIsLaidOutForGraphType0) {
   auto doc = NewDoc();
   EXPECT_EQ(doc->m_pGraph->m_nLogCountPerPage, 35);
-  EXPECT_EQ(doc->m_pGraph->m_pMesureLineKingaku->m_pMesureLineREF, doc->m_pGraphREF[0]->m_pMesureLineKingaku.get());
+  EXPECT_EQ(doc->m_pGraph->m_pMesureLineKingaku->m_pMesureLineREF,
+            doc->m_pGraphREF[0]->m_pMesureLineKingaku.get());
   EXPECT_EQ(doc->m_pGraphProtStyle->m_strProtName[8], "燃費");
 }
 
@@ -43,8 +44,7 @@ TEST_F(DocTest, ZoomCommandsStepLayOutAgainAndMarkTheDocument) {
       {&CTavimorDoc::GraphZoomInV, 10, 19, 0, 84, 0},   // reaches the limit: no further step
       {&CTavimorDoc::GraphZoomInV, 10, 20, 0, 84, 1},   // refused at the limit, still laid out and marked
       {&CTavimorDoc::GraphZoomOutV, 10, 10, 1, 30, 0},  // vertical 9: 31 rows
-      {&CTavimorDoc::GraphZoomReset, 20, 5, 1, 35, 0},
-      {&CTavimorDoc::GraphZoomIn, 10, 10, 1, 40, 0},
+      {&CTavimorDoc::GraphZoomReset, 20, 5, 1, 35, 0}, {&CTavimorDoc::GraphZoomIn, 10, 10, 1, 40, 0},
       {&CTavimorDoc::GraphZoomOutH, 10, 10, 1, 35, 0},
   };
   for (const ZoomCase& c : cases) {
@@ -85,7 +85,8 @@ TEST_F(DocTest, OnePageOfAGeneratedBookAtVerticalScale20) {
   // Every row writes its date (the first at row y -560), its odometer, summary and caption.
   const std::vector<std::string> boxes = dc.Describe(Op::TextInBox);
   ASSERT_EQ(boxes.size(), 84u * 4u + 7u);
-  EXPECT_EQ(boxes[0], "TextInBox 40,-542 270,-578 right " + doc->m_LogList[84]->m_dtEventDate.Format("%Y.%m.%d"));
+  EXPECT_EQ(boxes[0],
+            "TextInBox 40,-542 270,-578 right " + doc->m_LogList[84]->m_dtEventDate.Format("%Y.%m.%d"));
   EXPECT_EQ(boxes[4].substr(0, 28), "TextInBox 40,-602 270,-638 r");
   // Every shown plot of a row is drawn, the log-base axis ticks every row.
   EXPECT_GT(dc.Describe(Op::Brush).size(), 84u);

@@ -9,9 +9,9 @@
 #include <set>
 
 #include "DocFixture.h"
-#include "support/FailingWrites.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
+#include "support/FailingWrites.h"
 
 namespace {
 
@@ -72,9 +72,9 @@ TEST_F(HostileFilesTest, PipesDevicesAndHugeFilesAreRefusedAsDamaged) {
     messages.texts.clear();
     auto doc = NewDoc();
     EXPECT_FALSE(doc->OnOpenDocument(Path(name))) << name;
-    EXPECT_EQ(messages.texts, std::vector<std::string>{Path(name) +
-                                                       "\nは壊れているか途中で切れているため開けませんでした。"
-                                                       "ファイルはそのまま残します。"})
+    EXPECT_EQ(messages.texts,
+              std::vector<std::string>{Path(name) + "\nは壊れているか途中で切れているため開けませんでした。"
+                                                    "ファイルはそのまま残します。"})
         << name;
   }
 }
@@ -123,8 +123,9 @@ TEST_F(HostileFilesTest, AnUnusableDataFolderIsOneBoxPerOpen) {
   auto doc = NewDoc();
   messages.texts.clear();
   EXPECT_TRUE(doc->OnOpenDocument(car));
-  EXPECT_EQ(messages.texts,
-            std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCTavimorDoc::RegRead()(ENONT ==  errno)"});
+  EXPECT_EQ(
+      messages.texts,
+      std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCTavimorDoc::RegRead()(ENONT ==  errno)"});
 }
 
 TEST_F(HostileFilesTest, AnEditInTheShellsScopeIsOneBoxToo) {
@@ -172,6 +173,7 @@ TEST_F(HostileFilesTest, ALongCarNameGivesDerivedNamesThatFitAndShorterNamesStay
 
   const std::string shortCar = NewCarFile("my car.car");
   EXPECT_TRUE(NewDoc()->OnOpenDocument(shortCar));
-  for (const char* suffix : {"SyuukeiData1.dat", "SyuukeiData2.dat", "SyukeiData3Soukou.dat", "MyWebGroupDefTmp.dat"})
+  for (const char* suffix :
+       {"SyuukeiData1.dat", "SyuukeiData2.dat", "SyukeiData3Soukou.dat", "MyWebGroupDefTmp.dat"})
     EXPECT_TRUE(DataFileExists(std::string("my car") + suffix)) << suffix;
 }

@@ -16,11 +16,14 @@ using namespace totalsbook;
 namespace {
 
 const char kEmptyNenpi[] = "燃費:平均--.--Km/L 悪--.--Km/L 好--.--Km/L";
-const char kBadJouken[] = "Bad m_aSyuukeiDataForIndicaters.m_nSyuukeiJouken  CTavimorDoc::SetSyuuukeiDataForIndicators() ";
-const char kBadUnit[] = "CTavimorDoc::SetSyuuukeiDataForIndicators m_wKyoriTanni エラー　開発者に連絡してください。";
+const char kBadJouken[] =
+    "Bad m_aSyuukeiDataForIndicaters.m_nSyuukeiJouken  CTavimorDoc::SetSyuuukeiDataForIndicators() ";
+const char kBadUnit[] =
+    "CTavimorDoc::SetSyuuukeiDataForIndicators m_wKyoriTanni エラー　開発者に連絡してください。";
 
 /// A full tank that closes a counted section of the given distance, litres, cost and Km/L.
-void AddSection(CTavimorDoc& doc, const COleDateTime& date, int nKyori, double dLitres, int nYen, double dKmL) {
+void AddSection(CTavimorDoc& doc, const COleDateTime& date, int nKyori, double dLitres, int nYen,
+                double dKmL) {
   auto e = std::make_unique<CKyuuyu>();
   e->m_wLogElementType = 1;
   e->m_dtEventDate = date;
@@ -72,7 +75,7 @@ TEST_F(IndicatorsTest, WholePeriodFiguresAndTexts) {
   EXPECT_EQ(ind.m_dHeikinNenpi, 10.5);  // 1050 km / 100 L
   EXPECT_EQ(ind.m_dSaiteiNenpi, 9.25);
   EXPECT_EQ(ind.m_dSaikouNenpi, 12.0);
-  EXPECT_EQ(ind.m_dHeikinEnKm, 11.0);   // 12500 yen / 1050 km, whole yen
+  EXPECT_EQ(ind.m_dHeikinEnKm, 11.0);  // 12500 yen / 1050 km, whole yen
   EXPECT_EQ(ind.m_strNenpiText, "燃費:平均10.50Km/L 悪9.25Km/L 好12.00Km/L");
   EXPECT_EQ(ind.m_nGoukeiKingaku, 123456);
   EXPECT_EQ(ind.m_nIndicatorReserved1, 0);
@@ -167,8 +170,8 @@ TEST_F(IndicatorsTest, DeletingTheLastEntryShowsAnEmptyBook) {
 
 TEST(FormatNenpiValue, TwoDecimalsWithoutALeadingZero) {
   const std::pair<double, const char*> cases[] = {
-      {0.0, "--.--"},  {0.004, "****"}, {0.05, ".05"},      {0.094, ".09"},      {0.5, ".50"},
-      {1.0, "1.00"},   {9.25, "9.25"},  {9.999, "10.00"},   {1234.5, "1234.50"}, {-2.5, "2.50"},
+      {0.0, "--.--"}, {0.004, "****"}, {0.05, ".05"},    {0.094, ".09"},      {0.5, ".50"},
+      {1.0, "1.00"},  {9.25, "9.25"},  {9.999, "10.00"}, {1234.5, "1234.50"}, {-2.5, "2.50"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(CTavimorDoc::FormatNenpiValue(value), text) << value;
 }

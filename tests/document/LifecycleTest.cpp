@@ -26,7 +26,8 @@
 namespace {
 
 const char kRequiredQuestion[] =
-    "※印の付いた項目は必須項目です。入力してください。\n\n注意　※印の付いた項目は初回設定後は変更できませんので"
+    "※印の付いた項目は必須項目です。入力してください。\n\n注意　※印の付いた項目は初回設定後は変更できませんの"
+    "で"
     "間違いの無いように入力してください。\n\n[ ＯＫ ] を押すと入力ダイアログが表示されます。[ キャンセル ] "
     "を押すとアプリケーションを終了します。";
 
@@ -222,7 +223,8 @@ TEST_F(DocTest, ASaveBeyondTheFileSizeLimitIsToldAndTheProgramGoesOn) {
   close(report[1]);
   std::string told;
   char buffer[4096];
-  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+    told.append(buffer, static_cast<std::size_t>(n));
   close(report[0]);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);

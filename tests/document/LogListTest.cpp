@@ -7,9 +7,9 @@
 #include "DocFixture.h"
 #include "document/LogWalkAhead.h"
 #include "records/CKyuuyu.h"
-#include "records/CTeikiOil.h"
 #include "records/CLogData.h"
 #include "records/CSoukou.h"
+#include "records/CTeikiOil.h"
 #include "records/CTeikiOlder.h"
 #include "records/CTeikiSolid.h"
 
@@ -79,9 +79,9 @@ TEST_F(LogListTest, EntriesGoBeforeTheFirstLaterOneAndAfterAllOfTheirOwnDate) {
   Add("B", ten);
   Add("C", ten);
   EXPECT_EQ(Order(), "ABC");
-  Add("0", COleDateTime(2004, 12, 31, 23, 59, 59));  // before all: the head
-  Add("Z", COleDateTime(2005, 6, 1, 0, 0, 0));       // after all: the tail
-  Add("m", COleDateTime(2005, 1, 1, 9, 59, 0));      // same day, earlier time
+  Add("0", COleDateTime(2004, 12, 31, 23, 59, 59));    // before all: the head
+  Add("Z", COleDateTime(2005, 6, 1, 0, 0, 0));         // after all: the tail
+  Add("m", COleDateTime(2005, 1, 1, 9, 59, 0));        // same day, earlier time
   Add("?", COleDateTime(0.0, COleDateTime::invalid));  // an invalid date goes to the end
   EXPECT_EQ(Order(), "0mABCZ?");
   EXPECT_TRUE(doc->IsModified());
@@ -161,7 +161,8 @@ TEST_F(LogListTest, EditLog2RefusesAnEntryOfAnUnknownKind) {
   doc->m_LogList.push_back(std::move(odd));
   doc->EditLog2(FALSE, 0);
   ASSERT_EQ(messages.texts.size(), 1u);
-  EXPECT_EQ(messages.texts[0], "Bad m_wLogElementTypeCurrent CTavimorDoc::EditLog2(bool bShinki, POSITION aLogListPos) ");
+  EXPECT_EQ(messages.texts[0],
+            "Bad m_wLogElementTypeCurrent CTavimorDoc::EditLog2(bool bShinki, POSITION aLogListPos) ");
   EXPECT_FALSE(host.Called("teiki-wizard"));
   EXPECT_EQ(host.calls.back(), "update");
 }

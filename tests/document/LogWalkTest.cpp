@@ -8,8 +8,8 @@
 #include "document/LogWalkAhead.h"
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"
-#include "records/CTeikiSolid.h"
 #include "records/CTeikiOlder.h"
+#include "records/CTeikiSolid.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ void RecordNear(const CLog& log) { g_readNear.push_back(&log); }
 constexpr std::size_t kHalf = logwalk::kAhead / 2;
 
 // Shorter than either reading distance, at their edges, and a few times longer.
-const std::size_t kSizes[] = {0, 1, kHalf - 1, kHalf, kHalf + 1, logwalk::kAhead, logwalk::kAhead + 1,
-                              3 * logwalk::kAhead + 5};
+const std::size_t kSizes[] = {
+    0, 1, kHalf - 1, kHalf, kHalf + 1, logwalk::kAhead, logwalk::kAhead + 1, 3 * logwalk::kAhead + 5};
 
 }  // namespace
 
@@ -89,11 +89,13 @@ TEST(LogWalkTest, FurtherMembersAreReadHalfTheDistanceAheadInTheWalksDirection) 
 
     g_readNear.clear();
     for (CLog& log : logwalk::Forward<RecordNear>(logs)) (void)log;
-    EXPECT_EQ(g_readNear, std::vector<const CLog*>(all.begin() + static_cast<std::ptrdiff_t>(skipped), all.end()));
+    EXPECT_EQ(g_readNear,
+              std::vector<const CLog*>(all.begin() + static_cast<std::ptrdiff_t>(skipped), all.end()));
 
     g_readNear.clear();
     for (CLog& log : logwalk::Backward<RecordNear>(logs)) (void)log;
     const std::vector<const CLog*> back = Reversed(logs);
-    EXPECT_EQ(g_readNear, std::vector<const CLog*>(back.begin() + static_cast<std::ptrdiff_t>(skipped), back.end()));
+    EXPECT_EQ(g_readNear,
+              std::vector<const CLog*>(back.begin() + static_cast<std::ptrdiff_t>(skipped), back.end()));
   }
 }

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "SyuukeiBytes.h"
+#include "SyuukeiRecordTest.h"
 #include "document/CSyuukeiData2Money.h"
 #include "document/SyuukeiClassRegistry.h"
 #include "platform/Archive.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiMoneySyumokuFile.h"
 #include "support/TestEnv.h"
-#include "SyuukeiBytes.h"
-#include "SyuukeiRecordTest.h"
+#include "tables/ConstStrings.h"
 
 using namespace syuukeibytes;
 
@@ -39,7 +39,18 @@ TEST_F(MoneySyuukeiTest, NewRowsHaveTheirDefaults) {
   Bytes expectedLine;
   expectedLine.u16(1).f64(0.0).f64(0.0);
   for (int i = 0; i < 7; ++i) expectedLine.i32(0);
-  expectedLine.str("").str("").str("").str("").str("").date(0.0).str("").date(0.0).u16(0).u16(0).date(0.0).date(0.0);
+  expectedLine.str("")
+      .str("")
+      .str("")
+      .str("")
+      .str("")
+      .date(0.0)
+      .str("")
+      .date(0.0)
+      .u16(0)
+      .u16(0)
+      .date(0.0)
+      .date(0.0);
   expectedLine.u16(0).u16(0);
   for (int i = 0; i < 9; ++i) expectedLine.i32(0);
   expectedLine.str("").date(0.0).date(0.0).i32(1).date(0.0).i32(0);
@@ -47,7 +58,18 @@ TEST_F(MoneySyuukeiTest, NewRowsHaveTheirDefaults) {
 
   CMoneySougouSyuukeiData grand;
   Bytes expectedGrand;
-  expectedGrand.u16(1).date(0.0).date(0.0).date(0.0).date(0.0).i32(1).i32(0).i32(0).date(0.0).str("").str("").str("")
+  expectedGrand.u16(1)
+      .date(0.0)
+      .date(0.0)
+      .date(0.0)
+      .date(0.0)
+      .i32(1)
+      .i32(0)
+      .i32(0)
+      .date(0.0)
+      .str("")
+      .str("")
+      .str("")
       .i32(0);
   for (int k = 0; k < 32; ++k) expectedGrand.i32(0).str("");
   EXPECT_EQ(Store(grand), expectedGrand.data());
@@ -156,7 +178,8 @@ TEST_F(MoneySyuukeiTest, NewCollectionTakesTheTabCategoriesOfTheStore) {
 
   EXPECT_EQ(c.m_strFileName, "SyuukeiData2.dat");
   EXPECT_EQ(c.m_strSyumokuName[0], "一覧");
-  for (int k = 1; k <= INT_MONEY_SYUMOKU_NAME_COUNT; ++k) EXPECT_EQ(c.m_strSyumokuName[k], g_strMoneySyumokuName[k - 1]);
+  for (int k = 1; k <= INT_MONEY_SYUMOKU_NAME_COUNT; ++k)
+    EXPECT_EQ(c.m_strSyumokuName[k], g_strMoneySyumokuName[k - 1]);
   EXPECT_EQ(c.m_strSyumokuName[24], "その他の種目");
   EXPECT_EQ(c.m_strSyumokuName[25], "");
   EXPECT_EQ(c.m_nCountSyumoku, 24);
@@ -175,7 +198,8 @@ TEST_F(MoneySyuukeiTest, MoreThanThirtyTabCategoriesAreToldAndLeftOut) {
   CSyuukeiData2Money c(0);
 
   const std::string text =
-      "CSyuukeiData2Money::InitMoneySyumoku() nCountSyumokuが配列数を超えています。開発者へ連絡してください。";
+      "CSyuukeiData2Money::InitMoneySyumoku() "
+      "nCountSyumokuが配列数を超えています。開発者へ連絡してください。";
   EXPECT_EQ(rec.texts, (std::vector<std::string>{text, text}));
   EXPECT_EQ(c.m_strSyumokuName[30], "C30");
   EXPECT_EQ(c.m_strSyumokuName[31], "その他の種目");
@@ -190,7 +214,8 @@ TEST_F(MoneySyuukeiTest, CategorySlotOfATabCategoryElseOfTheOthers) {
     const char* syumoku;
     int slot;
   };
-  const Case cases[] = {{"C1", 1}, {"C3", 3}, {"C4", 4}, {"c1", 4}, {"", 4}, {"一覧", 4}, {"その他の種目", 4}};
+  const Case cases[] = {{"C1", 1}, {"C3", 3},   {"C4", 4},          {"c1", 4},
+                        {"", 4},   {"一覧", 4}, {"その他の種目", 4}};
   for (const Case& k : cases) EXPECT_EQ(c.GetMoneySyumokuIndex(k.syumoku), k.slot) << k.syumoku;
 }
 
@@ -211,9 +236,12 @@ TEST_F(MoneySyuukeiTest, GrandTotalRowIsFoundByAllFourKeysOrAppended) {
     const char *syubetu, *kikan, *title;
     int kind;
   };
-  const Keys others[] = {{"", "全期間", "通勤", 0}, {"イベントタイトル別", "年別", "通勤", 0},
-                         {"イベントタイトル別", "全期間", "買い物", 0}, {"イベントタイトル別", "全期間", "通勤", 1}};
-  for (const Keys& k : others) EXPECT_NE(c.GetMoneySougouSyuukeiData(k.syubetu, k.kikan, k.title, k.kind), row);
+  const Keys others[] = {{"", "全期間", "通勤", 0},
+                         {"イベントタイトル別", "年別", "通勤", 0},
+                         {"イベントタイトル別", "全期間", "買い物", 0},
+                         {"イベントタイトル別", "全期間", "通勤", 1}};
+  for (const Keys& k : others)
+    EXPECT_NE(c.GetMoneySougouSyuukeiData(k.syubetu, k.kikan, k.title, k.kind), row);
   EXPECT_EQ(c.m_MoneySougouSyuukeiDataList.size(), 5u);
 
   c.RemoveAllMoneySougouSyuukeiData();

@@ -53,7 +53,8 @@ class MoneyTotalsTest : public DocTest {
   }
 
   const CMoneySougouSyuukeiData& Row(const std::string& kikan, const std::string& title) {
-    const CMoneySougouSyuukeiData* row = FindRow(doc->m_pSyuukeiData2Money->m_MoneySougouSyuukeiDataList, kikan, title);
+    const CMoneySougouSyuukeiData* row =
+        FindRow(doc->m_pSyuukeiData2Money->m_MoneySougouSyuukeiDataList, kikan, title);
     if (!row) throw std::runtime_error("no row " + kikan + " / " + title);
     return *row;
   }
@@ -73,12 +74,20 @@ TEST_F(MoneyTotalsTest, GrandTotalRowsFollowTheConditionSeriesWithTheirSums) {
   doc->CalSyuukeiDataManey(FALSE);
 
   const std::string T = "車検整備";
-  const std::vector<RowKeys> expected = {
-      {"全期間", kAll, 0},           {"年別　2006年", kAll, 1},       {"年別　2007年", kAll, 1},
-      {"季別　１月～　３月", kAll, 2}, {"季別　１０月～１２月", kAll, 2}, {"月別　３月", kAll, 3},
-      {"月別１２月", kAll, 3},       {"指定期間：", kAll, 4},         {"指定期間：冬", kAll, 4},
-      {"全期間", T, 0},              {"年別　2006年", T, 1},          {"季別　１月～　３月", T, 2},
-      {"月別　３月", T, 3},          {"指定期間：", T, 4}};
+  const std::vector<RowKeys> expected = {{"全期間", kAll, 0},
+                                         {"年別　2006年", kAll, 1},
+                                         {"年別　2007年", kAll, 1},
+                                         {"季別　１月～　３月", kAll, 2},
+                                         {"季別　１０月～１２月", kAll, 2},
+                                         {"月別　３月", kAll, 3},
+                                         {"月別１２月", kAll, 3},
+                                         {"指定期間：", kAll, 4},
+                                         {"指定期間：冬", kAll, 4},
+                                         {"全期間", T, 0},
+                                         {"年別　2006年", T, 1},
+                                         {"季別　１月～　３月", T, 2},
+                                         {"月別　３月", T, 3},
+                                         {"指定期間：", T, 4}};
   EXPECT_EQ(KeysOf(*doc->m_pSyuukeiData2Money), expected);
 
   const CMoneySougouSyuukeiData& whole = Row("全期間", kAll);
@@ -113,7 +122,8 @@ TEST_F(MoneyTotalsTest, LineWithoutOrWithAnUnknownCategoryCountsUnderTheOtherCat
   doc->CalSyuukeiDataManey(FALSE);
   const CMoneySougouSyuukeiData& row = Row("年別　2007年", kAll);
   EXPECT_EQ(row.m_nSyumokuKingaku[kSonota], 500);
-  for (int k = kSonota + 1; k < CSyuukeiData2Money::kSyumokuCount; ++k) EXPECT_EQ(row.m_nSyumokuKingaku[k], 0) << k;
+  for (int k = kSonota + 1; k < CSyuukeiData2Money::kSyumokuCount; ++k)
+    EXPECT_EQ(row.m_nSyumokuKingaku[k], 0) << k;
   EXPECT_EQ(Row("全期間", kAll).m_nSyumokuKingaku[kSonota], 500);
 }
 
@@ -135,7 +145,8 @@ TEST_F(MoneyTotalsTest, LineRowsCarryTheLineAndTheFactsOfTheirEntry) {
   struct Expected {
     int nLogJunban, nLogAtoCount, nLineJunban, nLineAtoCount, nKingaku;
   };
-  const Expected table[] = {{2, 1, 1, 4, 1000}, {2, 1, 2, 3, 2000}, {2, 1, 3, 2, 500}, {3, 0, 4, 1, 300}, {3, 0, 5, 0, 200}};
+  const Expected table[] = {
+      {2, 1, 1, 4, 1000}, {2, 1, 2, 3, 2000}, {2, 1, 3, 2, 500}, {3, 0, 4, 1, 300}, {3, 0, 5, 0, 200}};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(lines[i]->m_nLogJunban, table[i].nLogJunban);
@@ -152,8 +163,9 @@ TEST_F(MoneyTotalsTest, LineRowsCarryTheLineAndTheFactsOfTheirEntry) {
   EXPECT_EQ(first.m_wLogElementType2, 3);
   EXPECT_EQ(first.m_strGaiyou, e2.GetStrGaiyou());
   EXPECT_EQ(first.m_nOdometer, 2000);
-  EXPECT_EQ(std::vector<int>({first.m_nCount, first.m_nCountALL, first.m_nCountOldest, first.m_nCountALLOldest}),
-            std::vector<int>({7, 1, 2, 1}));
+  EXPECT_EQ(
+      std::vector<int>({first.m_nCount, first.m_nCountALL, first.m_nCountOldest, first.m_nCountALLOldest}),
+      std::vector<int>({7, 1, 2, 1}));
   EXPECT_EQ(std::vector<int>({first.m_wYobi1, first.m_wYobi2}), std::vector<int>({11, 22}));
   EXPECT_EQ(first.m_aMoneyLineData.m_strSyumoku, A);
   EXPECT_EQ(first.m_timeSyuukei, COleDateTime(2005, 3, 4, 17, 45, 12));
@@ -201,11 +213,13 @@ TEST_F(MoneyTotalsTest, GrandTotalRowsOfAnEarlierBuildLeaveNothingInTheNewRows) 
   for (int i = 0; i < 20; ++i) {
     auto row = std::make_unique<CMoneySougouSyuukeiData>();
     row->m_timeKikanKaishi = row->m_timeKikanSyuuryou = COleDateTime(1999, 1, 2, 3, 4, 5);
-    row->m_timeDataReserved1 = row->m_timeDataReserved2 = row->m_timeSyuukei = COleDateTime(1999, 1, 2, 3, 4, 5);
+    row->m_timeDataReserved1 = row->m_timeDataReserved2 = row->m_timeSyuukei =
+        COleDateTime(1999, 1, 2, 3, 4, 5);
     row->m_nDataReserved1 = 7;
     row->m_nDataReserved2 = 8;
     row->m_nSyuukeiLineCount = 9;
-    row->m_strSyuukeiSyubetu = row->m_strSyuukeiKikanName = row->m_strEventTitleJouken = "古い行の長いテキストです";
+    row->m_strSyuukeiSyubetu = row->m_strSyuukeiKikanName = row->m_strEventTitleJouken =
+        "古い行の長いテキストです";
     row->m_nSyuukeiKind = 3;
     row->m_nSyumokuKingaku.fill(100);
     row->m_strSyumokuName.fill("古い種目名の長いテキストです");
@@ -275,5 +289,6 @@ TEST_F(MoneyTotalsTest, LineRowTextsOfTheMoneyList) {
   EXPECT_EQ(whole.GetListData(35), "0");
   EXPECT_EQ(whole.GetListData(36), "エラー");
   ASSERT_FALSE(messages.texts.empty());
-  EXPECT_EQ(messages.texts.back(), "ﾀﾌﾞの種目に追加できる数は30個までです。超過していますので開発者へ連絡してください。");
+  EXPECT_EQ(messages.texts.back(),
+            "ﾀﾌﾞの種目に追加できる数は30個までです。超過していますので開発者へ連絡してください。");
 }

@@ -12,13 +12,15 @@
 namespace nenpibook {
 
 inline COleDateTime Day(CTavimorDoc& doc) {
-  return COleDateTime(2005, 1, 1, 9, 0, 0) + COleDateTimeSpan(static_cast<long>(doc.m_LogList.size()), 0, 0, 0);
+  return COleDateTime(2005, 1, 1, 9, 0, 0) +
+         COleDateTimeSpan(static_cast<long>(doc.m_LogList.size()), 0, 0, 0);
 }
 
 /// A refuelling: odometer, litres, money for fuel and additive, full tank or not, added fuel.
 inline CKyuuyu& AddKyuuyu(CTavimorDoc& doc, int nOdometer, double dRyou, int nKingaku, bool bMantan,
                           double dKasan = 0.0) {
-  CKyuuyu& e = AppendEntry<CKyuuyu>(doc, 1, 202, Day(doc), "給油" + std::to_string(doc.m_LogList.size()), nOdometer);
+  CKyuuyu& e =
+      AppendEntry<CKyuuyu>(doc, 1, 202, Day(doc), "給油" + std::to_string(doc.m_LogList.size()), nOdometer);
   e.m_dKyuuyuRyou = dRyou;
   e.m_dKyuuyuRyouKasan = dKasan;
   e.m_nNenryouAndTenkazaiKingaku = nKingaku;

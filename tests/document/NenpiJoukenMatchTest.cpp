@@ -1,11 +1,12 @@
 // Whether a refuelling belongs to a fuel-economy total: period, driving pattern, air conditioner and the
 // six text filters, as a table of cases around one entry and one condition that accepts everything.
+#include "document/NenpiJoukenMatch.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "document/CNenpiSyuukeiJouken.h"
-#include "document/NenpiJoukenMatch.h"
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"
 #include "tables/ConstStrings.h"

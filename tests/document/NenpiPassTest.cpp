@@ -120,15 +120,17 @@ TEST_F(NenpiPassTest, TwelveValuesOfASectionForAKmAndAMileCar) {
   };
   const Case cases[] = {
       {0,
-       {10.0, 10.0, 4000.0 / 248.56, 6.214,  // 248.56 = 0.6214 x 400
-        8.0, 4.9712, 12.0, 5000.0 / 248.56,  // 円/Km 12.5 with the fraction dropped
+       {10.0, 10.0, 4000.0 / 248.56, 6.214,                      // 248.56 = 0.6214 x 400
+        8.0, 4.9712, 12.0, 5000.0 / 248.56,                      // 円/Km 12.5 with the fraction dropped
         40000.0 / 4820, 24856.0 / 4820, 12.0, 4820.0 / 248.56},  // 円/Km 12.05 with the fraction dropped
-       10.0, 60000.0 / 7410},
+       10.0,
+       60000.0 / 7410},
       {1,
        {16.093, 4000.0 / 643.72, 10.0, 10.0,  // 643.72 = 1.6093 x 400
         12.8744, 8.0, 5000.0 / 643.72, 12.5,  // a mile car's 円/Km keeps its fraction
         64372.0 / 4820, 40000.0 / 4820, 4820.0 / 643.72, 12.05},
-       16.093, 160.93 * 600 / 7410},
+       16.093,
+       160.93 * 600 / 7410},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unit);
@@ -153,7 +155,7 @@ TEST_F(NenpiPassTest, ExcludedFullTankKeepsItsSumsButHasNoFiguresAndNoStatistics
   CKyuuyu& f2 = AddKyuuyu(*doc, 1200, 20.0, 2410, true);
   CKyuuyu& f3 = AddKyuuyu(*doc, 1600, 40.0, 5000, true);
   CKyuuyu& f4 = AddKyuuyu(*doc, 1900, 20.0, 3000, true);
-  f2.m_nNenpiSansyutuJogai = 1;       // excluded from the calculation
+  f2.m_nNenpiSansyutuJogai = 1;        // excluded from the calculation
   f4.m_nNenpiToukeiSansyutuJogai = 1;  // excluded from the statistics only
   f2.m_dNenpi1 = 9.9;
   Run();
@@ -248,7 +250,8 @@ TEST_F(NenpiPassTest, ZeroFuelOrZeroCostGivesZeroFiguresNeverInfinity) {
 }
 
 TEST_F(NenpiPassTest, ResetNenpiTotalGivesKmBasedAveragesForBothUnits) {
-  const std::string badUnit = "void CTavimorDoc::ResetNenpiTotal() \n距離単位が不正です。開発者へ連絡してください。";
+  const std::string badUnit =
+      "void CTavimorDoc::ResetNenpiTotal() \n距離単位が不正です。開発者へ連絡してください。";
   struct Case {
     const char* what;
     WORD unit;
@@ -290,7 +293,8 @@ TEST_F(NenpiPassTest, BadDistanceUnitIsReportedByThePassAndByTheAverages) {
   Run();
   EXPECT_EQ(messages.texts,
             (std::vector<std::string>{
-                "void CTavimorDoc::CheckLogNenpi(COleDateTime timeStandard) \n距離単位が不正です。開発者へ連絡してください。",
+                "void CTavimorDoc::CheckLogNenpi(COleDateTime timeStandard) "
+                "\n距離単位が不正です。開発者へ連絡してください。",
                 "void CTavimorDoc::ResetNenpiTotal() \n距離単位が不正です。開発者へ連絡してください。"}));
   // The pass goes on: the sums are kept, the figures (the implementer's choice) are finite.
   EXPECT_EQ(f2.m_nSoukouKyoriMantanKyuuyuKukan, 300);
@@ -304,7 +308,9 @@ TEST_F(NenpiPassTest, OdometerThatDoesNotAdvanceStopsThePassAndReopensTheLaterEn
     const char* text;
   };
   const Case cases[] = {
-      {1400, "給油ﾃﾞｰﾀが異常です。\n\n前回満タン給油された時からの区間走行距離が０です。オドメータの入力値を確認してください。"},
+      {1400,
+       "給油ﾃﾞｰﾀが異常です。\n\n前回満タン給油された時からの区間走行距離が０です。オドメータの入力値を確認し"
+       "てください。"},
       {1350,
        "給油ﾃﾞｰﾀが異常です。\n\n前回満タン給油された時からの区間走行距離が負になっています。"
        "オドメータの入力値を確認してください。"},
@@ -367,10 +373,10 @@ TEST_F(NenpiPassTest, DrivesTakeThePricesOfTheLastClosedSection) {
     int tanka;
     double heikin;
   };
-  const Case cases[] = {{d0, 0, 0.0},        // no section closed yet
-                        {d1, 118, 120.0},    // F2: 3600 / 30
-                        {d2, 118, 120.0},    // a partial fill closes nothing
-                        {d3, 128, 130.0}};   // F3: (1300 + 3900) / (10 + 30)
+  const Case cases[] = {{d0, 0, 0.0},       // no section closed yet
+                        {d1, 118, 120.0},   // F2: 3600 / 30
+                        {d2, 118, 120.0},   // a partial fill closes nothing
+                        {d3, 128, 130.0}};  // F3: (1300 + 3900) / (10 + 30)
   for (const Case& c : cases) {
     EXPECT_EQ(c.drive.m_nNenryouTanka, c.tanka);
     EXPECT_DOUBLE_EQ(c.drive.m_dNenryouTankaKonkaiHeikinSoukou, c.heikin);
@@ -395,13 +401,14 @@ TEST_F(NenpiPassTest, RefuellingsCarryTheEngineOilAndThePreviousFullTanksValues)
   CKyuuyu& f3 = AddKyuuyu(*doc, 1700, 20.0, 2400, true);
   Run();
 
-  auto expectSnapshot = [](const std::array<std::string, 8>& texts, int umu, float ryou, const std::string& brand) {
+  auto expectSnapshot = [](const std::array<std::string, 8>& texts, int umu, float ryou,
+                           const std::string& brand) {
     SCOPED_TRACE(brand);
     const std::string b = brand;
     const std::array<std::string, 8> want =
         b.empty() ? std::array<std::string, 8>{}
-                  : std::array<std::string, 8>{b, b + "-SN", b + "-GF5", b + "-MA", b + "-品名", b + "-5W", b + "-30",
-                                               b + "-添加剤"};
+                  : std::array<std::string, 8>{b,           b + "-SN", b + "-GF5", b + "-MA",
+                                               b + "-品名", b + "-5W", b + "-30",  b + "-添加剤"};
     EXPECT_EQ(texts, want);
     EXPECT_EQ(umu, b.empty() ? 0 : 1);
     EXPECT_EQ(ryou, b.empty() ? 0.0f : 3.5f);

@@ -15,19 +15,22 @@
 #include "document/CSyuukeiData1.h"
 #include "platform/Profile.h"
 #include "records/CKyuuyu.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/CSetteiOilFile.h"
 #include "settings/CSetteiShopFile.h"
 #include "settings/CSetteiTenkazaiFile.h"
+#include "tables/ConstStrings.h"
 
 using namespace totalsbook;
 
 namespace {
 
-using Values = std::array<double, 8>;  // Km/L, L/100Km, Mile/L, L/100Mile, Km/100円, Mile/100円, 円/Km, 円/Mile
+using Values =
+    std::array<double, 8>;  // Km/L, L/100Km, Mile/L, L/100Mile, Km/100円, Mile/100円, 円/Km, 円/Mile
 
-COleDateTime D(int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return COleDateTime(y, m, d, h, mi, s); }
+COleDateTime D(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
+  return COleDateTime(y, m, d, h, mi, s);
+}
 
 // The section of 400 km, 40 L, 5000 yen of a km car: 400/40, 100*40/400, 0.6214*400/40, 100*40/248.56,
 // 100*400/5000, 62.14*400/5000, 5000/400 as whole yen, 5000/248.56.
@@ -88,7 +91,8 @@ class NenpiTotalsTest : public DocTest {
 
   const CNenpiSyuukeiData& Row(const std::string& kikan, const std::string& title) const {
     for (const auto& row : Rows())
-      if (row->m_aJouken.m_strSyuukeiKikanName == kikan && row->m_aJouken.m_strEventTitleJouken == title) return *row;
+      if (row->m_aJouken.m_strSyuukeiKikanName == kikan && row->m_aJouken.m_strEventTitleJouken == title)
+        return *row;
     throw std::runtime_error("no row " + kikan + " / " + title);
   }
 
@@ -96,7 +100,8 @@ class NenpiTotalsTest : public DocTest {
 };
 
 void ExpectValues(const CNenpiSyuukeiData::NenpiArray& actual, const Values& expected, const char* what) {
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " place " << i;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(actual[i], expected[i], 1e-9) << what << " place " << i;
 }
 
 }  // namespace
@@ -136,7 +141,8 @@ TEST_F(NenpiTotalsTest, OnlyCountedFullTanksEnterTheSums) {
   AddSection(D(2005, 1, 15), "通勤", 200, 20.0, 2000).m_nNenpiSansyutuJogai = 1;
   AddSection(D(2005, 1, 20), "通勤", 300, 30.0, 3000).m_nNenpiToukeiSansyutuJogai = 1;
   AddTeiki(*doc, D(2005, 1, 25), "通勤", 5000);
-  AddSection(D(2005, 2, 1), "通勤", 100, 20.0, 3000, {5.0, 20.0, 3.107, 2000.0 / 62.14, 10000.0 / 3000.0, 6214.0 / 3000.0, 30.0, 3000.0 / 62.14});
+  AddSection(D(2005, 2, 1), "通勤", 100, 20.0, 3000,
+             {5.0, 20.0, 3.107, 2000.0 / 62.14, 10000.0 / 3000.0, 6214.0 / 3000.0, 30.0, 3000.0 / 62.14});
   WriteEventTitles({"通勤"});
   BuildStandard();
 
@@ -214,7 +220,10 @@ TEST_F(NenpiTotalsTest, AveragesFollowTheCarsDistanceUnit) {
        {{250, 40.0, 5000}, {150, 20.0, 3000}},
        {643.72 / 60.0, 6000.0 / 643.72, 400.0 / 60.0, 15.0, 8.0465, 5.0, 8000.0 / 643.72, 20.0}},
       // No money: the four money values are 0; 300 km, 25 L: 12 Km/L, 100*25/300, 186.42/25, 2500/186.42.
-      {"km car without cost", 0, {{300, 25.0, 0}}, {12.0, 2500.0 / 300.0, 186.42 / 25.0, 2500.0 / 186.42, 0, 0, 0, 0}},
+      {"km car without cost",
+       0,
+       {{300, 25.0, 0}},
+       {12.0, 2500.0 / 300.0, 186.42 / 25.0, 2500.0 / 186.42, 0, 0, 0, 0}},
       {"no fuel", 0, {{300, 0.0, 4000}}, {0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -236,7 +245,8 @@ TEST_F(NenpiTotalsTest, BadDistanceUnitIsToldAndLeavesTheAveragesAtZero) {
   doc->m_pSetteiCarData->m_wKyoriTanni = 2;
   BuildStandard();
   ASSERT_FALSE(messages.texts.empty());
-  EXPECT_EQ(messages.texts.back(), "void CTavimorDoc::CheckLogSyuukeiDataNenpi() \n距離単位が不正です。開発者へ連絡してください。");
+  EXPECT_EQ(messages.texts.back(),
+            "void CTavimorDoc::CheckLogSyuukeiDataNenpi() \n距離単位が不正です。開発者へ連絡してください。");
   ExpectValues(Row("全期間集計", kAll).m_dNenpiHeikin, {0, 0, 0, 0, 0, 0, 0, 0}, "average");
   EXPECT_EQ(Row("全期間集計", kAll).m_nSoukouKyoriGoukei, 400);
 }
@@ -254,15 +264,30 @@ TEST_F(NenpiTotalsTest, RowsComePeriodByPeriodInConditionOrderWithTheirTexts) {
 
   using Key = std::tuple<std::string, std::string, int, int>;  // period text, title, kind, count
   const std::string T = "旅行", K = "通勤";
-  const std::vector<Key> expected = {
-      {"全期間集計", kAll, 1, 3},        {"全期間集計", T, 1, 1},        {"全期間集計", K, 1, 2},
-      {"年別集計　2006年", kAll, 2, 2},  {"年別集計　2006年", T, 2, 1},  {"年別集計　2006年", K, 2, 1},
-      {"年別集計　2007年", kAll, 2, 1},  {"年別集計　2007年", K, 2, 1},  {"季別集計　１月～　３月", kAll, 3, 1},
-      {"季別集計　１月～　３月", K, 3, 1}, {"季別集計　４月～　６月", kAll, 3, 1}, {"季別集計　４月～　６月", K, 3, 1},
-      {"季別集計１０月～１２月", kAll, 3, 1}, {"季別集計１０月～１２月", T, 3, 1}, {"月別集計　３月", kAll, 4, 1},
-      {"月別集計　３月", K, 4, 1},       {"月別集計　５月", kAll, 4, 1}, {"月別集計　５月", K, 4, 1},
-      {"月別集計１２月", kAll, 4, 1},    {"月別集計１２月", T, 4, 1},    {"指定期間集計春", kAll, 5, 1},
-      {"指定期間集計春", K, 5, 1},       {"指定期間集計", kAll, 5, 1},   {"指定期間集計", K, 5, 1}};
+  const std::vector<Key> expected = {{"全期間集計", kAll, 1, 3},
+                                     {"全期間集計", T, 1, 1},
+                                     {"全期間集計", K, 1, 2},
+                                     {"年別集計　2006年", kAll, 2, 2},
+                                     {"年別集計　2006年", T, 2, 1},
+                                     {"年別集計　2006年", K, 2, 1},
+                                     {"年別集計　2007年", kAll, 2, 1},
+                                     {"年別集計　2007年", K, 2, 1},
+                                     {"季別集計　１月～　３月", kAll, 3, 1},
+                                     {"季別集計　１月～　３月", K, 3, 1},
+                                     {"季別集計　４月～　６月", kAll, 3, 1},
+                                     {"季別集計　４月～　６月", K, 3, 1},
+                                     {"季別集計１０月～１２月", kAll, 3, 1},
+                                     {"季別集計１０月～１２月", T, 3, 1},
+                                     {"月別集計　３月", kAll, 4, 1},
+                                     {"月別集計　３月", K, 4, 1},
+                                     {"月別集計　５月", kAll, 4, 1},
+                                     {"月別集計　５月", K, 4, 1},
+                                     {"月別集計１２月", kAll, 4, 1},
+                                     {"月別集計１２月", T, 4, 1},
+                                     {"指定期間集計春", kAll, 5, 1},
+                                     {"指定期間集計春", K, 5, 1},
+                                     {"指定期間集計", kAll, 5, 1},
+                                     {"指定期間集計", K, 5, 1}};
   std::vector<Key> actual;
   for (const auto& row : Rows())
     actual.emplace_back(row->m_aJouken.m_strSyuukeiKikanName, row->m_aJouken.m_strEventTitleJouken,
@@ -354,10 +379,17 @@ TEST_F(NenpiTotalsTest, DetailedConditionsWithoutFavouritesAreTitlesPatternsAirC
     std::string fuelKind;
   };
   // Titles from newest first, reversed: all, then 旅行 (first met from the newest after 通勤), then 通勤.
-  const Expected table[] = {{0, kAll, 4, 2, "全燃料種類対象"}, {1, kAll, 4, 2, "レギュラー"}, {2, kAll, 4, 2, "ハイオク"},
-                            {6, kAll, 4, 2, "電気"},           {7, kAll, 4, 1, "全燃料種類対象"}, {14, kAll, 4, 0, "全燃料種類対象"},
-                            {21, kAll, 3, 2, "全燃料種類対象"}, {84, kAll, 0, 2, "全燃料種類対象"}, {105, "旅行", 4, 2, "全燃料種類対象"},
-                            {210, "通勤", 4, 2, "全燃料種類対象"}, {314, "通勤", 0, 0, "電気"}};
+  const Expected table[] = {{0, kAll, 4, 2, "全燃料種類対象"},
+                            {1, kAll, 4, 2, "レギュラー"},
+                            {2, kAll, 4, 2, "ハイオク"},
+                            {6, kAll, 4, 2, "電気"},
+                            {7, kAll, 4, 1, "全燃料種類対象"},
+                            {14, kAll, 4, 0, "全燃料種類対象"},
+                            {21, kAll, 3, 2, "全燃料種類対象"},
+                            {84, kAll, 0, 2, "全燃料種類対象"},
+                            {105, "旅行", 4, 2, "全燃料種類対象"},
+                            {210, "通勤", 4, 2, "全燃料種類対象"},
+                            {314, "通勤", 0, 0, "電気"}};
   for (const Expected& e : table) {
     SCOPED_TRACE(e.at);
     const CNenpiSyuukeiJouken& c = *list[e.at];
@@ -423,8 +455,9 @@ TEST_F(NenpiTotalsTest, DetailedConditionsTakeTheFavouritesFromLastToFirstAndLea
     std::size_t at;
     std::string fuelKind, brand, fuelAdditive, oil, oilAdditive;
   };
-  const std::string anyKind = "全燃料種類対象", anyBrand = "全燃料銘柄対象", anyFuelAdd = "燃料添加剤添加有無、銘柄不問",
-                    anyOil = "全オイル名対象", anyOilAdd = "エンジンオイル添加剤添加有無、銘柄不問";
+  const std::string anyKind = "全燃料種類対象", anyBrand = "全燃料銘柄対象",
+                    anyFuelAdd = "燃料添加剤添加有無、銘柄不問", anyOil = "全オイル名対象",
+                    anyOilAdd = "エンジンオイル添加剤添加有無、銘柄不問";
   const Expected table[] = {
       {0, anyKind, anyBrand, anyFuelAdd, anyOil, anyOilAdd},
       {1, anyKind, anyBrand, anyFuelAdd, anyOil, "銘柄Ａ　油添"},
@@ -445,7 +478,8 @@ TEST_F(NenpiTotalsTest, DetailedConditionsTakeTheFavouritesFromLastToFirstAndLea
     EXPECT_EQ(c.m_strOilNameJouken, e.oil);
     EXPECT_EQ(c.m_strEngineOilTenkazaiJouken, e.oilAdditive);
   }
-  for (std::size_t i = 0; i < stores.size(); ++i) EXPECT_EQ(testenv::ReadFile(DataFile(stores[i])), storeBytes[i]) << stores[i];
+  for (std::size_t i = 0; i < stores.size(); ++i)
+    EXPECT_EQ(testenv::ReadFile(DataFile(stores[i])), storeBytes[i]) << stores[i];
 }
 
 TEST_F(NenpiTotalsTest, DetailedRebuildWritesTheDetailedFileAndIsNoLongerOutOfDate) {

@@ -9,8 +9,8 @@
 
 #include "DocFixture.h"
 #include "document/CNenpiSyuukeiJouken.h"
-#include "document/NenpiJoukenMatch.h"
 #include "document/CSyuukeiData1.h"
+#include "document/NenpiJoukenMatch.h"
 #include "records/CKyuuyu.h"
 #include "records/CTeikiOil.h"
 #include "settings/CSetteiCarData.h"
@@ -23,7 +23,9 @@ namespace {
 
 using Rows = std::vector<std::unique_ptr<CNenpiSyuukeiData>>;
 
-COleDateTime D(int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return COleDateTime(y, m, d, h, mi, s); }
+COleDateTime D(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
+  return COleDateTime(y, m, d, h, mi, s);
+}
 
 /// One period as a row records it, and the last moment an entry may have to belong to it.
 struct Period {
@@ -35,14 +37,16 @@ struct Period {
 /// The series: the whole period, every year of the entries, the four quarters and twelve months of
 /// every year (in the year 400), then the used user slots 0 to 4. A period named by a last day takes
 /// all of that day; the book's moments are whole minutes, so 23:59:59 is its last moment.
-std::vector<Period> PlainPeriods(const CTavimorDoc& doc, const COleDateTime& wholeEnd, const COleDateTime& wholeLast) {
+std::vector<Period> PlainPeriods(const CTavimorDoc& doc, const COleDateTime& wholeEnd,
+                                 const COleDateTime& wholeLast) {
   auto endOfDay = [](const COleDateTime& d) { return D(d.GetYear(), d.GetMonth(), d.GetDay(), 23, 59, 59); };
   const COleDateTime oldest = doc.m_LogList.front()->m_dtEventDate;
   const COleDateTime newest = doc.m_LogList.back()->m_dtEventDate;
   std::vector<Period> out;
   out.push_back({oldest, wholeEnd, wholeLast, "全期間集計", 1});
   for (int y = oldest.GetYear(); y <= newest.GetYear(); ++y)
-    out.push_back({D(y, 1, 1), D(y, 12, 31), D(y, 12, 31, 23, 59, 59), "年別集計　" + std::to_string(y) + "年", 2});
+    out.push_back(
+        {D(y, 1, 1), D(y, 12, 31), D(y, 12, 31, 23, 59, 59), "年別集計　" + std::to_string(y) + "年", 2});
   const char* quarters[] = {"　１月～　３月", "　４月～　６月", "　７月～　９月", "１０月～１２月"};
   const int quarterEnd[] = {31, 30, 30, 31};
   for (int q = 0; q < 4; ++q) {
@@ -60,7 +64,8 @@ std::vector<Period> PlainPeriods(const CTavimorDoc& doc, const COleDateTime& who
   for (std::size_t k = 0; k < 5; ++k) {
     if (slots.m_bShiteiKikanYuukou[k] != 1) continue;
     const COleDateTime end = slots.m_timeShiteiKikanSyuuryou[k];
-    out.push_back({slots.m_timeShiteiKikanKaishi[k], end, endOfDay(end), "指定期間集計" + slots.m_strShiteiKikanName[k], 5});
+    out.push_back({slots.m_timeShiteiKikanKaishi[k], end, endOfDay(end),
+                   "指定期間集計" + slots.m_strShiteiKikanName[k], 5});
   }
   return out;
 }
@@ -70,10 +75,16 @@ CNenpiSyuukeiData::NenpiArray SectionValues(int d, double f, int c, WORD wKyoriT
   auto q = [](double a, double b) { return b == 0.0 ? 0.0 : a / b; };
   const double dd = d, cc = c;
   if (wKyoriTanni == 1)
-    return {q(1.6093 * dd, f), q(100.0 * f, 1.6093 * dd), q(dd, f),     q(100.0 * f, dd),
-            q(160.93 * dd, cc), q(100.0 * dd, cc),      q(cc, 1.6093 * dd), q(cc, dd)};
-  return {q(dd, f),          q(100.0 * f, dd),     q(0.6214 * dd, f),                             q(100.0 * f, 0.6214 * dd),
-          q(100.0 * dd, cc), q(62.14 * dd, cc),    d == 0 ? 0.0 : static_cast<double>(c / d), q(cc, 0.6214 * dd)};
+    return {q(1.6093 * dd, f),  q(100.0 * f, 1.6093 * dd), q(dd, f),           q(100.0 * f, dd),
+            q(160.93 * dd, cc), q(100.0 * dd, cc),         q(cc, 1.6093 * dd), q(cc, dd)};
+  return {q(dd, f),
+          q(100.0 * f, dd),
+          q(0.6214 * dd, f),
+          q(100.0 * f, 0.6214 * dd),
+          q(100.0 * dd, cc),
+          q(62.14 * dd, cc),
+          d == 0 ? 0.0 : static_cast<double>(c / d),
+          q(cc, 0.6214 * dd)};
 }
 
 /// The section's own economy values as the fuel-economy pass left them on the entry.
@@ -134,7 +145,8 @@ Rows PlainRows(CTavimorDoc& doc, const std::vector<Period>& periods, const COleD
       }
       if (row->m_nSyuukeiLogCount == 0) continue;
       if (row->m_dKyuuyuRyouGoukei != 0.0)
-        row->m_dNenpiHeikin = SectionValues(row->m_nSoukouKyoriGoukei, row->m_dKyuuyuRyouGoukei, row->m_nNenryouhiGoukei, unit);
+        row->m_dNenpiHeikin =
+            SectionValues(row->m_nSoukouKyoriGoukei, row->m_dKyuuyuRyouGoukei, row->m_nNenryouhiGoukei, unit);
       c.m_timeKikanSyuuryou = p.end;  // the row records the period's nominal end
       row->m_aJouken = c;
       row->m_timeSakusei = now;
@@ -216,8 +228,8 @@ TEST_F(NenpiTotalsWalkTest, StandardFuelTotalsOfAGeneratedBookAreThoseOfThePlain
   recordbook::RecordBookGenerator(options).Fill(*doc);
   for (const auto& log : doc->m_LogList) {
     const COleDateTime& dt = log->m_dtEventDate;
-    if (log->GetLogElementType() == 1 && log->GetMantan() == 1 && (dt.GetHour() != 0 || dt.GetMinute() != 0) &&
-        dt.GetYear() == 2002) {
+    if (log->GetLogElementType() == 1 && log->GetMantan() == 1 &&
+        (dt.GetHour() != 0 || dt.GetMinute() != 0) && dt.GetYear() == 2002) {
       doc->m_pSyuukeiData1->m_bShiteiKikanYuukou[4] = 1;
       doc->m_pSyuukeiData1->m_strShiteiKikanName[4] = "その日まで";
       doc->m_pSyuukeiData1->m_timeShiteiKikanKaishi[4] = D(2002, 1, 1);
@@ -284,11 +296,16 @@ TEST_F(NenpiTotalsWalkTest, DetailedFuelTotalsOfAGeneratedBookAreThoseOfThePlain
   doc->RebuildNenpiSyuukeiSyousai();
 
   const COleDateTime today = D(2005, 3, 4);
-  const Rows expected = PlainRows(*doc, PlainPeriods(*doc, today, D(2005, 3, 4, 23, 59, 59)), D(2005, 3, 4, 17, 45, 12));
+  const Rows expected =
+      PlainRows(*doc, PlainPeriods(*doc, today, D(2005, 3, 4, 23, 59, 59)), D(2005, 3, 4, 17, 45, 12));
   // The book reaches rows under each kind of filter, so no level of the conditions goes untried.
   EXPECT_GT(RowsWith(expected, &CNenpiSyuukeiJouken::m_strNenryouBrandJouken, "全燃料銘柄対象"), 0);
   EXPECT_GT(RowsWith(expected, &CNenpiSyuukeiJouken::m_strOilNameJouken, "全オイル名対象"), 0);
-  EXPECT_GT(RowsWith(expected, &CNenpiSyuukeiJouken::m_strNenryouTenkazaiJouken, "燃料添加剤添加有無、銘柄不問"), 0);
-  EXPECT_GT(RowsWith(expected, &CNenpiSyuukeiJouken::m_strEngineOilTenkazaiJouken, "エンジンオイル添加剤添加有無、銘柄不問"), 0);
+  EXPECT_GT(
+      RowsWith(expected, &CNenpiSyuukeiJouken::m_strNenryouTenkazaiJouken, "燃料添加剤添加有無、銘柄不問"),
+      0);
+  EXPECT_GT(RowsWith(expected, &CNenpiSyuukeiJouken::m_strEngineOilTenkazaiJouken,
+                     "エンジンオイル添加剤添加有無、銘柄不問"),
+            0);
   ExpectSameRows(doc->m_pSyuukeiData1->m_NenpiSyuukeiDataList, expected);
 }

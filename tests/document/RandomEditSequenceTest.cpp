@@ -42,10 +42,10 @@ const char kDeleteQuestion[] = "選択されたデータを削除してよろし
 struct Change {
   bool bDate = false;
   COleDateTime date;
-  int nOdometer = -1;  ///< -1: unchanged
-  std::string title;   ///< empty: unchanged
-  int nMoney = 0;      ///< added to the first money line (the fuel amount of a refuelling)
-  std::string syumoku; ///< the first money line's new category, when set
+  int nOdometer = -1;   ///< -1: unchanged
+  std::string title;    ///< empty: unchanged
+  int nMoney = 0;       ///< added to the first money line (the fuel amount of a refuelling)
+  std::string syumoku;  ///< the first money line's new category, when set
   bool bSyumoku = false;
   bool bToggleMantan = false;
 };
@@ -330,7 +330,8 @@ class RandomEditSequenceTest : public DocTest, public ::testing::WithParamInterf
         if (c.bDate) p.m_aEventPage.m_timeHiduke = c.date;
         if (c.nOdometer >= 0) p.m_aEventPage.m_nOdometer = c.nOdometer;
         EditTeikiMoneyPage& m = p.m_aMoneyPage;
-        ChangeMoney(m.m_aMoneyLineData, m.m_nMoneyLineCount, m.m_nMoneyGoukei, c, p.m_aEventPage.m_timeHiduke);
+        ChangeMoney(m.m_aMoneyLineData, m.m_nMoneyLineCount, m.m_nMoneyGoukei, c,
+                    p.m_aEventPage.m_timeHiduke);
         return true;
       };
     }
@@ -377,7 +378,8 @@ class RandomEditSequenceTest : public DocTest, public ::testing::WithParamInterf
   }
 
   std::string Files() {
-    return freshopen::RebuiltFiles(home.DataFolder(), "book") + "|" + testenv::ReadFile(DataFile("MyEvent.dat"));
+    return freshopen::RebuiltFiles(home.DataFolder(), "book") + "|" +
+           testenv::ReadFile(DataFile("MyEvent.dat"));
   }
 
   // Saves the book and opens it again into a second document: the two must agree in everything.

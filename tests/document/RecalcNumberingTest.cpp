@@ -105,8 +105,10 @@ TEST_F(NumberingTest, EntryOfNoKnownKindIsReportedByBothPassesAndKeepsItsKindNum
   EXPECT_EQ(doc->m_LogList[2]->m_nCount, 0);
   EXPECT_EQ(doc->m_nLogCount, 3);
   const std::vector<std::string> expected = {
-      "CTeiki,CSoukou,CKyuuyu以外のLogがあります。開発者に連絡して下さい。CTavimorDoc::CheckLogMostNewItem2(void)",
-      "CTeiki,CSoukou,CKyuuyu以外のLogがあります。開発者に連絡して下さい。CTavimorDoc::CheckLogMostOldItem2(void)"};
+      "CTeiki,CSoukou,CKyuuyu以外のLogがあります。開発者に連絡して下さい。CTavimorDoc::CheckLogMostNewItem2("
+      "void)",
+      "CTeiki,CSoukou,CKyuuyu以外のLogがあります。開発者に連絡して下さい。CTavimorDoc::CheckLogMostOldItem2("
+      "void)"};
   EXPECT_EQ(messages.texts, expected);
 }
 

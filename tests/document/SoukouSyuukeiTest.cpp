@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "SyuukeiBytes.h"
+#include "SyuukeiRecordTest.h"
 #include "document/CSyukeiData3Soukou.h"
 #include "document/SyuukeiClassRegistry.h"
 #include "document/SyuukeiDataForIndicaters.h"
 #include "platform/Archive.h"
 #include "support/TestEnv.h"
-#include "SyuukeiBytes.h"
-#include "SyuukeiRecordTest.h"
 
 using namespace syuukeibytes;
 
@@ -22,8 +22,24 @@ class SoukouSyuukeiTest : public SyuukeiRecordTest {};
 TEST_F(SoukouSyuukeiTest, NewRowHasItsDefaults) {
   CSoukouSyuukeiData row;
   Bytes expected;
-  expected.u16(1).date(0.0).date(0.0).date(0.0).date(0.0).str("").str("").str("").i32(0).i32(1).i32(0).i32(0)
-      .i32(0).i32(0).date(0.0).date(0.0).f64(0.0).f64(0.0);
+  expected.u16(1)
+      .date(0.0)
+      .date(0.0)
+      .date(0.0)
+      .date(0.0)
+      .str("")
+      .str("")
+      .str("")
+      .i32(0)
+      .i32(1)
+      .i32(0)
+      .i32(0)
+      .i32(0)
+      .i32(0)
+      .date(0.0)
+      .date(0.0)
+      .f64(0.0)
+      .f64(0.0);
   for (int i = 0; i < 16; ++i) expected.i32(0);
   expected.date(0.0);
   for (int i = 0; i < 8; ++i) expected.i32(0);
@@ -53,11 +69,14 @@ TEST_F(SoukouSyuukeiTest, RowReadsEveryFieldAndWritesTheSameBytes) {
   EXPECT_EQ(row.m_spanSyoyouJikanHeikin.Format("%H時間%M分"), "01時間45分");
   EXPECT_EQ(row.m_dHeikinSokudoGoukei, 71.5);
   EXPECT_EQ(row.m_dHeikinSokudoHeikin, 35.75);
-  const int sixteen[] = {row.m_nHeikinSokudoLogCount, row.m_nSoukouKyoriHeikinPattern, row.m_nSoukouKyoriKouNenpi,
-                         row.m_nSoukouKyoriTeiNenpi, row.m_nRituHeikinPattern, row.m_nRituKouNenpi,
-                         row.m_nRituTeiNenpi, row.m_nTenkiHare, row.m_nTenkiHareKumori, row.m_nTenkiKumori,
-                         row.m_nTenkiKumoriAme, row.m_nTenkiAme, row.m_nTenkiHareKumoriAme, row.m_nAmeRitu,
-                         row.m_nNenryouhiGoukei, row.m_nNenryouhiGoukeiKasou};
+  const int sixteen[] = {row.m_nHeikinSokudoLogCount, row.m_nSoukouKyoriHeikinPattern,
+                         row.m_nSoukouKyoriKouNenpi,  row.m_nSoukouKyoriTeiNenpi,
+                         row.m_nRituHeikinPattern,    row.m_nRituKouNenpi,
+                         row.m_nRituTeiNenpi,         row.m_nTenkiHare,
+                         row.m_nTenkiHareKumori,      row.m_nTenkiKumori,
+                         row.m_nTenkiKumoriAme,       row.m_nTenkiAme,
+                         row.m_nTenkiHareKumoriAme,   row.m_nAmeRitu,
+                         row.m_nNenryouhiGoukei,      row.m_nNenryouhiGoukeiKasou};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(sixteen[i], 100 + i) << i;
   EXPECT_EQ(row.m_timeSyuukei, COleDateTime(2024, 3, 15, 12, 0, 0));
   EXPECT_EQ(row.m_nSoukouKyoriMax, 48);

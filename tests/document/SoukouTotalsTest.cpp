@@ -18,7 +18,8 @@ using namespace totalsbook;
 
 namespace {
 
-const char kBadUnit[] = "CTavimorDoc::CheckLogSyuukeiDataSoukou m_wKyoriTanni エラー　開発者に連絡してください。";
+const char kBadUnit[] =
+    "CTavimorDoc::CheckLogSyuukeiDataSoukou m_wKyoriTanni エラー　開発者に連絡してください。";
 
 class SoukouTotalsTest : public DocTest {
  protected:
@@ -108,15 +109,14 @@ TEST_F(SoukouTotalsTest, DistanceBandsAreInKilometresWhateverTheCarsUnit) {
     int nBand;  // 0 up to 10 km, 1 to 50, 2 to 100, 3 to 500, 4 to 1000, 5 over 1000
   };
   const Case cases[] = {
-      {0, 10, 0},  {0, 11, 1},  {0, 50, 1},   {0, 51, 2},    {0, 100, 2},  {0, 101, 3},
-      {0, 500, 3}, {0, 501, 4}, {0, 1000, 4}, {0, 1001, 5},
-      {1, 6, 0},    // 6 × 1.6093 = 9.66 -> 9 km
-      {1, 7, 1},    // 7 × 1.6093 = 11.27 -> 11 km
-      {1, 31, 1},   // 49.89 -> 49 km
-      {1, 32, 2},   // 51.50 -> 51 km
-      {1, 621, 4},  // 999.38 -> 999 km
-      {1, 622, 4},  // 1000.98 -> 1000 km
-      {1, 623, 5},  // 1002.59 -> 1002 km
+      {0, 10, 0},  {0, 11, 1},  {0, 50, 1},   {0, 51, 2},   {0, 100, 2}, {0, 101, 3},
+      {0, 500, 3}, {0, 501, 4}, {0, 1000, 4}, {0, 1001, 5}, {1, 6, 0},  // 6 × 1.6093 = 9.66 -> 9 km
+      {1, 7, 1},                                                        // 7 × 1.6093 = 11.27 -> 11 km
+      {1, 31, 1},                                                       // 49.89 -> 49 km
+      {1, 32, 2},                                                       // 51.50 -> 51 km
+      {1, 621, 4},                                                      // 999.38 -> 999 km
+      {1, 622, 4},                                                      // 1000.98 -> 1000 km
+      {1, 623, 5},                                                      // 1002.59 -> 1002 km
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.wKyoriTanni) + " / " + std::to_string(c.nKyori));
@@ -225,8 +225,9 @@ TEST_F(SoukouTotalsTest, WeatherPatternsAndFuelCostsAddUp) {
 
   const CSoukouSyuukeiData& whole = Row("全期間");
   // Pattern distances 260, 70, 80 of 410 km: 26000/410 = 63, 7000/410 = 17, 8000/410 = 19 percent.
-  const std::vector<std::string> patterns = {whole.GetListData(9),  whole.GetListData(10), whole.GetListData(11),
-                                             whole.GetListData(12), whole.GetListData(13), whole.GetListData(14)};
+  const std::vector<std::string> patterns = {whole.GetListData(9),  whole.GetListData(10),
+                                             whole.GetListData(11), whole.GetListData(12),
+                                             whole.GetListData(13), whole.GetListData(14)};
   EXPECT_EQ(patterns, (std::vector<std::string>{"260", "70", "80", "63", "17", "19"}));
   // Weather 晴れ 1, 晴れ:曇り 0, 曇り 2, 曇り:雨 0, 雨 0, 晴れ:曇り:雨 1; the unknown one counts nowhere.
   std::vector<std::string> weather;
@@ -248,15 +249,29 @@ TEST_F(SoukouTotalsTest, RowsFollowTheConditionSeriesWithTheDrivingTexts) {
   doc->RecalculateSyuukei();
 
   const std::string R = "旅行", T = "通勤";
-  const std::vector<RowKeys> expected = {
-      {"全期間", kAll, 1},         {"年別　2006年", kAll, 2},       {"年別　2007年", kAll, 2},
-      {"季別　４月～　６月", kAll, 3}, {"季別１０月～１２月", kAll, 3},  {"月別　５月", kAll, 4},
-      {"月別１１月", kAll, 4},      {"月別１２月", kAll, 4},         {"指定期間GW", kAll, 5},
-      {"指定期間", kAll, 5},        {"全期間", R, 1},                {"年別　2006年", R, 2},
-      {"季別１０月～１２月", R, 3},   {"月別１１月", R, 4},            {"全期間", T, 1},
-      {"年別　2006年", T, 2},       {"年別　2007年", T, 2},          {"季別　４月～　６月", T, 3},
-      {"季別１０月～１２月", T, 3},   {"月別　５月", T, 4},            {"月別１２月", T, 4},
-      {"指定期間GW", T, 5},         {"指定期間", T, 5}};
+  const std::vector<RowKeys> expected = {{"全期間", kAll, 1},
+                                         {"年別　2006年", kAll, 2},
+                                         {"年別　2007年", kAll, 2},
+                                         {"季別　４月～　６月", kAll, 3},
+                                         {"季別１０月～１２月", kAll, 3},
+                                         {"月別　５月", kAll, 4},
+                                         {"月別１１月", kAll, 4},
+                                         {"月別１２月", kAll, 4},
+                                         {"指定期間GW", kAll, 5},
+                                         {"指定期間", kAll, 5},
+                                         {"全期間", R, 1},
+                                         {"年別　2006年", R, 2},
+                                         {"季別１０月～１２月", R, 3},
+                                         {"月別１１月", R, 4},
+                                         {"全期間", T, 1},
+                                         {"年別　2006年", T, 2},
+                                         {"年別　2007年", T, 2},
+                                         {"季別　４月～　６月", T, 3},
+                                         {"季別１０月～１２月", T, 3},
+                                         {"月別　５月", T, 4},
+                                         {"月別１２月", T, 4},
+                                         {"指定期間GW", T, 5},
+                                         {"指定期間", T, 5}};
   EXPECT_EQ(KeysOf(*doc->m_pSyukeiData3Soukou), expected);
 
   // The drive at 18:30 on the last day belongs to its year and to a period ending that day.
@@ -277,10 +292,23 @@ TEST_F(SoukouTotalsTest, ListTextsOfARow) {
   doc->RecalculateSyuukei();
 
   const CSoukouSyuukeiData& may = Row("月別　５月");
-  const std::pair<int, std::string> cells[] = {
-      {0, "月別　５月"}, {1, kAll},  {2, "2"},  {3, "60"}, {4, "30"},  {5, "03時間30分"}, {6, "01時間45分"},
-      {7, ".00"},        {8, "0"},   {21, "0"}, {24, "48"}, {25, "12"}, {26, "0"},        {27, "2"},
-      {31, "0"},         {32, "****年 05月 01日"}, {33, "****年 05月 31日"}};
+  const std::pair<int, std::string> cells[] = {{0, "月別　５月"},
+                                               {1, kAll},
+                                               {2, "2"},
+                                               {3, "60"},
+                                               {4, "30"},
+                                               {5, "03時間30分"},
+                                               {6, "01時間45分"},
+                                               {7, ".00"},
+                                               {8, "0"},
+                                               {21, "0"},
+                                               {24, "48"},
+                                               {25, "12"},
+                                               {26, "0"},
+                                               {27, "2"},
+                                               {31, "0"},
+                                               {32, "****年 05月 01日"},
+                                               {33, "****年 05月 31日"}};
   for (const auto& [col, text] : cells) EXPECT_EQ(may.GetListData(col), text) << col;
   EXPECT_EQ(Row("年別　2006年").GetListData(32), "2006 年 01月 01日");
   EXPECT_EQ(Row("年別　2006年").GetListData(33), "2006 年 12月 31日");

@@ -12,13 +12,15 @@ using testenv::Bytes;
 
 // Code page 932 bytes of the texts the fixtures use.
 inline const char kReset[] = "\x83\x8a\x83\x5a\x83\x62\x83\x67";  // リセット
-inline const char kTsuukin[] = "\x92\xca\x8b\xce";  // 通勤
-inline const char kNenbetsu2006[] = "\x94\x4e\x95\xca\x8f\x57\x8c\x76\x81\x40\x32\x30\x30\x36\x94\x4e";  // 年別集計　2006年
-inline const char kIchiran[] = "\x88\xea\x97\x97";  // 一覧
+inline const char kTsuukin[] = "\x92\xca\x8b\xce";                // 通勤
+inline const char kNenbetsu2006[] =
+    "\x94\x4e\x95\xca\x8f\x57\x8c\x76\x81\x40\x32\x30\x30\x36\x94\x4e";            // 年別集計　2006年
+inline const char kIchiran[] = "\x88\xea\x97\x97";                                 // 一覧
 inline const char kSonota[] = "\x82\xbb\x82\xcc\x91\xbc\x82\xcc\x8e\xed\x96\xda";  // その他の種目
-inline const char kByEvent[] = "\x83\x43\x83\x78\x83\x93\x83\x67\x83\x5e\x83\x43\x83\x67\x83\x8b\x95\xca";  // イベントタイトル別
-inline const char kZenkikan[] = "\x91\x53\x8a\xfa\x8a\xd4";  // 全期間
-inline const char kGasoline[] = "\x83\x4b\x83\x5c\x83\x8a\x83\x93";  // ガソリン
+inline const char kByEvent[] =
+    "\x83\x43\x83\x78\x83\x93\x83\x67\x83\x5e\x83\x43\x83\x67\x83\x8b\x95\xca";  // イベントタイトル別
+inline const char kZenkikan[] = "\x91\x53\x8a\xfa\x8a\xd4";                      // 全期間
+inline const char kGasoline[] = "\x83\x4b\x83\x5c\x83\x8a\x83\x93";              // ガソリン
 
 // Days since 1899-12-30.
 constexpr double k20060101 = 38718.0;
@@ -35,15 +37,41 @@ inline Bytes& NewClass(Bytes& b, const char* name) {
 
 /// A condition: the year 2006 for the title 通勤, every other field a value of its own.
 inline Bytes& Jouken(Bytes& b) {
-  return b.u16(1).u16(7).u16(8).i32(2).str(kNenbetsu2006).str("rsv").i32(3).i32(1).str(kTsuukin).str("OilA")
-      .str("5W-30").str("Regular").str("Brand : Regular").str("EOadd").str("Fadd").i32(-9).date(k20060101)
+  return b.u16(1)
+      .u16(7)
+      .u16(8)
+      .i32(2)
+      .str(kNenbetsu2006)
+      .str("rsv")
+      .i32(3)
+      .i32(1)
+      .str(kTsuukin)
+      .str("OilA")
+      .str("5W-30")
+      .str("Regular")
+      .str("Brand : Regular")
+      .str("EOadd")
+      .str("Fadd")
+      .i32(-9)
+      .date(k20060101)
       .date(k20061231);
 }
 
 /// A fuel-economy row with the condition above; seed changes the sums and the economy values.
 inline Bytes& NenpiRow(Bytes& b, int seed) {
-  Jouken(b).u16(1).date(0.5).date(0.25, 1).i32(11).i32(3 + seed).date(k20240315 + 0.75).i32(1234 + seed)
-      .f64(98.5).i32(15000).i32(21).i32(22).i32(23);
+  Jouken(b)
+      .u16(1)
+      .date(0.5)
+      .date(0.25, 1)
+      .i32(11)
+      .i32(3 + seed)
+      .date(k20240315 + 0.75)
+      .i32(1234 + seed)
+      .f64(98.5)
+      .i32(15000)
+      .i32(21)
+      .i32(22)
+      .i32(23);
   for (int i = 0; i < 8; ++i) b.f64(i + 0.5 + seed);
   for (int i = 0; i < 8; ++i) b.f64(100 + i);
   for (int i = 0; i < 8; ++i) b.f64(200 + i);
@@ -91,8 +119,20 @@ inline Bytes& MoneyNames(Bytes& b) {
 
 /// A driving row; seed changes the counts.
 inline Bytes& SoukouRow(Bytes& b, int seed) {
-  b.u16(1).date(k20060501).date(k20060520).date(k20060501 + 0.25).date(k20060520 + 0.75).str("").str(kZenkikan)
-      .str(kTsuukin).i32(1).i32(1).i32(0).i32(2 + seed).i32(60).i32(30);
+  b.u16(1)
+      .date(k20060501)
+      .date(k20060520)
+      .date(k20060501 + 0.25)
+      .date(k20060520 + 0.75)
+      .str("")
+      .str(kZenkikan)
+      .str(kTsuukin)
+      .i32(1)
+      .i32(1)
+      .i32(0)
+      .i32(2 + seed)
+      .i32(60)
+      .i32(30);
   b.i32(0).f64(3.5 / 24).i32(0).f64(1.75 / 24).f64(71.5).f64(35.75);
   for (int i = 0; i < 16; ++i) b.i32(100 + i);
   b.date(k20240315 + 0.5);

@@ -2,7 +2,6 @@
 // they are written when something reads them, when the book is saved and when it is closed, under the
 // title they were calculated for, and a file that already holds the bytes is left as it is.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <string>

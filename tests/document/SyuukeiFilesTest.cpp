@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "SyuukeiBytes.h"
+#include "SyuukeiRecordTest.h"
 #include "document/CSyukeiData3Soukou.h"
 #include "document/CSyuukeiData1.h"
 #include "document/CSyuukeiData2Money.h"
@@ -20,8 +22,6 @@
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "support/TestEnv.h"
-#include "SyuukeiBytes.h"
-#include "SyuukeiRecordTest.h"
 
 namespace fs = std::filesystem;
 using namespace syuukeibytes;
@@ -43,24 +43,24 @@ Totals MakeNenpi(BOOL flag) {
   c->m_NenpiSyuukeiDataList.push_back(std::make_unique<CNenpiSyuukeiData>());
   c->m_strShiteiKikanName[0] = "mine";
   return {[c](std::string_view t) { return c->SaveSyuukeiData1File(t); },
-          [c](BOOL f, std::string_view t) { return c->LoadSyuukeiData1File(f, t); }, [c] { return Store(*c); },
-          [c] { return c->m_NenpiSyuukeiDataList.size(); }, c};
+          [c](BOOL f, std::string_view t) { return c->LoadSyuukeiData1File(f, t); },
+          [c] { return Store(*c); }, [c] { return c->m_NenpiSyuukeiDataList.size(); }, c};
 }
 Totals MakeMoney(BOOL flag) {
   auto c = std::make_shared<CSyuukeiData2Money>(flag);
   c->m_MoneySyuukeiDataList.push_back(std::make_unique<CMoneySyuukeiData>());
   c->m_strShiteiKikanName[0] = "mine";
   return {[c](std::string_view t) { return c->SaveSyuukeiData2File(t); },
-          [c](BOOL f, std::string_view t) { return c->LoadSyuukeiData2File(f, t); }, [c] { return Store(*c); },
-          [c] { return c->m_MoneySyuukeiDataList.size(); }, c};
+          [c](BOOL f, std::string_view t) { return c->LoadSyuukeiData2File(f, t); },
+          [c] { return Store(*c); }, [c] { return c->m_MoneySyuukeiDataList.size(); }, c};
 }
 Totals MakeSoukou(BOOL flag) {
   auto c = std::make_shared<CSyukeiData3Soukou>(flag);
   c->m_SoukouSyuukeiDataList.push_back(std::make_unique<CSoukouSyuukeiData>());
   c->m_strShiteiKikanName[0] = "mine";
   return {[c](std::string_view t) { return c->SaveSyukeiData3SoukouFile(t); },
-          [c](BOOL f, std::string_view t) { return c->LoadSyukeiData3SoukouFile(f, t); }, [c] { return Store(*c); },
-          [c] { return c->m_SoukouSyuukeiDataList.size(); }, c};
+          [c](BOOL f, std::string_view t) { return c->LoadSyukeiData3SoukouFile(f, t); },
+          [c] { return Store(*c); }, [c] { return c->m_SoukouSyuukeiDataList.size(); }, c};
 }
 
 // A file of each collection written by hand: one row, the slots, the flag 0.
@@ -92,12 +92,27 @@ struct Kind {
   std::string (*file)();
 };
 const Kind kKinds[] = {
-    {"CSyuukeiData1", {"SyuukeiData1.dat", "SyuukeiData1Syousai.dat"}, "SyuukeiData1", "SaveSyuukeiData1File(void)",
-     "LoadSyuukeiData1File(void)", MakeNenpi, NenpiFile},
-    {"CSyuukeiData2Money", {"SyuukeiData2.dat", "SyuukeiData2Syousai.dat"}, "SyuukeiData2",
-     "SaveSyuukeiData2File(void)", "LoadSyuukeiData2File(void)", MakeMoney, MoneyFile},
-    {"CSyukeiData3Soukou", {"SyukeiData3Soukou.dat", "SyukeiData3SoukouSyousai.dat"}, "SyukeiData3Soukou",
-     "SaveSyukeiData3SoukouFile(void)", "LoadSyukeiData3SoukouFile(void)", MakeSoukou, SoukouFile},
+    {"CSyuukeiData1",
+     {"SyuukeiData1.dat", "SyuukeiData1Syousai.dat"},
+     "SyuukeiData1",
+     "SaveSyuukeiData1File(void)",
+     "LoadSyuukeiData1File(void)",
+     MakeNenpi,
+     NenpiFile},
+    {"CSyuukeiData2Money",
+     {"SyuukeiData2.dat", "SyuukeiData2Syousai.dat"},
+     "SyuukeiData2",
+     "SaveSyuukeiData2File(void)",
+     "LoadSyuukeiData2File(void)",
+     MakeMoney,
+     MoneyFile},
+    {"CSyukeiData3Soukou",
+     {"SyukeiData3Soukou.dat", "SyukeiData3SoukouSyousai.dat"},
+     "SyukeiData3Soukou",
+     "SaveSyukeiData3SoukouFile(void)",
+     "LoadSyukeiData3SoukouFile(void)",
+     MakeSoukou,
+     SoukouFile},
 };
 
 // The data folder's files, leaving out the money-category store that the money totals read.
@@ -203,10 +218,9 @@ TEST_F(SyuukeiFilesTest, DamagedFileIsRefusedLeftAsItWasAndNeverWrittenOver) {
     Bytes entryClass;
     NewClass(entryClass.u16(1), "CKyuuyu");
     const std::string damagedFiles[] = {
-        good.substr(0, good.size() / 2),
-        entryClass.data() + good.substr(2),
+        good.substr(0, good.size() / 2), entryClass.data() + good.substr(2),
         Bytes().u16(0xFFFF).u32(0x7FFFFFFF).data(),  // a count no file of this size can hold
-        good + "X",                                   // bytes after the last record
+        good + "X",                                  // bytes after the last record
     };
     for (const std::string& damaged : damagedFiles) {
       SCOPED_TRACE(k.className);
@@ -222,10 +236,12 @@ TEST_F(SyuukeiFilesTest, DamagedFileIsRefusedLeftAsItWasAndNeverWrittenOver) {
       EXPECT_FALSE(t.save("car4"));  // told once
       EXPECT_TRUE(t.save("car5"));   // only the file that failed is kept from writing
 
-      EXPECT_EQ(rec.texts, (std::vector<std::string>{
-                               path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。",
-                               std::string(k.saveWord) + "ファイルの保存に失敗しました。 \n" + path +
-                                   "\nは読み込めなかったため、上書きしません。"}));
+      EXPECT_EQ(
+          rec.texts,
+          (std::vector<std::string>{
+              path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。",
+              std::string(k.saveWord) + "ファイルの保存に失敗しました。 \n" + path +
+                  "\nは読み込めなかったため、上書きしません。"}));
       EXPECT_EQ(testenv::ReadFile(path), damaged);
     }
   }
@@ -267,7 +283,8 @@ TEST_F(SyuukeiFilesTest, FailedSaveTellsWhyInOneBoxAndKeepsTheOldFile) {
     EXPECT_FALSE(t.save("car8"));
 
     const std::string failed =
-        std::string(k.saveWord) + "ファイルの保存に失敗しました。 \nファイルの保存先が有効であるか確認してください。 \n";
+        std::string(k.saveWord) +
+        "ファイルの保存に失敗しました。 \nファイルの保存先が有効であるか確認してください。 \n";
     EXPECT_EQ(rec.texts, (std::vector<std::string>{failed + "原因：保存先に書き込む権限がありません。",
                                                    failed + "原因：保存先に同じ名前のフォルダがあります。"}));
     EXPECT_EQ(testenv::ReadFile(readOnly), "old");
@@ -286,8 +303,8 @@ TEST_F(SyuukeiFilesTest, DataFolderThatCannotBeMadeIsToldAndNothingIsWritten) {
     SCOPED_TRACE(k.className);
     testenv::MessageRecorder rec;
     Totals t = k.make(0);
-    const std::string created =
-        std::string("作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\n") + k.className + "::ReadPath(void)(ENONT ==  errno)";
+    const std::string created = std::string("作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\n") + k.className +
+                                "::ReadPath(void)(ENONT ==  errno)";
     EXPECT_EQ(std::count(rec.texts.begin(), rec.texts.end(), created), 1);
     rec.texts.clear();
 
@@ -343,7 +360,8 @@ TEST(SyuukeiTruncationTest, DataEndingEarlyIsRefusedAtEveryCutAndChangesNothing)
       {"fuel row", NenpiRow(nenpiRowBytes, 0).data(), [&](CArchive& ar) { nenpiRow.Serialize(ar); }},
       {"fuel totals", NenpiFile(), [&](CArchive& ar) { nenpi.Serialize(ar); }},
       {"money line", MoneyLineRow(moneyLineBytes, 0).data(), [&](CArchive& ar) { moneyLine.Serialize(ar); }},
-      {"money grand total", MoneyGrandRow(moneyGrandBytes).data(), [&](CArchive& ar) { moneyGrand.Serialize(ar); }},
+      {"money grand total", MoneyGrandRow(moneyGrandBytes).data(),
+       [&](CArchive& ar) { moneyGrand.Serialize(ar); }},
       {"money totals", MoneyFile(), [&](CArchive& ar) { money.Serialize(ar); }},
       {"driving row", SoukouRow(soukouRowBytes, 0).data(), [&](CArchive& ar) { soukouRow.Serialize(ar); }},
       {"driving totals", SoukouFile(), [&](CArchive& ar) { soukou.Serialize(ar); }},

@@ -1,5 +1,7 @@
 // The periods the three totals share: their order, texts, kind numbers and dates, the period tests with
 // the whole last day, and the lookups that stand in for testing every period.
+#include "document/SyuukeiKikan.h"
+
 #include <gtest/gtest.h>
 
 #include <iomanip>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "document/ShiteiKikanSlots.h"
-#include "document/SyuukeiKikan.h"
 #include "settings/CSetteiEventFile2ForOnlyEventTitle.h"
 #include "support/TestEnv.h"
 
@@ -17,7 +18,9 @@ using syuukei::SyuukeiSyurui;
 
 namespace {
 
-COleDateTime D(int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return COleDateTime(y, m, d, h, mi, s); }
+COleDateTime D(int y, int m, int d, int h = 0, int mi = 0, int s = 0) {
+  return COleDateTime(y, m, d, h, mi, s);
+}
 
 class SyuukeiKikanTest : public ::testing::Test {
  protected:
@@ -44,15 +47,15 @@ class SyuukeiKikanTest : public ::testing::Test {
         std::vector<int> expected;
         for (std::size_t k = 0; k < list.size(); ++k) {
           const auto& p = list[k];
-          const bool in =
-              syurui == SyuukeiSyurui::nenpi
-                  ? syuukei::IsInNenpiKikan(date, p.timeKaishi, p.timeSyuuryouMatch)
-                  : (p.group == KikanGroup::zenkikan || syuukei::IsInSyuukeiKikan(date, p.timeKaishi, p.timeSyuuryou));
+          const bool in = syurui == SyuukeiSyurui::nenpi
+                              ? syuukei::IsInNenpiKikan(date, p.timeKaishi, p.timeSyuuryouMatch)
+                              : (p.group == KikanGroup::zenkikan ||
+                                 syuukei::IsInSyuukeiKikan(date, p.timeKaishi, p.timeSyuuryou));
           if (in) expected.push_back(static_cast<int>(k));
         }
         finder.Find(date, found);
-        ASSERT_EQ(found, expected) << static_cast<int>(syurui) << " " << date.Format("%Y-%m-%d %H:%M:%S") << " "
-                                   << std::setprecision(17) << date.GetValue();
+        ASSERT_EQ(found, expected) << static_cast<int>(syurui) << " " << date.Format("%Y-%m-%d %H:%M:%S")
+                                   << " " << std::setprecision(17) << date.GetValue();
       }
     }
   }
@@ -80,14 +83,21 @@ TEST_F(SyuukeiKikanTest, EachTotalsKindHasItsOwnTextsInSeriesOrder) {
     std::string zen, nen, ki, tsuki, kiLast, shitei0, shitei3;
   };
   const Case cases[] = {
-      {SyuukeiSyurui::nenpi, "全期間集計", "年別集計", "季別集計", "月別集計", "１０月～１２月", "指定期間集計夏休み",
-       "指定期間集計"},
-      {SyuukeiSyurui::money, "全期間", "年別", "季別", "月別", "　１０月～１２月", "指定期間：夏休み", "指定期間："},
-      {SyuukeiSyurui::soukou, "全期間", "年別", "季別", "月別", "１０月～１２月", "指定期間夏休み", "指定期間"},
+      {SyuukeiSyurui::nenpi, "全期間集計", "年別集計", "季別集計", "月別集計", "１０月～１２月",
+       "指定期間集計夏休み", "指定期間集計"},
+      {SyuukeiSyurui::money, "全期間", "年別", "季別", "月別", "　１０月～１２月", "指定期間：夏休み",
+       "指定期間："},
+      {SyuukeiSyurui::soukou, "全期間", "年別", "季別", "月別", "１０月～１２月", "指定期間夏休み",
+       "指定期間"},
   };
   for (const Case& c : cases) {
-    std::vector<std::string> expected = {c.zen, c.nen + "　2005年", c.nen + "　2006年", c.nen + "　2007年",
-                                         c.ki + "　１月～　３月", c.ki + "　４月～　６月", c.ki + "　７月～　９月",
+    std::vector<std::string> expected = {c.zen,
+                                         c.nen + "　2005年",
+                                         c.nen + "　2006年",
+                                         c.nen + "　2007年",
+                                         c.ki + "　１月～　３月",
+                                         c.ki + "　４月～　６月",
+                                         c.ki + "　７月～　９月",
                                          c.ki + c.kiLast};
     for (const std::string& m : months) expected.push_back(c.tsuki + m);
     expected.push_back(c.shitei0);
@@ -248,9 +258,12 @@ TEST_F(SyuukeiKikanTest, FinderAnswersAsTestingEveryPeriodAtMillisecondEdges) {
   slots.m_bShiteiKikanYuukou[4] = 1;
   slots.m_timeShiteiKikanKaishi[4].SetStatus(COleDateTime::invalid);
   slots.m_timeShiteiKikanSyuuryou[4] = D(2006, 2, 1);
-  std::vector<COleDateTime> edges = {D(2005, 5, 10, 13, 30, 15), syuukei::EndOfDay(D(2005, 6, 1)),
-                                     D(1899, 12, 29, 18),        syuukei::EndOfDay(D(1900, 1, 2)),
-                                     D(1899, 12, 30),            D(2006, 2, 1)};
+  std::vector<COleDateTime> edges = {D(2005, 5, 10, 13, 30, 15),
+                                     syuukei::EndOfDay(D(2005, 6, 1)),
+                                     D(1899, 12, 29, 18),
+                                     syuukei::EndOfDay(D(1900, 1, 2)),
+                                     D(1899, 12, 30),
+                                     D(2006, 2, 1)};
   for (int y = 2005; y <= 2007; ++y) {
     edges.push_back(D(y, 1, 1));
     edges.push_back(syuukei::EndOfDay(D(y - 1, 12, 31)));
@@ -258,7 +271,8 @@ TEST_F(SyuukeiKikanTest, FinderAnswersAsTestingEveryPeriodAtMillisecondEdges) {
   const double kMs = 1.0 / 86400000.0;
   std::vector<COleDateTime> dates;
   for (const COleDateTime& edge : edges) {
-    for (double ms : {-1000.0, -87.0, -86.0, -1.0, -0.6, -0.5, -0.4, 0.0, 0.4, 0.5, 0.6, 1.0, 86.0, 87.0, 1000.0}) {
+    for (double ms :
+         {-1000.0, -87.0, -86.0, -1.0, -0.6, -0.5, -0.4, 0.0, 0.4, 0.5, 0.6, 1.0, 86.0, 87.0, 1000.0}) {
       // Stored values count whole days back before 1899-12-30: step on the timeline as the span does.
       dates.push_back(edge + COleDateTimeSpan(ms * kMs));
       dates.push_back(COleDateTime(edge.GetValue() + ms * kMs));

@@ -76,7 +76,8 @@ TEST_F(ToolOptionTest, ConfirmedPeriodsAreCopiedBackAndEveryTotalsGetsTheirRows)
   EXPECT_EQ(doc->m_bSyuukeiDataDirty, 1);
   EXPECT_EQ(host.calls.back(), "update");
   // The new period's rows, each with its own totals' text.
-  EXPECT_NE(FindRow(doc->m_pSyuukeiData2Money->m_MoneySougouSyuukeiDataList, "指定期間：お盆", kAll), nullptr);
+  EXPECT_NE(FindRow(doc->m_pSyuukeiData2Money->m_MoneySougouSyuukeiDataList, "指定期間：お盆", kAll),
+            nullptr);
   EXPECT_NE(FindRow(doc->m_pSyukeiData3Soukou->m_SoukouSyuukeiDataList, "指定期間夏", kAll), nullptr);
 }
 

@@ -28,7 +28,8 @@ inline void WriteEventTitles(const std::vector<std::string>& titles) {
 }
 
 /// A maintenance entry appended to the book (the caller keeps the book in date order).
-inline CLog& AddTeiki(CTavimorDoc& doc, const COleDateTime& date, const std::string& title, int nOdometer = 0) {
+inline CLog& AddTeiki(CTavimorDoc& doc, const COleDateTime& date, const std::string& title,
+                      int nOdometer = 0) {
   CTeikiSolid& e = AppendEntry<CTeikiSolid>(doc, 3, 200, date, title, nOdometer);
   e.m_strHinmei = "部品";
   return e;
@@ -69,7 +70,8 @@ inline std::vector<RowKeys> KeysOf(const CSyukeiData3Soukou& soukou) {
 
 /// The first row with this period text and title, or null.
 template <class Rows>
-auto FindRow(const Rows& rows, const std::string& strKikan, const std::string& strTitle) -> decltype(rows.front().get()) {
+auto FindRow(const Rows& rows, const std::string& strKikan, const std::string& strTitle)
+    -> decltype(rows.front().get()) {
   for (const auto& row : rows)
     if (row->m_strSyuukeiKikanName == strKikan && row->m_strEventTitleJouken == strTitle) return row.get();
   return nullptr;

@@ -292,7 +292,8 @@ TEST_F(TotalsListWindowsTest, GrandTotalAndDrivingTabsListByKindNumber) {
   EXPECT_EQ(m.SyuukeiCell(1, 0), "p1b");
   EXPECT_EQ(m.SyuukeiCell(1, 6), "77");
   EXPECT_EQ(m.SyuukeiColumnCount(), 8);
-  const char* titles[] = {"条件（期間）", "条件（ｲﾍﾞﾝﾄﾀｲﾄﾙ）", "集計開始日付", "集計終了日付", "合計", "燃料", "駐車場", "その他の種目"};
+  const char* titles[] = {"条件（期間）", "条件（ｲﾍﾞﾝﾄﾀｲﾄﾙ）", "集計開始日付", "集計終了日付", "合計", "燃料",
+                          "駐車場",       "その他の種目"};
   for (int c = 0; c < 8; ++c) EXPECT_EQ(m.SyuukeiColumnTitle(c), titles[c]) << c;
   EXPECT_EQ(m.SyuukeiColumnWidth(0), 133);
   EXPECT_EQ(m.SyuukeiColumnWidth(7), 60);
@@ -388,7 +389,8 @@ TEST_F(TotalsListWindowsTest, TheTabsOfAGeneratedBooksTotalsShareOutEveryRow) {
   doc->WriteSyuukeiFiles();  // as the totals commands do before their windows read the files
   int nLines = 0, nSum = 0;
   for (const auto& log : doc->m_LogList)
-    for (int i = 0; i < log->m_nMoneyLineCount; ++i, ++nLines) nSum += log->GetMoneyLine(i).m_nGoukeiKingakuKeihiKomi;
+    for (int i = 0; i < log->m_nMoneyLineCount; ++i, ++nLines)
+      nSum += log->GetMoneyLine(i).m_nGoukeiKingakuKeihiKomi;
 
   // Every money line is on "一覧" and on exactly one of the other category tabs.
   CToolSyuukeiMoneyDlgModel money;
@@ -419,8 +421,8 @@ TEST_F(TotalsListWindowsTest, TheTabsOfAGeneratedBooksTotalsShareOutEveryRow) {
     EXPECT_EQ(parts, all);
   };
   sharedOut(
-      money, CToolSyuukeiMoneyDlgModel::kSyuukeiTabCount, [](auto& m, int t) { m.OnTcnSelchangeTabSyuukei(t); },
-      [](auto& m) { return m.SyuukeiRowCount(); });
+      money, CToolSyuukeiMoneyDlgModel::kSyuukeiTabCount,
+      [](auto& m, int t) { m.OnTcnSelchangeTabSyuukei(t); }, [](auto& m) { return m.SyuukeiRowCount(); });
   CToolSyuukeiSoukouDlgModel soukou;
   soukou.OnInitDialog(kTitle);
   sharedOut(

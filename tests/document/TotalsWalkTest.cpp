@@ -28,8 +28,8 @@ using Key = std::tuple<std::string, std::string, int>;  // period text, title, k
 
 struct Sums {
   int nCount = 0;
-  long long nA = 0;                  ///< money: all lines; driving: distance
-  std::map<int, long long> bySlot;   ///< money: per category slot
+  long long nA = 0;                 ///< money: all lines; driving: distance
+  std::map<int, long long> bySlot;  ///< money: per category slot
 };
 
 class TotalsWalkTest : public DocTest {
@@ -91,7 +91,8 @@ class TotalsWalkTest : public DocTest {
       const Sums& s = expected[key];
       EXPECT_EQ(row.m_nSyuukeiLineCount, s.nCount) << i;
       EXPECT_EQ(row.m_nSyumokuKingaku[0], s.nA) << i;
-      for (const auto& [slot, sum] : s.bySlot) EXPECT_EQ(row.m_nSyumokuKingaku[static_cast<std::size_t>(slot)], sum) << i;
+      for (const auto& [slot, sum] : s.bySlot)
+        EXPECT_EQ(row.m_nSyumokuKingaku[static_cast<std::size_t>(slot)], sum) << i;
     }
   }
 
@@ -107,9 +108,12 @@ class TotalsWalkTest : public DocTest {
         const Key key{p.strKikanName, title, p.nSyuukeiKind};
         for (const auto& log : doc->m_LogList) {
           const auto* drive = dynamic_cast<const CSoukou*>(log.get());
-          if (drive == nullptr || log->GetLogElementType() != 0 || !TitleMatches(title, drive->m_strEventTitle)) continue;
+          if (drive == nullptr || log->GetLogElementType() != 0 ||
+              !TitleMatches(title, drive->m_strEventTitle))
+            continue;
           const bool whole = p.group == syuukei::KikanGroup::zenkikan;
-          if (!whole && !syuukei::IsInSyuukeiKikan(drive->m_dtEventDate, p.timeKaishi, p.timeSyuuryou)) continue;
+          if (!whole && !syuukei::IsInSyuukeiKikan(drive->m_dtEventDate, p.timeKaishi, p.timeSyuuryou))
+            continue;
           if (!expected.count(key)) order.push_back(key);
           Sums& s = expected[key];
           ++s.nCount;
@@ -174,7 +178,8 @@ TEST_F(TotalsWalkTest, MoneyFileWrittenFromTheEntriesIsThatOfTheirRows) {
   ASSERT_TRUE(money.m_MoneySyuukeiDataList.empty());
   ASSERT_GT(money.m_MoneySougouSyuukeiDataList.size(), 100u);
   // One row in the middle with names of its own; the rows after it share the collection's again.
-  CMoneySougouSyuukeiData& middle = *money.m_MoneySougouSyuukeiDataList[money.m_MoneySougouSyuukeiDataList.size() / 2];
+  CMoneySougouSyuukeiData& middle =
+      *money.m_MoneySougouSyuukeiDataList[money.m_MoneySougouSyuukeiDataList.size() / 2];
   SyumokuNames::Names own = middle.m_strSyumokuName.Get();
   own[1] = "別の種目";
   middle.m_strSyumokuName = own;

@@ -32,9 +32,11 @@ TEST(BrowseKakuninModelTest, SummaryLinesBySwitchLevelAndOrder) {
       {2, 2, 2, "PC1 ( XMLメインブラウズ )　：　出力しない　　セキュリティレベル　高",
        "PC2 ( HTML )　　　　　：　出力しない　　セキュリティレベル　高　（昇順）",
        "keitai1 ( HTML　携帯用１ )　：　出力しない　　セキュリティレベル　高　（昇順）"},
-      {1, 3, 1, "PC1 ( XMLメインブラウズ )　：　出力する　　エラー", "PC2 ( HTML )　　　　　：　出力する　　エラー　（降順）",
+      {1, 3, 1, "PC1 ( XMLメインブラウズ )　：　出力する　　エラー",
+       "PC2 ( HTML )　　　　　：　出力する　　エラー　（降順）",
        "keitai1 ( HTML　携帯用１ )　：　出力する　　エラー　（降順）"},
-      {1, -1, 0, "PC1 ( XMLメインブラウズ )　：　出力する　　エラー", "PC2 ( HTML )　　　　　：　出力する　　エラー　（昇順）",
+      {1, -1, 0, "PC1 ( XMLメインブラウズ )　：　出力する　　エラー",
+       "PC2 ( HTML )　　　　　：　出力する　　エラー　（昇順）",
        "keitai1 ( HTML　携帯用１ )　：　出力する　　エラー　（昇順）"},
   };
   for (const auto& c : cases) {
@@ -65,8 +67,10 @@ TEST(BrowseKakuninModelTest, EachTargetsLineTakesItsOwnValues) {
   m.m_bKoujunWeb1 = 1;
   m.MakeSummaryText();
   EXPECT_EQ(m.m_strSummaryPc1, "PC1 ( XMLメインブラウズ )　：　出力しない　　セキュリティレベル　中");
-  EXPECT_EQ(m.m_strSummaryPc2, "PC2 ( HTML )　　　　　：　出力する　　セキュリティレベル　制限なし　（昇順）");
-  EXPECT_EQ(m.m_strSummaryKeitai1, "keitai1 ( HTML　携帯用１ )　：　出力しない　　セキュリティレベル　高　（降順）");
+  EXPECT_EQ(m.m_strSummaryPc2,
+            "PC2 ( HTML )　　　　　：　出力する　　セキュリティレベル　制限なし　（昇順）");
+  EXPECT_EQ(m.m_strSummaryKeitai1,
+            "keitai1 ( HTML　携帯用１ )　：　出力しない　　セキュリティレベル　高　（降順）");
 }
 
 // Thirteen distinct values, so that a value copied into the wrong field shows.
@@ -230,12 +234,18 @@ TEST(BrowseOptionModelTest, NumericEditsTakeTheirMembersAndRanges) {
     int M::*member;
     int high;
   } expected[] = {
-      {"1400", &M::m_iBrowseDefMaxLogCountSoukouGraph, 1000}, {"1319", &M::m_iBrowseDefMaxLogCountNenpiGraph, 1000},
-      {"1401", &M::m_iBrowseDefMaxLogCountTable, 1000},       {"1410", &M::m_iKeitaiMaxLogCountSoukou, 100},
-      {"1085", &M::m_iKeitaiMaxLogCountKyuuyu, 100},          {"1402", &M::m_iKeitaiMaxLogCountTeikiSensya, 100},
-      {"1403", &M::m_iKeitaiMaxLogCountTeikiOil, 100},        {"1404", &M::m_iKeitaiMaxLogCountTeikiWater, 100},
-      {"1405", &M::m_iKeitaiMaxLogCountTeikiAir, 100},        {"1406", &M::m_iKeitaiMaxLogCountTeikiRubber, 100},
-      {"1407", &M::m_iKeitaiMaxLogCountTeikiBulb, 100},       {"1408", &M::m_iKeitaiMaxLogCountTeikiFilter, 100},
+      {"1400", &M::m_iBrowseDefMaxLogCountSoukouGraph, 1000},
+      {"1319", &M::m_iBrowseDefMaxLogCountNenpiGraph, 1000},
+      {"1401", &M::m_iBrowseDefMaxLogCountTable, 1000},
+      {"1410", &M::m_iKeitaiMaxLogCountSoukou, 100},
+      {"1085", &M::m_iKeitaiMaxLogCountKyuuyu, 100},
+      {"1402", &M::m_iKeitaiMaxLogCountTeikiSensya, 100},
+      {"1403", &M::m_iKeitaiMaxLogCountTeikiOil, 100},
+      {"1404", &M::m_iKeitaiMaxLogCountTeikiWater, 100},
+      {"1405", &M::m_iKeitaiMaxLogCountTeikiAir, 100},
+      {"1406", &M::m_iKeitaiMaxLogCountTeikiRubber, 100},
+      {"1407", &M::m_iKeitaiMaxLogCountTeikiBulb, 100},
+      {"1408", &M::m_iKeitaiMaxLogCountTeikiFilter, 100},
       {"1409", &M::m_iKeitaiMaxLogCountTeikiSolid, 100},
   };
   const auto& fields = M::NumberFields();

@@ -67,29 +67,38 @@ TEST_F(BrowseFixedFilesTest, StyleSheetsAgainstTheirTablesAndSizes) {
   const struct {
     const char* name;
     std::size_t size;
-  } sizes[] = {{"TavimorLogIchiran.xsl", 872},  {"TavimorLogSoukou.xsl", 2812}, {"TavimorLogKyuuyu.xsl", 3430},
-               {"TavimorLogSensya.xsl", 1308},  {"TavimorLogTeikiOil.xsl", 1525}, {"TavimorLogTeiki.xsl", 1308},
+  } sizes[] = {{"TavimorLogIchiran.xsl", 872},   {"TavimorLogSoukou.xsl", 2812},
+               {"TavimorLogKyuuyu.xsl", 3430},   {"TavimorLogSensya.xsl", 1308},
+               {"TavimorLogTeikiOil.xsl", 1525}, {"TavimorLogTeiki.xsl", 1308},
                {"TavimorLogAlarm.xsl", 983}};
   for (const auto& s : sizes) EXPECT_EQ(fs::file_size(folder + s.name), 218 + s.size) << s.name;
-  EXPECT_EQ(testenv::ReadFile(folder + "TavimorLogSensya.xsl"), testenv::ReadFile(folder + "TavimorLogTeiki.xsl"));
+  EXPECT_EQ(testenv::ReadFile(folder + "TavimorLogSensya.xsl"),
+            testenv::ReadFile(folder + "TavimorLogTeiki.xsl"));
 }
 
 TEST_F(BrowseFixedFilesTest, Pc1Pages) {
   for (int nType = 0; nType < CHtmlFile1::kTypeCount; ++nType)
-    CHtmlFile1 page(folder, nType, nType == CHtmlFile1::kSoukouGraph ? 50 : nType == CHtmlFile1::kNenpiGraph ? 100 : 0);
+    CHtmlFile1 page(folder, nType,
+                    nType == CHtmlFile1::kSoukouGraph  ? 50
+                    : nType == CHtmlFile1::kNenpiGraph ? 100
+                                                       : 0);
   EXPECT_EQ(testenv::ReadFile(folder + "TavimorLogIchiranPage.html"), Golden("TavimorLogIchiranPage.html"));
   EXPECT_EQ(testenv::ReadFile(folder + "TavimorLogKyuuyuPage.html"), Golden("TavimorLogKyuuyuPage.html"));
-  EXPECT_EQ(testenv::ReadFile(folder + "TavimorLogSoukouGraphPage.html"), Golden("TavimorLogSoukouGraphPage-50.html"));
+  EXPECT_EQ(testenv::ReadFile(folder + "TavimorLogSoukouGraphPage.html"),
+            Golden("TavimorLogSoukouGraphPage-50.html"));
   const std::string nenpi = testenv::ReadFile(folder + "TavimorLogNenpiGraphPage.html");
-  EXPECT_NE(nenpi.find("data=\"TavimorLogNenpi.svg\" style=\"position:absolute;margin-top:0px;margin-left:0px;"
-                       "width:1000px;height:1720px;\"></object>\n\t</body>\n</html>\n"),
-            std::string::npos);
+  EXPECT_NE(
+      nenpi.find("data=\"TavimorLogNenpi.svg\" style=\"position:absolute;margin-top:0px;margin-left:0px;"
+                 "width:1000px;height:1720px;\"></object>\n\t</body>\n</html>\n"),
+      std::string::npos);
   // Each page marks its own tab and links the other eight.
-  for (const char* name : {"TavimorLogSensyaPage.html", "TavimorLogTeikiOilPage.html", "TavimorLogTeikiPage.html",
-                           "TavimorLogAlarmPage.html", "TavimorLogSoukouPage.html"}) {
+  for (const char* name :
+       {"TavimorLogSensyaPage.html", "TavimorLogTeikiOilPage.html", "TavimorLogTeikiPage.html",
+        "TavimorLogAlarmPage.html", "TavimorLogSoukouPage.html"}) {
     const std::string page = testenv::ReadFile(folder + name);
     std::size_t links = 0;
-    for (std::size_t at = page.find("<A href=\"Tavimor"); at != std::string::npos; at = page.find("<A href=\"Tavimor", at + 1))
+    for (std::size_t at = page.find("<A href=\"Tavimor"); at != std::string::npos;
+         at = page.find("<A href=\"Tavimor", at + 1))
       ++links;
     EXPECT_EQ(links, 8u) << name;
     EXPECT_EQ(page.find(std::string("<A href=\"") + name), std::string::npos) << name;
@@ -100,7 +109,8 @@ TEST_F(BrowseFixedFilesTest, Pc1Pages) {
 
 TEST_F(BrowseFixedFilesTest, GraphPageHeightFollowsItsLimit) {
   { CHtmlFile1 page(folder, CHtmlFile1::kNenpiGraph, 0); }
-  EXPECT_NE(testenv::ReadFile(folder + "TavimorLogNenpiGraphPage.html").find("height:220px;"), std::string::npos);
+  EXPECT_NE(testenv::ReadFile(folder + "TavimorLogNenpiGraphPage.html").find("height:220px;"),
+            std::string::npos);
 }
 
 }  // namespace

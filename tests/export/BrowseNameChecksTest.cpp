@@ -1,7 +1,7 @@
 // The two tests of a car name and the test of the folder strings.
-#include <gtest/gtest.h>
-
 #include "export/BrowseNameChecks.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -10,9 +10,9 @@ TEST(BrowseNameChecksTest, NamesByBothTests) {
     const char* name;
     bool noForbidden, hankaku;
   } cases[] = {
-      {"MyCar 2", true, true},   {"ｶｰ", true, true},        {"車", true, false},   {"Ａ", true, false},
-      {"a.b", false, true},      {"a/b", false, true},      {"a\\b", false, true}, {"..", false, true},
-      {"x:y;z,*?", false, true}, {"\"<>|", false, true},    {"a\tb", true, false}, {"", true, true},
+      {"MyCar 2", true, true},   {"ｶｰ", true, true},     {"車", true, false},   {"Ａ", true, false},
+      {"a.b", false, true},      {"a/b", false, true},   {"a\\b", false, true}, {"..", false, true},
+      {"x:y;z,*?", false, true}, {"\"<>|", false, true}, {"a\tb", true, false}, {"", true, true},
       {"表", true, false},       {"ソ", true, false},  // their code page 932 trail byte is 0x5C
   };
   for (const auto& c : cases) {
@@ -26,9 +26,9 @@ TEST(BrowseNameChecksTest, FolderStringsMustStayUnderTheirRoot) {
   const struct {
     const char* folder;
     bool contained;
-  } cases[] = {{"pc1/", true},        {"", true},          {"a/b/c/", true},   {"..x/", true},
-               {"../", false},        {"a/../", false},    {"/tmp/", false},   {"a/..", false},
-               {"\\share\\", false},  {"a\\..\\b", false}};
+  } cases[] = {{"pc1/", true},       {"", true},         {"a/b/c/", true}, {"..x/", true},
+               {"../", false},       {"a/../", false},   {"/tmp/", false}, {"a/..", false},
+               {"\\share\\", false}, {"a\\..\\b", false}};
   for (const auto& c : cases) EXPECT_EQ(IsContainedFolder(c.folder), c.contained) << c.folder;
 }
 

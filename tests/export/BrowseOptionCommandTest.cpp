@@ -36,11 +36,13 @@ class BrowseOptionCommandTest : public DocTest {
   std::vector<std::string> Values() const {
     const CDataByLogType1& s = *doc->m_pDataByLogType1;
     std::vector<std::string> v = {doc->m_strCarNameForBrawse};
-    for (int n : {doc->m_iBrowseDefMaxLogCountSoukouGraph, doc->m_iBrowseDefMaxLogCountNenpiGraph,
-                  doc->m_iBrowseDefMaxLogCountTable, s.m_iKeitaiMaxLogCountSoukou, s.m_iKeitaiMaxLogCountKyuuyu,
-                  s.m_iKeitaiMaxLogCountTeikiSensya, s.m_iKeitaiMaxLogCountTeikiOil, s.m_iKeitaiMaxLogCountTeikiWater,
-                  s.m_iKeitaiMaxLogCountTeikiRubber, s.m_iKeitaiMaxLogCountTeikiBulb, s.m_iKeitaiMaxLogCountTeikiFilter,
-                  s.m_iKeitaiMaxLogCountTeikiSolid, s.m_iKeitaiMaxLogCountTeikiAir})
+    for (int n :
+         {doc->m_iBrowseDefMaxLogCountSoukouGraph, doc->m_iBrowseDefMaxLogCountNenpiGraph,
+          doc->m_iBrowseDefMaxLogCountTable, s.m_iKeitaiMaxLogCountSoukou, s.m_iKeitaiMaxLogCountKyuuyu,
+          s.m_iKeitaiMaxLogCountTeikiSensya, s.m_iKeitaiMaxLogCountTeikiOil, s.m_iKeitaiMaxLogCountTeikiWater,
+          s.m_iKeitaiMaxLogCountTeikiRubber, s.m_iKeitaiMaxLogCountTeikiBulb,
+          s.m_iKeitaiMaxLogCountTeikiFilter, s.m_iKeitaiMaxLogCountTeikiSolid,
+          s.m_iKeitaiMaxLogCountTeikiAir})
       v.push_back(std::to_string(n));
     return v;
   }
@@ -54,8 +56,9 @@ TEST_F(BrowseOptionCommandTest, DialogGetsTheDocumentsValuesAndCancelKeepsThem) 
     seen = {m.m_strCarNameForBrawse};
     for (int n : {m.m_iBrowseDefMaxLogCountSoukouGraph, m.m_iBrowseDefMaxLogCountNenpiGraph,
                   m.m_iBrowseDefMaxLogCountTable, m.m_iKeitaiMaxLogCountSoukou, m.m_iKeitaiMaxLogCountKyuuyu,
-                  m.m_iKeitaiMaxLogCountTeikiSensya, m.m_iKeitaiMaxLogCountTeikiOil, m.m_iKeitaiMaxLogCountTeikiWater,
-                  m.m_iKeitaiMaxLogCountTeikiRubber, m.m_iKeitaiMaxLogCountTeikiBulb, m.m_iKeitaiMaxLogCountTeikiFilter,
+                  m.m_iKeitaiMaxLogCountTeikiSensya, m.m_iKeitaiMaxLogCountTeikiOil,
+                  m.m_iKeitaiMaxLogCountTeikiWater, m.m_iKeitaiMaxLogCountTeikiRubber,
+                  m.m_iKeitaiMaxLogCountTeikiBulb, m.m_iKeitaiMaxLogCountTeikiFilter,
                   m.m_iKeitaiMaxLogCountTeikiSolid, m.m_iKeitaiMaxLogCountTeikiAir})
       seen.push_back(std::to_string(n));
     m.m_strCarNameForBrawse = "other";
@@ -64,8 +67,8 @@ TEST_F(BrowseOptionCommandTest, DialogGetsTheDocumentsValuesAndCancelKeepsThem) 
   };
   const std::vector<std::string> before = Values();
   doc->OnToolBrowseOption();
-  EXPECT_EQ(seen, (std::vector<std::string>{"car1", "101", "102", "103", "1", "2", "10", "3", "5", "6", "7", "8", "9",
-                                            "4"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"car1", "101", "102", "103", "1", "2", "10", "3", "5", "6", "7",
+                                            "8", "9", "4"}));
   EXPECT_EQ(Values(), before);
   EXPECT_FALSE(doc->IsModified());
 }
@@ -79,13 +82,14 @@ TEST_F(BrowseOptionCommandTest, EachChangedValueReachesOnlyItsOwnField) {
         m.m_strCarNameForBrawse = "car2";
         return true;
       }
-      int M::*const members[] = {&M::m_iBrowseDefMaxLogCountSoukouGraph, &M::m_iBrowseDefMaxLogCountNenpiGraph,
-                                 &M::m_iBrowseDefMaxLogCountTable,       &M::m_iKeitaiMaxLogCountSoukou,
-                                 &M::m_iKeitaiMaxLogCountKyuuyu,         &M::m_iKeitaiMaxLogCountTeikiSensya,
-                                 &M::m_iKeitaiMaxLogCountTeikiOil,       &M::m_iKeitaiMaxLogCountTeikiWater,
-                                 &M::m_iKeitaiMaxLogCountTeikiRubber,    &M::m_iKeitaiMaxLogCountTeikiBulb,
-                                 &M::m_iKeitaiMaxLogCountTeikiFilter,    &M::m_iKeitaiMaxLogCountTeikiSolid,
-                                 &M::m_iKeitaiMaxLogCountTeikiAir};
+      int M::*const members[] = {
+          &M::m_iBrowseDefMaxLogCountSoukouGraph, &M::m_iBrowseDefMaxLogCountNenpiGraph,
+          &M::m_iBrowseDefMaxLogCountTable,       &M::m_iKeitaiMaxLogCountSoukou,
+          &M::m_iKeitaiMaxLogCountKyuuyu,         &M::m_iKeitaiMaxLogCountTeikiSensya,
+          &M::m_iKeitaiMaxLogCountTeikiOil,       &M::m_iKeitaiMaxLogCountTeikiWater,
+          &M::m_iKeitaiMaxLogCountTeikiRubber,    &M::m_iKeitaiMaxLogCountTeikiBulb,
+          &M::m_iKeitaiMaxLogCountTeikiFilter,    &M::m_iKeitaiMaxLogCountTeikiSolid,
+          &M::m_iKeitaiMaxLogCountTeikiAir};
       m.*members[field - 1] = 0;
       return true;
     };

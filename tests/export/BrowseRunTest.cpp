@@ -13,27 +13,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kBadName[] = "CarName（ブラウザ出力用フォルダ名）が不正です。\n\nブラウズデータの出力ができません。";
+const char kBadName[] =
+    "CarName（ブラウザ出力用フォルダ名）が不正です。\n\nブラウズデータの出力ができません。";
 
 std::set<std::string> Pc1Files() {
   std::set<std::string> files;
   for (const char* name :
-       {"TavimorLogIchiranPage.html", "TavimorLogSoukouPage.html", "TavimorLogKyuuyuPage.html",
-        "TavimorLogSensyaPage.html", "TavimorLogTeikiOilPage.html", "TavimorLogTeikiPage.html",
-        "TavimorLogAlarmPage.html", "TavimorLogNenpiGraphPage.html", "TavimorLogSoukouGraphPage.html",
-        "TavimorLogIchiran.xml", "TavimorLogSoukou.xml", "TavimorLogTeikiOil.xml", "TavimorLogTeiki.xml",
-        "TavimorLogSensya.xml", "TavimorLogKyuuyu.xml", "TavimorLogAlarm.xml", "TavimorLogIchiran.xsl",
-        "TavimorLogSoukou.xsl", "TavimorLogKyuuyu.xsl", "TavimorLogSensya.xsl", "TavimorLogTeikiOil.xsl",
-        "TavimorLogTeiki.xsl", "TavimorLogAlarm.xsl", "TavimorTable.css", "TavimorBrowse.css",
-        "TavimorLogSoukou.svg", "TavimorLogNenpi.svg"})
+       {"TavimorLogIchiranPage.html", "TavimorLogSoukouPage.html",     "TavimorLogKyuuyuPage.html",
+        "TavimorLogSensyaPage.html",  "TavimorLogTeikiOilPage.html",   "TavimorLogTeikiPage.html",
+        "TavimorLogAlarmPage.html",   "TavimorLogNenpiGraphPage.html", "TavimorLogSoukouGraphPage.html",
+        "TavimorLogIchiran.xml",      "TavimorLogSoukou.xml",          "TavimorLogTeikiOil.xml",
+        "TavimorLogTeiki.xml",        "TavimorLogSensya.xml",          "TavimorLogKyuuyu.xml",
+        "TavimorLogAlarm.xml",        "TavimorLogIchiran.xsl",         "TavimorLogSoukou.xsl",
+        "TavimorLogKyuuyu.xsl",       "TavimorLogSensya.xsl",          "TavimorLogTeikiOil.xsl",
+        "TavimorLogTeiki.xsl",        "TavimorLogAlarm.xsl",           "TavimorTable.css",
+        "TavimorBrowse.css",          "TavimorLogSoukou.svg",          "TavimorLogNenpi.svg"})
     files.insert(std::string("pc1/") + name);
   return files;
 }
 
 std::set<std::string> PageSet(const std::string& folder, const std::string& menu, const std::string& suffix) {
   std::set<std::string> files = {folder + menu};
-  for (const char* page : {"Soukou", "Kyuuyu", "TeikiSensya", "TeikiOil", "TeikiWater", "TeikiAir", "TeikiRubber",
-                           "TeikiBulb", "TeikiFilter", "TeikiSolid", "Alarm", "Nenpi", "Syakensyou"})
+  for (const char* page :
+       {"Soukou", "Kyuuyu", "TeikiSensya", "TeikiOil", "TeikiWater", "TeikiAir", "TeikiRubber", "TeikiBulb",
+        "TeikiFilter", "TeikiSolid", "Alarm", "Nenpi", "Syakensyou"})
     files.insert(folder + "TavimorLog" + page + suffix);
   return files;
 }
@@ -119,7 +122,8 @@ TEST_F(BrowseTest, NamesThatWouldLeaveTheProgramFolderAreRefused) {
     EXPECT_TRUE(host.Called(std::string("carname:0:") + name)) << name;
     EXPECT_EQ(doc->m_strCarNameForBrawse, name);
   }
-  for (const std::string& file : FilesUnder(home.Root())) EXPECT_EQ(file.find("TavimorLog"), std::string::npos) << file;
+  for (const std::string& file : FilesUnder(home.Root()))
+    EXPECT_EQ(file.find("TavimorLog"), std::string::npos) << file;
   EXPECT_FALSE(host.Called("browse-confirm"));
 }
 
@@ -189,7 +193,9 @@ TEST_F(BrowseTest, GraphTypeOtherThanSvgWritesNoGraphAndGoesOn) {
   const struct {
     int type;
     const char* text;
-  } cases[] = {{0, "CTavimorDoc::OnToolBrowse() Vmlﾌｧｲﾙ出力はまだ実装されていません。HtmlﾌｧｲﾙもVml用にコーディングする必要あり"},
+  } cases[] = {{0,
+                "CTavimorDoc::OnToolBrowse() "
+                "Vmlﾌｧｲﾙ出力はまだ実装されていません。HtmlﾌｧｲﾙもVml用にコーディングする必要あり"},
                {5, "CTavimorDoc::OnToolBrowse() Bad Code m_iBrowseDefGraphTypeSvgOrVml"}};
   for (const auto& c : cases) {
     fs::remove_all(Root());
@@ -205,8 +211,9 @@ TEST_F(BrowseTest, GraphTypeOtherThanSvgWritesNoGraphAndGoesOn) {
 TEST_F(BrowseTest, NicknameIsEscapedInThePageHeads) {
   doc->m_pSetteiCarData->m_strSyameiAisyou = "R&D <1>";
   doc->OnToolBrowse();
-  for (const char* page : {"keitai1/TavimorLogSoukouKeitai.html", "pc2/TavimorLogSoukouPc2.html",
-                           "keitai1/TavimorIndexKeitai.html", "pc2/TavimorIndexPc2.html", "TavimorLogIndexAll.html"}) {
+  for (const char* page :
+       {"keitai1/TavimorLogSoukouKeitai.html", "pc2/TavimorLogSoukouPc2.html",
+        "keitai1/TavimorIndexKeitai.html", "pc2/TavimorIndexPc2.html", "TavimorLogIndexAll.html"}) {
     const std::string text = Read(page);
     EXPECT_NE(text.find("R&amp;D &lt;1&gt;"), std::string::npos) << page;
     EXPECT_EQ(text.find("<1>"), std::string::npos) << page;
@@ -218,12 +225,15 @@ TEST_F(BrowseTest, NicknameIsEscapedInThePageHeads) {
 namespace {
 
 TEST_F(BrowseTest, ABadDistanceUnitThatEveryRowRepeatsIsToldOncePerRun) {
-  for (int day = 1; day <= 3; ++day) spotentries::AddDrive(*doc, spotentries::Day(2006, 1, day), "", 100 * day);
+  for (int day = 1; day <= 3; ++day)
+    spotentries::AddDrive(*doc, spotentries::Day(2006, 1, day), "", 100 * day);
   doc->RecalculateLogs();
   for (auto& log : doc->m_LogList) static_cast<CSoukou&>(*log).m_wKyoriTanni = 7;
   doc->m_pSetteiCarData->m_wKyoriTanni = 7;
   doc->OnToolBrowse();
-  const auto count = [&](const std::string& text) { return std::count(messages.texts.begin(), messages.texts.end(), text); };
+  const auto count = [&](const std::string& text) {
+    return std::count(messages.texts.begin(), messages.texts.end(), text);
+  };
   EXPECT_EQ(count("m_wKyoriTanniエラーCLog::GetStrKyoriTanni(void)"), 1);
   EXPECT_EQ(count("距離単位が不正です。CSvgFile2SoukouGraph::SetFileOutLogData() "), 1);
   EXPECT_TRUE(fs::exists(Root() + "TavimorLogIndexAll.html"));

@@ -85,7 +85,8 @@ TEST_F(BrowseSelectionTest, AlarmTableHoldsTheNewestOfEachSpotWhateverItsAlarmKi
   spotentries::AddOil(*doc, Day(2006, 1, 3), "エンジンオイル", "oNew");  // alarm kind 3: still listed
   spotentries::AddDrive(*doc, Day(2006, 1, 4), "xDrive");
   Run();
-  EXPECT_EQ(Found(Read("pc1/TavimorLogAlarm.xml"), {"oOld", "oAtf", "oNew", "xDrive"}), (Names{"oAtf", "oNew"}));
+  EXPECT_EQ(Found(Read("pc1/TavimorLogAlarm.xml"), {"oOld", "oAtf", "oNew", "xDrive"}),
+            (Names{"oAtf", "oNew"}));
   // The pages list only spots with an alarm set.
   EXPECT_EQ(Found(Read("pc2/TavimorLogAlarmPc2.html"), {"oOld", "oAtf", "oNew"}), Names{});
 }
@@ -113,7 +114,8 @@ TEST_F(BrowseSelectionTest, KeitaiPagesFollowTheirOrderAndLimit) {
   EXPECT_EQ(Found(Read("keitai1/TavimorLogSoukouKeitai.html"), drives), (Names{"xA", "xB"}));
   doc->m_pDataByLogType1->m_iKeitaiMaxLogCountSoukou = 0;
   doc->OnToolBrowse();
-  EXPECT_NE(Read("keitai1/TavimorLogSoukouKeitai.html").find("<hr size=\"5\"><hr size=\"5\">\n"), std::string::npos);
+  EXPECT_NE(Read("keitai1/TavimorLogSoukouKeitai.html").find("<hr size=\"5\"><hr size=\"5\">\n"),
+            std::string::npos);
 }
 
 TEST_F(BrowseSelectionTest, Pc2PagesWriteTheHeaderOnceEvenWithTheLimitZero) {
@@ -128,17 +130,17 @@ TEST_F(BrowseSelectionTest, Pc2PagesWriteTheHeaderOnceEvenWithTheLimitZero) {
   EXPECT_TRUE(Found(empty, drives).empty());
   EXPECT_NE(empty.find("<table border=\"1\" rules=\"all\">\t<tr>\n"), std::string::npos);
   // A type without entries: table start and end only.
-  EXPECT_NE(Read("pc2/TavimorLogKyuuyuPc2.html").find("<table border=\"1\" rules=\"all\"></table>"), std::string::npos);
+  EXPECT_NE(Read("pc2/TavimorLogKyuuyuPc2.html").find("<table border=\"1\" rules=\"all\"></table>"),
+            std::string::npos);
 }
 
 TEST_F(BrowseSelectionTest, FuelPagesPassOverEntriesOutsideTheCalculation) {
-  for (int day = 1; day <= 5; ++day) Refuel(std::string("r").append(1, static_cast<char>('A' + day - 1)).c_str(), true, false, day);
+  for (int day = 1; day <= 5; ++day)
+    Refuel(std::string("r").append(1, static_cast<char>('A' + day - 1)).c_str(), true, false, day);
   doc->RecalculateLogs();
   // Set after the numbering (the fuel-economy pass has its own view of the first full tank). Newest
   // first: target, excluded, target, partial, target.
-  const struct {
-    int mantan, jogai;
-  } flags[] = {{1, 0}, {0, 0}, {1, 0}, {1, 1}, {1, 0}};
+  const struct { int mantan, jogai; } flags[] = {{1, 0}, {0, 0}, {1, 0}, {1, 1}, {1, 0}};
   for (std::size_t i = 0; i < 5; ++i) {
     auto& e = static_cast<CKyuuyu&>(*doc->m_LogList[i]);
     e.m_nMantan = flags[i].mantan;
@@ -166,7 +168,8 @@ TEST_F(BrowseSelectionTest, EntriesOfOldReadOnlyClassesCountButAddNothing) {
   air.m_strAlarmItemName = "エアー";
   doc->m_iBrowseDefMaxLogCountTable = 3;
   Run();
-  EXPECT_EQ(Found(Read("pc1/TavimorLogIchiran.xml"), {"xA", "xB", "xC", "xD", "xE", "airOld"}), (Names{"xD", "xE"}));
+  EXPECT_EQ(Found(Read("pc1/TavimorLogIchiran.xml"), {"xA", "xB", "xC", "xD", "xE", "airOld"}),
+            (Names{"xD", "xE"}));
   EXPECT_NE(Read("keitai1/TavimorLogTeikiAirKeitai.html").find("<hr size=\"1\">"), std::string::npos);
 }
 
@@ -179,13 +182,15 @@ TEST_F(BrowseSelectionTest, KeitaiLimitsCountEachMaintenanceSpotOnItsOwn) {
   for (const char* spot : {"ラジエター", "ウォッシャー"}) {
     for (const char* title : {"w1", "w2", "w3"}) {
       ++day;
-      auto& e = AppendEntry<CTeikiSolid>(*doc, 3, 200, Day(2006, 4, day), std::string(spot) + title, 100 * day);
+      auto& e =
+          AppendEntry<CTeikiSolid>(*doc, 3, 200, Day(2006, 4, day), std::string(spot) + title, 100 * day);
       e.m_strAlarmItemName = spot;
     }
   }
   Run();
   EXPECT_EQ(Found(cp932::ToUtf8(Read("keitai1/TavimorLogTeikiWaterKeitai.html")),
-                  {"ラジエターw1", "ラジエターw2", "ラジエターw3", "ウォッシャーw1", "ウォッシャーw2", "ウォッシャーw3"}),
+                  {"ラジエターw1", "ラジエターw2", "ラジエターw3", "ウォッシャーw1", "ウォッシャーw2",
+                   "ウォッシャーw3"}),
             (Names{"ウォッシャーw3", "ウォッシャーw2", "ラジエターw3", "ラジエターw2"}));
 }
 

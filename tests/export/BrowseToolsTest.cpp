@@ -34,8 +34,10 @@ class BrowseToolsTest : public BrowseTest {
   /// A UTF-8 copy with its declaration saying so (libxml2's Shift_JIS lacks the NEC and IBM rows).
   std::string Utf8Copy(const std::string& name) {
     const std::string out = work + name;
-    EXPECT_EQ(Shell("iconv -f CP932 -t UTF-8 '" + Root() + "pc1/" + name + "' > '" + out + "' && sed -i "
-                  "'1s/encoding=\"Shift_JIS\"/encoding=\"UTF-8\"/' '" + out + "'"),
+    EXPECT_EQ(Shell("iconv -f CP932 -t UTF-8 '" + Root() + "pc1/" + name + "' > '" + out +
+                    "' && sed -i "
+                    "'1s/encoding=\"Shift_JIS\"/encoding=\"UTF-8\"/' '" +
+                    out + "'"),
               0)
         << name;
     return out;
@@ -43,9 +45,9 @@ class BrowseToolsTest : public BrowseTest {
   std::string work;
 };
 
-const char* const kTables[CXslFile1::kTypeCount] = {"TavimorLogIchiran", "TavimorLogSoukou", "TavimorLogKyuuyu",
-                                                   "TavimorLogSensya",  "TavimorLogTeikiOil", "TavimorLogTeiki",
-                                                   "TavimorLogAlarm"};
+const char* const kTables[CXslFile1::kTypeCount] = {
+    "TavimorLogIchiran",  "TavimorLogSoukou", "TavimorLogKyuuyu", "TavimorLogSensya",
+    "TavimorLogTeikiOil", "TavimorLogTeiki",  "TavimorLogAlarm"};
 // The column that shows the odometer, by style-sheet type.
 const int kOdometerColumn[CXslFile1::kTypeCount] = {1, 3, 2, 1, 1, 1, 7};
 
@@ -64,11 +66,14 @@ TEST_F(BrowseToolsTest, EachTableTransformsIntoSortedRowsOfItsColumns) {
     const std::string xsl = Utf8Copy(std::string(kTables[t]) + ".xsl");
     const std::string records = testenv::ReadFile(xml);
     std::size_t nRecords = 0;
-    for (std::size_t at = records.find("<Log>"); at != std::string::npos; at = records.find("<Log>", at + 1)) ++nRecords;
+    for (std::size_t at = records.find("<Log>"); at != std::string::npos; at = records.find("<Log>", at + 1))
+      ++nRecords;
     EXPECT_GT(nRecords, 0u) << kTables[t];
     for (const char* order : {"ascending", "descending"}) {
       const std::string out = work + kTables[t] + "-" + order + ".html";
-      ASSERT_EQ(Shell(std::string("xsltproc --stringparam mySort ") + order + " '" + xsl + "' '" + xml + "' > '" + out + "'"), 0);
+      ASSERT_EQ(Shell(std::string("xsltproc --stringparam mySort ") + order + " '" + xsl + "' '" + xml +
+                      "' > '" + out + "'"),
+                0);
       const std::string html = testenv::ReadFile(out);
       const std::regex row("<tr>([\\s\\S]*?)</tr>");
       const std::regex cell("<td>([^<]*)</td>");
@@ -77,7 +82,8 @@ TEST_F(BrowseToolsTest, EachTableTransformsIntoSortedRowsOfItsColumns) {
       for (auto r = std::sregex_iterator(html.begin(), html.end(), row); r != std::sregex_iterator(); ++r) {
         const std::string inner = (*r)[1];
         std::vector<std::string> cells;
-        for (auto c = std::sregex_iterator(inner.begin(), inner.end(), cell); c != std::sregex_iterator(); ++c)
+        for (auto c = std::sregex_iterator(inner.begin(), inner.end(), cell); c != std::sregex_iterator();
+             ++c)
           cells.push_back((*c)[1]);
         if (cells.empty()) continue;  // the header row
         EXPECT_EQ(cells.size(), static_cast<std::size_t>(CXslFile1::GetMaxCountColumn(t))) << kTables[t];
@@ -99,7 +105,9 @@ TEST_F(BrowseToolsTest, GraphsRenderWithTheFirstBarWhereTheFileSaysItEnds) {
   for (const char* svg : {"TavimorLogSoukou.svg", "TavimorLogNenpi.svg"}) {
     const std::string text = testenv::ReadFile(Root() + "pc1/" + svg);
     std::smatch bar;
-    ASSERT_TRUE(std::regex_search(text, bar, std::regex("<line x1=\"100\" y1=\"116\" x2=\"(\\d+)\" y2=\"116\" style=\"fill:none;stroke:red")))
+    ASSERT_TRUE(std::regex_search(
+        text, bar,
+        std::regex("<line x1=\"100\" y1=\"116\" x2=\"(\\d+)\" y2=\"116\" style=\"fill:none;stroke:red")))
         << svg;
     const int end = std::stoi(bar[1]);
     ASSERT_GT(end, 104) << svg;

@@ -48,11 +48,12 @@ TEST_F(BrowseWriterLimitsTest, Pc2PageWithoutRowsAndAnEscapedNickname) {
     page.SetFileOutHtmlOwariPc2("TavimorIndexPc2.html", "menu");
   }
   const std::string c = "&lt;b&gt;&amp;&apos;&quot;";
-  const std::string expected = "<html>\n<head>\n<title>T\x81\x40\x81\x7c\x81\x40" + c +
-                               "</title>\n</head>\n<body>\nT\x81\x40\x81\x7c\x81\x40" + c +
-                               "\x81\x40\x81\x69\x81\x40Last Update 2007/05/06Sun\x81\x40\x81\x6a<br>\n<hr size=\"5\">\n"
-                               "<table border=\"1\" rules=\"all\"></table><hr size=\"5\">\n"
-                               "<p><a href=\"TavimorIndexPc2.html\">menu</a></p><br>\n</body>\n</html>\n";
+  const std::string expected =
+      "<html>\n<head>\n<title>T\x81\x40\x81\x7c\x81\x40" + c +
+      "</title>\n</head>\n<body>\nT\x81\x40\x81\x7c\x81\x40" + c +
+      "\x81\x40\x81\x69\x81\x40Last Update 2007/05/06Sun\x81\x40\x81\x6a<br>\n<hr size=\"5\">\n"
+      "<table border=\"1\" rules=\"all\"></table><hr size=\"5\">\n"
+      "<p><a href=\"TavimorIndexPc2.html\">menu</a></p><br>\n</body>\n</html>\n";
   EXPECT_EQ(Page(), expected);
 }
 
@@ -74,13 +75,14 @@ TEST_F(BrowseWriterLimitsTest, BodyLineLimitOneByteBelowAndAtTheEdge) {
   }
   EXPECT_EQ(Page(), std::string(2046, 'x') + "\nok\n");
   EXPECT_EQ(messages.texts,
-            std::vector<std::string>{"Buffer Count Over CHtmlFileTextLog1::SetFileOutText(CString strFileOutText)"});
+            std::vector<std::string>{
+                "Buffer Count Over CHtmlFileTextLog1::SetFileOutText(CString strFileOutText)"});
 }
 
 TEST_F(BrowseWriterLimitsTest, HeadLimitCountsCodePage932Bytes) {
   // The head is 94 bytes besides the title (twice) and the 25-byte date; 1023 bytes fit, 1024 stop.
   const std::size_t fixed = 94 + 25;
-  const std::string fits(452, 'x');            // 2 * 452 + 119 = 1023
+  const std::string fits(452, 'x');               // 2 * 452 + 119 = 1023
   const std::string tooLong = fits + "\xc2\xb1";  // "±" is two bytes in code page 932: 1027
   {
     CHtmlFileTextLog1 page(folder, "p.html", "");
@@ -90,7 +92,8 @@ TEST_F(BrowseWriterLimitsTest, HeadLimitCountsCodePage932Bytes) {
   CHtmlFileTextLog1 page(folder, "q.html", "");
   EXPECT_THROW(page.SetFileOutHtmlSengen(tooLong), BrowseRunStopped);
   EXPECT_EQ(fs::file_size(folder + "q.html"), 0u);
-  EXPECT_EQ(messages.texts.back(), "Buffer Count Over CHtmlFileTextLog1::SetFileOutHtmlSengen(CString strHtmlTitle)");
+  EXPECT_EQ(messages.texts.back(),
+            "Buffer Count Over CHtmlFileTextLog1::SetFileOutHtmlSengen(CString strHtmlTitle)");
 }
 
 TEST_F(BrowseWriterLimitsTest, XmlRecordLineLimit) {
@@ -100,14 +103,16 @@ TEST_F(BrowseWriterLimitsTest, XmlRecordLineLimit) {
     EXPECT_THROW(xml.SetFileOutText(std::string(2047, 'x')), BrowseRunStopped);
   }
   EXPECT_EQ(fs::file_size(folder + "t.xml"), 2047u);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Buffer Count Over CXmlFile1::SetFileOutText(CString strFileOutText)"});
+  EXPECT_EQ(messages.texts,
+            std::vector<std::string>{"Buffer Count Over CXmlFile1::SetFileOutText(CString strFileOutText)"});
 }
 
 TEST_F(BrowseWriterLimitsTest, FolderThatCannotBeMadeStopsTheRun) {
   testenv::WriteFile(home.Root() + "plain", "x");
   EXPECT_THROW(CXmlFile1(home.Root() + "plain/pc1/", "t.xml"), BrowseRunStopped);
   EXPECT_EQ(messages.texts,
-            std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)"});
+            std::vector<std::string>{
+                "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)"});
 }
 
 TEST_F(BrowseWriterLimitsTest, PathTooDeepIsRefusedBeforeAnythingIsMade) {
@@ -116,8 +121,9 @@ TEST_F(BrowseWriterLimitsTest, PathTooDeepIsRefusedBeforeAnythingIsMade) {
   for (int i = rootLevels; i < 30; ++i) deep += "d/";  // 30 levels with the root
   EXPECT_THROW(CHtmlFileTextLog1(deep, "p.html", "c"), BrowseRunStopped);
   EXPECT_FALSE(fs::exists(home.Root() + "d"));
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。階層が既定数を超えています。\n"
-                                                     "CHtmlFileTextLog1::CheckMakeDir(CString strPath)"});
+  EXPECT_EQ(messages.texts,
+            std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。階層が既定数を超えています。\n"
+                                     "CHtmlFileTextLog1::CheckMakeDir(CString strPath)"});
   messages.texts.clear();
   deep.resize(deep.size() - 2);  // 29 levels are made
   { CHtmlFileTextLog1 page(deep, "p.html", "c"); }
@@ -137,9 +143,10 @@ TEST_F(BrowseWriterLimitsTest, FileThatCannotBeCreatedIsReportedAndSkipped) {
     graph.SetFileOutLogData("2007", "05", "06", 100, 9.5, 0, 7);  // a bad unit, but nothing is written
     graph.SetFileOutGraphBase(0, 1);
     return !fs::exists(locked + "g.svg") &&
-           childMessages.texts == std::vector<std::string>{"Svgファイルの保存に失敗しました。 \n"
-                                                            "ファイルの保存先が有効であるか確認してください。 \n"
-                                                            "原因：保存先に書き込む権限がありません。"};
+           childMessages.texts == std::vector<std::string>{
+                                      "Svgファイルの保存に失敗しました。 \n"
+                                      "ファイルの保存先が有効であるか確認してください。 \n"
+                                      "原因：保存先に書き込む権限がありません。"};
   }));
 }
 

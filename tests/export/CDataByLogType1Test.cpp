@@ -1,10 +1,11 @@
 // The browse settings record: its defaults, its 258 bytes inside the .car file, the limit per log kind.
+#include "export/CDataByLogType1.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "export/CDataByLogType1.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -39,7 +40,8 @@ std::vector<int> AllFields(const CDataByLogType1& r) {
                      r.m_iKeitaiMaxLogCountTeikiBulb,  r.m_iKeitaiMaxLogCountTeikiFilter,
                      r.m_iKeitaiMaxLogCountTeikiSolid, r.m_iKeitaiMaxLogCountTeikiSensya};
   v.insert(v.end(), r.m_iYobiA.begin(), r.m_iYobiA.end());
-  v.insert(v.end(), {r.m_iSecurityLevelKeitai1, r.m_iSecurityLevelPc1, r.m_iSecurityLevelPc2, r.m_iSecurityLevelWeb1});
+  v.insert(v.end(),
+           {r.m_iSecurityLevelKeitai1, r.m_iSecurityLevelPc1, r.m_iSecurityLevelPc2, r.m_iSecurityLevelWeb1});
   v.insert(v.end(), r.m_iYobiB.begin(), r.m_iYobiB.end());
   v.insert(v.end(), {r.m_bFileOutKeitai1, r.m_bFileOutPc1, r.m_bFileOutPc2, r.m_bFileOutWeb1});
   v.insert(v.end(), r.m_iYobiC.begin(), r.m_iYobiC.end());
@@ -136,8 +138,9 @@ TEST(CDataByLogType1, UnknownLogKindIsAnInternalError) {
       r.GetBrowsweDefKeitaiMaxLogCount(type);
       ADD_FAILURE() << "type " << type << " was answered";
     } catch (const platform::FatalErrorException& e) {
-      EXPECT_STREQ(e.what(),
-                   "Bad m_wLogElementTypeCurrent CDataByLogType1::GetBrowsweDefKeitaiMaxLogCount(WORD LogType1)");
+      EXPECT_STREQ(
+          e.what(),
+          "Bad m_wLogElementTypeCurrent CDataByLogType1::GetBrowsweDefKeitaiMaxLogCount(WORD LogType1)");
     }
   }
 }

@@ -18,7 +18,9 @@ class SvgGraphTest : public ::testing::Test {
   testenv::MessageRecorder messages;
   std::string folder = home.Root() + "pc1/";
   std::string Svg() const { return testenv::ReadFile(folder + "g.svg"); }
-  static bool Has(const std::string& text, const std::string& line) { return text.find(line + "\n") != std::string::npos; }
+  static bool Has(const std::string& text, const std::string& line) {
+    return text.find(line + "\n") != std::string::npos;
+  }
 };
 
 constexpr const char* kText = "style=\"fill:#000000;stroke:#000000\">";
@@ -32,18 +34,26 @@ TEST_F(SvgGraphTest, DrivingGraphOfOneRowAboveTheStepOfFifty) {
     graph.SetFileOutSvgTag("", "", true);
   }
   const std::string svg = Svg();
-  EXPECT_EQ(svg.rfind("<?xml version=\"1.0\"?><!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
-                      "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\"><svg version=\"1.1\" "
-                      "xmlns=\"http://www.w3.org/2000/svg\"><style type=\"text/css\"><![CDATA[text{font-size:9pt;"
-                      "font-family:\"MS Mincho\"}]]></style>\n<g><text x=\"10\" y=\"120\" ",
-                      0),
-            0u);
-  EXPECT_TRUE(Has(svg, std::string("<g><text x=\"10\" y=\"120\" ") + kText + "2006&#24180;01&#26376;02&#26085;</text></g>"));
-  EXPECT_TRUE(Has(svg, "<line x1=\"100\" y1=\"116\" x2=\"266\" y2=\"116\" style=\"fill:none;stroke:red;stroke-width:8\" />"));
+  EXPECT_EQ(
+      svg.rfind("<?xml version=\"1.0\"?><!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\"><svg version=\"1.1\" "
+                "xmlns=\"http://www.w3.org/2000/svg\"><style type=\"text/css\"><![CDATA[text{font-size:9pt;"
+                "font-family:\"MS Mincho\"}]]></style>\n<g><text x=\"10\" y=\"120\" ",
+                0),
+      0u);
+  EXPECT_TRUE(Has(svg, std::string("<g><text x=\"10\" y=\"120\" ") + kText +
+                           "2006&#24180;01&#26376;02&#26085;</text></g>"));
+  EXPECT_TRUE(Has(
+      svg,
+      "<line x1=\"100\" y1=\"116\" x2=\"266\" y2=\"116\" style=\"fill:none;stroke:red;stroke-width:8\" />"));
   EXPECT_TRUE(Has(svg, std::string("<g><text x=\"700\" y=\"120\" ") + kText + "12345 km</text></g>"));
   EXPECT_TRUE(Has(svg, std::string("<g><text x=\"620\" y=\"120\" ") + kText + "333 km</text></g>"));
-  EXPECT_TRUE(Has(svg, "<line x1=\"100\" y1=\"135\" x2=\"700\" y2=\"135\" style=\"fill:none;stroke:black;stroke-width:1\" />"));
-  EXPECT_TRUE(Has(svg, "<line x1=\"575\" y1=\"100\" x2=\"575\" y2=\"98\" style=\"fill:none;stroke:black;stroke-width:1\" />"));
+  EXPECT_TRUE(Has(svg,
+                  "<line x1=\"100\" y1=\"135\" x2=\"700\" y2=\"135\" "
+                  "style=\"fill:none;stroke:black;stroke-width:1\" />"));
+  EXPECT_TRUE(Has(
+      svg,
+      "<line x1=\"575\" y1=\"100\" x2=\"575\" y2=\"98\" style=\"fill:none;stroke:black;stroke-width:1\" />"));
   EXPECT_TRUE(Has(svg, std::string("<g><text x=\"595\" y=\"90\" ") + kText + "1000</text></g>"));
   EXPECT_TRUE(Has(svg, std::string("<g><text x=\"625\" y=\"90\" ") + kText + "(Km)</text></g>"));
   EXPECT_EQ(svg.substr(svg.size() - 7), "</svg>\n");
@@ -58,8 +68,8 @@ TEST_F(SvgGraphTest, FuelEconomyStepsAndNumberTexts) {
     const char* valueText;
     const char* lastLabel;
   } cases[] = {
-      {5.0, 0.5, "150", ".50 Km/L", "5.00"},      {10.0, 0.0, "100", ".00 Km/L", "10.00"},
-      {20.0, 12.5, "412", "12.50 Km/L", "20.00"}, {20.01, 0.004, "100", "**** Km/L", "50.00"},
+      {5.0, 0.5, "150", ".50 Km/L", "5.00"},       {10.0, 0.0, "100", ".00 Km/L", "10.00"},
+      {20.0, 12.5, "412", "12.50 Km/L", "20.00"},  {20.01, 0.004, "100", "**** Km/L", "50.00"},
       {20.01, 60.0, "700", "60.00 Km/L", "50.00"},
   };
   for (const auto& c : cases) {
@@ -89,7 +99,8 @@ TEST_F(SvgGraphTest, ABadDistanceUnitIsToldOnceAndLeavesTheUnitsOut) {
     graph.SetFileOutLogData("2006", "01", "03", 600, 50, 1, 9);
     graph.SetFileOutGraphBase(9, 2);
   }
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"距離単位が不正です。CSvgFile2SoukouGraph::SetFileOutLogData() "});
+  EXPECT_EQ(messages.texts,
+            std::vector<std::string>{"距離単位が不正です。CSvgFile2SoukouGraph::SetFileOutLogData() "});
   const std::string svg = Svg();
   EXPECT_TRUE(Has(svg, std::string("<g><text x=\"700\" y=\"135\" ") + kText + "600</text></g>"));
   EXPECT_TRUE(Has(svg, std::string("<g><text x=\"620\" y=\"135\" ") + kText + "50</text></g>"));

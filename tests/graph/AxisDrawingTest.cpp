@@ -111,7 +111,8 @@ TEST_F(AxisFixture, AnUnknownLabelModeReportsAtEveryTickAndDrawsEmptyLabels) {
   axis.DrawGraphMesureTextHMemori(dc, &ref);
   ASSERT_EQ(messages.texts.size(), 3u);
   EXPECT_EQ(messages.texts[0],
-            "m_nMemoriTextHyoujiFlgが不正です。CMesureLine::DrawGraphMesureTextHMemori(CDC* pDC, CGraphREF* pGraphREF)");
+            "m_nMemoriTextHyoujiFlgが不正です。CMesureLine::DrawGraphMesureTextHMemori(CDC* pDC, CGraphREF* "
+            "pGraphREF)");
   EXPECT_EQ(dc.Describe(Op::TextAt).size(), 3u);
 }
 
@@ -122,9 +123,10 @@ TEST_F(AxisFixture, AFontThatCannotBeMadeSkipsTheTextAfterItsMessage) {
   axis.DrawGraphMesureTextH2(dc, &ref);
   axis.DrawGraphMesureTextHMemori(dc, &ref);
   EXPECT_TRUE(dc.Describe(Op::TextAt).empty());
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"FONT作成失敗（CMesureLine::DrawGraphMesureTextH) ",
-                                                       "FONT作成失敗（CMesureLine::DrawGraphMesureTextH) ",
-                                                       "FONT作成失敗（CMesureLine::DrawGraphMesureTextHMemori) "}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"FONT作成失敗（CMesureLine::DrawGraphMesureTextH) ",
+                                      "FONT作成失敗（CMesureLine::DrawGraphMesureTextH) ",
+                                      "FONT作成失敗（CMesureLine::DrawGraphMesureTextHMemori) "}));
 }
 
 TEST_F(AxisFixture, DrawGraphDrawsTheShownAxesInItsOrderAndNeverTheMaintenanceAxis) {
@@ -143,8 +145,8 @@ TEST_F(AxisFixture, DrawGraphDrawsTheShownAxesInItsOrderAndNeverTheMaintenanceAx
 
 TEST(DoubleToStr2Test, TwoDecimalsNothingBeforeThePointAndASignBelowZero) {
   const std::pair<double, const char*> cases[] = {
-      {20, "20.00"}, {100, "100.00"}, {0.5, ".50"}, {0.05, ".05"}, {0, ".00"},
-      {-2.5, "-2.50"}, {-0.5, "-.50"}, {0.004, "****"}, {2.675, "2.68"},
+      {20, "20.00"},   {100, "100.00"}, {0.5, ".50"},    {0.05, ".05"},   {0, ".00"},
+      {-2.5, "-2.50"}, {-0.5, "-.50"},  {0.004, "****"}, {2.675, "2.68"},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(DoubleToStr2(v), text) << v;
 }

@@ -22,8 +22,9 @@ struct PagePartsTest : ::testing::Test {
 TEST_F(PagePartsTest, BorderAndBaseLines) {
   graph.DrawLineV(dc);
   graph.DrawLineH(dc);
-  EXPECT_EQ(dc.Describe(), (std::vector<std::string>{"Pen RGB(204,204,204) 2 solid", "Line 1700,-2660 1700,-500",
-                                                     "Pen RGB(0,50,50) 2 solid", "Line 300,-2660 1700,-2660"}));
+  EXPECT_EQ(dc.Describe(),
+            (std::vector<std::string>{"Pen RGB(204,204,204) 2 solid", "Line 1700,-2660 1700,-500",
+                                      "Pen RGB(0,50,50) 2 solid", "Line 300,-2660 1700,-2660"}));
 }
 
 TEST_F(PagePartsTest, BandsUnderTheTabsAndAtThePageFoot) {
@@ -44,15 +45,18 @@ TEST_F(PagePartsTest, TabsWithTheCurrentGraphTypeSelected) {
   EXPECT_EQ(colours[2], "TextColour RGB(255,255,255)");
   EXPECT_EQ(dc.Describe(Op::Brush)[2], "Brush RGB(63,106,225)");
   EXPECT_EQ(dc.Describe(Op::Brush)[3], "Brush RGB(153,204,255)");
-  EXPECT_THROW(graph.DrawGraphTab(dc, CGraph::kTabPosition, graph.m_sizeScroll, 7), platform::FatalErrorException);
+  EXPECT_THROW(graph.DrawGraphTab(dc, CGraph::kTabPosition, graph.m_sizeScroll, 7),
+               platform::FatalErrorException);
 }
 
 TEST_F(PagePartsTest, VersionLineAndLogo) {
   graph.TextOutVersion(dc, CGraph::kTabPosition);
   graph.TextOutLogo(dc, CGraph::kLogoPosition.x, CGraph::kLogoPosition.y);
-  EXPECT_EQ(dc.Describe(Op::TextAt), (std::vector<std::string>{"TextAt 30,-178 left,bottom Ver1.10  Tavimor developers",
-                                                               "TextAt 50,-50 left,top Ｔａｖｉｍｏｒ"}));
-  EXPECT_EQ(dc.Describe(Op::Font), (std::vector<std::string>{"Font ＭＳ Ｐゴシック 26 0", "Font ＭＳ Ｐゴシック 50 900"}));
+  EXPECT_EQ(dc.Describe(Op::TextAt),
+            (std::vector<std::string>{"TextAt 30,-178 left,bottom Ver1.10  Tavimor developers",
+                                      "TextAt 50,-50 left,top Ｔａｖｉｍｏｒ"}));
+  EXPECT_EQ(dc.Describe(Op::Font),
+            (std::vector<std::string>{"Font ＭＳ Ｐゴシック 26 0", "Font ＭＳ Ｐゴシック 50 900"}));
 }
 
 TEST_F(PagePartsTest, ATabWhoseFontFailsIsStillFilled) {

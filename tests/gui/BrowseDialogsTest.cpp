@@ -66,7 +66,8 @@ class BrowseDialogsTest : public ShellTest {
     Press(dlg, wxID_OK);
     EXPECT_EQ(messages->texts, std::vector<std::string>{message}) << (name ? name : "as shown");
     EXPECT_TRUE(dlg.IsModal()) << (name ? name : "as shown");
-    EXPECT_EQ(Text(dlg, "1398")->GetStringSelection(), Text(dlg, "1398")->GetValue()) << "the name is selected";
+    EXPECT_EQ(Text(dlg, "1398")->GetStringSelection(), Text(dlg, "1398")->GetValue())
+        << "the name is selected";
   }
 
   std::vector<std::string> opened;
@@ -170,9 +171,10 @@ TEST_F(BrowseDialogsTest, ExportFromTheMenuAsksTheNameConfirmsAndWritesTheChosen
   TavimorDocument* doc = OpenSample();
   ASSERT_NE(doc, nullptr);
   ASSERT_EQ(doc->Doc().m_strCarNameForBrawse, "DefaultCarNameForBrawse");
-  EXPECT_EQ(VisibleMenuBar()->FindItem(WxId(ID_TOOL_BROWSE))->GetHelp().utf8_string(),
-            "登録されたﾛｸﾞからﾌﾞﾗｳｽﾞﾃﾞｰﾀを生成します。登録されたﾛｸﾞをHTML、XML形式で出力しますので他の環境等でも"
-            "閲覧することができます。");
+  EXPECT_EQ(
+      VisibleMenuBar()->FindItem(WxId(ID_TOOL_BROWSE))->GetHelp().utf8_string(),
+      "登録されたﾛｸﾞからﾌﾞﾗｳｽﾞﾃﾞｰﾀを生成します。登録されたﾛｸﾞをHTML、XML形式で出力しますので他の環境等でも"
+      "閲覧することができます。");
   EXPECT_EQ(VisibleMenuBar()->FindItem(WxId(ID_TOOL_BROWSE_OPTION))->GetHelp().utf8_string(),
             "ﾌﾞﾗｳｽﾞﾃﾞｰﾀの生成する際の設定を行います。");
   int stage = 0;
@@ -185,7 +187,8 @@ TEST_F(BrowseDialogsTest, ExportFromTheMenuAsksTheNameConfirmsAndWritesTheChosen
       EXPECT_EQ(dlg.GetTitle().utf8_string(), "ブラウズデータ出力");
       EXPECT_EQ(Label(dlg, "1411"), "PC1 ( XMLメインブラウズ )　：　出力する　　セキュリティレベル　高");
       EXPECT_EQ(Label(dlg, "1325"), "PC2 ( HTML )　　　　　：　出力する　　セキュリティレベル　高　（昇順）");
-      EXPECT_EQ(Label(dlg, "1412"), "keitai1 ( HTML　携帯用１ )　：　出力する　　セキュリティレベル　高　（降順）");
+      EXPECT_EQ(Label(dlg, "1412"),
+                "keitai1 ( HTML　携帯用１ )　：　出力する　　セキュリティレベル　高　（降順）");
       EXPECT_EQ(Label(dlg, "1413"), "web1 ( HTML　Ｗｅｂ用１ )　：　現ﾊﾞｰｼﾞｮﾝでは実装されていません");
       EXPECT_TRUE(Check(dlg, "1414")->GetValue());
       EXPECT_FALSE(Check(dlg, "1424")->GetValue());
@@ -194,9 +197,11 @@ TEST_F(BrowseDialogsTest, ExportFromTheMenuAsksTheNameConfirmsAndWritesTheChosen
       WhenShown<CToolBrowseOptionDlg2>([&](CToolBrowseOptionDlg2& d2) {
         stage = 3;
         EXPECT_EQ(d2.GetTitle().utf8_string(), "ブラウズデータ関連設定２");
-        for (const char* on : {"1415", "1416", "1318", "1417", "1426"}) EXPECT_TRUE(Check(d2, on)->GetValue()) << on;
+        for (const char* on : {"1415", "1416", "1318", "1417", "1426"})
+          EXPECT_TRUE(Check(d2, on)->GetValue()) << on;
         for (const char* off : {"1425", "1427"}) EXPECT_FALSE(Check(d2, off)->GetValue()) << off;
-        for (const char* high : {"1005", "1008", "1011", "1421"}) EXPECT_TRUE(Radio(d2, high)->GetValue()) << high;
+        for (const char* high : {"1005", "1008", "1011", "1421"})
+          EXPECT_TRUE(Radio(d2, high)->GetValue()) << high;
         Shoot(d2, "browse-option2");
         Radio(d2, "1003")->SetValue(true);  // pc1 "中"
         Radio(d2, "1419")->SetValue(true);  // web1 "制限なし"
@@ -207,7 +212,8 @@ TEST_F(BrowseDialogsTest, ExportFromTheMenuAsksTheNameConfirmsAndWritesTheChosen
       });
       Press(dlg, XRCID("1362"));
       EXPECT_EQ(Label(dlg, "1411"), "PC1 ( XMLメインブラウズ )　：　出力する　　セキュリティレベル　中");
-      EXPECT_EQ(Label(dlg, "1325"), "PC2 ( HTML )　　　　　：　出力しない　　セキュリティレベル　高　（降順）");
+      EXPECT_EQ(Label(dlg, "1325"),
+                "PC2 ( HTML )　　　　　：　出力しない　　セキュリティレベル　高　（降順）");
       EXPECT_TRUE(Check(dlg, "1424")->GetValue()) << "the check box keeps its state";
       Shoot(dlg, "browse-kakunin");
       Press(dlg, wxID_OK);
@@ -249,7 +255,8 @@ TEST_F(BrowseDialogsTest, CancelledConfirmationKeepsTheSetteiChangesButNotTheOpe
       Press(d2, wxID_OK);
     });
     Press(dlg, XRCID("1362"));
-    EXPECT_EQ(Label(dlg, "1412"), "keitai1 ( HTML　携帯用１ )　：　出力しない　　セキュリティレベル　高　（降順）");
+    EXPECT_EQ(Label(dlg, "1412"),
+              "keitai1 ( HTML　携帯用１ )　：　出力しない　　セキュリティレベル　高　（降順）");
     WhenShown<CToolBrowseOptionDlg2>([&](CToolBrowseOptionDlg2& d2) {
       EXPECT_FALSE(Check(d2, "1318")->GetValue()) << "the second round starts from the first's result";
       Check(d2, "1415")->SetValue(false);

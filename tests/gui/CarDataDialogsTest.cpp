@@ -1,8 +1,8 @@
 // The car data and basic options dialogs through their menu commands: File > New to the car's basic
 // data with both answers to the question, the three car data dialogs and the options on the sample.
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/button.h>
 #include <wx/datectrl.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
@@ -15,8 +15,8 @@
 #include "dialogs/gui/CToolCarData2.h"
 #include "dialogs/gui/CToolCarData3Dlg.h"
 #include "dialogs/gui/CToolCarListDlg.h"
-#include "dialogs/gui/ModelListCtrl.h"
 #include "dialogs/gui/CToolOptionNewDlg.h"
+#include "dialogs/gui/ModelListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/CSetteiCarFile.h"
@@ -29,9 +29,11 @@ namespace {
 
 const char kNoUnitText[] = "燃費計の単位が選択されていません。選択してください。 ";
 const char kFixStarredText[] =
-    "※印の付いた項目はこれ以降変更できなくなります。よろしいですか？\n\n[ キャンセル ] を押すと再び設定が可能です。";
+    "※印の付いた項目はこれ以降変更できなくなります。よろしいですか？\n\n[ キャンセル ] "
+    "を押すと再び設定が可能です。";
 const char kRequiredQuestion[] =
-    "※印の付いた項目は必須項目です。入力してください。\n\n注意　※印の付いた項目は初回設定後は変更できませんので"
+    "※印の付いた項目は必須項目です。入力してください。\n\n注意　※印の付いた項目は初回設定後は変更できませんの"
+    "で"
     "間違いの無いように入力してください。\n\n[ ＯＫ ] を押すと入力ダイアログが表示されます。[ キャンセル ] "
     "を押すとアプリケーションを終了します。";
 
@@ -40,8 +42,12 @@ TavimorDocument* OnlyDocument(wxDocManager* docs) {
   return dynamic_cast<TavimorDocument*>(docs->GetDocumentsVector()[0]);
 }
 
-bool Enabled(wxWindow& dialog, const char* name) { return dialog.FindWindow(wxString::FromUTF8(name))->IsEnabled(); }
-bool Shown(wxWindow& dialog, const char* name) { return dialog.FindWindow(wxString::FromUTF8(name))->IsShown(); }
+bool Enabled(wxWindow& dialog, const char* name) {
+  return dialog.FindWindow(wxString::FromUTF8(name))->IsEnabled();
+}
+bool Shown(wxWindow& dialog, const char* name) {
+  return dialog.FindWindow(wxString::FromUTF8(name))->IsShown();
+}
 
 void Tick(wxWindow& dialog, const char* name, bool on) {
   auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(wxString::FromUTF8(name)));
@@ -78,7 +84,8 @@ TEST_F(CarDataDialogsTest, FileNewNamesTheBookThenTakesItsBasicData) {
     Text(dlg, "1560")->SetValue(wxS("19a98"));
     Text(dlg, "1133")->SetValue(wxS("10000"));
     LeaveField(Text(dlg, "1133"));
-    EXPECT_EQ(XRCCTRL(dlg, "1589", wxStaticText)->GetLabel().utf8_string(), "製造年月日：2004 年 03月 25日(Thu)");
+    EXPECT_EQ(XRCCTRL(dlg, "1589", wxStaticText)->GetLabel().utf8_string(),
+              "製造年月日：2004 年 03月 25日(Thu)");
     Tick(dlg, "1284", true);
     EXPECT_TRUE(Shown(dlg, "1335"));
     Shoot(dlg, "cardata1-new");

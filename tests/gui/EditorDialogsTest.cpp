@@ -62,7 +62,9 @@ bool Shown(wxWindow& dialog, const char* name) {
   return true;
 }
 
-void PressNamed(wxDialog& dialog, const char* name) { Press(dialog, dialog.FindWindow(wxString::FromUTF8(name))->GetId()); }
+void PressNamed(wxDialog& dialog, const char* name) {
+  Press(dialog, dialog.FindWindow(wxString::FromUTF8(name))->GetId());
+}
 
 class EditorDialogsTest : public ShellTest {
  protected:
@@ -240,7 +242,8 @@ TEST_F(EditorDialogsTest, DrivingWithPatternsActualTimeAndExpenseLines) {
   const auto stored = Stored(doc, 900100);
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->m_nSyukkoOdmeter, 900000);
-  EXPECT_EQ(stored->m_nSoukouHeikinKyori + stored->m_nSoukouKounenpiKyori * 1000 + stored->m_nSoukouTeinenpiKyori * 1000000,
+  EXPECT_EQ(stored->m_nSoukouHeikinKyori + stored->m_nSoukouKounenpiKyori * 1000 +
+                stored->m_nSoukouTeinenpiKyori * 1000000,
             30 + 20000 + 50000000);
   EXPECT_EQ(stored->m_dtSyukkoNichiji.GetHour(), 8);
   EXPECT_EQ(stored->m_dtNyuukoNichiji.GetMinute(), 30);

@@ -18,17 +18,18 @@
 #include "dialogs/gui/ModelListCtrl.h"
 #include "dialogs/gui/Pickers.h"
 #include "document/CTavimorDoc.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/CSetteiShopFile.h"
 #include "settings/CSetteiTenkazaiFile.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/TavimorDocument.h"
+#include "tables/ConstStrings.h"
 
 namespace guitest {
 namespace {
 
-const char kNoShopText[] = "アイテムが選択されていません。開発者へ連絡してください。COkiniiriShopDlg::OnOK() ";
+const char kNoShopText[] =
+    "アイテムが選択されていません。開発者へ連絡してください。COkiniiriShopDlg::OnOK() ";
 
 bool Enabled(wxWindow& dialog, int id) { return dialog.FindWindow(id)->IsEnabled(); }
 

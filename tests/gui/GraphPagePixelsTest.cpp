@@ -9,6 +9,11 @@
 #include <string>
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
 #include "graph/CGraph.h"
@@ -19,11 +24,6 @@
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/filename.h>
-#include <wx/image.h>
-
 namespace {
 
 constexpr double kScale100 = 100.0 / 254.0;
@@ -31,21 +31,18 @@ const std::string kPages = std::string(TAVIMOR_SOURCE_DIR) + "/tests/gui/graph-p
 
 struct Scene {
   const char* name;
-  bool bSample;      ///< the shipped sample, else a generated book of 1,000 entries
+  bool bSample;  ///< the shipped sample, else a generated book of 1,000 entries
   int nGraphType;
-  int nPage;         ///< 0: the last page
-  int nTate;         ///< vertical scale
-  int nHoverRow;     ///< the row (from 1) whose date label is under the pointer, 0 none
-  int nAxisKind;     ///< the axis under the pointer, 0 none
+  int nPage;      ///< 0: the last page
+  int nTate;      ///< vertical scale
+  int nHoverRow;  ///< the row (from 1) whose date label is under the pointer, 0 none
+  int nAxisKind;  ///< the axis under the pointer, 0 none
 };
 
 const Scene kScenes[] = {
-    {"sample-ichiran", true, 0, 1, 10, 0, 0},
-    {"sample-kyuuyu-hover", true, 2, 1, 10, 3, 4},
-    {"book-ichiran-first", false, 0, 1, 10, 0, 0},
-    {"book-ichiran-middle-tall", false, 0, 7, 20, 5, 8},
-    {"book-soukou-last", false, 1, 0, 10, 2, 0},
-    {"book-oil", false, 4, 1, 10, 0, 0},
+    {"sample-ichiran", true, 0, 1, 10, 0, 0},      {"sample-kyuuyu-hover", true, 2, 1, 10, 3, 4},
+    {"book-ichiran-first", false, 0, 1, 10, 0, 0}, {"book-ichiran-middle-tall", false, 0, 7, 20, 5, 8},
+    {"book-soukou-last", false, 1, 0, 10, 2, 0},   {"book-oil", false, 4, 1, 10, 0, 0},
 };
 
 void OpenBook(CTavimorDoc& doc, bool bSample) {
@@ -109,7 +106,8 @@ TEST_P(GraphPagePixelsTest, ThePageIsTheReferenceImage) {
   int differing = 0;
   for (int i = 0; i < n; ++i) differing += actual.GetData()[i] != expected.GetData()[i];
   if (differing > 0) {
-    const wxString path = wxFileName::GetTempDir() + wxS("/") + wxString::FromUTF8(scene.name) + wxS("-actual.png");
+    const wxString path =
+        wxFileName::GetTempDir() + wxS("/") + wxString::FromUTF8(scene.name) + wxS("-actual.png");
     actual.SaveFile(path, wxBITMAP_TYPE_PNG);
     ADD_FAILURE() << differing << " colour bytes differ; the page drawn now: " << path.utf8_string();
   }

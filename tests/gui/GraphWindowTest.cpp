@@ -5,6 +5,27 @@
 #include <cstdlib>
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
+#include <sys/resource.h>
+#include <wx/bitmap.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/evtloop.h>
+#include <wx/filefn.h>
+#include <wx/gtk/print.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/print.h>
+#include <wx/radiobut.h>
+#include <wx/scrolwin.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/xrc/xmlres.h>
+
+#include <fstream>
+#include <iterator>
+
 #include "DialogDriving.h"
 #include "ShellTestSupport.h"
 #include "dialogs/gui/CEditKyuuyuDlg.h"
@@ -20,28 +41,6 @@
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/GraphPrintout.h"
 #include "shell/gui/TavimorDocument.h"
-
-#include <wx/bitmap.h>
-#include <wx/button.h>
-#include <wx/dcmemory.h>
-#include <wx/image.h>
-#include <wx/imagpng.h>
-#include <wx/print.h>
-#include <wx/radiobut.h>
-#include <wx/scrolwin.h>
-#include <wx/statusbr.h>
-#include <wx/textctrl.h>
-#include <wx/xrc/xmlres.h>
-#include <wx/filefn.h>
-#include <wx/gtk/print.h>
-#include <wx/evtloop.h>
-#include <wx/timer.h>
-#include <wx/uiaction.h>
-
-#include <sys/resource.h>
-
-#include <fstream>
-#include <iterator>
 
 // The few GTK calls of the print-to-PDF test, declared here: GTK's own headers are not installed.
 extern "C" {
@@ -234,7 +233,8 @@ TEST_F(GraphWindowTest, WithThePointerRestingOnAPlotPointTheWindowStaysIdle) {
 }
 
 TEST_F(GraphWindowTest, PagesZoomAndTheScrolledSize) {
-  for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_GRAPH_OPTION, ID_GRAPH_ZOOM_RESET}) EXPECT_TRUE(IsEnabledNow(id)) << id;
+  for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_GRAPH_OPTION, ID_GRAPH_ZOOM_RESET})
+    EXPECT_TRUE(IsEnabledNow(id)) << id;
   Command(ID_GRAPH_ZOOM_RESET);
   const wxSize before = view->Canvas()->GetVirtualSize();
   Command(ID_GRAPH_ZOOM_IN_V);
@@ -433,15 +433,18 @@ TEST_F(GraphWindowTest, PrintingToAPdfFileWritesTheWholePage) {
   } job{&printer, &printout};
   GtkPrintOperation* operation = gtk_print_operation_new();
   gtk_print_operation_set_export_filename(operation, pdf.c_str());
-  g_signal_connect_data(operation, "begin-print",
-                        reinterpret_cast<void (*)()>(+[](GtkPrintOperation* op, GtkPrintContext* context, Job* j) {
-                          j->printer->BeginPrint(j->printout, op, context);
-                        }),
-                        &job, nullptr, 0);
-  g_signal_connect_data(operation, "draw-page",
-                        reinterpret_cast<void (*)()>(+[](GtkPrintOperation* op, GtkPrintContext* context, int page,
-                                                          Job* j) { j->printer->DrawPage(j->printout, op, context, page); }),
-                        &job, nullptr, 0);
+  g_signal_connect_data(
+      operation, "begin-print",
+      reinterpret_cast<void (*)()>(+[](GtkPrintOperation* op, GtkPrintContext* context, Job* j) {
+        j->printer->BeginPrint(j->printout, op, context);
+      }),
+      &job, nullptr, 0);
+  g_signal_connect_data(
+      operation, "draw-page",
+      reinterpret_cast<void (*)()>(+[](GtkPrintOperation* op, GtkPrintContext* context, int page, Job* j) {
+        j->printer->DrawPage(j->printout, op, context, page);
+      }),
+      &job, nullptr, 0);
   EXPECT_EQ(gtk_print_operation_run(operation, 3 /* export */, nullptr, nullptr), 1 /* applied */);
   g_object_unref(operation);
   ASSERT_TRUE(wxFileExists(wxString::FromUTF8(pdf)));
@@ -451,7 +454,8 @@ TEST_F(GraphWindowTest, PrintingToAPdfFileWritesTheWholePage) {
   const std::string printed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   // Every part of the page, each in its place: the tabs and version line above the first row, the foot
   // texts (filled backgrounds) below the last.
-  for (const char* part : {"Ver1.10", "一覧", "その他整備", "2024.01.06", "2024.09.14", "平均燃費", "Page 1 / 3"})
+  for (const char* part :
+       {"Ver1.10", "一覧", "その他整備", "2024.01.06", "2024.09.14", "平均燃費", "Page 1 / 3"})
     EXPECT_NE(printed.find(part), std::string::npos) << part;
   EXPECT_LT(printed.find("Ver1.10"), printed.find("2024.01.06"));
   EXPECT_LT(printed.find("その他整備"), printed.find("2024.01.06"));

@@ -41,7 +41,9 @@ class ListWindowTest : public ShellTest {
     Flush();
   }
   CTavimorDoc& Book() { return doc->Doc(); }
-  std::string Cell(VirtualListCtrl* list, long row, int col) { return list->GetItemText(row, col).utf8_string(); }
+  std::string Cell(VirtualListCtrl* list, long row, int col) {
+    return list->GetItemText(row, col).utf8_string();
+  }
   std::string Column(VirtualListCtrl* list, int col) {
     wxListItem item;
     item.SetMask(wxLIST_MASK_TEXT);
@@ -175,7 +177,8 @@ TEST_F(ListWindowTest, DeleteAsksAndRemovesTheEntry) {
   ASSERT_EQ(Book().m_LogList.size(), before - 1);
   ASSERT_EQ(view->LogList()->GetItemCount(), static_cast<int>(before - 1));
   for (int r = 0; r < view->LogRows().RowCount(); ++r)
-    EXPECT_EQ(view->LogRows().CellText(r, 0) + "/" + view->LogRows().CellText(r, 1), left[static_cast<std::size_t>(r)]);
+    EXPECT_EQ(view->LogRows().CellText(r, 0) + "/" + view->LogRows().CellText(r, 1),
+              left[static_cast<std::size_t>(r)]);
   EXPECT_FALSE(IsEnabledNow(ID_LOG_DELETE)) << "the refresh forgets the target";
 }
 
@@ -189,7 +192,9 @@ TEST_F(ListWindowTest, AnIconClickAcknowledgesAnAlarmAndATextClickDoesNot) {
   ASSERT_TRUE(alarms->IsShown());
   CLog& entry = *view->AlarmRows().Row(0).pLog;
   const bool warning = entry.GetAlarmKeihouFlg() == 1;
-  auto acknowledged = [&] { return warning ? entry.GetAlarmKeihouKakuninFlg() : entry.GetAlarmChuuihouKakuninFlg(); };
+  auto acknowledged = [&] {
+    return warning ? entry.GetAlarmKeihouKakuninFlg() : entry.GetAlarmChuuihouKakuninFlg();
+  };
   const int before = acknowledged();
   Book().SetModifiedFlag(FALSE);
 

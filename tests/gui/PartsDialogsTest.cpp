@@ -28,7 +28,9 @@ namespace {
 
 const char* const kTabShots[] = {"okiniiri", "order", "stock", "used"};
 
-bool Enabled(wxWindow& dialog, const char* name) { return dialog.FindWindow(wxString::FromUTF8(name))->IsEnabled(); }
+bool Enabled(wxWindow& dialog, const char* name) {
+  return dialog.FindWindow(wxString::FromUTF8(name))->IsEnabled();
+}
 
 std::string Label(wxWindow& dialog, const char* name) {
   return dialog.FindWindow(wxString::FromUTF8(name))->GetLabel().utf8_string();
@@ -42,7 +44,9 @@ void Select(CToolPartsListMainDlg& dlg, const std::vector<std::size_t>& rows) {
   dlg.List()->GetEventHandler()->ProcessEvent(event);
 }
 
-void ShowTab(CToolPartsListMainDlg& dlg, int tab) { XRCCTRL(dlg, "1202", wxNotebook)->SetSelection(static_cast<std::size_t>(tab)); }
+void ShowTab(CToolPartsListMainDlg& dlg, int tab) {
+  XRCCTRL(dlg, "1202", wxNotebook)->SetSelection(static_cast<std::size_t>(tab));
+}
 
 void PickRadio(wxDialog& dlg, const char* name) {
   auto* radio = XRCCTRL(dlg, name, wxRadioButton);

@@ -1,8 +1,8 @@
 // Two real copies of the program: a second start hands its file to the first and ends with status 0;
 // without files it says that the program runs already and ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +31,8 @@ class Program {
   Program(const std::string& home, std::vector<std::string> args) {
     std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home + "config", "XDG_DATA_HOME=" + home + "data",
                                     "XDG_RUNTIME_DIR=" + home + "run", "NO_AT_BRIDGE=1", "LC_ALL=C.UTF-8"};
-    for (const char* name : {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+    for (const char* name :
+         {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
       if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
     args.insert(args.begin(), TAVIMOR_PROGRAM);
     std::vector<char*> argv, envp;
@@ -133,7 +134,8 @@ TEST_F(SecondStartTest, WithoutFilesTheSecondStartSaysSoAndEnds) {
   std::string window;
   ASSERT_TRUE(WaitFor(
       [&] {
-        window = RunShell("xdotool search --onlyvisible --pid " + std::to_string(second.Pid()) + " 2>/dev/null | head -n 1");
+        window = RunShell("xdotool search --onlyvisible --pid " + std::to_string(second.Pid()) +
+                          " 2>/dev/null | head -n 1");
         return !window.empty();
       },
       20s))

@@ -34,22 +34,25 @@ TEST_F(ShellTest, MenusFollowTheActiveWindow) {
   Flush();
   EXPECT_EQ(MenuTitles(VisibleMenuBar()), "ﾌｧｲﾙ(&F)|編集(&E)|表示(&V)|ﾂｰﾙ(&T)|ﾍﾙﾌﾟ(&H)");
   EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor - mycar");
-  EXPECT_EQ(VisibleMenuBar()->FindMenuItem(wxString::FromUTF8("ﾂｰﾙ(&T)"), wxString::FromUTF8("データの再計算(&R)")), WxId(172));
+  EXPECT_EQ(
+      VisibleMenuBar()->FindMenuItem(wxString::FromUTF8("ﾂｰﾙ(&T)"), wxString::FromUTF8("データの再計算(&R)")),
+      WxId(172));
 
   // Handled commands are enabled; those whose windows come later are disabled.
-  for (int id : {ID_LOG_RECALC, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_CLOSE, ID_VIEW_GRAPHWINDOW, ID_HELP_HOMEPAGE,
-                 ID_LOG_NEW_KYUUYU, ID_TOOL_OPTION_SYUUKEI, ID_APP_ABOUT, ID_FILE_OPEN, ID_SCROLL_BOTTOM,
-                 ID_FILE_NEW, ID_TOOL_CARLIST, ID_TOOL_OPTION_MONEY, ID_TOOL_BROWSE, ID_TOOL_BROWSE_OPTION,
-                 ID_TOOL_PARTSLIST, ID_TOOL_MYWEB, ID_TOOL_MYWEB_OPTION, ID_VIEW_MYWEBLOG})
+  for (int id : {ID_LOG_RECALC,       ID_FILE_SAVE,         ID_FILE_SAVE_AS,      ID_FILE_CLOSE,
+                 ID_VIEW_GRAPHWINDOW, ID_HELP_HOMEPAGE,     ID_LOG_NEW_KYUUYU,    ID_TOOL_OPTION_SYUUKEI,
+                 ID_APP_ABOUT,        ID_FILE_OPEN,         ID_SCROLL_BOTTOM,     ID_FILE_NEW,
+                 ID_TOOL_CARLIST,     ID_TOOL_OPTION_MONEY, ID_TOOL_BROWSE,       ID_TOOL_BROWSE_OPTION,
+                 ID_TOOL_PARTSLIST,   ID_TOOL_MYWEB,        ID_TOOL_MYWEB_OPTION, ID_VIEW_MYWEBLOG})
     EXPECT_TRUE(IsEnabledNow(id)) << id;
-  for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW})
-    EXPECT_FALSE(IsEnabledNow(id)) << id;
+  for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW}) EXPECT_FALSE(IsEnabledNow(id)) << id;
 
   Command(ID_VIEW_GRAPHWINDOW);
   EXPECT_EQ(MenuTitles(VisibleMenuBar()),
             "ﾌｧｲﾙ(&F)|編集(&E)|表示(&V)|ﾍﾟｰｼﾞ(&P)|表示選択(&H)|ｸﾞﾗﾌｵﾌﾟｼｮﾝ(&G)|ﾍﾙﾌﾟ(&H)");
   EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor - mycar:グラフィックウインドウ");
-  EXPECT_EQ(VisibleMenuBar()->FindMenuItem(wxString::FromUTF8("編集(&E)"), wxString::FromUTF8("走行ログの新規追加(&S)")),
+  EXPECT_EQ(VisibleMenuBar()->FindMenuItem(wxString::FromUTF8("編集(&E)"),
+                                           wxString::FromUTF8("走行ログの新規追加(&S)")),
             WxId(32782));
   EXPECT_TRUE(IsEnabledNow(ID_GRAPH_ZOOM_IN)) << "the graph window handles its commands";
   EXPECT_TRUE(IsEnabledNow(ID_SHOW_LISTVIEW));
@@ -120,7 +123,8 @@ TEST_F(ShellTest, TenRecentFilesAndClearingThem) {
   EXPECT_EQ(CTavimorApp::Get().FileHistory().GetHistoryFile(0).utf8_string(), home->Root() + "car10.car");
   wxMenu* file = VisibleMenuBar()->GetMenu(0);
   EXPECT_NE(file->FindItem(WxId(ID_FILE_MRU_FIRST) + 9), nullptr);
-  EXPECT_EQ(file->FindItem(WxId(ID_FILE_MRU_FIRST))->GetItemLabel().utf8_string(), "&1 " + home->Root() + "car10.car");
+  EXPECT_EQ(file->FindItem(WxId(ID_FILE_MRU_FIRST))->GetItemLabel().utf8_string(),
+            "&1 " + home->Root() + "car10.car");
 
   messages->answers = {platform::IDCANCEL};
   Command(ID_FILE_CLEAR_RECENT);

@@ -2,8 +2,8 @@
 // shop, a car wash with a new spot, an older entry showing only the notice, and the item and oil lists
 // with their editors.
 #include <wx/checkbox.h>
-#include <wx/listctrl.h>
 #include <wx/choice.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -113,7 +113,8 @@ TEST_F(TeikiWizardTest, AnOilEntryWithAFavouriteOilAnAdditiveAndAShopThroughTheC
   WhenShown<CEditTeikiPSheet>([&](CEditTeikiPSheet& wizard) {
     ASSERT_EQ(Current(wizard)->Kind(), Page::event);
     EXPECT_FALSE(wizard.FindWindow(wxID_BACKWARD)->IsEnabled()) << "page 1 offers Next only";
-    EXPECT_EQ(wizard.GetTitle().utf8_string(), "定期交換/整備/洗車データウィザード　（１／４）　－　イベントページ");
+    EXPECT_EQ(wizard.GetTitle().utf8_string(),
+              "定期交換/整備/洗車データウィザード　（１／４）　－　イベントページ");
     Send(Ctl(wizard, "1005"), wxEVT_RADIOBUTTON);
     CtlAs<wxTextCtrl>(wizard, "1013")->SetValue(wxS("60000"));
     Shoot(wizard, "wizard-oil-1");
@@ -129,7 +130,8 @@ TEST_F(TeikiWizardTest, AnOilEntryWithAFavouriteOilAnAdditiveAndAShopThroughTheC
       Press(dlg, wxID_OK);
     });
     Click(wizard, "1023");
-    EXPECT_EQ(CtlAs<wxTextCtrl>(wizard, "1016")->GetValue().utf8_string(), "Ｍｏｂｉｌ  ワン  ＳＭ    ０Ｗ－４０");
+    EXPECT_EQ(CtlAs<wxTextCtrl>(wizard, "1016")->GetValue().utf8_string(),
+              "Ｍｏｂｉｌ  ワン  ＳＭ    ０Ｗ－４０");
     Send(Ctl(wizard, "1018"), wxEVT_CHECKBOX, 0, true);
     EXPECT_TRUE(Ctl(wizard, "1024")->IsEnabled());
     WhenShown<COkiniiriTenkazaiDlg>([](COkiniiriTenkazaiDlg& dlg) { Press(dlg, wxID_OK); });
@@ -150,8 +152,10 @@ TEST_F(TeikiWizardTest, AnOilEntryWithAFavouriteOilAnAdditiveAndAShopThroughTheC
     Next(wizard);
     ASSERT_EQ(Current(wizard)->Kind(), Page::money);
     WhenShown<CMoneyEditDlg>([](CMoneyEditDlg& money) {
-      for (const auto& [name, text] : {std::pair{"1067", "オイル交換工賃"}, {"1068", "1500"}, {"1069", "1"}}) {
-        dynamic_cast<wxTextEntry*>(money.FindWindow(wxString::FromUTF8(name)))->ChangeValue(wxString::FromUTF8(text));
+      for (const auto& [name, text] :
+           {std::pair{"1067", "オイル交換工賃"}, {"1068", "1500"}, {"1069", "1"}}) {
+        dynamic_cast<wxTextEntry*>(money.FindWindow(wxString::FromUTF8(name)))
+            ->ChangeValue(wxString::FromUTF8(text));
         LeaveField(money.FindWindow(wxString::FromUTF8(name)));
         wxTheApp->ProcessPendingEvents();
       }
@@ -295,7 +299,8 @@ TEST_F(TeikiWizardTest, AnOlderEntryShowsOnlyTheNoticeOnItsAlarmPage) {
     Next(wizard);
     ASSERT_EQ(Current(wizard)->Kind(), Page::alarm);
     EXPECT_TRUE(Ctl(wizard, "1280")->IsShown());
-    for (const char* hidden : {"1102", "1095", "1100"}) EXPECT_FALSE(Ctl(wizard, hidden)->IsShown()) << hidden;
+    for (const char* hidden : {"1102", "1095", "1100"})
+      EXPECT_FALSE(Ctl(wizard, hidden)->IsShown()) << hidden;
     Shoot(wizard, "wizard-older-3");
     Press(wizard, wxID_CANCEL);
   });
@@ -326,7 +331,8 @@ TEST_F(TeikiWizardTest, TheOilListMakesAFavouriteInItsEditor) {
       Press(dlg, wxID_OK);
     });
     Click(wizard, "1023");
-    EXPECT_EQ(CtlAs<wxTextCtrl>(wizard, "1016")->GetValue().utf8_string(), "  マルチ      ") << "no grade picked";
+    EXPECT_EQ(CtlAs<wxTextCtrl>(wizard, "1016")->GetValue().utf8_string(), "  マルチ      ")
+        << "no grade picked";
     Press(wizard, wxID_CANCEL);
   });
   Command(ID_LOG_NEW_TEIKI);

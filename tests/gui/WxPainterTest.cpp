@@ -6,20 +6,20 @@
 #include <functional>
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
 #include "document/CTavimorDoc.h"
+#include "document/QuietDocHost.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "records/CLog.h"
 #include "shell/gui/WxPainter.h"
 #include "support/GraphPage.h"
-#include "document/QuietDocHost.h"
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
-
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/filename.h>
-#include <wx/image.h>
 
 namespace {
 
@@ -109,7 +109,8 @@ TEST(WxPainterTest, AGraphPageOfAGeneratedBookSavedAsPng) {
   auto inkIn = [&](int left, int top, int right, int bottom) {
     int n = 0;
     for (int y = static_cast<int>(-top * kScale150); y < static_cast<int>(-bottom * kScale150); ++y)
-      for (int x = static_cast<int>(left * kScale150); x < static_cast<int>(right * kScale150); ++x) n += Ink(image, x, y);
+      for (int x = static_cast<int>(left * kScale150); x < static_cast<int>(right * kScale150); ++x)
+        n += Ink(image, x, y);
     return n;
   };
   EXPECT_GT(inkIn(plot.left + 10, plot.top - 10, plot.right - 10, plot.bottom + 10), 2000);

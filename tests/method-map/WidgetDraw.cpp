@@ -4,14 +4,9 @@
 Widget::Widget() {}
 Widget::~Widget() {}
 
-void Widget::Draw() {
-  Widget::Helper(Count());
-}
+void Widget::Draw() { Widget::Helper(Count()); }
 
-int
-Widget::Count() const {
-  return 0;
-}
+int Widget::Count() const { return 0; }
 
 void Widget::Inner::Run() {}
 

@@ -1,5 +1,7 @@
 // The HTML writer base: the exact line of every tag writer, indentation, entity conversion, the line
 // limit, folder depth and files that cannot be created.
+#include "myweb/CMyHtmlGenBase.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,7 +11,6 @@
 #include <functional>
 #include <string>
 
-#include "myweb/CMyHtmlGenBase.h"
 #include "platform/Cp932.h"
 #include "support/TestEnv.h"
 
@@ -29,7 +30,9 @@ struct TagCase {
 
 const TagCase kTags[] = {
     {"doctype", [](auto& g) { g.doctype(); },
-     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\"http://www.w3.org/TR/html4/loose.dtd\">\n", 2},
+     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 "
+     "Transitional//EN\"\"http://www.w3.org/TR/html4/loose.dtd\">\n",
+     2},
     {"html", [](auto& g) { g.html(); }, "\t\t<html lang=\"ja\">\n", 3},
     {"htmlEnd", [](auto& g) { g.htmlEnd(); }, "\t</html>\n", 1},
     {"head", [](auto& g) { g.head(); }, "\t\t<head>\n", 3},
@@ -64,9 +67,11 @@ const TagCase kTags[] = {
     {"tdAttr", [](auto& g) { g.tdAttr("width=\"400\""); }, "\t\t<td width=\"400\">\n", 3},
     {"tdColspan", [](auto& g) { g.tdColspan("3"); }, "\t\t<td colspan=\"3\">\n", 3},
     {"tdClass", [](auto& g) { g.tdClass("c"); }, "\t\t<td class=\"c\">\n", 3},
-    {"tdClassText", [](auto& g) { g.tdClassText("td-coment-space", ""); }, "\t\t<td class=\"td-coment-space\"></td>\n", 2},
+    {"tdClassText", [](auto& g) { g.tdClassText("td-coment-space", ""); },
+     "\t\t<td class=\"td-coment-space\"></td>\n", 2},
     {"tdEnd", [](auto& g) { g.tdEnd(); }, "\t</td>\n", 1},
-    {"spanClass", [](auto& g) { g.spanClass("span-newmark", "NEW!"); }, "\t\t<span class=\"span-newmark\">NEW!</span>\n", 2},
+    {"spanClass", [](auto& g) { g.spanClass("span-newmark", "NEW!"); },
+     "\t\t<span class=\"span-newmark\">NEW!</span>\n", 2},
     {"img", [](auto& g) { g.img("image/a%231.jpg", "\"写真\"", "160", "120"); },
      "\t\t<img src=\"image/a%231.jpg\" alt=\"&quot;写真&quot;\" width=\"160\" height=\"120\" >\n", 2},
     {"dateAnchorName", [](auto& g) { g.dateAnchorName("span-subtitle", "R&D", kDate); },
@@ -95,7 +100,14 @@ class HtmlGenBaseTest : public ::testing::Test {
 TEST_F(HtmlGenBaseTest, EveryTagWriterWritesItsLineAndMovesTheLevel) {
   for (const TagCase& c : kTags) {
     int level = -1;
-    EXPECT_EQ(Written([&](CMyHtmlGenBase& g) { c.call(g); level = g.m_nIndentLevel; }, 2), c.line) << c.name;
+    EXPECT_EQ(Written(
+                  [&](CMyHtmlGenBase& g) {
+                    c.call(g);
+                    level = g.m_nIndentLevel;
+                  },
+                  2),
+              c.line)
+        << c.name;
     EXPECT_EQ(level, c.levelAfter) << c.name;
   }
   EXPECT_TRUE(messages.texts.empty());
@@ -125,9 +137,16 @@ TEST_F(HtmlGenBaseTest, OnlyTheFirstLineOfATextIsIndentedAndEmptyTextsFollowTheL
             "\t\t\t\t\t<p class=\"c\">一\n二\r\n三</p>\n");
   EXPECT_EQ(Written([](auto& g) { g.SetFileOutText("", 0); }), "");
   EXPECT_EQ(Written([](auto& g) { g.SetFileOutText("", 2); }), "\t\t\n");
-  EXPECT_EQ(Written([](auto& g) { g.SetFileOutText("a\n", 1); }), "\ta\n") << "no extra line after a final LF";
+  EXPECT_EQ(Written([](auto& g) { g.SetFileOutText("a\n", 1); }), "\ta\n")
+      << "no extra line after a final LF";
   EXPECT_EQ(Written([](auto& g) { g.SetFileOutText("a\n\nb", 0); }), "a\n\nb\n");
-  EXPECT_EQ(Written([](auto& g) { g.tr(); g.trEnd(); }, 3), "\t\t\t<tr>\n\t\t\t</tr>\n");
+  EXPECT_EQ(Written(
+                [](auto& g) {
+                  g.tr();
+                  g.trEnd();
+                },
+                3),
+            "\t\t\t<tr>\n\t\t\t</tr>\n");
 }
 
 TEST_F(HtmlGenBaseTest, GetOneLineTakesTheTextUpToItsFirstLineFeed) {
@@ -139,31 +158,38 @@ TEST_F(HtmlGenBaseTest, GetOneLineTakesTheTextUpToItsFirstLineFeed) {
   EXPECT_EQ(text, "");
 }
 
-// A line of 65,535 bytes (TABs and LF counted, after the conversion) is written; one more byte stops the base.
+// A line of 65,535 bytes (TABs and LF counted, after the conversion) is written; one more byte stops the
+// base.
 TEST_F(HtmlGenBaseTest, TheLineLimitIsCountedAfterConversion) {
-  const std::string fits(65535 - 1 - 2 - 5 - 2, 'x');  // two TABs, "&amp;" from one "&", two bytes of "あ", LF
-  std::string written = Written([&](CMyHtmlGenBase& g) {
-    g.m_nEntityFlg = 1;
-    std::string text = fits + "&あ";
-    g.ConvertEntity(text);
-    g.SetFileOutText(text, 2);
-    g.br();
-  }, 2);
+  const std::string fits(65535 - 1 - 2 - 5 - 2,
+                         'x');  // two TABs, "&amp;" from one "&", two bytes of "あ", LF
+  std::string written = Written(
+      [&](CMyHtmlGenBase& g) {
+        g.m_nEntityFlg = 1;
+        std::string text = fits + "&あ";
+        g.ConvertEntity(text);
+        g.SetFileOutText(text, 2);
+        g.br();
+      },
+      2);
   EXPECT_EQ(cp932::FromUtf8(written).size(), 65535u + 7u) << "the line and the <br> line after it";
   EXPECT_TRUE(messages.texts.empty());
 
   bool stopped = false;
-  written = Written([&](CMyHtmlGenBase& g) {
-    g.br();
-    std::string text = fits + "x&あ";
-    g.ConvertEntity(text);
-    g.SetFileOutText(text + "\nnext", 2);
-    g.br();
-    stopped = g.IsStopped();
-  }, 2);
+  written = Written(
+      [&](CMyHtmlGenBase& g) {
+        g.br();
+        std::string text = fits + "x&あ";
+        g.ConvertEntity(text);
+        g.SetFileOutText(text + "\nnext", 2);
+        g.br();
+        stopped = g.IsStopped();
+      },
+      2);
   EXPECT_EQ(written, "\t\t<br>\n") << "the line and everything after it is left out";
   EXPECT_TRUE(stopped);
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Buffer Count Over CMyHtmlGenBase::SetFileOutText(CString strFileOutText)"});
+  EXPECT_EQ(messages.texts, std::vector<std::string>{
+                                "Buffer Count Over CMyHtmlGenBase::SetFileOutText(CString strFileOutText)"});
 }
 
 TEST_F(HtmlGenBaseTest, AFolderPathOfThirtyLevelsIsRefusedBeforeAnyLevelIsMade) {
@@ -176,8 +202,9 @@ TEST_F(HtmlGenBaseTest, AFolderPathOfThirtyLevelsIsRefusedBeforeAnyLevelIsMade) 
   g.br();
   EXPECT_TRUE(g.IsStopped());
   EXPECT_FALSE(fs::exists(home.Root() + "deep"));
-  EXPECT_EQ(messages.texts, std::vector<std::string>{
-                                "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。階層が既定数を超えています。\nCHTMLFileMyWebPage::CheckMakeDir(CString strPath)"});
+  EXPECT_EQ(messages.texts,
+            std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。階層が既定数を超えています。\nCHTMLFil"
+                                     "eMyWebPage::CheckMakeDir(CString strPath)"});
 
   messages.texts.clear();
   CMyHtmlGenBase ok;
@@ -192,7 +219,8 @@ TEST_F(HtmlGenBaseTest, AFolderThatCannotBeMadeStopsTheBase) {
   g.Initialize(home.Root() + "plain/sub/", "f", "car");
   EXPECT_TRUE(g.IsStopped());
   EXPECT_EQ(messages.texts,
-            std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)"});
+            std::vector<std::string>{
+                "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)"});
 }
 
 TEST_F(HtmlGenBaseTest, AFileInAFolderThatCannotBeWrittenGetsNothingAndIsNotAStop) {
@@ -206,9 +234,11 @@ TEST_F(HtmlGenBaseTest, AFileInAFolderThatCannotBeWrittenGetsNothingAndIsNotASto
     g.Initialize(folder, "f", "car");
     g.br();
     return !g.IsStopped() && !fs::exists(folder + "f.html") &&
-           childMessages.texts == std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
-                                                            "ファイルの保存先が有効であるか確認してください。 \n"
-                                                            "原因：保存先に書き込む権限がありません。"} &&
+           childMessages.texts ==
+               std::vector<std::string>{
+                   "Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
+                   "ファイルの保存先が有効であるか確認してください。 \n"
+                   "原因：保存先に書き込む権限がありません。"} &&
            g.OpenFailed();
   }));
 }

@@ -73,7 +73,8 @@ TEST_F(MyWebGroupFileTest, StructureBuiltInMemoryRoundTrips) {
   EXPECT_EQ(back.m_MyWebGroupDataList[1]->m_strGroupTitle, "二");
   EXPECT_EQ(back.m_MyWebGroupDataList[1]->m_dtKousinNichiji, COleDateTime(2024, 2, 29, 13, 14, 15));
   EXPECT_EQ(back.m_MyWebGroupDataList[0]->m_MyWebPageDataList[0]->m_strPageReport, "一のレポート");
-  EXPECT_EQ(back.m_MyWebGroupDataList[0]->m_MyWebPageDataList[0]->m_MyWebPageSectionDataList[0]->m_nCountAll, 42);
+  EXPECT_EQ(back.m_MyWebGroupDataList[0]->m_MyWebPageDataList[0]->m_MyWebPageSectionDataList[0]->m_nCountAll,
+            42);
   EXPECT_EQ(back.m_strTopPageFileName, "トップ.html");
   EXPECT_EQ(Store(back), bytes);
 }

@@ -1,7 +1,6 @@
 // The two working files of the site structure in the data folder: names from the title, missing,
 // damaged and unreadable files, failed saves and an unusable data folder.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include "myweb/GroupFileTestUtil.h"
@@ -80,10 +79,9 @@ TEST_F(MyWebGroupFileTest, DamagedFileIsRefusedLeftAsItWasAndNeverWrittenOver) {
   Bytes unknownClass;
   NewClass(unknownClass.u16(1), "CKyuuyu");
   const std::string damagedFiles[] = {
-      fixture.substr(0, fixture.size() / 2),
-      unknownClass.data() + fixture.substr(2),
+      fixture.substr(0, fixture.size() / 2), unknownClass.data() + fixture.substr(2),
       Bytes().u16(0xFFFF).u32(0x7FFFFFFF).data(),  // a count no file of this size can hold
-      fixture + "X",                                // bytes after the last record
+      fixture + "X",                               // bytes after the last record
   };
   for (const WorkingFileCase& c : kWorkingFiles) {
     for (const std::string& damaged : damagedFiles) {
@@ -100,10 +98,12 @@ TEST_F(MyWebGroupFileTest, DamagedFileIsRefusedLeftAsItWasAndNeverWrittenOver) {
       EXPECT_FALSE(c.save(f));
       EXPECT_FALSE(c.save(f));  // told once
 
-      EXPECT_EQ(rec.texts, (std::vector<std::string>{
-                               path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。",
-                               std::string(c.saveWord) + "ファイルの保存に失敗しました。 \n" + path +
-                                   "\nは読み込めなかったため、上書きしません。"}));
+      EXPECT_EQ(
+          rec.texts,
+          (std::vector<std::string>{
+              path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。",
+              std::string(c.saveWord) + "ファイルの保存に失敗しました。 \n" + path +
+                  "\nは読み込めなかったため、上書きしません。"}));
       EXPECT_EQ(testenv::ReadFile(path), damaged);
       fs::remove(path);
     }
@@ -145,7 +145,8 @@ TEST_F(MyWebGroupFileTest, FailedSaveTellsWhyInOneBoxAndLeavesNoTrace) {
 
     EXPECT_FALSE(c.save(f));
 
-    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.saveWord) + "ファイルの保存に失敗しました。 \n"
+    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.saveWord) +
+                                                   "ファイルの保存に失敗しました。 \n"
                                                    "ファイルの保存先が有効であるか確認してください。 \n"
                                                    "原因：保存先に同じ名前のフォルダがあります。"}));
     EXPECT_TRUE(fs::is_directory(folder + "NoName" + c.name));
@@ -197,11 +198,12 @@ TEST_F(MyWebGroupFileTest, DataFolderThatCannotBeMadeOrEnteredIsReportedAndNothi
     EXPECT_FALSE(f.LoadMyWebGroupFile());
     EXPECT_FALSE(f.LoadMyWebGroupFileDefInDoc());
 
-    EXPECT_EQ(rec.texts, (std::vector<std::string>{
-                             std::string("作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCMyWebGroupFile::ReadPath(void)") +
-                                 c.errnoText,
-                             cd + "SaveMyWebGroupFile(void)", cd + "SaveMyWebGroupFileDefInDoc(void)",
-                             cd + "LoadSyuukeiData1File(void)", cd + "LoadSyuukeiData1File(void)"}));
+    EXPECT_EQ(
+        rec.texts,
+        (std::vector<std::string>{
+            std::string("作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCMyWebGroupFile::ReadPath(void)") + c.errnoText,
+            cd + "SaveMyWebGroupFile(void)", cd + "SaveMyWebGroupFileDefInDoc(void)",
+            cd + "LoadSyuukeiData1File(void)", cd + "LoadSyuukeiData1File(void)"}));
     EXPECT_EQ(f.m_MyWebGroupDataList.size(), 1u);
     EXPECT_FALSE(fs::exists(m_home.Root() + "no"));
   }
@@ -238,7 +240,8 @@ TEST_F(MyWebGroupFileTest, AReadOnlyWorkingFileIsKeptForEveryUser) {
 
     EXPECT_FALSE(c.save(f));
 
-    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.saveWord) + "ファイルの保存に失敗しました。 \n"
+    EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.saveWord) +
+                                                   "ファイルの保存に失敗しました。 \n"
                                                    "ファイルの保存先が有効であるか確認してください。 \n"
                                                    "原因：保存先に書き込む権限がありません。"}));
     EXPECT_EQ(testenv::ReadFile(path), kept);

@@ -7,11 +7,11 @@
 
 #include "document/AppendEntry.h"
 #include "document/CTavimorDoc.h"
+#include "document/QuietDocHost.h"
 #include "myweb/CMyWebBaseListDlgModel.h"
 #include "myweb/CMyWebGroupFile.h"
 #include "platform/Profile.h"
 #include "records/CSoukou.h"
-#include "document/QuietDocHost.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -48,7 +48,8 @@ class ExtractionTest : public ::testing::Test {
     e.m_spanSyoyouJikan = time;
     return e;
   }
-  static CMyWebPageSectionData& Section(CLog& log, const char* title, const char* pageTitle, const char* pageFile) {
+  static CMyWebPageSectionData& Section(CLog& log, const char* title, const char* pageTitle,
+                                        const char* pageFile) {
     auto s = std::make_unique<CMyWebPageSectionData>();
     s->m_strSectionTitle = title;
     s->m_strWebPageTitleInPageSection = pageTitle;

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "document/CTavimorDoc.h"
+#include "document/QuietDocHost.h"
 #include "myweb/CMyWebBaseListDlgModel.h"
 #include "myweb/CMyWebGroupFile.h"
 #include "platform/Files.h"
 #include "records/CLog.h"
-#include "document/QuietDocHost.h"
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
 

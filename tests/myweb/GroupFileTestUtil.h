@@ -32,7 +32,7 @@ inline Bytes& NewClass(Bytes& b, const char* name) {
 
 // A page after its section list: the given texts and numbers, every other field at its default.
 inline Bytes& PageFields(Bytes& b, const char* title, const char* file, int pageNo, int inGroup, int groupNo,
-                  const char* oyaTitle, const char* oyaFile) {
+                         const char* oyaTitle, const char* oyaFile) {
   b.u16(1).str(title).str(file);
   for (int i = 0; i < 8; ++i) b.str("");
   b.i32(1).i32(0).i32(0).i32(pageNo).i32(inGroup).i32(groupNo).date(0.0).date(0.0).date(0.0);
@@ -41,7 +41,8 @@ inline Bytes& PageFields(Bytes& b, const char* title, const char* file, int page
 }
 
 // A group after its page list.
-inline Bytes& GroupFields(Bytes& b, const char* title, const char* file, int nextPageNo, int groupNo, int selectPage) {
+inline Bytes& GroupFields(Bytes& b, const char* title, const char* file, int nextPageNo, int groupNo,
+                          int selectPage) {
   b.u16(1).i32(nextPageNo).str(title).str(file);
   for (int i = 0; i < 7; ++i) b.str("");
   b.i32(1).i32(0).i32(0).i32(nextPageNo).i32(groupNo).date(0.0).date(0.0).date(0.0);
@@ -59,7 +60,8 @@ inline Bytes& SectionFields(Bytes& b) {
 }
 
 // What follows the group list: version, selection, the three reserved ints and the two texts.
-inline Bytes& Tail(Bytes& b, int select, std::array<int, 3> yobi, const char* homeTitle, const char* topPage) {
+inline Bytes& Tail(Bytes& b, int select, std::array<int, 3> yobi, const char* homeTitle,
+                   const char* topPage) {
   return b.u16(1).i32(select).i32(yobi[0]).i32(yobi[1]).i32(yobi[2]).str(homeTitle).str(topPage);
 }
 
@@ -108,7 +110,9 @@ inline std::set<std::string> FilesIn(const std::string& folder) {
   return names;
 }
 
-inline void SetTitle(const std::string& title) { platform::Profile::Get().WriteString("init", "title", title); }
+inline void SetTitle(const std::string& title) {
+  platform::Profile::Get().WriteString("init", "title", title);
+}
 
 class MyWebGroupFileTest : public ::testing::Test {
  protected:
@@ -130,7 +134,8 @@ struct WorkingFileCase {
   std::function<bool(CMyWebGroupFile&)> save, load;
 };
 inline const WorkingFileCase kWorkingFiles[] = {
-    {"MyWebGroup.dat", "MyWebGroupFile", &CMyWebGroupFile::SaveMyWebGroupFile, &CMyWebGroupFile::LoadMyWebGroupFile},
+    {"MyWebGroup.dat", "MyWebGroupFile", &CMyWebGroupFile::SaveMyWebGroupFile,
+     &CMyWebGroupFile::LoadMyWebGroupFile},
     {"MyWebGroupDefTmp.dat", "MyWebGroupFileDefTmp", &CMyWebGroupFile::SaveMyWebGroupFileDefInDoc,
      &CMyWebGroupFile::LoadMyWebGroupFileDefInDoc},
 };

@@ -70,7 +70,8 @@ inline std::vector<std::string> BrokenLinks(const std::string& folder, const std
   }
   std::vector<std::string> broken;
   for (const auto& [file, link] : links) {
-    if (link.rfind("http://", 0) == 0 || link.rfind("https://", 0) == 0 || link.rfind("mailto:", 0) == 0) continue;
+    if (link.rfind("http://", 0) == 0 || link.rfind("https://", 0) == 0 || link.rfind("mailto:", 0) == 0)
+      continue;
     const std::size_t hash = link.find('#');
     std::string target = PercentDecode(link.substr(0, hash));
     if (skip.contains(target)) continue;

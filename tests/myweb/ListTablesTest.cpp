@@ -36,14 +36,14 @@ TEST(SectionListWindow, ColumnsEndWithAnEmptyTitleAndCellsFollowThem) {
     int width;
     const char* cell;
   } const cases[] = {
-      {0, "セクションタイトル", 180, "交換"},   {1, "画像有無", 70, "画像有効"},
-      {2, "セクション画像タイトル", 150, "写真"}, {3, "セクション画像ファイル名", 150, "a.jpg"},
-      {4, "セクションレポート", 350, "報告"},   {5, "有効：無効", 70, "有効"},
+      {0, "セクションタイトル", 180, "交換"},      {1, "画像有無", 70, "画像有効"},
+      {2, "セクション画像タイトル", 150, "写真"},  {3, "セクション画像ファイル名", 150, "a.jpg"},
+      {4, "セクションレポート", 350, "報告"},      {5, "有効：無効", 70, "有効"},
       {6, "ニューマーク", 90, "ニューマーク付き"}, {7, "リンク１有効", 80, "リンク１無効"},
-      {8, "リンクタイトル１", 150, "t1"},        {9, "リンクＵＲＬ１", 150, "u1"},
-      {10, "リンク２有効", 80, "リンク２有効"},   {14, "リンクタイトル３", 150, "t3"},
-      {19, "リンク５有効", 80, "リンク５有効"},   {21, "リンクＵＲＬ５", 150, "u5"},
-      {22, "カウント（ログ内）", 120, "2"},      {23, "ページタイトル", 90, "ページ"},
+      {8, "リンクタイトル１", 150, "t1"},          {9, "リンクＵＲＬ１", 150, "u1"},
+      {10, "リンク２有効", 80, "リンク２有効"},    {14, "リンクタイトル３", 150, "t3"},
+      {19, "リンク５有効", 80, "リンク５有効"},    {21, "リンクＵＲＬ５", 150, "u5"},
+      {22, "カウント（ログ内）", 120, "2"},        {23, "ページタイトル", 90, "ページ"},
       {24, "ページファイル名", 100, "page"},
   };
   for (const Case& c : cases) {
@@ -73,14 +73,24 @@ TEST_F(ExtractedListTest, EachLevelHasItsColumnsGroupThenPageThenSection) {
     int count;
     std::vector<std::pair<int, const char*>> titles;
   } const cases[] = {
-      {0, 35, {{0, "グループタイトル"}, {1, "ページタイトル"}, {2, "セクションタイトル"}, {34, "グループファイル名"}}},
-      {1, 47, {{8, "ｸﾞﾙｰﾌﾟ内のﾍﾟｰｼﾞ数"}, {12, "日付表示除外"}, {13, "ページタイトル"}, {14, "セクションタイトル"}}},
-      {2, 51, {{0, "グループタイトル"}, {1, "ページタイトル"}, {17, "親ｸﾞﾙｰﾌﾟﾌｧｲﾙ名"}, {18, "セクションタイトル"}}},
+      {0,
+       35,
+       {{0, "グループタイトル"},
+        {1, "ページタイトル"},
+        {2, "セクションタイトル"},
+        {34, "グループファイル名"}}},
+      {1,
+       47,
+       {{8, "ｸﾞﾙｰﾌﾟ内のﾍﾟｰｼﾞ数"}, {12, "日付表示除外"}, {13, "ページタイトル"}, {14, "セクションタイトル"}}},
+      {2,
+       51,
+       {{0, "グループタイトル"}, {1, "ページタイトル"}, {17, "親ｸﾞﾙｰﾌﾟﾌｧｲﾙ名"}, {18, "セクションタイトル"}}},
   };
   for (const Case& c : cases) {
     model.GetCountColumnForBaseInDlg(c.level);
     EXPECT_EQ(model.GetColumnCount(), c.count) << c.level;
-    for (const auto& [sub, title] : c.titles) EXPECT_EQ(model.GetListColumnDataInDlg(sub, c.level), title) << sub;
+    for (const auto& [sub, title] : c.titles)
+      EXPECT_EQ(model.GetListColumnDataInDlg(sub, c.level), title) << sub;
     for (int sub = 0; sub < c.count; ++sub)
       EXPECT_GT(CMyWebBaseListDlgModel::GetColumnWide(model.GetListColumnDataInDlg(sub, c.level)), 0);
     EXPECT_THROW(model.GetListColumnDataInDlg(c.count, c.level), platform::FatalErrorException);
@@ -119,14 +129,15 @@ TEST_F(ExtractedListTest, RowsOfATabAndTheirCellsAtEachLevel) {
       {0, 15, "リンク２無効"},
       {1, 5, "有効"},
       {1, 6, "New"},
-      {1, 8, "2"},  // the group's own pages
+      {1, 8, "2"},            // the group's own pages
       {1, 10, "50時間00分"},  // whole hours, not the hours within a day
       {2, 1, "オイル交換"},
       {2, 2, "oil"},
       {2, 13, "01時間30分"},
       {2, 17, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(model.GetCell(row, c.sub, c.level), c.cell) << c.level << "/" << c.sub;
+  for (const Case& c : cases)
+    EXPECT_EQ(model.GetCell(row, c.sub, c.level), c.cell) << c.level << "/" << c.sub;
   EXPECT_EQ(model.GetCell(rows[1], 5, 0), "") << "no time required";
   EXPECT_THROW(group.GetListDataForBase(1, 0), platform::FatalErrorException);
   EXPECT_THROW(group.GetListDataForBase(0, 3), platform::FatalErrorException);
@@ -136,11 +147,10 @@ TEST(RowIcon, ColourByGroupNumberByPageAndCrossedOutWhenNotFound) {
   struct Case {
     int groupNo, pageNo, pageInGroup, rowGroupNo, icon;
   } const cases[] = {
-      {1, 1, 1, 1, 1},    {1, 3, 3, 1, 3},    {2, 5, 2, 2, 13},  {10, 40, 10, 10, 109},
-      {12, 60, 4, 12, 114},  // groups beyond 10 share the outlined red icons
-      {2, 14, 12, 2, 22},    // a page beyond 10 takes its colour's unnumbered icon
-      {12, 70, 15, 12, 121},
-      {-1, -1, 0, 1, 0},     // the last check found no page
+      {1, 1, 1, 1, 1},       {1, 3, 3, 1, 3},      {2, 5, 2, 2, 13},
+      {10, 40, 10, 10, 109}, {12, 60, 4, 12, 114},  // groups beyond 10 share the outlined red icons
+      {2, 14, 12, 2, 22},                           // a page beyond 10 takes its colour's unnumbered icon
+      {12, 70, 15, 12, 121}, {-1, -1, 0, 1, 0},     // the last check found no page
       {0, 0, 0, 1, 0},
   };
   for (const Case& c : cases) {
@@ -148,7 +158,8 @@ TEST(RowIcon, ColourByGroupNumberByPageAndCrossedOutWhenNotFound) {
     s.m_nGroupNoInPageSection = c.groupNo;
     s.m_nPageNoInPageSection = c.pageNo;
     s.m_nPageNoInGroupInPageSection = c.pageInGroup;
-    EXPECT_EQ(CMyWebBaseListDlgModel::GetRowIcon(s, c.rowGroupNo), c.icon) << c.groupNo << "/" << c.pageInGroup;
+    EXPECT_EQ(CMyWebBaseListDlgModel::GetRowIcon(s, c.rowGroupNo), c.icon)
+        << c.groupNo << "/" << c.pageInGroup;
   }
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 using testenv::Bytes;
 
-const char kTesuto[] = "\x83\x65\x83\x58\x83\x67";  // テスト
-const char kPeeji[] = "\x83\x79\x81\x5b\x83\x57";   // ページ
+const char kTesuto[] = "\x83\x65\x83\x58\x83\x67";           // テスト
+const char kPeeji[] = "\x83\x79\x81\x5b\x83\x57";            // ページ
 const char kGuruupu[] = "\x83\x4f\x83\x8b\x81\x5b\x83\x76";  // グループ
 
 Bytes& NewClass(Bytes& b, const char* name) {

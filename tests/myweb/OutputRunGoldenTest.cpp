@@ -41,8 +41,9 @@ class OutputRunGoldenTest : public ::testing::Test {
 TEST_F(OutputRunGoldenTest, WritesEveryFileOfTheSiteAsTheTablesGiveIt) {
   ASSERT_TRUE(model.RunOutput());
   EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
-  const std::set<std::string> expected = {"oil.html",  "wash.html",           "onsen.html", "seibi.html",
-                                          "drive.html", "indexmap-MyCar.html", "MyWeb0.css", "MyWebIndexMap.css"};
+  const std::set<std::string> expected = {"oil.html",   "wash.html",        "onsen.html",
+                                          "seibi.html", "drive.html",       "indexmap-MyCar.html",
+                                          "MyWeb0.css", "MyWebIndexMap.css"};
   EXPECT_EQ(FilesIn(folder), expected) << "no file for the invalid page, the invalid group or its valid page";
   for (const std::string& name : expected) EXPECT_EQ(testenv::ReadFile(folder + name), Golden(name)) << name;
   EXPECT_EQ(model.m_nMyWebCSSType, 1);

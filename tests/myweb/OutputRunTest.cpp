@@ -13,8 +13,8 @@
 #include "myweb/CHTMLFileMyWebPage.h"
 #include "platform/Cp932.h"
 #include "platform/Files.h"
-#include "tables/ConstStrings.h"
 #include "support/TestEnv.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -73,20 +73,23 @@ TEST_F(OutputRunTest, AnOverlongLineStopsTheRunAfterThatFileAndNothingIsOpened) 
   model.m_bMyWebOpenFolder = 1;
   PageOf(0, 0).m_strPageTitle = std::string(70000, 'x');
   EXPECT_FALSE(model.RunOutput());
-  EXPECT_EQ(Files(), std::set<std::string>{"oil.html"}) << "no page, group, map or sheet after the stopped one";
+  EXPECT_EQ(Files(), std::set<std::string>{"oil.html"})
+      << "no page, group, map or sheet after the stopped one";
   EXPECT_NE(Text("oil.html").find("<head>"), std::string::npos) << "what came before the long line stays";
-  EXPECT_EQ(messages.texts, std::vector<std::string>{"Buffer Count Over CMyHtmlGenBase::SetFileOutText(CString strFileOutText)"});
+  EXPECT_EQ(messages.texts, std::vector<std::string>{
+                                "Buffer Count Over CMyHtmlGenBase::SetFileOutText(CString strFileOutText)"});
   EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(OutputRunTest, AFileThatCannotBeCreatedGetsNothingTheRunGoesOnAndOpensNothing) {
-  fs::create_directories(folder + "wash.html");  // in the way of the page's file
+  fs::create_directories(folder + "wash.html");   // in the way of the page's file
   fs::create_directories(folder + "onsen.html");  // and of another, for the same cause: one fault
   model.m_bMyWebOpenBrowser = 1;
   EXPECT_FALSE(model.RunOutput());
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
-                                                      "ファイルの保存先が有効であるか確認してください。 \n"
-                                                      "原因：保存先に同じ名前のフォルダがあります。"}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"Htmlファイルの保存に失敗しました。 CMyHtmlGenBase::Initialize\n"
+                                      "ファイルの保存先が有効であるか確認してください。 \n"
+                                      "原因：保存先に同じ名前のフォルダがあります。"}));
   EXPECT_TRUE(fs::is_directory(folder + "wash.html"));
   EXPECT_EQ(Files().size(), 8u) << "the two folders and every other file, six of them";
   EXPECT_TRUE(opened.empty()) << "a site with a file missing is not opened";
@@ -96,8 +99,9 @@ TEST_F(OutputRunTest, AnOutputFolderThatCannotBeMadeStopsTheRunAtItsFirstFile) {
   testenv::WriteFile(platform::GetProgramFolder() + "myweb", "a file in the way");
   model.m_bMyWebOpenBrowser = 1;
   EXPECT_FALSE(model.RunOutput());
-  EXPECT_EQ(messages.texts,
-            std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)"})
+  EXPECT_EQ(
+      messages.texts,
+      std::vector<std::string>{"作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCXmlFile1::CheckMakeDir(CString strPath)"})
       << "one message: the run ends after the first file";
   EXPECT_TRUE(opened.empty());
 }
@@ -110,12 +114,13 @@ TEST_F(OutputRunTest, ABadPageOrGroupFileNameLeavesThatFileOutAndTheRunGoesOn) {
                                             "MyWebIndexMap.css"}))
       << "the pages of a group left out go with it, as with an invalid group";
   EXPECT_FALSE(fs::exists(platform::GetProgramFolder() + "wash.html")) << "nothing left the output folder";
-  EXPECT_EQ(messages.texts,
-            (std::vector<std::string>{
-                "ページ「洗車」のページファイル名：../wash　は使用できない文字列であるか、または使用できない文字が含まれています。"
-                "\n\nこのページは出力しません。",
-                "グループ「ドライブ&旅行」のグループファイル名：drive#1　は使用できない文字列であるか、または使用できない文字が"
-                "含まれています。\n\nこのグループとそのページは出力しません。"}));
+  EXPECT_EQ(messages.texts, (std::vector<std::string>{
+                                "ページ「洗車」のページファイル名：../"
+                                "wash　は使用できない文字列であるか、または使用できない文字が含まれています。"
+                                "\n\nこのページは出力しません。",
+                                "グループ「ドライブ&旅行」のグループファイル名：drive#"
+                                "1　は使用できない文字列であるか、または使用できない文字が"
+                                "含まれています。\n\nこのグループとそのページは出力しません。"}));
   const std::string map = Text("indexmap-MyCar.html");
   EXPECT_EQ(map.find("wash.html"), std::string::npos) << "the site map does not link to a file left out";
   EXPECT_EQ(map.find("drive"), std::string::npos);
@@ -133,8 +138,8 @@ TEST_F(OutputRunTest, PageNamesFromAFileThatCannotBeFileNamesAreRefused) {
       {"tab\there", "tab" + replacement + "here"},
       {"line\n", "line" + replacement},
       {"del\x7F", "del" + replacement},
-      {"\x8E\xD4", "車"},    // code page 932 bytes, not UTF-8
-      {"\xC0\xAF", "ﾀｯ"},   // an overlong "/", shown as the code page reads it
+      {"\x8E\xD4", "車"},           // code page 932 bytes, not UTF-8
+      {"\xC0\xAF", "ﾀｯ"},           // an overlong "/", shown as the code page reads it
       {std::string(250, 'w'), ""},  // with ".html" the longest file name there is
       {std::string(251, 'w'), std::string(251, 'w')},
   };
@@ -149,14 +154,15 @@ TEST_F(OutputRunTest, PageNamesFromAFileThatCannotBeFileNamesAreRefused) {
       EXPECT_TRUE(Files().contains(c.name + ".html"));
       continue;
     }
-    EXPECT_EQ(messages.texts,
-              std::vector<std::string>{"ページ「洗車」のページファイル名：" + c.shown +
-                                       "　は使用できない文字列であるか、または使用できない文字が含まれています。"
-                                       "\n\nこのページは出力しません。"});
+    EXPECT_EQ(messages.texts, std::vector<std::string>{
+                                  "ページ「洗車」のページファイル名：" + c.shown +
+                                  "　は使用できない文字列であるか、または使用できない文字が含まれています。"
+                                  "\n\nこのページは出力しません。"});
     const std::set<std::string> files = Files();
     EXPECT_EQ(files.size(), 7u) << "every other file is written";
     EXPECT_FALSE(files.contains("ok")) << "no page cut short at the NUL";
-    EXPECT_EQ(Text("indexmap-MyCar.html").find("洗車"), std::string::npos) << "the site map leaves the page out";
+    EXPECT_EQ(Text("indexmap-MyCar.html").find("洗車"), std::string::npos)
+        << "the site map leaves the page out";
   }
 }
 
@@ -173,8 +179,9 @@ TEST_F(OutputRunTest, TheCarNameIsBoundSoThatTheSiteMapsNameFits) {
     EXPECT_FALSE(model.RunOutput());
     ASSERT_EQ(messages.texts.size(), 1u);
     EXPECT_EQ(messages.texts[0].rfind("CarName：", 0), 0u) << messages.texts[0];
-    EXPECT_NE(messages.texts[0].find("はファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
-                                     "ホームページを出力できません。"),
+    EXPECT_NE(messages.texts[0].find(
+                  "はファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\n"
+                  "ホームページを出力できません。"),
               std::string::npos);
     EXPECT_TRUE(Files().empty());
   }
@@ -186,10 +193,19 @@ TEST_F(OutputRunTest, ABadCarNameOrFolderStopsTheRunBeforeAnyFile) {
     const char* folder;
     const char* message;
   } const cases[] = {
-      {"../car", "myweb\\", "CarName：../car　はファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\nホームページを出力できません。"},
-      {"", "myweb\\", "CarName：　はファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\nホームページを出力できません。"},
-      {"MyCar", "..\\out\\", "ﾏｲｳｪﾌﾞﾃﾞｰﾀﾌｫﾙﾀﾞ：..\\out\\　はﾌﾟﾛｸﾞﾗﾑﾌｫﾙﾀﾞの中のﾌｫﾙﾀﾞではありません。\n\nホームページを出力できません。"},
-      {"MyCar", "/tmp/x/", "ﾏｲｳｪﾌﾞﾃﾞｰﾀﾌｫﾙﾀﾞ：/tmp/x/　はﾌﾟﾛｸﾞﾗﾑﾌｫﾙﾀﾞの中のﾌｫﾙﾀﾞではありません。\n\nホームページを出力できません。"},
+      {"../car", "myweb\\",
+       "CarName：../"
+       "car　はファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\nホームペー"
+       "ジを出力できません。"},
+      {"", "myweb\\",
+       "CarName：　はファイル名に使用できない文字列であるか、または使用できない文字が含まれています。\n\nホー"
+       "ムページを出力できません。"},
+      {"MyCar", "..\\out\\",
+       "ﾏｲｳｪﾌﾞﾃﾞｰﾀﾌｫﾙﾀﾞ：.."
+       "\\out\\　はﾌﾟﾛｸﾞﾗﾑﾌｫﾙﾀﾞの中のﾌｫﾙﾀﾞではありません。\n\nホームページを出力できません。"},
+      {"MyCar", "/tmp/x/",
+       "ﾏｲｳｪﾌﾞﾃﾞｰﾀﾌｫﾙﾀﾞ：/tmp/x/"
+       "　はﾌﾟﾛｸﾞﾗﾑﾌｫﾙﾀﾞの中のﾌｫﾙﾀﾞではありません。\n\nホームページを出力できません。"},
   };
   for (const Case& c : cases) {
     messages.texts.clear();
@@ -210,12 +226,17 @@ TEST_F(OutputRunTest, NoFileReplacesTheSiteMapTheTopPageOrAnEarlierFile) {
   ASSERT_TRUE(model.RunOutput());
   EXPECT_EQ(messages.texts,
             (std::vector<std::string>{
-                "ページ「洗車」のファイル：indexmap-MyCar.html　はサイトマップのファイルと同じ名前です。\n\nこのページは出力しません。",
-                "ページ「温泉」のファイル：index.html　はトップページのファイルと同じ名前です。\n\nこのページは出力しません。",
-                "グループ「ドライブ&旅行」のファイル：oil.html　はページ「オイル交換」のファイルと同じ名前です。\n\nこのグループとそのページは出力しません。"}));
+                "ページ「洗車」のファイル：indexmap-MyCar."
+                "html　はサイトマップのファイルと同じ名前です。\n\nこのページは出力しません。",
+                "ページ「温泉」のファイル：index."
+                "html　はトップページのファイルと同じ名前です。\n\nこのページは出力しません。",
+                "グループ「ドライブ&旅行」のファイル：oil."
+                "html　はページ「オイル交換」のファイルと同じ名前です。\n\nこのグループとそのページは出力しま"
+                "せん。"}));
   EXPECT_EQ(Files(), (std::set<std::string>{"oil.html", "seibi.html", "indexmap-MyCar.html", "MyWeb0.css",
                                             "MyWebIndexMap.css"}));
-  EXPECT_NE(Text("indexmap-MyCar.html").find("<title>サイトマップ"), std::string::npos) << "the site map is its own";
+  EXPECT_NE(Text("indexmap-MyCar.html").find("<title>サイトマップ"), std::string::npos)
+      << "the site map is its own";
   EXPECT_NE(Text("oil.html").find("<title>オイル交換</title>"), std::string::npos) << "the page is its own";
 }
 
@@ -229,7 +250,8 @@ TEST_F(OutputRunTest, OpensTheSiteMapAndTheFolderAsTheOptionsSay) {
   struct Case {
     int result;
     const char* text;
-  } const cases[] = {{2, g_strShellExecuteErrorText[2]}, {21, g_strShellExecuteErrorText[21]},
+  } const cases[] = {{2, g_strShellExecuteErrorText[2]},
+                     {21, g_strShellExecuteErrorText[21]},
                      {31, g_strShellExecuteErrorText[22]}};
   for (const Case& c : cases) {
     messages.texts.clear();
@@ -254,12 +276,16 @@ TEST_F(OutputRunTest, ADesignTypeOrUnitOutsideItsRangeIsReportedAndWritingGoesOn
     page.SetFileOutHtmlSectionData();
   }
   EXPECT_EQ(messages.texts,
-            (std::vector<std::string>{
-                "CHTMLFileMyWebPage::CHTMLFileMyWebPage(**)　Bad:m_nMyWebDesignType このｸﾗｽでこのﾀｲﾌﾟは使用できません",
-                "void CHTMLFileMyWebPage::SetKyoriTanni(WORD wKyoriTanni) \n距離単位が不正です。開発者へ連絡してください。",
-                "CHTMLFileMyWebGroup::CHTMLFileMyWebGroup(**)　Bad:m_nMyWebDesignType このｸﾗｽでこのﾀｲﾌﾟは使用できません",
-                "void CHTMLFileMyWebGroup::SetKyoriTanni(WORD wKyoriTanni) \n距離単位が不正です。開発者へ連絡してください。",
-                "CHTMLFileMyWebIndexMap::CHTMLFileMyWebIndexMap(**)　Bad:m_nMyWebDesignType このｸﾗｽでこのﾀｲﾌﾟは使用できません"}));
+            (std::vector<std::string>{"CHTMLFileMyWebPage::CHTMLFileMyWebPage(**)　Bad:m_nMyWebDesignType "
+                                      "このｸﾗｽでこのﾀｲﾌﾟは使用できません",
+                                      "void CHTMLFileMyWebPage::SetKyoriTanni(WORD wKyoriTanni) "
+                                      "\n距離単位が不正です。開発者へ連絡してください。",
+                                      "CHTMLFileMyWebGroup::CHTMLFileMyWebGroup(**)　Bad:m_nMyWebDesignType "
+                                      "このｸﾗｽでこのﾀｲﾌﾟは使用できません",
+                                      "void CHTMLFileMyWebGroup::SetKyoriTanni(WORD wKyoriTanni) "
+                                      "\n距離単位が不正です。開発者へ連絡してください。",
+                                      "CHTMLFileMyWebIndexMap::CHTMLFileMyWebIndexMap(**)　Bad:m_"
+                                      "nMyWebDesignType このｸﾗｽでこのﾀｲﾌﾟは使用できません"}));
   const std::string page = Text("p.html");
   EXPECT_NE(page.find("<span class=\"span-odometer\">12345</span>"), std::string::npos) << "no unit label";
   EXPECT_NE(page.find("\t<tr valign=\"top\">\n\t</tr>\n"), std::string::npos) << "no cells without a layout";

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "LinkChecker.h"
@@ -48,7 +48,8 @@ class SiteCheckTest : public ::testing::TestWithParam<int> {
 };
 
 TEST_P(SiteCheckTest, EveryPageIsValidHtml401ButForTheRepeatedTableIdsOfGroupPages) {
-  ASSERT_EQ(std::system("command -v onsgmls >/dev/null"), 0) << "onsgmls missing: install opensp and w3c-sgml-lib";
+  ASSERT_EQ(std::system("command -v onsgmls >/dev/null"), 0)
+      << "onsgmls missing: install opensp and w3c-sgml-lib";
   const std::map<std::string, std::size_t> pageLinks = {{"seibi.html", 2}, {"drive.html", 1}};
   for (const auto& e : fs::directory_iterator(folder)) {
     if (e.path().extension() != ".html") continue;
@@ -63,7 +64,8 @@ TEST_P(SiteCheckTest, EveryPageIsValidHtml401ButForTheRepeatedTableIdsOfGroupPag
 
 TEST_P(SiteCheckTest, EveryLinkAndPictureResolvesAndEveryFragmentHasItsAnchor) {
   fs::create_directories(folder + "image");
-  for (const char* picture : {"oil#1.jpg", "work.jpg", "car.jpg"}) testenv::WriteFile(folder + "image/" + picture, "");
+  for (const char* picture : {"oil#1.jpg", "work.jpg", "car.jpg"})
+    testenv::WriteFile(folder + "image/" + picture, "");
   EXPECT_EQ(linkcheck::BrokenLinks(folder, {"index.html"}), std::vector<std::string>{});
 }
 
@@ -72,11 +74,13 @@ INSTANTIATE_TEST_SUITE_P(BothLayouts, SiteCheckTest, ::testing::Values(0, 1));
 TEST(LinkChecker, FindsAMissingFileAndAMissingAnchor) {
   testenv::TempHome home;
   const std::string folder = home.Root();
-  testenv::WriteFile(folder + "a.html", "<a name=\"x&amp;y\">x</a>\n<a href=\"a.html#x&amp;y\">ok</a>\n"
-                                        "<a href=\"b.html\">no file</a>\n<a href=\"a.html#z\">no anchor</a>\n"
-                                        "<img src=\"p%231.jpg\" alt=\"\">\n<a href=\"https://example.com/\">out</a>\n");
+  testenv::WriteFile(folder + "a.html",
+                     "<a name=\"x&amp;y\">x</a>\n<a href=\"a.html#x&amp;y\">ok</a>\n"
+                     "<a href=\"b.html\">no file</a>\n<a href=\"a.html#z\">no anchor</a>\n"
+                     "<img src=\"p%231.jpg\" alt=\"\">\n<a href=\"https://example.com/\">out</a>\n");
   testenv::WriteFile(folder + "p#1.jpg", "");
-  EXPECT_EQ(linkcheck::BrokenLinks(folder, {}), (std::vector<std::string>{"a.html: b.html", "a.html: a.html#z"}));
+  EXPECT_EQ(linkcheck::BrokenLinks(folder, {}),
+            (std::vector<std::string>{"a.html: b.html", "a.html: a.html#z"}));
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ inline CMyWebPageData& Page(CMyWebGroupData& g, const char* title, const char* f
   return *g.m_MyWebPageDataList.back();
 }
 
-inline CMyWebPageSectionData& Section(CMyWebPageData& p, const char* title, const COleDateTime& date, int odometer,
-                                      int logNo, const char* report) {
+inline CMyWebPageSectionData& Section(CMyWebPageData& p, const char* title, const COleDateTime& date,
+                                      int odometer, int logNo, const char* report) {
   auto s = std::make_unique<CMyWebPageSectionData>();
   s->m_strSectionTitle = title;
   s->m_dtLogEventDate = date;
@@ -70,7 +70,8 @@ inline std::unique_ptr<CMyWebGroupFile> MakeSite() {
   oil.m_dtKikanStart = COleDateTime(2005, 3, 7, 0, 0, 0);
   oil.m_dtKikanEnd = COleDateTime(2005, 4, 2, 0, 0, 0);
   oil.m_spanGoukeiJikan = COleDateTimeSpan(0, 1, 30, 0);
-  CMyWebPageSectionData& s1 = Section(oil, "オイル交換作業", COleDateTime(2005, 3, 7, 0, 0, 0), 12345, 5, "エンジンオイルを交換。");
+  CMyWebPageSectionData& s1 =
+      Section(oil, "オイル交換作業", COleDateTime(2005, 3, 7, 0, 0, 0), 12345, 5, "エンジンオイルを交換。");
   s1.m_bNewMark = 1;
   s1.m_spanSyoyouJikan = COleDateTimeSpan(0, 1, 30, 0);
   s1.m_bGazouAri = 1;
@@ -82,7 +83,8 @@ inline std::unique_ptr<CMyWebGroupFile> MakeSite() {
   Section(oil, "フィルター", COleDateTime(2005, 3, 7, 0, 0, 0), 12345, 5, "フィルターも交換");
   Section(oil, "フィルター", COleDateTime(2005, 3, 7, 0, 0, 0), 12350, 6, "2台目");
   Section(oil, "没", COleDateTime(2005, 3, 8, 0, 0, 0), 12400, 8, "書きかけ").m_bYuukou = 0;
-  CMyWebPageSectionData& s5 = Section(oil, "補充", COleDateTime(2005, 4, 2, 0, 0, 0), 12800, 7, "一行目\n二行目");
+  CMyWebPageSectionData& s5 =
+      Section(oil, "補充", COleDateTime(2005, 4, 2, 0, 0, 0), 12800, 7, "一行目\n二行目");
   s5.m_bJikanSyuukeiJogai = 1;
   s5.m_spanSyoyouJikan = COleDateTimeSpan(0, 0, 20, 0);
 
@@ -91,8 +93,8 @@ inline std::unique_ptr<CMyWebGroupFile> MakeSite() {
   wash.m_dtKikanStart = COleDateTime(2006, 1, 15, 0, 0, 0);
   wash.m_dtKikanEnd = COleDateTime(2006, 1, 15, 0, 0, 0);
   wash.m_spanGoukeiJikan = COleDateTimeSpan(2, 0, 30, 0);
-  CMyWebPageSectionData& s6 =
-      Section(wash, "手洗い", COleDateTime(2006, 1, 15, 0, 0, 0), 20000, 9, "<b>ピカピカ</b> & 'きれい' \"新車\"");
+  CMyWebPageSectionData& s6 = Section(wash, "手洗い", COleDateTime(2006, 1, 15, 0, 0, 0), 20000, 9,
+                                      "<b>ピカピカ</b> & 'きれい' \"新車\"");
   s6.m_spanSyoyouJikan = COleDateTimeSpan(2, 0, 30, 0);
 
   CMyWebGroupData& g2 = Group(*f, "ドライブ&旅行", "drive", 2);

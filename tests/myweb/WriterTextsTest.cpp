@@ -56,16 +56,16 @@ TEST(CheckWebFileName, RefusesMarkupAndPathCharactersAndWholeDeviceNames) {
     const char* name;
     bool web, top;
   } const cases[] = {
-      {"oil", true, true},          {"整備記録", true, true},      {"a.html", false, true},
-      {"a#b", false, false},        {"a%b", false, false},       {"a&b", false, false},
-      {"a*b", false, false},        {"a|b", false, false},       {"a\\b", false, false},
-      {"a:b", false, false},        {"a\"b", false, false},      {"a<b", false, false},
-      {"a>b", false, false},        {"a?b", false, false},       {"../x", false, false},
-      {"a b", false, false},        {"ａ　ｂ", true, true},       {"nul", false, false},
-      {"NUL", false, false},        {"Con", true, true},         {"con1", true, true},
-      {"com9", false, false},       {"LPT1", false, false},      {"prn", false, false},
-      {"nul.html", false, true},    {"index", true, true},       {"a\tb", false, false},
-      {"a\x7F", false, false},      {"\x8E\xD4", false, false},  {"\xC0\xAF", false, false},
+      {"oil", true, true},       {"整備記録", true, true},   {"a.html", false, true},
+      {"a#b", false, false},     {"a%b", false, false},      {"a&b", false, false},
+      {"a*b", false, false},     {"a|b", false, false},      {"a\\b", false, false},
+      {"a:b", false, false},     {"a\"b", false, false},     {"a<b", false, false},
+      {"a>b", false, false},     {"a?b", false, false},      {"../x", false, false},
+      {"a b", false, false},     {"ａ　ｂ", true, true},     {"nul", false, false},
+      {"NUL", false, false},     {"Con", true, true},        {"con1", true, true},
+      {"com9", false, false},    {"LPT1", false, false},     {"prn", false, false},
+      {"nul.html", false, true}, {"index", true, true},      {"a\tb", false, false},
+      {"a\x7F", false, false},   {"\x8E\xD4", false, false}, {"\xC0\xAF", false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CheckWebFileName(c.name), c.web) << c.name;

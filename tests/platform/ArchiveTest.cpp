@@ -22,7 +22,10 @@ class A : public CObject {
  public:
   std::int32_t value = 0;
   void Serialize(CArchive& ar) override {
-    if (ar.IsStoring()) ar << value; else ar >> value;
+    if (ar.IsStoring())
+      ar << value;
+    else
+      ar >> value;
   }
 };
 TAV_IMPLEMENT_SERIAL(A, 1)
@@ -32,7 +35,10 @@ class B : public CObject {
  public:
   std::string text;
   void Serialize(CArchive& ar) override {
-    if (ar.IsStoring()) ar << text; else ar >> text;
+    if (ar.IsStoring())
+      ar << text;
+    else
+      ar >> text;
   }
 };
 TAV_IMPLEMENT_SERIAL(B, 2)
@@ -94,7 +100,9 @@ Bytes NewClass(WORD schema, std::string_view name) {
 }
 
 template <class T>
-bool Same(const T& a, const T& b) { return a == b; }
+bool Same(const T& a, const T& b) {
+  return a == b;
+}
 bool Same(const COleDateTime& a, const COleDateTime& b) {
   return a.GetStatus() == b.GetStatus() && a.GetValue() == b.GetValue();
 }
@@ -108,7 +116,8 @@ struct PrimitiveCase {
 
 template <class T>
 PrimitiveCase Case(std::string name, T value, const std::string& bytes) {
-  return {std::move(name), [value](CArchive& ar) { ar << value; }, bytes, [value](CArchive& ar) {
+  return {std::move(name), [value](CArchive& ar) { ar << value; }, bytes,
+          [value](CArchive& ar) {
             T got{};
             ar >> got;
             return Same(got, value);
@@ -143,7 +152,10 @@ TEST(ArchiveTest, PrimitivesHaveTheirLittleEndianBytesBothWays) {
 }
 
 TEST(ArchiveTest, StringLengthPrefixesAtEveryBoundary) {
-  const struct { std::size_t length; std::string prefix; } cases[] = {
+  const struct {
+    std::size_t length;
+    std::string prefix;
+  } cases[] = {
       {0, "\x00"s},
       {254, "\xFE"s},
       {255, "\xFF\xFF\x00"s},
@@ -175,12 +187,18 @@ TEST(ArchiveTest, StringLengthIsThatOfTheCodePageBytes) {
     for (int i = 0; i < n; ++i) r += s;
     return r;
   };
-  const struct { std::string utf8; std::string stored; } cases[] = {
+  const struct {
+    std::string utf8;
+    std::string stored;
+  } cases[] = {
       {repeat("あ", 84) + "ab", "\xAA"s + repeat("\x82\xA0", 84) + "ab"},
       {repeat("あ", 85), "\xAA"s + repeat("\x82\xA0", 85)},
       {repeat("あ", 127), "\xFE"s + repeat("\x82\xA0", 127)},
       {repeat("あ", 127) + "x", "\xFF\xFF\x00"s + repeat("\x82\xA0", 127) + "x"},
-      {"a\xF0\x9F\x98\x80" "b\xFF", "\x04" "a?b?"s},
+      {"a\xF0\x9F\x98\x80"
+       "b\xFF",
+       "\x04"
+       "a?b?"s},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8.size());
@@ -236,7 +254,10 @@ TEST(ArchiveTest, RepeatedTextsReadAsTheyDidTheFirstTime) {
 }
 
 TEST(ArchiveTest, Utf16StringsAreReadAsUtf8) {
-  const struct { std::string bytes; std::string text; } cases[] = {
+  const struct {
+    std::string bytes;
+    std::string text;
+  } cases[] = {
       {"\xFF\xFE\xFF\x02\x41\x00\x42\x30"s, "Aあ"},
       {Bytes().raw("\xFF\xFE\xFF\xFF"s).u16(300).raw([] {
          std::string s;
@@ -263,18 +284,51 @@ TEST(ArchiveTest, Utf16StringsAreReadAsUtf8) {
 
 TEST(ArchiveTest, MalformedStringsAndDatesAreRefused) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const struct { const char* name; std::string bytes; std::function<void(CArchive&)> read; } cases[] = {
-      {"length past the end", Bytes().u8(5).raw("ab"), [](CArchive& ar) { std::string s; ar >> s; }},
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::function<void(CArchive&)> read;
+  } cases[] = {
+      {"length past the end", Bytes().u8(5).raw("ab"),
+       [](CArchive& ar) {
+         std::string s;
+         ar >> s;
+       }},
       {"huge DWORD length", Bytes().u8(0xFF).u16(0xFFFF).u32(0xFFFFFFF0).raw("abc"),
-       [](CArchive& ar) { std::string s; ar >> s; }},
+       [](CArchive& ar) {
+         std::string s;
+         ar >> s;
+       }},
       {"64-bit length marker", Bytes().u8(0xFF).u16(0xFFFF).u32(0xFFFFFFFF).raw("abcdefgh"),
-       [](CArchive& ar) { std::string s; ar >> s; }},
-      {"UTF-16 past the end", "\xFF\xFE\xFF\x03\x41\x00\x42\x00"s, [](CArchive& ar) { std::string s; ar >> s; }},
+       [](CArchive& ar) {
+         std::string s;
+         ar >> s;
+       }},
+      {"UTF-16 past the end", "\xFF\xFE\xFF\x03\x41\x00\x42\x00"s,
+       [](CArchive& ar) {
+         std::string s;
+         ar >> s;
+       }},
       {"huge UTF-16 length", Bytes().raw("\xFF\xFE\xFF\xFF\xFF\xFF"s).u32(0x7FFFFFFF).raw("AB"),
-       [](CArchive& ar) { std::string s; ar >> s; }},
-      {"date status 3", Bytes().date(0.0, 3), [](CArchive& ar) { COleDateTime d; ar >> d; }},
-      {"date status -1", Bytes().date(0.0, -1), [](CArchive& ar) { COleDateTime d; ar >> d; }},
-      {"date not a number", Bytes().date(nan), [](CArchive& ar) { COleDateTime d; ar >> d; }},
+       [](CArchive& ar) {
+         std::string s;
+         ar >> s;
+       }},
+      {"date status 3", Bytes().date(0.0, 3),
+       [](CArchive& ar) {
+         COleDateTime d;
+         ar >> d;
+       }},
+      {"date status -1", Bytes().date(0.0, -1),
+       [](CArchive& ar) {
+         COleDateTime d;
+         ar >> d;
+       }},
+      {"date not a number", Bytes().date(nan),
+       [](CArchive& ar) {
+         COleDateTime d;
+         ar >> d;
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,7 +338,10 @@ TEST(ArchiveTest, MalformedStringsAndDatesAreRefused) {
 }
 
 TEST(ArchiveTest, CountsUseTheWordOrTheDwordForm) {
-  const struct { std::size_t count; std::string bytes; } cases[] = {
+  const struct {
+    std::size_t count;
+    std::string bytes;
+  } cases[] = {
       {0, "\x00\x00"s},
       {0xFFFE, "\xFE\xFF"s},
       {0xFFFF, "\xFF\xFF\xFF\xFF\x00\x00"s},
@@ -322,16 +379,16 @@ TEST(ArchiveTest, InterleavedClassesShareOneIndexMap) {
   B b1;
   b1.text = "b";
   Bytes expected;
-  NewClass(expected, 1, "A").i32(10);  // class A = 1, a1 = 2
+  NewClass(expected, 1, "A").i32(10);   // class A = 1, a1 = 2
   NewClass(expected, 2, "B").str("b");  // class B = 3, b1 = 4
   expected.u16(0x8001).i32(20);         // a2 = 5
   expected.u16(2);                      // a1 again
   expected.u16(0);                      // null
 
   CArchive out;
-  for (const CObject* obj : {static_cast<const CObject*>(&a1), static_cast<const CObject*>(&b1),
-                             static_cast<const CObject*>(&a2), static_cast<const CObject*>(&a1),
-                             static_cast<const CObject*>(nullptr)})
+  for (const CObject* obj :
+       {static_cast<const CObject*>(&a1), static_cast<const CObject*>(&b1), static_cast<const CObject*>(&a2),
+        static_cast<const CObject*>(&a1), static_cast<const CObject*>(nullptr)})
     out.WriteObject(obj);
   EXPECT_EQ(Difference(out.Bytes(), expected), "");
 
@@ -401,10 +458,12 @@ TEST(ArchiveTest, LargeIndexesUseTheDwordForm) {
     std::vector<std::pair<std::uint32_t, std::string>> refs;  // object index and its tag
   } cases[] = {
       // A objects take 2..0x7FFF; class B = 0x8000, b1 = 0x8001, b2 = 0x8002.
-      {0x7FFE, "\xFF\x7F\x00\x80\x00\x80"s,
+      {0x7FFE,
+       "\xFF\x7F\x00\x80\x00\x80"s,
        {{0x7FFE, "\xFE\x7F"s}, {0x7FFF, "\xFF\x7F\xFF\x7F\x00\x00"s}, {0x8002, "\xFF\x7F\x02\x80\x00\x00"s}}},
       // A objects take 2..0x7FFE; class B = 0x7FFF, b1 = 0x8000, b2 = 0x8001.
-      {0x7FFD, "\xFF\x7F\xFF\x7F\x00\x80"s,
+      {0x7FFD,
+       "\xFF\x7F\xFF\x7F\x00\x80"s,
        {{0x7FFE, "\xFE\x7F"s}, {0x8000, "\xFF\x7F\x00\x80\x00\x00"s}, {0x8001, "\xFF\x7F\x01\x80\x00\x00"s}}},
   };
   for (const auto& c : cases) {
@@ -499,23 +558,36 @@ TEST(ArchiveTest, MalformedObjectRecordsAreRefused) {
   } cases[] = {
       {"unknown class", NewClass(1, "Z").i32(0), readObject, "unknown class Z"},
       {"wrong schema", NewClass(2, "A").i32(0), readObject, "schema"},
-      {"name of absurd length", NewClass(1, std::string(64, 'A')).i32(0), readObject,
-       "class name too long"},
+      {"name of absurd length", NewClass(1, std::string(64, 'A')).i32(0), readObject, "class name too long"},
       {"name length past the end", Bytes().u16(0xFFFF).u16(1).u16(0xFFFF).raw("A"), readObject, "too long"},
       {"class tag of index 0", Bytes().u16(0x8000), readObject, "bad class index"},
       {"class tag of an unknown index", Bytes().u16(0x8005), readObject, "bad class index"},
-      {"big class tag of an unknown index", Bytes().u16(0x7FFF).u32(0x80000005), readObject, "bad class index"},
+      {"big class tag of an unknown index", Bytes().u16(0x7FFF).u32(0x80000005), readObject,
+       "bad class index"},
       {"class tag naming an object", a + Bytes().u16(0x8002).i32(0).data(),
-       [](CArchive& ar) { ar.ReadObject(); ar.ReadObject(); }, "bad class index"},
+       [](CArchive& ar) {
+         ar.ReadObject();
+         ar.ReadObject();
+       },
+       "bad class index"},
       {"reference to a class", a + Bytes().u16(1).data(),
-       [](CArchive& ar) { ar.ReadObject(); ar.ReadObject(); }, "bad object index"},
+       [](CArchive& ar) {
+         ar.ReadObject();
+         ar.ReadObject();
+       },
+       "bad object index"},
       {"reference to an unknown index", Bytes().u16(7), readObject, "bad object index"},
       {"big reference to an unknown index", Bytes().u16(0x7FFF).u32(0x100), readObject, "bad object index"},
       {"owned object that is null", Bytes().u16(0), [](CArchive& ar) { ar.ReadOwnedObject<A>(); },
        "not a new object"},
       {"owned object that is a back-reference", a + Bytes().u16(2).data(),
-       [](CArchive& ar) { auto first = ar.ReadObject(); ar.ReadOwnedObject<A>(); }, "not a new object"},
-      {"owned object of another class", a, [](CArchive& ar) { ar.ReadOwnedObject<B>(); }, "unexpected class A"},
+       [](CArchive& ar) {
+         auto first = ar.ReadObject();
+         ar.ReadOwnedObject<A>();
+       },
+       "not a new object"},
+      {"owned object of another class", a, [](CArchive& ar) { ar.ReadOwnedObject<B>(); },
+       "unexpected class A"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -535,8 +607,8 @@ TEST(ArchiveTest, ASkippedListKeepsTheIndexesOfWhatFollows) {
   NewClass(bytes, 1, "A").i32(1);  // class A = 1, objects 2, 3, 4
   bytes.u16(0x8001).i32(2).u16(0x8001).i32(3);
   NewClass(bytes, 2, "B").str("\x82\x82");  // class B = 5, b = 6: "ｂ" in code page 932
-  bytes.u16(0x8001).i32(4);           // a new A after the list: object 7
-  bytes.u16(6);                        // b again
+  bytes.u16(0x8001).i32(4);                 // a new A after the list: object 7
+  bytes.u16(6);                             // b again
 
   CArchive in(bytes.data(), Registry());
   in.SkipObjectList<A>();
@@ -550,10 +622,15 @@ TEST(ArchiveTest, ASkippedListKeepsTheIndexesOfWhatFollows) {
 
 TEST(ArchiveTest, ASkippedListRefusesWhatAReadListRefuses) {
   const std::string a = NewClass(1, "A").i32(0);  // class A = 1, object = 2
-  const struct { const char* name; std::string bytes; const char* message; } cases[] = {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
       {"null element", Bytes().u16(1).u16(0).data(), "not a new object"},
       {"back-reference", Bytes().u16(2).data() + a + Bytes().u16(2).data(), "not a new object"},
-      {"element of another class", Bytes().u16(1).data() + NewClass(2, "B").str("x").data(), "unexpected class"},
+      {"element of another class", Bytes().u16(1).data() + NewClass(2, "B").str("x").data(),
+       "unexpected class"},
       {"element cut short", Bytes().u16(2).data() + a, "end"},
   };
   for (const auto& c : cases) {
@@ -580,7 +657,11 @@ TEST(ArchiveTest, AFailedReadLeavesNoObjectReachable) {
   NewClass(holder, 1, "A").i32(5);       // child 4
   holder.u16(0x8003).i32(6);             // a new object where a back-reference belongs
   holder.u16(4);                         // the freed child
-  const struct { const char* name; std::string bytes; std::function<void(CArchive&)> read; } cases[] = {
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::function<void(CArchive&)> read;
+  } cases[] = {
       {"list", list, [](CArchive& ar) { ar.ReadObjectList<A>(); }},
       {"object", holder, [](CArchive& ar) { ar.ReadObject(); }},
   };
@@ -599,13 +680,13 @@ std::string EveryKindOfField() {
   full.u8(0xFF).u16(300).raw(std::string(300, 'x'));
   full.raw("\xFF\xFE\xFF\x01\x42\x30"s);  // "あ" as UTF-16
   full.date(-657434.0).i32(1).i32(2).i32(3).i32(4);
-  full.u16(3);                           // an object list of three
-  NewClass(full, 1, "Holder").u16(2);     // class Holder = 1, holder = 2
-  NewClass(full, 1, "A").i32(1);          // class A = 3, child = 4
-  full.u16(0x8003).i32(2).u16(5);         // child = 5, favourite
-  NewClass(full, 2, "B").str("b");        // class B = 6, b = 7
-  full.u16(0x8003).i32(9);                // a = 8
-  full.u16(4).u16(0);                     // first child again, null
+  full.u16(3);                         // an object list of three
+  NewClass(full, 1, "Holder").u16(2);  // class Holder = 1, holder = 2
+  NewClass(full, 1, "A").i32(1);       // class A = 3, child = 4
+  full.u16(0x8003).i32(2).u16(5);      // child = 5, favourite
+  NewClass(full, 2, "B").str("b");     // class B = 6, b = 7
+  full.u16(0x8003).i32(9);             // a = 8
+  full.u16(4).u16(0);                  // first child again, null
   return full;
 }
 

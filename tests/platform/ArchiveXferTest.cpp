@@ -21,7 +21,10 @@ void RowFields(CArchive& ar, Row& row) {
 }
 
 // WORD 0x0102, int32 -2, the text "ab" with its one-byte length, the double 1.5: in that order.
-const std::string kRowBytes = "\x02\x01"s + "\xFE\xFF\xFF\xFF"s + "\x02" "ab"s + "\x00\x00\x00\x00\x00\x00\xF8\x3F"s;
+const std::string kRowBytes = "\x02\x01"s + "\xFE\xFF\xFF\xFF"s +
+                              "\x02"
+                              "ab"s +
+                              "\x00\x00\x00\x00\x00\x00\xF8\x3F"s;
 
 const ClassRegistry& NoClasses() {
   static const ClassRegistry registry;

@@ -4,7 +4,6 @@
 #include <iconv.h>
 
 #include <cstdint>
-
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,20 +20,22 @@ struct Mapping {
 // Codes from the code page's table, typed by hand.
 const std::vector<Mapping> kBothWays = {
     {"", ""},
-    {"abc ~\\", "abc ~\x5C"},         // backslash and tilde stay themselves
-    {"ｱ", "\xB1"},                     // half-width katakana are single bytes
+    {"abc ~\\", "abc ~\x5C"},  // backslash and tilde stay themselves
+    {"ｱ", "\xB1"},             // half-width katakana are single bytes
     {"｡", "\xA1"},
     {"ﾟ", "\xDF"},
-    {"～", "\x81\x60"},                // U+FF5E, which Shift_JIS tables lack
-    {"－", "\x81\x7C"},                // U+FF0D
-    {"―", "\x81\x5C"},                 // U+2015
+    {"～", "\x81\x60"},  // U+FF5E, which Shift_JIS tables lack
+    {"－", "\x81\x7C"},  // U+FF0D
+    {"―", "\x81\x5C"},   // U+2015
     {"∥", "\x81\x61"},
     {"①", "\x87\x40"},
     {"亜", "\x88\x9F"},
     {"１号", "\x82\x50\x8D\x86"},
-    {"纊", "\xFA\x5C"},                // IBM extension
-    {"\xEE\x80\x80", "\xF0\x40"},      // first user-defined character <-> U+E000
-    {"a亜ｱb", "a\x88\x9F\xB1" "b"},
+    {"纊", "\xFA\x5C"},            // IBM extension
+    {"\xEE\x80\x80", "\xF0\x40"},  // first user-defined character <-> U+E000
+    {"a亜ｱb",
+     "a\x88\x9F\xB1"
+     "b"},
 };
 
 TEST(Cp932, FromUtf8MapsTheTable) {
@@ -51,24 +52,28 @@ TEST(Cp932, CharactersTheCodePageLacksBecomeQuestionMarksAndTheRestGoesOn) {
       {"ℵ", "?"},
       {"亜😀亜", "\x88\x9F?\x88\x9F"},
       {"ℵℵa", "??a"},
-      {"a\xFF" "b", "a?b"},                    // not UTF-8 at all
-      {"\xE4\xBA", "??"},                      // a cut character: each byte
-      {"\xED\xA0\x80亜", "???\x88\x9F"},       // an encoded surrogate
-      {"\xC0\xAF", "??"},                      // an overlong "/"
-      {"\x80亜", "?\x88\x9F"},                 // a stray continuation byte
+      {"a\xFF"
+       "b",
+       "a?b"},                            // not UTF-8 at all
+      {"\xE4\xBA", "??"},                 // a cut character: each byte
+      {"\xED\xA0\x80亜", "???\x88\x9F"},  // an encoded surrogate
+      {"\xC0\xAF", "??"},                 // an overlong "/"
+      {"\x80亜", "?\x88\x9F"},            // a stray continuation byte
   };
   for (const auto& m : cases) EXPECT_EQ(cp932::FromUtf8(m.utf8), m.bytes) << m.utf8;
 }
 
 TEST(Cp932, InvalidBytesBecomeReplacementCharacters) {
   const std::vector<Mapping> cases = {
-      {"a" + kFffd, "a\x82"},                   // lead byte at the end
-      {kFffd + " ", "\x82\x20"},                // lead byte before a byte that cannot trail
+      {"a" + kFffd, "a\x82"},     // lead byte at the end
+      {kFffd + " ", "\x82\x20"},  // lead byte before a byte that cannot trail
       {kFffd + "\x7F", "\x81\x7F"},
       {kFffd, "\xA0"},
       {kFffd, "\xFD"},
-      {"a" + kFffd + "b", "a\x80" "b"},
-      {kFffd + "亜", "\x85\x40\x88\x9F"},       // an unassigned code is one bad character
+      {"a" + kFffd + "b",
+       "a\x80"
+       "b"},
+      {kFffd + "亜", "\x85\x40\x88\x9F"},  // an unassigned code is one bad character
   };
   for (const auto& m : cases) {
     EXPECT_EQ(cp932::ToUtf8(m.bytes), m.utf8) << testing::PrintToString(m.bytes);
@@ -105,9 +110,12 @@ TEST(Cp932, EveryOneAndTwoByteSequenceDecodesToWellFormedText) {
 }
 
 TEST(Cp932, TextsRoundTrip) {
-  const std::vector<std::string> texts = {
-      "給油　：（満タン）35.20リッターＢＰ", "ｵﾄﾞﾒｰﾀｰ 12345Km", "C:\\data\\車.car", "～－―∥①Ⅰ㈱",
-      "\xEE\x80\x80\xEE\x80\x81", "タイヤ交換(夏→冬)"};
+  const std::vector<std::string> texts = {"給油　：（満タン）35.20リッターＢＰ",
+                                          "ｵﾄﾞﾒｰﾀｰ 12345Km",
+                                          "C:\\data\\車.car",
+                                          "～－―∥①Ⅰ㈱",
+                                          "\xEE\x80\x80\xEE\x80\x81",
+                                          "タイヤ交換(夏→冬)"};
   for (const auto& text : texts) {
     EXPECT_EQ(cp932::ToUtf8(cp932::FromUtf8(text)), text) << text;
     EXPECT_EQ(cp932::Representable(text), text) << text;
@@ -123,11 +131,13 @@ TEST(Cp932, RepresentableShowsWhatWillBeSaved) {
 TEST(Cp932, NamesThatAreNotUtf8AreReadAsTheCodePage) {
   const std::vector<Mapping> cases = {
       {"my car", "my car"},
-      {"車検", "車検"},                            // UTF-8 stays
-      {"車", "\x8E\xD4"},                          // a name made on Windows
-      {"ﾏｲｶｰ2", "\xCF\xB2\xB6\xB0" "2"},             // half-width katakana; the first two bytes alone are UTF-8
-      {"ﾀｯ", "\xC0\xAF"},                          // an overlong UTF-8 "/" is no UTF-8
-      {"\xEE\x80\x80", "\xEE\x80\x80"},              // a private-use character is UTF-8
+      {"車検", "車検"},    // UTF-8 stays
+      {"車", "\x8E\xD4"},  // a name made on Windows
+      {"ﾏｲｶｰ2",
+       "\xCF\xB2\xB6\xB0"
+       "2"},                             // half-width katakana; the first two bytes alone are UTF-8
+      {"ﾀｯ", "\xC0\xAF"},                // an overlong UTF-8 "/" is no UTF-8
+      {"\xEE\x80\x80", "\xEE\x80\x80"},  // a private-use character is UTF-8
   };
   for (const auto& m : cases) {
     SCOPED_TRACE(testing::PrintToString(m.bytes));
@@ -141,11 +151,15 @@ TEST(Cp932, Utf16LeToUtf8) {
       {"", ""},
       {"A", std::string("A\0", 2)},
       {"あ亜", "\x42\x30\x9C\x4E"},
-      {"😀", std::string("\x3D\xD8\x00\xDE", 4)},            // a surrogate pair
-      {kFffd, "\x3D\xD8"},                                // high surrogate at the end
-      {kFffd + "A", std::string("\x3D\xD8" "A\0", 4)},    // high surrogate before a plain unit
-      {kFffd + "A", std::string("\x00\xDE" "A\0", 4)},    // low surrogate alone
-      {"A" + kFffd, std::string("A\0B", 3)},              // odd trailing byte
+      {"😀", std::string("\x3D\xD8\x00\xDE", 4)},  // a surrogate pair
+      {kFffd, "\x3D\xD8"},                        // high surrogate at the end
+      {kFffd + "A", std::string("\x3D\xD8"
+                                "A\0",
+                                4)},  // high surrogate before a plain unit
+      {kFffd + "A", std::string("\x00\xDE"
+                                "A\0",
+                                4)},          // low surrogate alone
+      {"A" + kFffd, std::string("A\0B", 3)},  // odd trailing byte
   };
   for (const auto& m : cases) {
     EXPECT_EQ(cp932::Utf16LeToUtf8(m.bytes), m.utf8) << testing::PrintToString(m.bytes);
@@ -165,9 +179,9 @@ TEST(Cp932, CutToBytesKeepsWholeCharacters) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"亜い", 4, "亜い"}, {"亜い", 3, "亜"},   {"亜い", 1, ""},      {"亜", 0, ""},
-      {"a亜", 2, "a"},     {"ｱｲ", 1, "ｱ"},     {"abc", 2, "ab"},     {"", 5, ""},
-      {"😀亜", 1, "😀"},   {"😀亜", 2, "😀"},   {"\xFF亜", 2, "\xFF"}, {"ab亜", 100, "ab亜"},
+      {"亜い", 4, "亜い"}, {"亜い", 3, "亜"}, {"亜い", 1, ""},       {"亜", 0, ""},
+      {"a亜", 2, "a"},     {"ｱｲ", 1, "ｱ"},    {"abc", 2, "ab"},      {"", 5, ""},
+      {"😀亜", 1, "😀"},     {"😀亜", 2, "😀"},   {"\xFF亜", 2, "\xFF"}, {"ab亜", 100, "ab亜"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(cp932::CutToBytes(c.text, c.max), c.expected) << c.text << " " << c.max;
@@ -208,9 +222,9 @@ TEST(Cp932, CompareNoCaseFoldsSingleByteAsciiLettersOnly) {
   EXPECT_EQ(cp932::CompareNoCase("Abc", "aBC"), 0);
   EXPECT_EQ(cp932::CompareNoCase("車abc", "車ABC"), 0);
   EXPECT_GT(cp932::CompareNoCase("B", "a"), 0);
-  EXPECT_LT(cp932::CompareNoCase("_", "A"), 0);          // letters fold to lower case
-  EXPECT_NE(cp932::CompareNoCase("Ａ", "ａ"), 0);          // full-width letters stay apart
-  EXPECT_LT(cp932::CompareNoCase("ア", "ヂ"), 0);         // 83 41 vs 83 61: the trail byte is not a letter
+  EXPECT_LT(cp932::CompareNoCase("_", "A"), 0);    // letters fold to lower case
+  EXPECT_NE(cp932::CompareNoCase("Ａ", "ａ"), 0);  // full-width letters stay apart
+  EXPECT_LT(cp932::CompareNoCase("ア", "ヂ"), 0);  // 83 41 vs 83 61: the trail byte is not a letter
   EXPECT_LT(cp932::CompareNoCase("１号", "亜"), 0);
 }
 

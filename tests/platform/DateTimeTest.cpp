@@ -108,9 +108,9 @@ TEST(DateTime, EverySecondOfADayRoundTripsBeforeAndAfterTheEpoch) {
 
 TEST(DateTime, InvalidPartsGiveAnInvalidDate) {
   const Moment cases[] = {
-      {2023, 2, 29, 0, 0, 0}, {1900, 2, 29, 0, 0, 0}, {2023, 13, 1, 0, 0, 0}, {2023, 0, 1, 0, 0, 0},
-      {2023, 1, 0, 0, 0, 0},  {2023, 4, 31, 0, 0, 0}, {2023, 1, 1, 24, 0, 0}, {2023, 1, 1, -1, 0, 0},
-      {2023, 1, 1, 0, 60, 0}, {2023, 1, 1, 0, 0, 60}, {99, 12, 31, 0, 0, 0},  {10000, 1, 1, 0, 0, 0},
+      {2023, 2, 29, 0, 0, 0},  {1900, 2, 29, 0, 0, 0}, {2023, 13, 1, 0, 0, 0}, {2023, 0, 1, 0, 0, 0},
+      {2023, 1, 0, 0, 0, 0},   {2023, 4, 31, 0, 0, 0}, {2023, 1, 1, 24, 0, 0}, {2023, 1, 1, -1, 0, 0},
+      {2023, 1, 1, 0, 60, 0},  {2023, 1, 1, 0, 0, 60}, {99, 12, 31, 0, 0, 0},  {10000, 1, 1, 0, 0, 0},
       {2023, 257, 1, 0, 0, 0},
   };
   for (const auto& m : cases) {
@@ -137,11 +137,9 @@ TEST(DateTime, DayOfWeekAndDayOfYear) {
     int dayOfWeek, dayOfYear;
   };
   const Case cases[] = {
-      {{2023, 4, 2, 0, 0, 0}, 1, 92},     {{2023, 4, 5, 0, 0, 0}, 4, 95},
-      {{2000, 1, 1, 0, 0, 0}, 7, 1},      {{1970, 1, 1, 0, 0, 0}, 5, 1},
-      {{2024, 12, 31, 0, 0, 0}, 3, 366},  {{2023, 12, 31, 0, 0, 0}, 1, 365},
-      {{1899, 12, 29, 6, 0, 0}, 6, 363},  {{1899, 12, 30, 0, 0, 0}, 7, 364},
-      {{100, 1, 1, 0, 0, 0}, 6, 1},
+      {{2023, 4, 2, 0, 0, 0}, 1, 92},    {{2023, 4, 5, 0, 0, 0}, 4, 95},    {{2000, 1, 1, 0, 0, 0}, 7, 1},
+      {{1970, 1, 1, 0, 0, 0}, 5, 1},     {{2024, 12, 31, 0, 0, 0}, 3, 366}, {{2023, 12, 31, 0, 0, 0}, 1, 365},
+      {{1899, 12, 29, 6, 0, 0}, 6, 363}, {{1899, 12, 30, 0, 0, 0}, 7, 364}, {{100, 1, 1, 0, 0, 0}, 6, 1},
   };
   for (const auto& c : cases) {
     const Moment& m = c.date;
@@ -196,7 +194,8 @@ TEST(DateTime, PartsOfOneValueFollowTheStatusOfTheDate) {
 // ---- comparison ----
 
 TEST(DateTime, ComparisonFollowsTheTimelineAcrossTheNegativeEncoding) {
-  // Raw order -1.75 < -1.25 < -0.5 < 0.25; the moments are 12-29 18:00, 12-29 06:00, 12-30 12:00, 12-30 06:00.
+  // Raw order -1.75 < -1.25 < -0.5 < 0.25; the moments are 12-29 18:00, 12-29 06:00, 12-30 12:00, 12-30
+  // 06:00.
   std::vector<COleDateTime> dates = {COleDateTime(-1.75), COleDateTime(-1.25), COleDateTime(-0.5),
                                      COleDateTime(0.25)};
   std::sort(dates.begin(), dates.end());
@@ -268,7 +267,8 @@ TEST(DateTime, AddingSpansKeepsStatusAndRange) {
   COleDateTimeSpan badSpan(1.0);
   badSpan.SetStatus(COleDateTimeSpan::invalid);
   EXPECT_EQ((COleDateTime(1.0) + badSpan).GetStatus(), COleDateTime::invalid);
-  EXPECT_EQ((COleDateTime(9999, 12, 31, 12, 0, 0) + COleDateTimeSpan(1.0)).GetStatus(), COleDateTime::invalid);
+  EXPECT_EQ((COleDateTime(9999, 12, 31, 12, 0, 0) + COleDateTimeSpan(1.0)).GetStatus(),
+            COleDateTime::invalid);
   EXPECT_EQ((COleDateTime::EmptyDate() - COleDateTimeSpan(0, 0, 0, 1)).GetStatus(), COleDateTime::invalid);
   EXPECT_EQ((COleDateTime::EmptyDate() + COleDateTimeSpan(0, 0, 0, 1)).GetSecond(), 1);
 }
@@ -276,7 +276,8 @@ TEST(DateTime, AddingSpansKeepsStatusAndRange) {
 TEST(DateTime, DifferenceOfDatesIsMeasuredOnTheTimeline) {
   EXPECT_DOUBLE_EQ((COleDateTime(0.25) - COleDateTime(-1.75)).GetTotalDays(), 0.5);
   EXPECT_DOUBLE_EQ((COleDateTime(-1.25) - COleDateTime(0.25)).GetTotalDays(), -1.0);
-  EXPECT_DOUBLE_EQ((COleDateTime(2024, 3, 1, 0, 0, 0) - COleDateTime(2024, 2, 28, 0, 0, 0)).GetTotalDays(), 2.0);
+  EXPECT_DOUBLE_EQ((COleDateTime(2024, 3, 1, 0, 0, 0) - COleDateTime(2024, 2, 28, 0, 0, 0)).GetTotalDays(),
+                   2.0);
 
   COleDateTimeSpan s = COleDateTime(2023, 4, 6, 1, 2, 3) - COleDateTime(2023, 4, 5, 0, 0, 0);
   EXPECT_EQ(s.GetStatus(), COleDateTimeSpan::valid);

@@ -42,7 +42,7 @@ TEST(WriteFileAtomic, ALinkKeepsNamingTheFileItLinksTo) {
   testenv::TempHome home;
   fs::create_directories(home.Root() + "synced");
   testenv::WriteFile(home.Root() + "synced/book.car", "old");
-  fs::create_symlink("synced/book.car", home.Root() + "book.car");         // relative to the link's folder
+  fs::create_symlink("synced/book.car", home.Root() + "book.car");          // relative to the link's folder
   fs::create_symlink(home.Root() + "book.car", home.Root() + "again.car");  // a link to the link
 
   ASSERT_TRUE(platform::WriteFileAtomic(home.Root() + "again.car", "new"));
@@ -128,8 +128,9 @@ TEST(MessageScope, AFaultIsToldOncePerUserActionAndOtherMessagesAlways) {
   }
   EXPECT_TRUE(platform::TellFault("folder /d/", "outside"));
   EXPECT_TRUE(platform::TellFault("folder /d/", "outside"));
-  EXPECT_EQ(rec.texts, (std::vector<std::string>{"cannot make /d/", "a is damaged", "check your input",
-                                                 "check your input", "cannot make /d/", "outside", "outside"}));
+  EXPECT_EQ(rec.texts,
+            (std::vector<std::string>{"cannot make /d/", "a is damaged", "check your input",
+                                      "check your input", "cannot make /d/", "outside", "outside"}));
 }
 
 TEST(FileFaults, AFullDiskIsOneFaultForItsFolderAndEachOtherFailureOnePerFile) {
@@ -147,10 +148,13 @@ TEST(FileFaults, AFullDiskIsOneFaultForItsFolderAndEachOtherFailureOnePerFile) {
     platform::TellDamagedFile("/d/Parts.pdt");
     platform::TellFileKept("okiniiriParts", "/d/Parts.pdt");
   }
-  EXPECT_EQ(rec.texts, (std::vector<std::string>{
-                           "AlarmDataファイルの保存に失敗しました。 \nファイルの保存先が有効であるか確認してください。 \n"
-                           "原因：保存先のディスクに空きがありません。",
-                           "okiniiriShopファイルの保存に失敗しました。 \nファイルの保存先が有効であるか確認してください。 \n"
-                           "原因：保存先に書き込む権限がありません。",
-                           "/d/Parts.pdt\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。"}));
+  EXPECT_EQ(
+      rec.texts,
+      (std::vector<std::string>{
+          "AlarmDataファイルの保存に失敗しました。 \nファイルの保存先が有効であるか確認してください。 \n"
+          "原因：保存先のディスクに空きがありません。",
+          "okiniiriShopファイルの保存に失敗しました。 \nファイルの保存先が有効であるか確認してください。 \n"
+          "原因：保存先に書き込む権限がありません。",
+          "/d/"
+          "Parts.pdt\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。"}));
 }

@@ -3,7 +3,6 @@
 #include "platform/FileStream.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,14 +56,16 @@ TEST(FileStream, IsRefusedOrMissingAsTheWholeFileReadSays) {
   ASSERT_EQ(mkfifo((home.Root() + "pipe.car").c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", home.Root() + "zero.car");
   testenv::WriteFile(home.Root() + "limit.car", "");
-  ASSERT_EQ(truncate((home.Root() + "limit.car").c_str(), static_cast<off_t>(platform::kMaxReadBytes) + 1), 0);
+  ASSERT_EQ(truncate((home.Root() + "limit.car").c_str(), static_cast<off_t>(platform::kMaxReadBytes) + 1),
+            0);
   struct Case {
     const char* name;
     platform::ReadResult expected;
   };
-  for (const Case& c : {Case{"absent.car", platform::ReadResult::missing}, Case{"folder", platform::ReadResult::unreadable},
-                        Case{"pipe.car", platform::ReadResult::refused}, Case{"zero.car", platform::ReadResult::refused},
-                        Case{"limit.car", platform::ReadResult::refused}}) {
+  for (const Case& c :
+       {Case{"absent.car", platform::ReadResult::missing}, Case{"folder", platform::ReadResult::unreadable},
+        Case{"pipe.car", platform::ReadResult::refused}, Case{"zero.car", platform::ReadResult::refused},
+        Case{"limit.car", platform::ReadResult::refused}}) {
     std::string whole;
     EXPECT_EQ(platform::ReadWholeFile(home.Root() + c.name, whole), c.expected) << c.name;
     platform::FileStream stream;
@@ -101,8 +102,8 @@ TEST(FileStream, FollowsAFileThatGrowsOrShrinksWhileItIsRead) {
        platform::ReadResult::ok},
       // Past the limit of a file read whole: refused as soon as a read finds it grown.
       {"grows past the limit",
-       [&] { ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(platform::kMaxReadBytes) + 1), 0); }, std::nullopt,
-       platform::kMaxReadBytes + 1, platform::ReadResult::refused},
+       [&] { ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(platform::kMaxReadBytes) + 1), 0); },
+       std::nullopt, platform::kMaxReadBytes + 1, platform::ReadResult::refused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

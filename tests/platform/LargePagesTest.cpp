@@ -1,14 +1,13 @@
 // The heap that grows in large steps only while a book is opened.
-#include <gtest/gtest.h>
+#include "platform/LargePages.h"
 
+#include <gtest/gtest.h>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <vector>
-
-#include "platform/LargePages.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The order of a sortable list column: kinds first, numbers largest first, texts ascending, equal cells
 // in their own order; the second click reverses the whole order, kinds included.
+#include "platform/ListColumnOrder.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "platform/Cp932.h"
-#include "platform/ListColumnOrder.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ TEST(ListColumnOrder, CellKinds) {
     const char* cell;
     ListSortKey::Kind kind;
   };
-  const Case cases[] = {{"１２", ListSortKey::whole}, {"", ListSortKey::whole}, {"1.5", ListSortKey::decimal},
-                        {"１．５", ListSortKey::decimal}, {"--.--", ListSortKey::text}, {"abc", ListSortKey::text},
+  const Case cases[] = {{"１２", ListSortKey::whole},  {"", ListSortKey::whole},
+                        {"1.5", ListSortKey::decimal}, {"１．５", ListSortKey::decimal},
+                        {"--.--", ListSortKey::text},  {"abc", ListSortKey::text},
                         {"1,200", ListSortKey::text}};
   for (const Case& c : cases) EXPECT_EQ(MakeListSortKey(c.cell).kind, c.kind) << c.cell;
   EXPECT_EQ(MakeListSortKey("１２").nWhole, 12);
@@ -61,7 +63,8 @@ TEST(ListColumnOrder, TextsFollowTheCodePageCharacterOrderWithoutCase) {
 
 TEST(ListColumnOrder, ManyEqualCellsKeepTheirOrder) {
   std::vector<ListSortKey> keys;
-  for (int i = 0; i < 3000; ++i) keys.push_back(MakeListSortKey(i % 3 == 0 ? "7" : (i % 3 == 1 ? "abc" : "1.5")));
+  for (int i = 0; i < 3000; ++i)
+    keys.push_back(MakeListSortKey(i % 3 == 0 ? "7" : (i % 3 == 1 ? "abc" : "1.5")));
   for (bool first : {true, false}) {
     const std::vector<std::size_t> order = SortListRows(keys, first);
     ASSERT_EQ(order.size(), keys.size());

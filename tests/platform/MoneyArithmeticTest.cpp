@@ -34,9 +34,21 @@ TEST(MoneyArithmetic, EachModeWithExactProducts) {
       {"the same truncated", 2, 2.3, 0, T, {105, 0, 0, 0, 0, 0}, {105, 241, 0, 241, 0, 241}},
       {"fuel mode 0 rounds the tax too", 0, 1.5, 5, H, {333, 0, 0, 0, 10, 0}, {333, 500, 25, 525, 10, 535}},
       {"a tax of 8 % on 0.29 × 100", 0, 0.29, 8, T, {100, 0, 0, 0, 0, 0}, {100, 29, 2, 31, 0, 31}},
-      {"mode 1, quantity 0: no unit price", 1, 0, 10, T, {77, 0, 0, 1100, 0, 0}, {0, 1000, 100, 1100, 0, 1100}},
+      {"mode 1, quantity 0: no unit price",
+       1,
+       0,
+       10,
+       T,
+       {77, 0, 0, 1100, 0, 0},
+       {0, 1000, 100, 1100, 0, 1100}},
       {"mode 1, rate −100: no divisor", 1, 2, -100, T, {0, 0, 0, 500, 0, 0}, {250, 500, 0, 500, 0, 500}},
-      {"negative amounts go toward zero", 2, 1.5, 0, H, {-999, 0, 0, 0, 0, 0}, {-999, -1498, 0, -1498, 0, -1498}},
+      {"negative amounts go toward zero",
+       2,
+       1.5,
+       0,
+       H,
+       {-999, 0, 0, 0, 0, 0},
+       {-999, -1498, 0, -1498, 0, -1498}},
   };
   for (const CalcCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -78,7 +90,7 @@ TEST(MoneyArithmetic, HundredthsOfQuantities) {
     double value;
     bool twoDecimals;
   } const cases[] = {{0.1, true},    {0.3 - 0.2, true}, {123.45, true}, {99999.99, true},
-                     {2.999, false}, {0.005, false},    {NAN, false}, {-7.25, true}};
+                     {2.999, false}, {0.005, false},    {NAN, false},   {-7.25, true}};
   for (const Case& c : cases) EXPECT_EQ(money::HasAtMostTwoDecimals(c.value), c.twoDecimals) << c.value;
 }
 

@@ -27,11 +27,17 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value) : m_name(name) {
     if (const char* old = std::getenv(name)) m_old = old;
-    if (value) setenv(name, value, 1); else unsetenv(name);
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
     tzset();
   }
   ~ScopedEnv() {
-    if (m_old) setenv(m_name, m_old->c_str(), 1); else unsetenv(m_name);
+    if (m_old)
+      setenv(m_name, m_old->c_str(), 1);
+    else
+      unsetenv(m_name);
     tzset();
   }
  private:
@@ -124,10 +130,12 @@ TEST(MessageBox, RecorderKeepsTextsAndButtonsAndAnswersFromItsQueue) {
     testenv::MessageRecorder recorder;
     recorder.answers = {platform::IDNO, platform::IDCANCEL};
     EXPECT_EQ(platform::MessageBox("一", platform::MB_YESNO), platform::IDNO);
-    EXPECT_EQ(platform::MessageBox("二", platform::MB_YESNOCANCEL, platform::MB_ICONWARNING), platform::IDCANCEL);
+    EXPECT_EQ(platform::MessageBox("二", platform::MB_YESNOCANCEL, platform::MB_ICONWARNING),
+              platform::IDCANCEL);
     EXPECT_EQ(platform::MessageBox("三"), platform::IDOK);
     EXPECT_EQ(recorder.texts, (std::vector<std::string>{"一", "二", "三"}));
-    EXPECT_EQ(recorder.buttons, (std::vector<int>{platform::MB_YESNO, platform::MB_YESNOCANCEL, platform::MB_OK}));
+    EXPECT_EQ(recorder.buttons,
+              (std::vector<int>{platform::MB_YESNO, platform::MB_YESNOCANCEL, platform::MB_OK}));
   }
   EXPECT_EQ(platform::MessageBox("外"), platform::IDCANCEL);
   EXPECT_EQ(outer, std::vector<std::string>{"外"});
@@ -138,9 +146,8 @@ TEST(MessageBox, RecorderKeepsTextsAndButtonsAndAnswersFromItsQueue) {
 
 TEST(FatalError, ThrowsWhenTheHandlerReturnsOrIsMissing) {
   std::vector<std::string> shown;
-  platform::FatalHandler previous = platform::SetFatalHandler([&shown](std::string_view text) {
-    shown.emplace_back(text);
-  });
+  platform::FatalHandler previous =
+      platform::SetFatalHandler([&shown](std::string_view text) { shown.emplace_back(text); });
   try {
     platform::FatalError("Bad nSubItem code:CKyuuyu");
     ADD_FAILURE() << "FatalError returned";
@@ -201,10 +208,17 @@ TEST(TestEnv, TempHomeSetsAndRestoresTheXdgFoldersAndRemovesItsTree) {
 TEST(TestEnv, BytesAreLittleEndianFieldByField) {
   testenv::Bytes b;
   b.u8(0x01).u16(0x0203).i32(-2).u32(0x0A0B0C0D).f64(-2.5).str("\x82\xa0").date(0.0, 2);
-  const std::string expected =
-      std::string("\x01" "\x03\x02" "\xfe\xff\xff\xff" "\x0d\x0c\x0b\x0a", 11) +
-      std::string("\x00\x00\x00\x00\x00\x00\x04\xc0", 8) + "\x02\x82\xa0" +
-      std::string("\x02\x00\x00\x00" "\x00\x00\x00\x00\x00\x00\x00\x00", 12);
+  const std::string expected = std::string(
+                                   "\x01"
+                                   "\x03\x02"
+                                   "\xfe\xff\xff\xff"
+                                   "\x0d\x0c\x0b\x0a",
+                                   11) +
+                               std::string("\x00\x00\x00\x00\x00\x00\x04\xc0", 8) + "\x02\x82\xa0" +
+                               std::string(
+                                   "\x02\x00\x00\x00"
+                                   "\x00\x00\x00\x00\x00\x00\x00\x00",
+                                   12);
   EXPECT_EQ(b.data(), expected);
 }
 

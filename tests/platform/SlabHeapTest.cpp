@@ -1,4 +1,6 @@
 // The slab heap: blocks apart and intact whatever their size, and slabs given back when their blocks are.
+#include "platform/SlabHeap.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,8 +9,6 @@
 #include <cstring>
 #include <random>
 #include <vector>
-
-#include "platform/SlabHeap.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "records/CSoukou.h"
 
 TEST(EntryHeap, EntriesComeFromItAndGoBackToIt) {
-  if (platform::kAddressChecked) GTEST_SKIP() << "an address-checking build takes entries from the general heap";
+  if (platform::kAddressChecked)
+    GTEST_SKIP() << "an address-checking build takes entries from the general heap";
   platform::SlabHeap& heap = CLog::EntryHeap();
   const std::size_t before = heap.SlabCount();
   std::vector<std::unique_ptr<CLog>> entries;

@@ -1,5 +1,7 @@
 // An entry's text: whatever its length, it reads back as the string it was given, owns its bytes, and
 // compares and joins as a string does.
+#include "records/EntryText.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "platform/Archive.h"
-#include "records/EntryText.h"
 #include "support/TestEnv.h"
 
 namespace {

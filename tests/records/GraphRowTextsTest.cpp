@@ -112,7 +112,7 @@ TEST_F(GraphRowTextsTest, TheDrivingRowInOneCallAtTheSettingsRow) {
   s.m_nSoukouSpan = 120;
   s.TextOutGraphLog(dc, nullptr, &ref, &graph, "Km");  // settings row 2, row y -620
   EXPECT_EQ(dc.Describe(Op::TextAt), (std::vector<std::string>{"TextAt 270,-638 right,bottom 2007.03.09",
-                                                                "TextAt 470,-638 right,bottom 12345Km"}));
+                                                               "TextAt 470,-638 right,bottom 12345Km"}));
   EXPECT_EQ(dc.Describe(Op::TextInBox),
             (std::vector<std::string>{"TextInBox 500,-602 1700,-638 left|ellipsis 走行　：海",
                                       "TextInBox 1730,-602 1980,-638 right 120Km"}));

@@ -60,15 +60,29 @@ TEST(GraphValuesTest, RefuellingValuesByNumberAndPredicates) {
   EXPECT_EQ(k.GetGraphLongData(1), 400);
   EXPECT_EQ(k.GetGraphLongData(2), 5000);
   EXPECT_EQ(k.GetGraphLongData(3), 140);
-  double* members[] = {&k.m_dNenpi1,       &k.m_dNenpi2,       &k.m_dNenpi4,       &k.m_dNenpi5,
-                       &k.m_dNenpi3Zenkai, &k.m_dNenpi6Zenkai, &k.m_dNenpi7Zenkai, &k.m_dNenpi8Zenkai,
-                       &k.m_dNenpi3,       &k.m_dNenpi6,       &k.m_dNenpi7,       &k.m_dNenpi8,
-                       &k.m_dKyuuyuRyouMantanKyuuyuKukan, &k.m_dNenryouTankaHeikinKonkaiKukan};
+  double* members[] = {&k.m_dNenpi1,
+                       &k.m_dNenpi2,
+                       &k.m_dNenpi4,
+                       &k.m_dNenpi5,
+                       &k.m_dNenpi3Zenkai,
+                       &k.m_dNenpi6Zenkai,
+                       &k.m_dNenpi7Zenkai,
+                       &k.m_dNenpi8Zenkai,
+                       &k.m_dNenpi3,
+                       &k.m_dNenpi6,
+                       &k.m_dNenpi7,
+                       &k.m_dNenpi8,
+                       &k.m_dKyuuyuRyouMantanKyuuyuKukan,
+                       &k.m_dNenryouTankaHeikinKonkaiKukan};
   for (int i = 0; i < 14; ++i) *members[i] = i + 0.5;
   for (int i = 0; i < 14; ++i) EXPECT_DOUBLE_EQ(k.GetGraphDoubleData(i), i + 0.5) << i;
 
-  const std::array<int, 4> cases[] = {  // full tank, excluded, excluded from statistics, expected pair
-      {1, 0, 0, 11}, {1, 0, 1, 10}, {1, 1, 0, 0}, {2, 0, 0, 0}, {0, 0, 0, 0}};
+  const std::array<int, 4> cases[] = {// full tank, excluded, excluded from statistics, expected pair
+                                      {1, 0, 0, 11},
+                                      {1, 0, 1, 10},
+                                      {1, 1, 0, 0},
+                                      {2, 0, 0, 0},
+                                      {0, 0, 0, 0}};
   for (const auto& c : cases) {
     k.m_nMantan = c[0];
     k.m_nNenpiSansyutuJogai = c[1];
@@ -82,14 +96,18 @@ TEST(GraphValuesTest, NumbersAClassDoesNotListEndTheProgramWithItsMessage) {
   CKyuuyu k;
   CTeikiOil oil;
   EXPECT_EQ(oil.GetGraphLongData(7), 0);
-  EXPECT_EQ(FatalText([&] { k.GetGraphLongData(7); }), "Bad nSubItem code:CKyuuyu::GetGraphLongData(int nSubItem) ");
+  EXPECT_EQ(FatalText([&] { k.GetGraphLongData(7); }),
+            "Bad nSubItem code:CKyuuyu::GetGraphLongData(int nSubItem) ");
   EXPECT_EQ(FatalText([&] { k.GetGraphDoubleData(14); }),
             "Bad nSubItem code:CKyuuyu::GetGraphDoubleData(int nSubItem) ");
   EXPECT_EQ(FatalText([&] { k.GetGraphStringData(3); }),
             "Bad nSubItem code:CKyuuyu::GetGraphStringData(int nSubItem) ");
-  EXPECT_EQ(FatalText([&] { s.GetGraphTimeData(1); }), "Bad nSubItem code:CSoukou::GetGraphTimeData(int nSubItem) ");
-  EXPECT_EQ(FatalText([&] { s.GetGraphBOOLData(4); }), "Bad nSubItem code:CSoukou::GetGraphBOOLData(int nSubItem) ");
-  EXPECT_EQ(FatalText([&] { s.GetGraphLongData(-1); }), "Bad nSubItem code:CSoukou::GetGraphLongData(int nSubItem) ");
+  EXPECT_EQ(FatalText([&] { s.GetGraphTimeData(1); }),
+            "Bad nSubItem code:CSoukou::GetGraphTimeData(int nSubItem) ");
+  EXPECT_EQ(FatalText([&] { s.GetGraphBOOLData(4); }),
+            "Bad nSubItem code:CSoukou::GetGraphBOOLData(int nSubItem) ");
+  EXPECT_EQ(FatalText([&] { s.GetGraphLongData(-1); }),
+            "Bad nSubItem code:CSoukou::GetGraphLongData(int nSubItem) ");
   EXPECT_EQ(FatalText([&] { s.GetGraphDoubleData(2); }),
             "Bad nSubItem code:CSoukou::GetGraphDoubleData(int nSubItem) ");
 }
@@ -104,10 +122,19 @@ TEST_F(GraphColourTest, CaptionColourFollowsTheCurrentAxisAndClassColourTheClass
   const COLORREF soukou = RGB(104, 153, 204), kyuuyu = RGB(204, 0, 51), enKm = RGB(102, 51, 204),
                  kingaku = RGB(204, 204, 0), nenpi = RGB(255, 102, 0), alarm = RGB(255, 51, 102),
                  odo = RGB(0, 153, 102), jikan = RGB(102, 153, 204), tanka = RGB(0, 220, 0);
-  const std::array<COLORREF, 4> cases[] = {
-      {0, soukou, kyuuyu, enKm}, {1, kingaku, kingaku, kingaku}, {2, soukou, soukou, soukou},
-      {3, kyuuyu, kyuuyu, kyuuyu}, {4, 0, nenpi, 0}, {5, 0, tanka, 0}, {6, 0, 0, alarm}, {7, 0, 0, alarm},
-      {8, odo, odo, odo}, {9, jikan, 0, jikan}, {10, 0, 0, 0}, {11, 0, enKm, 0}, {100, 0, 0, 0}};
+  const std::array<COLORREF, 4> cases[] = {{0, soukou, kyuuyu, enKm},
+                                           {1, kingaku, kingaku, kingaku},
+                                           {2, soukou, soukou, soukou},
+                                           {3, kyuuyu, kyuuyu, kyuuyu},
+                                           {4, 0, nenpi, 0},
+                                           {5, 0, tanka, 0},
+                                           {6, 0, 0, alarm},
+                                           {7, 0, 0, alarm},
+                                           {8, odo, odo, odo},
+                                           {9, jikan, 0, jikan},
+                                           {10, 0, 0, 0},
+                                           {11, 0, enKm, 0},
+                                           {100, 0, 0, 0}};
   for (const auto& c : cases) {
     ref.m_nSelectMesureLineType = static_cast<int>(c[0]);
     EXPECT_EQ(s.GetGraphProtColor(&ref, &graph), c[1]) << c[0];

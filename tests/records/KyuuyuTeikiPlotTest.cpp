@@ -31,7 +31,8 @@ TEST_F(KyuuyuPlotTest, APartialFillShowsItsLitresButNotTheIntervalAndNoPattern) 
   EXPECT_EQ(P(*k, 2).m_bHyouji, 0);
   EXPECT_EQ(k->GetRectGraphProt2(), CRect{});
   EXPECT_EQ(P(*k, 3).m_strLabel,
-            "燃費\n12.50Km/ﾘｯﾀｰ\n2007 年 03月 09日\nﾛｸﾞ種別 : 給油\n－\nエアコンオンもしくはオフ\n前回給油時燃料ﾌﾞﾗﾝﾄﾞ : "
+            "燃費\n12.50Km/ﾘｯﾀｰ\n2007 年 03月 09日\nﾛｸﾞ種別 : "
+            "給油\n－\nエアコンオンもしくはオフ\n前回給油時燃料ﾌﾞﾗﾝﾄﾞ : "
             "\n前回給油時燃料種類 　: \n");
   EXPECT_EQ(P(*k, 3).m_nLabelLines, 13);
   EXPECT_EQ(P(*k, 3).m_nLabelWidth, 520);
@@ -45,7 +46,8 @@ TEST_F(KyuuyuPlotTest, AFullTankNamesItsPatternAndAirConditioner) {
   Plot(*k);
   EXPECT_EQ(P(*k, 2).m_bHyouji, 1);
   EXPECT_EQ(P(*k, 8).m_strLabel,
-            "燃費円/Km\n6.25円/Km\n2007 年 03月 09日\nﾛｸﾞ種別 : 給油\n高燃費走行パターン\nエアコンオフ\n前回給油時燃料ﾌﾞﾗﾝﾄﾞ : "
+            "燃費円/Km\n6.25円/Km\n2007 年 03月 09日\nﾛｸﾞ種別 : "
+            "給油\n高燃費走行パターン\nエアコンオフ\n前回給油時燃料ﾌﾞﾗﾝﾄﾞ : "
             "\n前回給油時燃料種類 　: \n高速");
 }
 
@@ -89,7 +91,8 @@ TEST_F(TeikiPlotTest, WhichAlarmBarsShowFollowsTheAlarmKind) {
   for (const auto& [kind, shown] : cases) {
     t.m_iAlarmSyubetu = kind;
     Plot(t);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(P(t, k).m_bHyouji, shown[static_cast<std::size_t>(k - 1)]) << kind << k;
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(P(t, k).m_bHyouji, shown[static_cast<std::size_t>(k - 1)]) << kind << k;
   }
 }
 

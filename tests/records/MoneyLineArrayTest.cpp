@@ -1,5 +1,7 @@
 // The entry's fifty money lines kept only up to the highest one written: every line still reads as
 // fifty plain lines would, and reading and writing a file keeps no more lines than it uses.
+#include "records/MoneyLineArray.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "EntryParts.h"
 #include "LogDataFields.h"
 #include "platform/Seams.h"
-#include "records/MoneyLineArray.h"
 
 namespace {
 

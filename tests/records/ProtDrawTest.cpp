@@ -46,12 +46,9 @@ struct MarkerCase {
 
 TEST(CGraphProtTest, MarkerRectanglesPerRangeAndShape) {
   const MarkerCase cases[] = {
-      {1, 0, 0, {300, -590, 310, -610}, {300, -600}},
-      {2, 0, 0, {1690, -590, 1700, -610}, {1700, -600}},
-      {0, 1, 11, {300, -580, 900, -595}, {900, -600}},
-      {0, 1, 12, {300, -605, 900, -620}, {900, -600}},
-      {0, 1, 10, {300, -590, 900, -610}, {900, -600}},
-      {0, 0, 2, {890, -590, 910, -610}, {900, -600}},
+      {1, 0, 0, {300, -590, 310, -610}, {300, -600}},  {2, 0, 0, {1690, -590, 1700, -610}, {1700, -600}},
+      {0, 1, 11, {300, -580, 900, -595}, {900, -600}}, {0, 1, 12, {300, -605, 900, -620}, {900, -600}},
+      {0, 1, 10, {300, -590, 900, -610}, {900, -600}}, {0, 0, 2, {890, -590, 910, -610}, {900, -600}},
   };
   for (const MarkerCase& c : cases) {
     CGraphProt p;
@@ -76,7 +73,8 @@ TEST(CGraphProtTest, AnUnknownRangeFlagIsReportedAndKeepsTheRectangle) {
   CGraphProt p;
   PointAt(p, {900, -600}, 0, 0, 0, 10);
   PointAt(p, {500, -700}, 5, 0, 0, 10);
-  EXPECT_EQ(messages.texts, (std::vector<std::string>{"Bad code  m_nScalleOverFlg  CGraphProt::SetProtData()"}));
+  EXPECT_EQ(messages.texts,
+            (std::vector<std::string>{"Bad code  m_nScalleOverFlg  CGraphProt::SetProtData()"}));
   EXPECT_EQ(p.m_pProt->m_rectProt, (CRect{890, -590, 910, -610}));
 }
 
@@ -180,9 +178,10 @@ TEST(CProtDrawTest, PensPerShapeSelectionAndVisibility) {
   PointAt(p, {900, -600}, 0, 0, 7, 10).m_pProt->DrawProt(dc, FALSE, 1);
   PointAt(p, {900, -600}, 0, 1, 2, 10).m_pProt->DrawProt(dc, FALSE, 1);
   EXPECT_EQ(messages.texts,
-            (std::vector<std::string>{" ﾌﾟﾛｯﾄの形状設定値が異常です。（m_nProtStyle） CProt::DrawProt(CDC* pDC)",
-                                      "この棒ｸﾞﾗﾌのｽﾀｲﾙの描画関数はありません。  Bad m_nProtStyle CProt::DrawProt(CDC* "
-                                      "pDC , BOOL bSelected , int nProtHyoujiFlg )"}));
+            (std::vector<std::string>{
+                " ﾌﾟﾛｯﾄの形状設定値が異常です。（m_nProtStyle） CProt::DrawProt(CDC* pDC)",
+                "この棒ｸﾞﾗﾌのｽﾀｲﾙの描画関数はありません。  Bad m_nProtStyle CProt::DrawProt(CDC* "
+                "pDC , BOOL bSelected , int nProtHyoujiFlg )"}));
 }
 
 TEST(CProtDrawTest, TheLineJoinsAnInRangePointToItsPredecessorOnly) {
@@ -191,7 +190,9 @@ TEST(CProtDrawTest, TheLineJoinsAnInRangePointToItsPredecessorOnly) {
     CPoint prev;
     bool drawn;
   };
-  const LineCase cases[] = {{0, 1, {400, -540}, true}, {0, 0, {400, -540}, false}, {0, 1, {0, 0}, false},
+  const LineCase cases[] = {{0, 1, {400, -540}, true},
+                            {0, 0, {400, -540}, false},
+                            {0, 1, {0, 0}, false},
                             {2, 1, {400, -540}, false}};
   for (const LineCase& c : cases) {
     CGraphProt p;
@@ -218,12 +219,12 @@ TEST(CProtDrawTest, TheLabelInItsColourWhenSelectedElseWhiteAndOnlyWhenShown) {
   EXPECT_TRUE(dc.m_calls.empty());
   p.m_pProt->DrawLabel(dc, TRUE, 1);
   p.m_pProt->DrawLabel(dc, FALSE, 1);
-  EXPECT_EQ(dc.Describe(), (std::vector<std::string>{"Font ＭＳ ゴシック 30 0", "TextColour RGB(7,8,9)",
-                                                     "TextBackground RGB(255,255,255)",
-                                                     "TextInBox 950,-555 1400,-675 left|ellipsis|wrap 燃費\n12.50",
-                                                     "Font ＭＳ ゴシック 30 0", "TextColour RGB(255,255,255)",
-                                                     "TextBackground RGB(255,255,255)",
-                                                     "TextInBox 950,-555 1400,-675 left|ellipsis|wrap 燃費\n12.50"}));
+  EXPECT_EQ(dc.Describe(),
+            (std::vector<std::string>{
+                "Font ＭＳ ゴシック 30 0", "TextColour RGB(7,8,9)", "TextBackground RGB(255,255,255)",
+                "TextInBox 950,-555 1400,-675 left|ellipsis|wrap 燃費\n12.50", "Font ＭＳ ゴシック 30 0",
+                "TextColour RGB(255,255,255)", "TextBackground RGB(255,255,255)",
+                "TextInBox 950,-555 1400,-675 left|ellipsis|wrap 燃費\n12.50"}));
 }
 
 }  // namespace

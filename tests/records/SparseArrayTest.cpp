@@ -1,12 +1,12 @@
 // An entry's reserved rows: read as a whole row of texts or numbers whether or not any was ever written.
+#include "records/SparseArray.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include "records/SparseArray.h"
 
 namespace {
 

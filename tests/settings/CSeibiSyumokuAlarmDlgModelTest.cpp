@@ -1,8 +1,9 @@
 // The maintenance-spot dialog without its window: one category's spots in most-recently-used order,
 // the buttons, new, edit, delete and the choice, each saved at once.
+#include "settings/CSeibiSyumokuAlarmDlgModel.h"
+
 #include <gtest/gtest.h>
 
-#include "settings/CSeibiSyumokuAlarmDlgModel.h"
 #include "settings/CSetteiAlarmData.h"
 #include "settings/CSetteiAlarmFile.h"
 #include "support/TestEnv.h"
@@ -12,8 +13,10 @@ namespace {
 const char kNoPosText[] = "Pos値がNULLです。m_ctrListSeibiSyumokuAlarm.GetFirstSelectedItemPosition()";
 const char kNoSelectionText[] =
     "アイテムが選択されていません。開発者へ連絡してください。CSeibiSyumokuAlarmDlg::OnOK() ";
-const std::vector<std::string> kRubberSpots = {"タイヤ前右", "タイヤ前左", "タイヤ後右", "タイヤ後左",
-                                                "タイヤスペア", "フロントワイパーブレード", "リアワイパーブレード"};
+const std::vector<std::string> kRubberSpots = {"タイヤ前右",          "タイヤ前左",
+                                               "タイヤ後右",          "タイヤ後左",
+                                               "タイヤスペア",        "フロントワイパーブレード",
+                                               "リアワイパーブレード"};
 
 class SpotDialogTest : public ::testing::Test {
  protected:
@@ -142,7 +145,7 @@ TEST_F(SpotDialogTest, DeleteAsksAndRemovesTheSelectedSpotsAtOnce) {
   messages.answers = {platform::IDOK};
   model->OnBnClickedButtonSakujo();
   EXPECT_EQ(Rows(*model), (std::vector<std::string>{"タイヤ前左", "タイヤ後左", "フロントワイパーブレード",
-                                                     "リアワイパーブレード"}));
+                                                    "リアワイパーブレード"}));
   EXPECT_EQ(messages.texts, std::vector<std::string>(2, "削除してもよろしいですか？"));
   EXPECT_EQ(StoredNames().size(), 51u);
   EXPECT_TRUE(model->Selection().empty());

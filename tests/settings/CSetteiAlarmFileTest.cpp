@@ -1,9 +1,10 @@
 // The maintenance spots, their defaults, use counters and the spot dialogs' operations.
+#include "settings/CSetteiAlarmFile.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "settings/CSetteiAlarmFile.h"
 #include "support/TestEnv.h"
 
 using testenv::Bytes;
@@ -34,16 +35,33 @@ void ExpectSpot(const CSetteiAlarmData& d, const Spot& s) {
 // Two spots laid out field by field: months before years, creation date before update date.
 std::string TwoSpotFile() {
   return Bytes()
-      .u16(1).i32(2)
-      .i32(3).i32(4).i32(6).i32(1).i32(3).i32(15000)
+      .u16(1)
+      .i32(2)
+      .i32(3)
+      .i32(4)
+      .i32(6)
+      .i32(1)
+      .i32(3)
+      .i32(15000)
       .str("\x82\x60\x82\x73\x82\x65")  // ＡＴＦ
-      .date(38000.5).date(-657434.0)
-      .i32(10).i32(700).i32(0)
+      .date(38000.5)
+      .date(-657434.0)
+      .i32(10)
+      .i32(700)
+      .i32(0)
       .str("\x82\x6b")  // Ｌ
-      .i32(0).i32(0).i32(0).i32(2).i32(1).i32(0)
+      .i32(0)
+      .i32(0)
+      .i32(0)
+      .i32(2)
+      .i32(1)
+      .i32(0)
       .str("ATF")
-      .date(0.0, 2).date(0.0, 1)
-      .i32(0).i32(0).i32(20)
+      .date(0.0, 2)
+      .date(0.0, 1)
+      .i32(0)
+      .i32(0)
+      .i32(20)
       .str("")
       .data();
 }
@@ -83,13 +101,23 @@ TEST(CSetteiAlarmFile, MissingFileGetsThe54DefaultSpotsInTableOrder) {
   EXPECT_EQ(perCategory, (std::map<int, int>{{0, 15}, {1, 2}, {2, 5}, {3, 7}, {4, 14}, {5, 4}, {6, 7}}));
 
   const std::string file = testenv::ReadFile(home.DataFolder() + "AlarmData.dat");
-  const std::string head = Bytes()
-                               .u16(1).i32(54)
-                               .i32(0).i32(0).i32(6).i32(0).i32(2).i32(3000)
-                               .str("\x83\x47\x83\x93\x83\x57\x83\x93\x83\x49\x83\x43\x83\x8b")  // エンジンオイル
-                               .date(kNow).date(kNow)
-                               .i32(15).i32(300).i32(0)
-                               .str("\x82\x6b");  // Ｌ
+  const std::string head =
+      Bytes()
+          .u16(1)
+          .i32(54)
+          .i32(0)
+          .i32(0)
+          .i32(6)
+          .i32(0)
+          .i32(2)
+          .i32(3000)
+          .str("\x83\x47\x83\x93\x83\x57\x83\x93\x83\x49\x83\x43\x83\x8b")  // エンジンオイル
+          .date(kNow)
+          .date(kNow)
+          .i32(15)
+          .i32(300)
+          .i32(0)
+          .str("\x82\x6b");  // Ｌ
   EXPECT_EQ(file.substr(0, head.size()), head);
   CSetteiAlarmFile reread;
   ASSERT_EQ(reread.m_SetteiAlarmDataList.size(), 54u);
@@ -162,9 +190,9 @@ TEST(CSetteiAlarmFile, CategoryListFollowsTheListOrderAndAChosenSpotComesFirst) 
   {
     CSetteiAlarmFile store;
     const auto rubber = store.GetSpotsOfCategory("ラバー類");
-    EXPECT_EQ(Names(rubber), (std::vector<std::string>{"タイヤ前右", "タイヤ前左", "タイヤ後右", "タイヤ後左",
-                                                       "タイヤスペア", "フロントワイパーブレード",
-                                                       "リアワイパーブレード"}));
+    EXPECT_EQ(Names(rubber),
+              (std::vector<std::string>{"タイヤ前右", "タイヤ前左", "タイヤ後右", "タイヤ後左",
+                                        "タイヤスペア", "フロントワイパーブレード", "リアワイパーブレード"}));
     store.ChooseSpot(rubber[3]);
   }
   CSetteiAlarmFile reopened;
@@ -175,7 +203,7 @@ TEST(CSetteiAlarmFile, CategoryListFollowsTheListOrderAndAChosenSpotComesFirst) 
 
 TEST(CSetteiAlarmFile, CarWashValueShowsAsSensyaAndUnknownValuesNeverIndexTheTable) {
   const std::pair<int, const char*> cases[] = {{0, "オイル類"}, {6, "その他"}, {7, "洗車"},
-                                               {20, "洗車"},   {8, ""},       {-1, ""}};
+                                               {20, "洗車"},    {8, ""},       {-1, ""}};
   for (const auto& [value, text] : cases) {
     CSetteiAlarmData d;
     d.m_iTeikiSyubetu = value;

@@ -1,8 +1,9 @@
 // The program defaults and "TavimorHtml.dat".
+#include "settings/CSetteiDefFile.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Files.h"
-#include "settings/CSetteiDefFile.h"
 #include "settings/SetteiTestUtil.h"
 #include "support/TestEnv.h"
 
@@ -18,7 +19,8 @@ TEST(CSetteiDefFile, FirstStoreMakesTheDataFolderAndWritesTheDefaults) {
   EXPECT_TRUE(rec.texts.empty());
   EXPECT_EQ(store.m_pSetteiDefData->m_dSyouhizeiritu, 5.0);
   EXPECT_EQ(store.m_pSetteiDefData->m_strLastPictureFolder, program);
-  EXPECT_EQ(testenv::ReadFile(program + "data/TavimorHtml.dat"), setteitest::DefFileBytes(5.0, 0, program, "", 0));
+  EXPECT_EQ(testenv::ReadFile(program + "data/TavimorHtml.dat"),
+            setteitest::DefFileBytes(5.0, 0, program, "", 0));
 }
 
 TEST(CSetteiDefFile, ReadsEveryFieldWithoutTestingTheVersionWordsAndWritesThemBack) {
@@ -46,7 +48,7 @@ TEST(CSetteiDefFile, ReadsEveryFieldWithoutTestingTheVersionWordsAndWritesThemBa
 
   ASSERT_TRUE(store.SaveSetteiFile());
   std::string expected = b.data();
-  expected.replace(0, 2, std::string("\x01\x00", 2));                  // both version words are written as 1
+  expected.replace(0, 2, std::string("\x01\x00", 2));  // both version words are written as 1
   expected.replace(expected.size() - 2, 2, std::string("\x01\x00", 2));
   EXPECT_EQ(testenv::ReadFile(path), expected);
 }

@@ -1,6 +1,5 @@
 // The event-title history: when "MyEvent2.dat" does not exist yet, and when it holds the same titles.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <filesystem>

@@ -1,5 +1,7 @@
 // The index behind the rebuild of "MyEvent.dat": positions by hash, and the store's duplicate test
 // over many events.
+#include "settings/CSetteiEventFileIndex.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "settings/CSetteiEventFile.h"
-#include "settings/CSetteiEventFileIndex.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -54,8 +55,8 @@ TEST(CSetteiEventFile, RebuildFromManyEntriesKeepsEachEventOnceInFirstOrder) {
     for (int day = 1; day <= 60; ++day)
       for (int odo : {1000, 2000})
         for (std::string title : {"給油", "洗車"})
-          store.AddIfMissing(std::move(title), At(2005, 1 + (day - 1) / 30, 1 + (day - 1) % 30, 8 + 10 * pass),
-                             odo + day);
+          store.AddIfMissing(std::move(title),
+                             At(2005, 1 + (day - 1) / 30, 1 + (day - 1) % 30, 8 + 10 * pass), odo + day);
   ASSERT_EQ(store.m_SetteiEventDataList.size(), 240u);
   // The fourth event is day 1, reading 2000 + 1, "洗車", at 08:00 (from the first pass).
   const CSetteiEventData& fourth = *store.m_SetteiEventDataList[3];

@@ -1,9 +1,10 @@
 // The dated events ("MyEvent.dat") and the event-title history ("MyEvent2.dat").
+#include "settings/CSetteiEventFile.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "settings/CSetteiEventFile.h"
 #include "settings/CSetteiEventFile2ForOnlyEventTitle.h"
 #include "support/TestEnv.h"
 
@@ -40,9 +41,14 @@ TEST(CSetteiEventFile, LayoutIsReadingTitleDate) {
   testenv::TempHome home;
   const std::string path = home.DataFolder() + "MyEvent.dat";
   const std::string file = Bytes()
-                               .u16(1).i32(2)
-                               .i32(12000).str("\x92\xca\x8b\xce").date(38504.5)  // 通勤
-                               .i32(-1).str("").date(-657434.0)
+                               .u16(1)
+                               .i32(2)
+                               .i32(12000)
+                               .str("\x92\xca\x8b\xce")
+                               .date(38504.5)  // 通勤
+                               .i32(-1)
+                               .str("")
+                               .date(-657434.0)
                                .data();
   testenv::WriteFile(path, file);
 
@@ -132,11 +138,20 @@ TEST(CSetteiEventFile2ForOnlyEventTitle, TitlesOnceInOrderOfFirstAppearance) {
     ASSERT_TRUE(store.SaveSetteiFile());
   }
   const std::string expected = Bytes()
-                                   .u16(1).i32(4)
-                                   .i32(0).str("\x92\xca\x8b\xce").date(-657434.0)
-                                   .i32(0).str("\x90\xf4\x8e\xd4").date(-657434.0)
-                                   .i32(0).str("\x82\x60\x82\x61").date(-657434.0)
-                                   .i32(0).str("AB").date(-657434.0)
+                                   .u16(1)
+                                   .i32(4)
+                                   .i32(0)
+                                   .str("\x92\xca\x8b\xce")
+                                   .date(-657434.0)
+                                   .i32(0)
+                                   .str("\x90\xf4\x8e\xd4")
+                                   .date(-657434.0)
+                                   .i32(0)
+                                   .str("\x82\x60\x82\x61")
+                                   .date(-657434.0)
+                                   .i32(0)
+                                   .str("AB")
+                                   .date(-657434.0)
                                    .data();
   EXPECT_EQ(testenv::ReadFile(path), expected);
 

@@ -1,8 +1,9 @@
 // The favourite maintenance items ("okiniiriItem.dat") and the most-recently-used order of favourites.
+#include "settings/CSetteiItemFile.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Seams.h"
-#include "settings/CSetteiItemFile.h"
 #include "settings/SetteiTestUtil.h"
 #include "support/TestEnv.h"
 
@@ -12,15 +13,18 @@ namespace {
 
 std::string OneItemFile() {
   return Bytes()
-      .u16(1).i32(1)
-      .str("B")                                  // brand
+      .u16(1)
+      .i32(1)
+      .str("B")                                 // brand
       .str("\x83\x8f\x83\x62\x83\x4e\x83\x58")  // name ワックス
-      .str("")                                   // reserved
+      .str("")                                  // reserved
       .str("\x90\xf4\x8e\xd4")                  // category 洗車
       .str("http://x")
-      .str("y")                                  // reserved
-      .u16(5).u16(100).u16(200)
-      .date(40000.5)                             // update time first
+      .str("y")  // reserved
+      .u16(5)
+      .u16(100)
+      .u16(200)
+      .date(40000.5)  // update time first
       .date(39000.0)
       .data();
 }
@@ -76,8 +80,10 @@ TEST(CSetteiItemData, ColumnTitlesAndCells) {
   for (int i = 0; i < 6; ++i) EXPECT_EQ(r.GetListData(i), cells[i]) << i;
   EXPECT_EQ(setteitest::FatalText([&] { r.GetListColumnData(4); }),
             "Bad  code nSubItem :CSetteiItemData::GetListColumnData(int nSubItem)");
-  EXPECT_EQ(setteitest::FatalText([&] { r.GetListData(6); }), "Bad  code nSubItem :CSetteiItemData::GetListData(int nSubItem)");
-  EXPECT_EQ(setteitest::FatalText([&] { r.GetListData(-1); }), "Bad  code nSubItem :CSetteiItemData::GetListData(int nSubItem)");
+  EXPECT_EQ(setteitest::FatalText([&] { r.GetListData(6); }),
+            "Bad  code nSubItem :CSetteiItemData::GetListData(int nSubItem)");
+  EXPECT_EQ(setteitest::FatalText([&] { r.GetListData(-1); }),
+            "Bad  code nSubItem :CSetteiItemData::GetListData(int nSubItem)");
 }
 
 TEST(CSetteiItemFile, NewChangedAndChosenRecordsGoToTheHeadAndAreSaved) {

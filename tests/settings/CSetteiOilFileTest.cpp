@@ -1,8 +1,9 @@
 // The favourite oils ("okiniirioil.dat").
+#include "settings/CSetteiOilFile.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/Seams.h"
-#include "settings/CSetteiOilFile.h"
 #include "settings/SetteiTestUtil.h"
 #include "support/TestEnv.h"
 
@@ -12,13 +13,23 @@ namespace {
 
 std::string OneOilFile() {
   return Bytes()
-      .u16(1).i32(1)
-      .str("B").str("G").str("r1").str("r2").str("N")
-      .str("40").str("10")                                      // high, then low
+      .u16(1)
+      .i32(1)
+      .str("B")
+      .str("G")
+      .str("r1")
+      .str("r2")
+      .str("N")
+      .str("40")
+      .str("10")                                                        // high, then low
       .str("\x83\x47\x83\x93\x83\x57\x83\x93\x83\x49\x83\x43\x83\x8b")  // エンジンオイル
-      .str("U").str("r3")
-      .u16(0).u16(11).u16(12)
-      .date(40000.5).date(39000.0)
+      .str("U")
+      .str("r3")
+      .u16(0)
+      .u16(11)
+      .u16(12)
+      .date(40000.5)
+      .date(39000.0)
       .data();
 }
 
@@ -75,7 +86,8 @@ TEST(CSetteiOilData, ColumnTitlesAndCells) {
   r.m_strOilName = "N";
   r.m_strGrade = "G";
   r.m_strURL = "U";
-  const char* titles[] = {"オイル種", "ブランド", "オイル名称", "グレード", "ＳＡＥ粘度", "ＵＲＬ", "ＳＡＥ粘度", "ＵＲＬ"};
+  const char* titles[] = {"オイル種",   "ブランド", "オイル名称", "グレード",
+                          "ＳＡＥ粘度", "ＵＲＬ",   "ＳＡＥ粘度", "ＵＲＬ"};
   const char* cells[] = {"ＡＴＦ", "B", "N", "G", "", "U"};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(r.GetListColumnData(i), titles[i]) << i;
   for (int i = 0; i < 6; ++i) EXPECT_EQ(r.GetListData(i), cells[i]) << i;

@@ -35,10 +35,22 @@ TEST(CSetteiShopFile, StoreThatFoundNoFileSavesItsFirstShop) {
   // Fourteen fields: name, address, phone, fax, chain, self-service, postal code, URL, mail, category,
   // notes, reserved int, then creation before update time (both the clock's).
   const std::string expected = Bytes()
-                                   .u16(1).i32(1)
-                                   .str("\x93\x58").str("").str("").str("").str("").i32(1)
-                                   .str("").str("").str("").str("").str("").i32(0)
-                                   .date(41000.25).date(41000.25)
+                                   .u16(1)
+                                   .i32(1)
+                                   .str("\x93\x58")
+                                   .str("")
+                                   .str("")
+                                   .str("")
+                                   .str("")
+                                   .i32(1)
+                                   .str("")
+                                   .str("")
+                                   .str("")
+                                   .str("")
+                                   .str("")
+                                   .i32(0)
+                                   .date(41000.25)
+                                   .date(41000.25)
                                    .data();
   EXPECT_EQ(testenv::ReadFile(home.DataFolder() + "okiniiriShop.dat"), expected);
   EXPECT_TRUE(rec.texts.empty());

@@ -1,7 +1,8 @@
 // The favourite shops ("okiniiriShop.dat") and the shop record inside a car record.
+#include "settings/CSetteiShopFile.h"
+
 #include <gtest/gtest.h>
 
-#include "settings/CSetteiShopFile.h"
 #include "settings/SetteiTestUtil.h"
 #include "support/TestEnv.h"
 
@@ -13,11 +14,20 @@ namespace {
 // time before update time.
 Bytes ShopFields() {
   Bytes b;
-  b.str("\x93\x58").str("J").str("T").str("F")  // name 店
-      .str("K").i32(1)
-      .str("Y").str("U").str("M").str("S").str("R")
+  b.str("\x93\x58")
+      .str("J")
+      .str("T")
+      .str("F")  // name 店
+      .str("K")
+      .i32(1)
+      .str("Y")
+      .str("U")
+      .str("M")
+      .str("S")
+      .str("R")
       .i32(42)
-      .date(39000.0).date(40000.5);
+      .date(39000.0)
+      .date(40000.5);
   return b;
 }
 
@@ -49,7 +59,8 @@ TEST(CSetteiShopFile, HandBuiltRecordLoadsAndIsWrittenBackUnchanged) {
 
 TEST(CSetteiShopData, OwnArchiveFormAddsOnlyTheVersionWord) {
   testenv::TempHome home;
-  testenv::WriteFile(home.DataFolder() + "okiniiriShop.dat", Bytes().u16(1).i32(1).raw(ShopFields().data()).data());
+  testenv::WriteFile(home.DataFolder() + "okiniiriShop.dat",
+                     Bytes().u16(1).i32(1).raw(ShopFields().data()).data());
   CSetteiShopFile store;
   CSetteiShopData copy;
   copy.Copy(store.m_SetteiShopDataList[0].get());

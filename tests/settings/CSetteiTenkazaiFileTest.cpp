@@ -1,7 +1,8 @@
 // The favourite fuel additives ("okiniiriTenkazai.dat").
+#include "settings/CSetteiTenkazaiFile.h"
+
 #include <gtest/gtest.h>
 
-#include "settings/CSetteiTenkazaiFile.h"
 #include "settings/SetteiTestUtil.h"
 #include "support/TestEnv.h"
 
@@ -11,12 +12,16 @@ TEST(CSetteiTenkazaiFile, HandBuiltRecordLoadsAndIsWrittenBackUnchanged) {
   testenv::TempHome home;
   const std::string path = home.DataFolder() + "okiniiriTenkazai.dat";
   const std::string file = Bytes()
-                               .u16(1).i32(1)
-                               .str("B").str("N")
+                               .u16(1)
+                               .i32(1)
+                               .str("B")
+                               .str("N")
                                .str("\x94\x52\x97\xbf")  // use 燃料
-                               .str("U").str("r")
+                               .str("U")
+                               .str("r")
                                .i32(-3)
-                               .date(39000.0).date(40000.5)  // creation time first
+                               .date(39000.0)
+                               .date(40000.5)  // creation time first
                                .data();
   testenv::WriteFile(path, file);
 

@@ -81,10 +81,12 @@ TEST(SetteiFileBase, DamagedFileIsReportedNeverSavedOverAndLeftAsItWas) {
     EXPECT_FALSE(store->SaveSetteiFile());
     EXPECT_FALSE(store->SaveSetteiFile());  // the refusal is told once per store
 
-    EXPECT_EQ(rec.texts, (std::vector<std::string>{
-                             path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。",
-                             std::string(c.word) + "ファイルの保存に失敗しました。 \n" + path +
-                                 "\nは読み込めなかったため、上書きしません。"}));
+    EXPECT_EQ(
+        rec.texts,
+        (std::vector<std::string>{
+            path + "\nは壊れているため読み込めませんでした。このファイルはそのまま残し、上書きしません。",
+            std::string(c.word) + "ファイルの保存に失敗しました。 \n" + path +
+                "\nは読み込めなかったため、上書きしません。"}));
     EXPECT_EQ(testenv::ReadFile(path), damaged);
   }
 }
@@ -100,7 +102,8 @@ TEST(SetteiFileBase, FileThatCannotBeReadIsNotTakenForMissing) {
 
   ASSERT_EQ(rec.texts.size(), 2u);
   EXPECT_EQ(rec.texts[0], path + "\nを読み込めませんでした。このファイルはそのまま残し、上書きしません。");
-  EXPECT_EQ(rec.texts[1], "okiniiriShopファイルの保存に失敗しました。 \n" + path + "\nは読み込めなかったため、上書きしません。");
+  EXPECT_EQ(rec.texts[1], "okiniiriShopファイルの保存に失敗しました。 \n" + path +
+                              "\nは読み込めなかったため、上書きしません。");
   EXPECT_TRUE(fs::is_directory(path));
 }
 
@@ -127,7 +130,8 @@ TEST(SetteiFileBase, FailedSaveTellsWhyInOneBoxAndKeepsTheOldFile) {
                                                    "ファイルの保存先が有効であるか確認してください。 \n"
                                                    "原因：ファイルが大きすぎて保存先に書き込めません。"}));
     EXPECT_EQ(testenv::ReadFile(folder + c.file), kept);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);  // no temporary left
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+              1);  // no temporary left
   }
 }
 
@@ -184,9 +188,10 @@ TEST(SetteiFileBase, FailedSaveNamesTheSystemsReasonInTheUsersWords) {
     }
 
     EXPECT_FALSE(saved);
-    EXPECT_EQ(rec.texts, std::vector<std::string>{std::string("okiniiriShopファイルの保存に失敗しました。 \n"
-                                                              "ファイルの保存先が有効であるか確認してください。 \n") +
-                                                  c.reason});
+    EXPECT_EQ(rec.texts,
+              std::vector<std::string>{std::string("okiniiriShopファイルの保存に失敗しました。 \n"
+                                                   "ファイルの保存先が有効であるか確認してください。 \n") +
+                                       c.reason});
     EXPECT_EQ(testenv::ReadFile(path), kept);
     EXPECT_EQ(std::distance(fs::directory_iterator(home.DataFolder()), fs::directory_iterator()), 1);
   }
@@ -200,14 +205,14 @@ TEST(SetteiFileBase, DataFolderWhoseParentIsMissingIsReportedAndWorkGoesOn) {
   const std::string mk = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\n";
   const std::string cd = "作業ﾃﾞｨﾚｸﾄﾘへの移動に失敗しました。";
   const Case cases[] = {
-      {Open<CSetteiDefFile>, mk + "CSetteiDefFile::RegRead()(ENONT ==  errno)", cd + "\nCSetteiDefFile::LoadSetteiFile()",
-       cd + "\nCSetteiDefFile::SaveSetteiFile()"},
+      {Open<CSetteiDefFile>, mk + "CSetteiDefFile::RegRead()(ENONT ==  errno)",
+       cd + "\nCSetteiDefFile::LoadSetteiFile()", cd + "\nCSetteiDefFile::SaveSetteiFile()"},
       {Open<CSetteiAlarmFile>, mk + "CSetteiAlarmFile::RegRead()(ENONT ==  errno)",
        cd + "\nCSetteiAlarmFile::LoadSetteiFile()", cd + "\nCSetteiAlarmFile::SaveSetteiFile()"},
       {Open<CSetteiShopFile>, mk + "CSetteiShopFile::RegRead()(ENONT ==  errno)",
        cd + "\nCSetteiShopFile::LoadSetteiFile()", cd + "\nCSetteiShopFile::SaveSetteiFile()"},
-      {Open<CSetteiItemFile>, mk + "CTavimorDoc::RegRead()(ENONT ==  errno)", cd + "\nCSetteiItemFile::LoadSetteiFile()",
-       cd + "\nCSetteiItemFile::SaveSetteiFile()"},
+      {Open<CSetteiItemFile>, mk + "CTavimorDoc::RegRead()(ENONT ==  errno)",
+       cd + "\nCSetteiItemFile::LoadSetteiFile()", cd + "\nCSetteiItemFile::SaveSetteiFile()"},
       {OpenAndLoad<CSetteiEventFile2ForOnlyEventTitle>, mk + "CTavimorDoc::RegRead()(ENONT ==  errno)",
        cd + "CSetteiEventFile2ForOnlyEventTitle::LoadSetteiFile()",
        cd + "CSetteiEventFile2ForOnlyEventTitle::SaveSetteiFile()"},

@@ -34,7 +34,8 @@ template <class Store>
 std::unique_ptr<CSetteiFileBase> Open() {
   auto store = std::make_unique<Store>();
   // The event stores are loaded by their users.
-  if constexpr (std::is_same_v<Store, CSetteiEventFile> || std::is_same_v<Store, CSetteiEventFile2ForOnlyEventTitle>)
+  if constexpr (std::is_same_v<Store, CSetteiEventFile> ||
+                std::is_same_v<Store, CSetteiEventFile2ForOnlyEventTitle>)
     store->LoadSetteiFile();
   return store;
 }
@@ -72,7 +73,8 @@ TEST(StoreHardening, BytesAfterTheLastRecordOrANegativeCountAreDamageAndTheFileI
   for (const StoreCase& c : kStores) {
     std::vector<std::string> damaged{c.empty + "X"};
     // A negative count in front of the first list (the defaults file has none).
-    if (std::string(c.file) != "TavimorHtml.dat") damaged.push_back(Bytes().u16(1).i32(-1).data() + c.empty.substr(6));
+    if (std::string(c.file) != "TavimorHtml.dat")
+      damaged.push_back(Bytes().u16(1).i32(-1).data() + c.empty.substr(6));
     for (const std::string& bytes : damaged) {
       SCOPED_TRACE(c.file);
       testenv::TempHome home;

@@ -38,7 +38,8 @@ TEST(IpcCommands, OpenCommandDoublesQuotesAndReadsBack) {
     EXPECT_EQ(request->openFiles, Files{path});
     EXPECT_FALSE(request->activate);
   }
-  const auto both = ParseExecuteCommand(MakeOpenCommand("/a.car") + MakeOpenCommand("/b.car") + MakeActivateCommand());
+  const auto both =
+      ParseExecuteCommand(MakeOpenCommand("/a.car") + MakeOpenCommand("/b.car") + MakeActivateCommand());
   ASSERT_TRUE(both);
   EXPECT_EQ(both->openFiles, (Files{"/a.car", "/b.car"}));
   EXPECT_TRUE(both->activate);

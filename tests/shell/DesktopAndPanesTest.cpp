@@ -7,9 +7,9 @@
 #include <string>
 
 #include "document/CTavimorDoc.h"
+#include "document/QuietDocHost.h"
 #include "shell/DesktopIntegration.h"
 #include "shell/ListViewTexts.h"
-#include "document/QuietDocHost.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -111,7 +111,8 @@ TEST(DesktopEntry, TheWrittenFilesPassTheDesktopsOwnCheckers) {
   }
   if (std::system("command -v update-mime-database >/dev/null") == 0) {
     // The type database was brought up to date: *.car files now have our type.
-    EXPECT_NE(testenv::ReadFile(dataHome + "mime/globs2").find("application/x-tavimor-car:*.car"), std::string::npos);
+    EXPECT_NE(testenv::ReadFile(dataHome + "mime/globs2").find("application/x-tavimor-car:*.car"),
+              std::string::npos);
   }
 }
 

@@ -46,13 +46,12 @@ TEST(WindowPlacement, ARectangleOnNoPresentDisplayTakesTheDefault) {
     bool kept;
   };
   const Case cases[] = {
-      {{0, 0, 800, 580}, true},
-      {{1300, 100, 2000, 700}, true},      // on the second display
-      {{3000, 100, 3800, 700}, false},     // a display that is gone
-      {{-790, 10, 10, 590}, false},        // only 10 pixels showing
-      {{-760, 10, 40, 590}, true},         // 40 pixels a user can grab
-      {{100, 100, 100, 500}, false},       // empty
-      {{500, 500, 100, 100}, false},       // reversed
+      {{0, 0, 800, 580}, true},        {{1300, 100, 2000, 700}, true},  // on the second display
+      {{3000, 100, 3800, 700}, false},                                  // a display that is gone
+      {{-790, 10, 10, 590}, false},                                     // only 10 pixels showing
+      {{-760, 10, 40, 590}, true},                                      // 40 pixels a user can grab
+      {{100, 100, 100, 500}, false},                                    // empty
+      {{500, 500, 100, 100}, false},                                    // reversed
   };
   for (const Case& c : cases) {
     const WindowRect r = PlaceOnDisplays(c.stored, screens, 2);
@@ -82,7 +81,8 @@ TEST(Toolbars, EveryPlaceHasItsTextAndSeparatorsHaveNone) {
     const std::vector<std::string> texts = SplitToolbarTexts(bars[b].texts);
     ASSERT_EQ(bars[b].ids.size(), places[b]);
     ASSERT_EQ(texts.size(), places[b]);
-    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(bars[b].ids[i] == 0, texts[i].empty()) << b << ":" << i;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      EXPECT_EQ(bars[b].ids[i] == 0, texts[i].empty()) << b << ":" << i;
   }
   // A few places checked against the button table by hand.
   const std::vector<std::string> main = SplitToolbarTexts(bars[0].texts);
@@ -116,9 +116,9 @@ TEST(FrameCaption, ANewBookIsNamedByItsNumberUntilItHasAFile) {
 }
 
 TEST(CommandIds, EveryCommandOfTheMenusAndBarsIsKnown) {
-  for (int id : {148, 155, 156, 158, 160, 168, 172, 32771, 32772, 32773, 32775, 32777, 32780, 32784, 32802, 32810,
-                 32815, 32845, 32861, 32863, 32868, 32870, 32883, 32895, 32902, 32920, 57600, 57601, 57602, 57609,
-                 57616, 57625, 57664, 57665, 57667, 57669, 57670, 59392, 59393})
+  for (int id : {148,   155,   156,   158,   160,   168,   172,   32771, 32772, 32773, 32775, 32777, 32780,
+                 32784, 32802, 32810, 32815, 32845, 32861, 32863, 32868, 32870, 32883, 32895, 32902, 32920,
+                 57600, 57601, 57602, 57609, 57616, 57625, 57664, 57665, 57667, 57669, 57670, 59392, 59393})
     EXPECT_TRUE(IsCommand(id)) << id;
   for (int id : {0, 147, 173, 5000, 32770, 32921, 57626, 59394}) EXPECT_FALSE(IsCommand(id)) << id;
 }

@@ -23,7 +23,8 @@ TEST_F(GraphWindowTest, PageCommandsAreEnabledByThePagePosition) {
     int entries, page;
     bool next, prev;
   };
-  const Case cases[] = {{100, 1, true, false}, {100, 2, true, true}, {100, 3, false, true}, {20, 1, false, false}};
+  const Case cases[] = {
+      {100, 1, true, false}, {100, 2, true, true}, {100, 3, false, true}, {20, 1, false, false}};
   for (const Case& c : cases) {
     auto doc = Book(c.entries);
     Page(*doc) = c.page;
@@ -41,10 +42,8 @@ TEST_F(GraphWindowTest, ZoomCommandsAreEnabledInsideTheScaleLimits) {
     bool in, out, inH, outH, inV, outV;
   };
   const Case cases[] = {
-      {10, 10, true, true, true, true, true, true},
-      {20, 10, false, true, false, true, true, true},
-      {10, 20, false, true, true, true, false, true},
-      {5, 12, true, false, true, false, true, true},
+      {10, 10, true, true, true, true, true, true},   {20, 10, false, true, false, true, true, true},
+      {10, 20, false, true, true, true, false, true}, {5, 12, true, false, true, false, true, true},
       {12, 5, true, false, true, true, true, false},
   };
   auto doc = Book(0);
@@ -104,7 +103,8 @@ TEST_F(GraphWindowTest, CommandsChangeTheBookAndSayWhatTheWindowRedoes) {
   EXPECT_FALSE(doc->IsModified());
   EXPECT_EQ(RunGraphCommand(*doc, ID_FILE_SAVE), kGraphAfterNothing);
   EXPECT_EQ(GraphCommandPrompt(ID_GRAPH_TYPE_OIL),
-            "ｸﾞﾗﾌの種別を[定期ｵｲﾙ]にします。グラフ画面上の種別ﾀﾌﾞをﾏｳｽ左クリックしても変更できます。\n定期オイルﾛｸﾞの表示");
+            "ｸﾞﾗﾌの種別を[定期ｵｲﾙ]"
+            "にします。グラフ画面上の種別ﾀﾌﾞをﾏｳｽ左クリックしても変更できます。\n定期オイルﾛｸﾞの表示");
 }
 
 class GraphHoverTest : public GraphWindowTest {
@@ -185,7 +185,8 @@ TEST_F(GraphHoverTest, APlotPointUnderThePointerIsDrawnSelectedWithItsLabel) {
   int no = 0;
   for (auto& log : doc->m_LogList) {
     for (int k = 1; k <= CLog::kGraphProtCount && !entry; ++k)
-      if (log->m_nGraphCurrentPageFlg == 1 && log->GetRectGraphProt(k).Width() != 0) entry = log.get(), no = k;
+      if (log->m_nGraphCurrentPageFlg == 1 && log->GetRectGraphProt(k).Width() != 0)
+        entry = log.get(), no = k;
     if (entry) break;
   }
   ASSERT_NE(entry, nullptr);
@@ -246,7 +247,8 @@ TEST_F(GraphWindowTest, OptionsWriteFontSizesAndFlagsButNeverTheAxisFlags) {
 TEST(AxisRangeCheck, RangesAreTestedAsDecimals) {
   const char* kEqual = "目盛りの最小値を最大値が同じ値です。修正してください。";
   const char* kReversed = "目盛りの最小値が最大値より大きい値です。修正してください。";
-  const char* kDecimals = "目盛りの数字が小数点以下2位までで、表示できません。割り切れる値に修正してください。";
+  const char* kDecimals =
+      "目盛りの数字が小数点以下2位までで、表示できません。割り切れる値に修正してください。";
   const char* kWhole = "目盛りの数字が整数値で表示できない値です。割り切れる値に修正してください。";
   struct Case {
     double min, max;
@@ -254,10 +256,10 @@ TEST(AxisRangeCheck, RangesAreTestedAsDecimals) {
     int mode;
   };
   const Case cases[] = {
-      {0, 10, "", 2},        {0, 20, "", 1},          {0, 25, kWhole, 1},    {0, 2.5, "", 2},
-      {0, 0.25, kDecimals, 2}, {0, 3, "", 2},          {0, 1.5, "", 2},       {0, 1.1, "", 2},
-      {0, 1.15, kDecimals, 2}, {5, 5, kEqual, 0},      {9, 2, kReversed, 0},  {-1000, 1000000, "", 1},
-      {0, 150000, "", 1},    {0.1, 0.4, "", 2},
+      {0, 10, "", 2},          {0, 20, "", 1},    {0, 25, kWhole, 1},   {0, 2.5, "", 2},
+      {0, 0.25, kDecimals, 2}, {0, 3, "", 2},     {0, 1.5, "", 2},      {0, 1.1, "", 2},
+      {0, 1.15, kDecimals, 2}, {5, 5, kEqual, 0}, {9, 2, kReversed, 0}, {-1000, 1000000, "", 1},
+      {0, 150000, "", 1},      {0.1, 0.4, "", 2},
   };
   for (const Case& c : cases) {
     const AxisRangeCheck r = CheckAxisRange(c.min, c.max);

@@ -1,11 +1,12 @@
 // The graph window's kept pagination: a paint after the first lays out only the page's entries and draws
 // what a paint laying out the whole book draws, through every change that moves entries between pages.
+#include "document/GraphPageLayout.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "GraphWindowFixture.h"
-#include "document/GraphPageLayout.h"
 #include "document/GraphWindowPage.h"
 #include "graph/RecordingPainter.h"
 #include "records/CLog.h"
@@ -20,12 +21,12 @@ const COleDateTime kToday(2026, 1, 1, 0, 0, 0);
 std::vector<std::string> EntryStates(const CTavimorDoc& doc) {
   std::vector<std::string> states;
   for (const auto& log : doc.m_LogList) {
-    std::string s = std::to_string(log->m_nGraphCurrentPageFlg) + " " + std::to_string(log->m_nGraphPage) + " " +
-                    std::to_string(log->m_nGraphPageIndex);
+    std::string s = std::to_string(log->m_nGraphCurrentPageFlg) + " " + std::to_string(log->m_nGraphPage) +
+                    " " + std::to_string(log->m_nGraphPageIndex);
     for (int k = 1; k <= CLog::kGraphProtCount; ++k) {
       for (const CRect& r : {log->GetRectGraphProt(k), log->GetRectGraphProtLabel(k)})
-        s += " " + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-             std::to_string(r.bottom);
+        s += " " + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
+             "," + std::to_string(r.bottom);
     }
     states.push_back(s);
   }
@@ -59,9 +60,24 @@ TEST_F(GraphWindowTest, AKeptLayoutDrawsWhatTheWholeLayoutDrawsThroughEveryChang
       {"next page", [&] { ++Page(*doc); }, false},
       {"last page", [&] { Page(*doc) = Pages(*doc); }, false},
       {"first page", [&] { Page(*doc) = 1; }, false},
-      {"another graph type", [&] { doc->SetGraphREFCurrent(2); Page(*doc) = 2; }, false},
-      {"taller rows", [&] { doc->m_pGraphREFCurrent->m_nBairituTate = 14; doc->m_pGraph->SetGraph(doc->m_pGraphREFCurrent); }, false},
-      {"entries deleted", [&] { hover.Clear(); doc->m_LogList.erase(doc->m_LogList.begin() + 20, doc->m_LogList.begin() + 40); }, true},
+      {"another graph type",
+       [&] {
+         doc->SetGraphREFCurrent(2);
+         Page(*doc) = 2;
+       },
+       false},
+      {"taller rows",
+       [&] {
+         doc->m_pGraphREFCurrent->m_nBairituTate = 14;
+         doc->m_pGraph->SetGraph(doc->m_pGraphREFCurrent);
+       },
+       false},
+      {"entries deleted",
+       [&] {
+         hover.Clear();
+         doc->m_LogList.erase(doc->m_LogList.begin() + 20, doc->m_LogList.begin() + 40);
+       },
+       true},
       {"a page past the end", [&] { Page(*doc) = 50; }, false},
       {"back to every entry", [&] { doc->SetGraphREFCurrent(0); }, false},
   };

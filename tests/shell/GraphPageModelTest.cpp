@@ -120,7 +120,8 @@ TEST_F(GraphWindowTest, MarkerLinesBelowAboveAndInRangeStackUnderThePlot) {
   ref.m_pMesureLineSoukou->m_dMin = 0.0;
   ref.m_pMesureLineSoukou->m_dMax = 1000.0;
   ref.m_pMesureLineSoukou->m_strTanni = "Km";
-  ref.m_bHyoujiHeikinNenpi = ref.m_bHyoujiSaiteiNenpi = ref.m_bHyoujiSaikouNenpi = ref.m_bHyoujiSoukouHeikin = 1;
+  ref.m_bHyoujiHeikinNenpi = ref.m_bHyoujiSaiteiNenpi = ref.m_bHyoujiSaikouNenpi = ref.m_bHyoujiSoukouHeikin =
+      1;
   SyuukeiDataForIndicaters& data = doc->m_aSyuukeiDataForIndicaters;
   data.m_dHeikinNenpi = 15.0;  // the middle of 5..25
   data.m_dSaiteiNenpi = 0.0;   // below: the placeholder

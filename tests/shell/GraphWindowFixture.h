@@ -27,8 +27,12 @@ class GraphWindowTest : public ::testing::Test {
     doc->SetModifiedFlag(FALSE);
     return doc;
   }
-  static int& Page(CTavimorDoc& doc) { return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)]; }
-  static int& Pages(CTavimorDoc& doc) { return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)]; }
+  static int& Page(CTavimorDoc& doc) {
+    return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+  }
+  static int& Pages(CTavimorDoc& doc) {
+    return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+  }
 
   testenv::TempHome home;
   testenv::MessageRecorder messages;

@@ -75,7 +75,7 @@ TEST(ListColumns, EachTabHasItsTitlesAndWidths) {
     const char* last;
     int lastWidth;
   };
-  const Case cases[] = {{0, 8, "ｶｳﾝﾄ(ALL)", 80}, {1, 30, "ｶｳﾝﾄ(ALL)", 80}, {2, 38, "ｶｳﾝﾄ(ALL)", 80},
+  const Case cases[] = {{0, 8, "ｶｳﾝﾄ(ALL)", 80},  {1, 30, "ｶｳﾝﾄ(ALL)", 80}, {2, 38, "ｶｳﾝﾄ(ALL)", 80},
                         {3, 15, "ｶｳﾝﾄ(ALL)", 80}, {4, 17, "ｶｳﾝﾄ(ALL)", 80}, {5, 15, "ｶｳﾝﾄ(ALL)", 80},
                         {6, 11, "ｶｳﾝﾄ(ALL)", 80}};
   for (const Case& c : cases) {
@@ -97,8 +97,10 @@ TEST(ListColumns, WidthLookupByTitle) {
     int alarm;  // -1: the alarm list does not know it
   };
   const Case cases[] = {
-      {"日付", 150, -1},       {"種別", 280, 140},        {"現在の状態", 190, 140}, {"条件", 70, 140},
-      {"作業店名", 110, 120},  {"備考２", 110, -1},        {"メッセージ", 340, 340}, {"前回作業距離", 90, 90},
+      {"日付", 150, -1},          {"種別", 280, 140},
+      {"現在の状態", 190, 140},   {"条件", 70, 140},
+      {"作業店名", 110, 120},     {"備考２", 110, -1},
+      {"メッセージ", 340, 340},   {"前回作業距離", 90, 90},
       {"燃費( 円/Km )", 109, -1}, {"ｴﾗｰ", kListErrorColumnWidth, kListErrorColumnWidth},
   };
   for (const Case& c : cases) {
@@ -162,7 +164,8 @@ TEST_F(ListModelTest, CellsAndTitlesFollowTheTabAndDisagreeingKindsSayError) {
   for (int tab : {1, 2, 4}) {
     model.Build(doc, tab);
     ASSERT_EQ(model.RowCount(), 1) << tab;
-    for (int c = 0; c < static_cast<int>(LogListColumns(tab).size()); ++c) EXPECT_EQ(model.CellText(0, c), "ｴﾗｰ");
+    for (int c = 0; c < static_cast<int>(LogListColumns(tab).size()); ++c)
+      EXPECT_EQ(model.CellText(0, c), "ｴﾗｰ");
   }
 }
 
@@ -260,8 +263,8 @@ TEST_F(ListModelTest, AlarmBandHeightAndListRectangles) {
     int keihou, chuuihou, acknowledged, option, maxRow;
     int height;
   };
-  const Case cases[] = {{0, 0, 0, 0, 5, 10},  {2, 1, 0, 0, 5, 104}, {7, 5, 0, 0, 5, 140},
-                        {0, 0, 4, 0, 5, 10},  {0, 0, 4, 1, 5, 122}, {1, 0, 0, 0, -3, 50}};
+  const Case cases[] = {{0, 0, 0, 0, 5, 10}, {2, 1, 0, 0, 5, 104}, {7, 5, 0, 0, 5, 140},
+                        {0, 0, 4, 0, 5, 10}, {0, 0, 4, 1, 5, 122}, {1, 0, 0, 0, -3, 50}};
   for (const Case& c : cases) {
     doc.m_nKeihouCount = c.keihou;
     doc.m_nChuuihouCount = c.chuuihou;
@@ -304,7 +307,7 @@ TEST(SelectedRow, ClampsAtBothEnds) {
   struct Case {
     int selected, move, rows, row;
   };
-  const Case cases[] = {{4, 1, 5, 4}, {0, -1, 5, 0}, {2, 1, 5, 3}, {2, -1, 5, 1},
+  const Case cases[] = {{4, 1, 5, 4}, {0, -1, 5, 0},  {2, 1, 5, 3}, {2, -1, 5, 1},
                         {2, 0, 5, 2}, {-1, 1, 5, -1}, {0, 1, 0, -1}};
   for (const Case& c : cases)
     EXPECT_EQ(SelectedRowAfterKey(c.selected, c.move, c.rows), c.row) << c.selected << c.move << c.rows;
@@ -330,7 +333,8 @@ TEST_F(ListModelTest, KeptTextsAndKeysGiveTheEntriesTextsAndTheOneOrder) {
       for (bool first : {true, false}) {
         std::vector<int> order = expected;
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-          const int c = CompareListSortKeys(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
+          const int c =
+              CompareListSortKeys(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
           return first ? c < 0 : c > 0;
         });
         std::vector<std::size_t> wantPos;
@@ -344,7 +348,8 @@ TEST_F(ListModelTest, KeptTextsAndKeysGiveTheEntriesTextsAndTheOneOrder) {
         EXPECT_EQ(got, wantPos) << "tab " << tab << " column " << column << (first ? " first" : " second");
         for (int r = 0; r < sorted.RowCount(); r += 37)
           for (int c = 0; c < nColumns; ++c)
-            ASSERT_EQ(sorted.CellText(r, c), GetSelectedListData(tab, *sorted.Row(r).pLog, c)) << r << " " << c;
+            ASSERT_EQ(sorted.CellText(r, c), GetSelectedListData(tab, *sorted.Row(r).pLog, c))
+                << r << " " << c;
       }
     }
   }

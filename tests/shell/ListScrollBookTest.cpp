@@ -1,10 +1,11 @@
 // The list window's scroll bookkeeping over refreshes: what each tab gets back, what is stored for which
 // tab, the modified mark of a tab change, clamping of stored rows, and no creeping over many refreshes.
+#include "shell/ListScrollBook.h"
+
 #include <gtest/gtest.h>
 
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
-#include "shell/ListScrollBook.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -18,7 +19,8 @@ class ScrollBookTest : public ::testing::Test {
   ListScrollBook book;
 
   // One refresh as the list window runs it; the lists show what they are told, within their rows.
-  ListScrollRows Refresh(int nTab, const ListScrollRows& shownBefore, int nLogRows = 100, int nAlarmRows = 3) {
+  ListScrollRows Refresh(int nTab, const ListScrollRows& shownBefore, int nLogRows = 100,
+                         int nAlarmRows = 3) {
     book.Capture(shownBefore);
     const ListScrollRows shown = book.Target(doc, nTab, nLogRows, nAlarmRows);
     book.Finish(doc, nTab, shown);

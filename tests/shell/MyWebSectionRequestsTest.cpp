@@ -1,8 +1,9 @@
 // The page-section window's buttons as the list window carries them out: the operation, the section
 // it works on, the selection kept afterwards, and the messages for requests it cannot carry out.
+#include "shell/MyWebSectionRequests.h"
+
 #include <gtest/gtest.h>
 
-#include "shell/MyWebSectionRequests.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -43,7 +44,8 @@ TEST(MyWebSectionRequests, EachButtonWithAndWithoutASelectedRow) {
       EXPECT_EQ(action.row, c.row);
       EXPECT_EQ(action.nSel, c.sel);
     }
-    EXPECT_EQ(messages.texts, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    EXPECT_EQ(messages.texts,
+              c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
   }
 }
 

@@ -1,11 +1,12 @@
 // Reopening the recent files at start-up, and the question before the list is cleared.
+#include "shell/RecentFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "shell/RecentFiles.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -52,7 +53,8 @@ TEST(ReopenRecentFiles, EachFileIsTriedOnceAndAMissingOneIsNamedAndRemoved) {
   EXPECT_EQ(run.tried, (std::vector<std::string>{"/b/one.car", "/b/two.car", "/b/three.car"}));
   ASSERT_EQ(run.messages.size(), 1u);
   EXPECT_EQ(run.messages[0], std::string("/b/two.car") + kSuffix);
-  EXPECT_EQ(run.after, (std::vector<std::string>{"/b/three.car", "/b/one.car"})) << "reverse order of the visits";
+  EXPECT_EQ(run.after, (std::vector<std::string>{"/b/three.car", "/b/one.car"}))
+      << "reverse order of the visits";
 }
 
 TEST(ReopenRecentFiles, TableOfLists) {

@@ -94,13 +94,26 @@ TEST_F(ToolWindowModelsTest, MoneyLogCellsAndHeader) {
   CMoneyLogViewDlgModel model;
   model.FillFromLog(log);
   model.OnInitDialog();
-  const char* cells[] = {"燃料2100", "R-1", "140", ".50", "2000", "100", "2100", "0", "2100", "スタンド",
-                         "2006 年 03月 05日(Sun)", "燃料", "メモ"};
-  for (int c = 0; c < CMoneyLogViewDlgModel::kColumnCount; ++c) EXPECT_EQ(model.CellText(0, c), cells[c]) << c;
+  const char* cells[] = {"燃料2100",
+                         "R-1",
+                         "140",
+                         ".50",
+                         "2000",
+                         "100",
+                         "2100",
+                         "0",
+                         "2100",
+                         "スタンド",
+                         "2006 年 03月 05日(Sun)",
+                         "燃料",
+                         "メモ"};
+  for (int c = 0; c < CMoneyLogViewDlgModel::kColumnCount; ++c)
+    EXPECT_EQ(model.CellText(0, c), cells[c]) << c;
   EXPECT_EQ(CMoneyLogViewDlgModel::ColumnTitle(5), "消費税(外税)");
   EXPECT_EQ(CMoneyLogViewDlgModel::ColumnWidth(12), 200);
   // Quantities: two decimals, none before the point below 1, exactly 0 as .00, below 0.005 "****".
-  const std::pair<double, const char*> quantities[] = {{1.0, "1.00"}, {0.05, ".05"}, {0.0, ".00"}, {0.004, "****"}};
+  const std::pair<double, const char*> quantities[] = {
+      {1.0, "1.00"}, {0.05, ".05"}, {0.0, ".00"}, {0.004, "****"}};
   for (const auto& [q, text] : quantities) {
     model.m_aMoneyLine[0].m_dSuuryou = q;
     EXPECT_EQ(model.CellText(0, 3), text) << q;

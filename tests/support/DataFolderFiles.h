@@ -42,7 +42,8 @@ template <class Store>
 Outcome StoreLoadThenSave() {
   Store store;
   // The event stores are loaded by their users, the others by their constructors.
-  if constexpr (std::is_same_v<Store, CSetteiEventFile> || std::is_same_v<Store, CSetteiEventFile2ForOnlyEventTitle>)
+  if constexpr (std::is_same_v<Store, CSetteiEventFile> ||
+                std::is_same_v<Store, CSetteiEventFile2ForOnlyEventTitle>)
     store.LoadSetteiFile();
   Outcome o;
   o.loaded = store.IsLoadedCleanly();
@@ -82,7 +83,8 @@ inline const std::array<FileKind, 16>& Kinds() {
       {"Parts.pdt", false, StoreLoadThenSave<CSetteiPartsFile>},
       {"CarData.cdt", false, StoreLoadThenSave<CSetteiCarFile>},
       {"SyuukeiData1.dat", true,
-       TotalsLoadThenSave<CSyuukeiData1, &CSyuukeiData1::LoadSyuukeiData1File, &CSyuukeiData1::SaveSyuukeiData1File>},
+       TotalsLoadThenSave<CSyuukeiData1, &CSyuukeiData1::LoadSyuukeiData1File,
+                          &CSyuukeiData1::SaveSyuukeiData1File>},
       {"SyuukeiData2.dat", true,
        TotalsLoadThenSave<CSyuukeiData2Money, &CSyuukeiData2Money::LoadSyuukeiData2File,
                           &CSyuukeiData2Money::SaveSyuukeiData2File>},
@@ -92,7 +94,8 @@ inline const std::array<FileKind, 16>& Kinds() {
       {"MyWebGroup.dat", true,
        GroupFileLoadThenSave<&CMyWebGroupFile::LoadMyWebGroupFile, &CMyWebGroupFile::SaveMyWebGroupFile>},
       {"MyWebGroupDefTmp.dat", true,
-       GroupFileLoadThenSave<&CMyWebGroupFile::LoadMyWebGroupFileDefInDoc, &CMyWebGroupFile::SaveMyWebGroupFileDefInDoc>},
+       GroupFileLoadThenSave<&CMyWebGroupFile::LoadMyWebGroupFileDefInDoc,
+                             &CMyWebGroupFile::SaveMyWebGroupFileDefInDoc>},
   }};
   return kinds;
 }

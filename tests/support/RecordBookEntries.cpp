@@ -5,9 +5,9 @@
 
 #include "document/CTavimorDoc.h"
 #include "records/CLogData.h"
-#include "tables/ConstStrings.h"
 #include "records/NenpiFigures.h"
 #include "support/RecordBookGenerator.h"
+#include "tables/ConstStrings.h"
 
 namespace recordbook {
 
@@ -17,7 +17,8 @@ constexpr double kPartialFillRate = 0.15;
 constexpr int kTankLitres = 60;
 
 const char* const kFuelShops[] = {"駅前SS", "バイパス北SS", "中央通りSS", "港SS", "高速道路SA", "空港通りSS"};
-const char* const kCarShops[] = {"ディーラー本店", "オートショップ南", "タイヤ専門店", "近所の整備工場", "自宅"};
+const char* const kCarShops[] = {"ディーラー本店", "オートショップ南", "タイヤ専門店", "近所の整備工場",
+                                 "自宅"};
 
 COleDateTime AddDays(const COleDateTime& dt, double days) {
   return CTavimorDoc::GetDateOnly(COleDateTime(dt.GetValue() + days));
@@ -32,8 +33,8 @@ double TaxRate(const COleDateTime& dt) {
 
 }  // namespace
 
-void RecordBookGenerator::AddLine(CLogData& r, const std::string& syumoku, const std::string& hinmei, int nTanka,
-                                  double dSuuryou, const COleDateTime& dt) {
+void RecordBookGenerator::AddLine(CLogData& r, const std::string& syumoku, const std::string& hinmei,
+                                  int nTanka, double dSuuryou, const COleDateTime& dt) {
   if (r.m_nMoneyLineCount >= CLogData::kMoneyLineMax) return;
   CMoneyLineData& line = r.m_aMoneyLineData[static_cast<std::size_t>(r.m_nMoneyLineCount++)];
   line.m_strSyumoku = syumoku;
@@ -52,13 +53,26 @@ void RecordBookGenerator::AddLine(CLogData& r, const std::string& syumoku, const
 }
 
 void RecordBookGenerator::AddSoukouMoney(CLogData& r, const COleDateTime& dt) {
-  struct Expense { const char* syumoku; const char* hinmei; int lo, hi; };
-  static const Expense kExpenses[] = {
-      {"有料道路", "高速料金", 300, 5000}, {"有料道路", "有料道路", 100, 1200}, {"駐車場", "駐車料金", 100, 2500},
-      {"駐車場", "コインパーキング", 200, 1200}, {"飲食", "昼食", 600, 2500}, {"入場料", "入園料", 500, 3000},
-      {"輸送", "フェリー", 3000, 25000}, {"レンタル", "ルーフボックス", 2000, 6000}, {"会費", "ロードサービス年会費", 4000, 4000},
-      {"衣類", "ドライビンググローブ", 1500, 5000}, {"生活", "日用品", 300, 3000}, {"交際", "手土産", 1000, 5000},
-      {"代行", "運転代行", 2500, 6000}, {"手数料", "ETCカード手数料", 500, 1000}, {"その他", "雑費", 100, 2000}};
+  struct Expense {
+    const char* syumoku;
+    const char* hinmei;
+    int lo, hi;
+  };
+  static const Expense kExpenses[] = {{"有料道路", "高速料金", 300, 5000},
+                                      {"有料道路", "有料道路", 100, 1200},
+                                      {"駐車場", "駐車料金", 100, 2500},
+                                      {"駐車場", "コインパーキング", 200, 1200},
+                                      {"飲食", "昼食", 600, 2500},
+                                      {"入場料", "入園料", 500, 3000},
+                                      {"輸送", "フェリー", 3000, 25000},
+                                      {"レンタル", "ルーフボックス", 2000, 6000},
+                                      {"会費", "ロードサービス年会費", 4000, 4000},
+                                      {"衣類", "ドライビンググローブ", 1500, 5000},
+                                      {"生活", "日用品", 300, 3000},
+                                      {"交際", "手土産", 1000, 5000},
+                                      {"代行", "運転代行", 2500, 6000},
+                                      {"手数料", "ETCカード手数料", 500, 1000},
+                                      {"その他", "雑費", 100, 2000}};
   constexpr int kCount = static_cast<int>(sizeof kExpenses / sizeof kExpenses[0]);
   const int nLines = Chance(0.55) ? Uniform(1, 3) : 0;
   for (int i = 0; i < nLines; ++i) {
@@ -72,17 +86,20 @@ void RecordBookGenerator::AddTeikiMoney(CLogData& r, const COleDateTime& dt, con
   if (spot.nElementType == 50) {
     AddLine(r, Category("洗車"), spot.name, Uniform(30, 300) * 10, 1.0, dt);
     if (Chance(0.15)) AddLine(r, Category("ケミカル"), "カーシャンプー", Uniform(50, 200) * 10, 1.0, dt);
-    if (Chance(0.05)) AddLine(r, Category("クリーニング"), "シートクリーニング", Uniform(300, 800) * 10, 1.0, dt);
+    if (Chance(0.05))
+      AddLine(r, Category("クリーニング"), "シートクリーニング", Uniform(300, 800) * 10, 1.0, dt);
     return;
   }
   if (spot.nElementType == 2) {
     AddLine(r, Category("油脂"), spot.name, Uniform(80, 300) * 10, Uniform(300, 450) / 100.0, dt);
     if (Chance(0.5)) AddLine(r, Category("工賃"), "交換工賃", Uniform(50, 200) * 10, 1.0, dt);
-    if (Chance(0.1)) AddLine(r, Category("ケミカル"), "エンジンフラッシング", Uniform(100, 300) * 10, 1.0, dt);
+    if (Chance(0.1))
+      AddLine(r, Category("ケミカル"), "エンジンフラッシング", Uniform(100, 300) * 10, 1.0, dt);
     return;
   }
   if (spot.nElementType == 4 && Chance(0.5)) return;  // a tyre-pressure check at home costs nothing
-  AddLine(r, Category("部品"), spot.name, Uniform(50, 3000) * 10, spot.nElementType == 5 ? 1.0 : Uniform(1, 2), dt);
+  AddLine(r, Category("部品"), spot.name, Uniform(50, 3000) * 10,
+          spot.nElementType == 5 ? 1.0 : Uniform(1, 2), dt);
   if (Chance(0.6)) AddLine(r, Category("工賃"), "作業工賃", Uniform(100, 1500) * 10, 1.0, dt);
   if (Chance(0.05)) AddLine(r, Category("工具"), "メガネレンチ", Uniform(100, 500) * 10, 1.0, dt);
   if (r.m_strEventTitle == "車検整備" || r.m_strEventTitle == "24ヶ月点検") {
@@ -96,20 +113,26 @@ void RecordBookGenerator::MakeSoukou(CLogData& r, const COleDateTime& dt) {
   r.m_wLogElementType = 0;
   r.m_wLogSyubetu = 204;
   const int roll = Uniform(0, 99);
-  const int d = roll < 70 ? Uniform(5, 40) : roll < 90 ? Uniform(41, 150) : roll < 99 ? Uniform(151, 500) : Uniform(501, 1200);
+  const int d = roll < 70   ? Uniform(5, 40)
+                : roll < 90 ? Uniform(41, 150)
+                : roll < 99 ? Uniform(151, 500)
+                            : Uniform(501, 1200);
   r.m_nSyukkoOdmeter = m_nOdometer;
   m_nOdometer += d;
   r.m_nOdometer = m_nOdometer;
   r.m_nSoukouSpan = d;
   // Arrival at the entry's time (or some hour of its day); departure earlier by the time out.
   const bool bTimed = dt.GetHour() != 0 || dt.GetMinute() != 0;
-  const COleDateTime arrival = bTimed ? dt : COleDateTime(dt.GetYear(), dt.GetMonth(), dt.GetDay(), Uniform(7, 21), Uniform(0, 59), 0);
+  const COleDateTime arrival =
+      bTimed ? dt : COleDateTime(dt.GetYear(), dt.GetMonth(), dt.GetDay(), Uniform(7, 21), Uniform(0, 59), 0);
   const double speed = Uniform(20, 70);
   const int drivingMinutes = std::max(1, static_cast<int>(d / speed * 60.0));
   const int outMinutes = drivingMinutes + Uniform(0, 180);
   const COleDateTime departure = COleDateTime(arrival.GetValue() - outMinutes / 1440.0);
-  r.m_dtNyuukoNichiji = COleDateTime(arrival.GetYear(), arrival.GetMonth(), arrival.GetDay(), arrival.GetHour(), arrival.GetMinute(), 0);
-  r.m_dtSyukkoNichiji = COleDateTime(departure.GetYear(), departure.GetMonth(), departure.GetDay(), departure.GetHour(), departure.GetMinute(), 0);
+  r.m_dtNyuukoNichiji = COleDateTime(arrival.GetYear(), arrival.GetMonth(), arrival.GetDay(),
+                                     arrival.GetHour(), arrival.GetMinute(), 0);
+  r.m_dtSyukkoNichiji = COleDateTime(departure.GetYear(), departure.GetMonth(), departure.GetDay(),
+                                     departure.GetHour(), departure.GetMinute(), 0);
   r.m_dtSoukouYobi = CTavimorDoc::GetDateOnly(r.m_dtSyukkoNichiji);
   r.m_bJitsuSoukouJikan = Chance(0.75) ? 1 : 0;
   if (r.m_bJitsuSoukouJikan) {
@@ -139,7 +162,8 @@ void RecordBookGenerator::MakeKyuuyu(CLogData& r, const COleDateTime& dt) {
   const int target = m_nLastKyuuyuOdometer + (bMantan ? Uniform(250, 550) : Uniform(80, 250));
   m_nOdometer = std::max(m_nOdometer + Uniform(1, 30), target);
   const double economy = Uniform(900, 1500) / 100.0;
-  double litres = m_nLastKyuuyuOdometer == 0 ? Uniform(2000, 4500) / 100.0 : (m_nOdometer - m_nLastKyuuyuOdometer) / economy;
+  double litres = m_nLastKyuuyuOdometer == 0 ? Uniform(2000, 4500) / 100.0
+                                             : (m_nOdometer - m_nLastKyuuyuOdometer) / economy;
   if (!bMantan) litres = std::min(litres, Uniform(1000, 2500) / 100.0);
   litres = std::clamp(std::round(litres * 100.0) / 100.0, 1.0, static_cast<double>(kTankLitres));
   m_nLastKyuuyuOdometer = m_nOdometer;
@@ -181,7 +205,8 @@ void RecordBookGenerator::MakeKyuuyu(CLogData& r, const COleDateTime& dt) {
   if (bMantan && Chance(0.5)) {
     r.m_nNenpikeiNyuuryoku = 1;
     r.m_dNenpikeiNenpi = std::round((economy + Uniform(-5, 5) / 10.0) * 10.0) / 10.0;
-    r.m_dNenpikeiNenpiKanzan = m_options.wKyoriTanni == 1 ? r.m_dNenpikeiNenpi * kKmPerMile : r.m_dNenpikeiNenpi;
+    r.m_dNenpikeiNenpiKanzan =
+        m_options.wKyoriTanni == 1 ? r.m_dNenpikeiNenpi * kKmPerMile : r.m_dNenpikeiNenpi;
   }
 
   // The money lines as the refuelling editor leaves them: the fuel, then the additive when there is one.
@@ -193,7 +218,8 @@ void RecordBookGenerator::MakeKyuuyu(CLogData& r, const COleDateTime& dt) {
     AddLine(r, "燃料", r.m_strNenryouTenkazaiName, r.m_nTenkazaiTanka, r.m_dKyuuyuRyouKasan, dt);
     CMoneyLineData& additive = r.m_aMoneyLineData[1];
     additive.m_nKeihi = 0;
-    additive.m_nSyoukei = additive.m_nGoukeiKingaku = additive.m_nGoukeiKingakuKeihiKomi = r.m_nNenryouTenkazaiKingaku;
+    additive.m_nSyoukei = additive.m_nGoukeiKingaku = additive.m_nGoukeiKingakuKeihiKomi =
+        r.m_nNenryouTenkazaiKingaku;
     additive.m_strTenmei.clear();
   }
   r.m_nGoukeiKingaku = r.m_nNenryouAndTenkazaiKingaku;

@@ -11,8 +11,8 @@
 #include "myweb/CMyWebPageSectionData.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiCarData.h"
+#include "tables/ConstStrings.h"
 
 namespace recordbook {
 
@@ -24,12 +24,46 @@ constexpr int kKindWeights[] = {45, 36, 5, 9, 5};
 }  // namespace
 
 const std::array<const char*, kEventTitleCount>& EventTitles() {
-  static const std::array<const char*, kEventTitleCount> titles = {
-      "通勤", "買い物", "送迎", "会合", "給油", "洗車", "旅行", "ドライブ", "練習", "競技走行",
-      "修理", "車検整備", "マイメンテナンス", "日常点検", "定期交換作業", "緊急修理", "24ヶ月点検", "12ヶ月点検",
-      "6ヶ月点検", "帰省", "温泉旅行", "キャンプ", "花見", "紅葉狩り", "スキー", "海水浴", "出張", "通院",
-      "習い事の送迎", "ゴルフ", "釣り", "引っ越し", "初詣", "ツーリング", "サーキット走行会", "オフ会",
-      "夏休み旅行", "年末年始", "実家", "雪道ドライブ"};
+  static const std::array<const char*, kEventTitleCount> titles = {"通勤",
+                                                                   "買い物",
+                                                                   "送迎",
+                                                                   "会合",
+                                                                   "給油",
+                                                                   "洗車",
+                                                                   "旅行",
+                                                                   "ドライブ",
+                                                                   "練習",
+                                                                   "競技走行",
+                                                                   "修理",
+                                                                   "車検整備",
+                                                                   "マイメンテナンス",
+                                                                   "日常点検",
+                                                                   "定期交換作業",
+                                                                   "緊急修理",
+                                                                   "24ヶ月点検",
+                                                                   "12ヶ月点検",
+                                                                   "6ヶ月点検",
+                                                                   "帰省",
+                                                                   "温泉旅行",
+                                                                   "キャンプ",
+                                                                   "花見",
+                                                                   "紅葉狩り",
+                                                                   "スキー",
+                                                                   "海水浴",
+                                                                   "出張",
+                                                                   "通院",
+                                                                   "習い事の送迎",
+                                                                   "ゴルフ",
+                                                                   "釣り",
+                                                                   "引っ越し",
+                                                                   "初詣",
+                                                                   "ツーリング",
+                                                                   "サーキット走行会",
+                                                                   "オフ会",
+                                                                   "夏休み旅行",
+                                                                   "年末年始",
+                                                                   "実家",
+                                                                   "雪道ドライブ"};
   return titles;
 }
 
@@ -96,7 +130,8 @@ RecordBookGenerator::Kind RecordBookGenerator::DrawKind() {
 std::string RecordBookGenerator::DrawTitle(Kind kind) {
   const auto& titles = EventTitles();
   // Every title turns up early in the book, then the usual titles of each kind dominate.
-  if (m_nTitleCovered < kEventTitleCount && Chance(0.1)) return titles[static_cast<std::size_t>(m_nTitleCovered++)];
+  if (m_nTitleCovered < kEventTitleCount && Chance(0.1))
+    return titles[static_cast<std::size_t>(m_nTitleCovered++)];
   if (Chance(0.005)) return "";
   const int roll = Uniform(0, 99);
   switch (kind) {
@@ -109,10 +144,8 @@ std::string RecordBookGenerator::DrawTitle(Kind kind) {
     case Kind::Kyuuyu:
       if (roll < 85) return titles[4];
       return titles[static_cast<std::size_t>(Uniform(19, kEventTitleCount - 1))];
-    case Kind::Sensya:
-      return roll < 90 ? titles[5] : titles[12];
-    default:
-      return titles[static_cast<std::size_t>(Uniform(10, 18))];
+    case Kind::Sensya: return roll < 90 ? titles[5] : titles[12];
+    default: return titles[static_cast<std::size_t>(Uniform(10, 18))];
   }
 }
 
@@ -185,8 +218,8 @@ void RecordBookGenerator::Fill(CTavimorDoc& doc) {
   for (int i = 0; i < m_options.nEntries; ++i) {
     const COleDateTime moment(start + (i + Uniform(0, 999) / 1000.0) * step);
     COleDateTime dt = Chance(0.7) ? CTavimorDoc::GetDateOnly(moment)
-                                  : COleDateTime(moment.GetYear(), moment.GetMonth(), moment.GetDay(), moment.GetHour(),
-                                                 moment.GetMinute(), 0);
+                                  : COleDateTime(moment.GetYear(), moment.GetMonth(), moment.GetDay(),
+                                                 moment.GetHour(), moment.GetMinute(), 0);
     if (dt < previous) dt = previous;
     previous = dt;
 

@@ -31,8 +31,8 @@ struct Spot {
   int nCategory;     ///< the wizard's category: 0 oil, 1 to 6 other, 7 car wash
   int nOilSyurui;    ///< oil kind for oil spots
   int nAlarmSyubetu;
-  int nAlarmKyori;   ///< km between replacements
-  int nAlarmTsuki;   ///< months between replacements
+  int nAlarmKyori;  ///< km between replacements
+  int nAlarmTsuki;  ///< months between replacements
 };
 
 inline constexpr int kEventTitleCount = 40;
@@ -64,8 +64,8 @@ class RecordBookGenerator {
   void MakeTeiki(CLogData& r, const COleDateTime& dt, const Spot& spot);
   void AddSoukouMoney(CLogData& r, const COleDateTime& dt);
   void AddTeikiMoney(CLogData& r, const COleDateTime& dt, const Spot& spot);
-  void AddLine(CLogData& r, const std::string& syumoku, const std::string& hinmei, int nTanka, double dSuuryou,
-               const COleDateTime& dt);
+  void AddLine(CLogData& r, const std::string& syumoku, const std::string& hinmei, int nTanka,
+               double dSuuryou, const COleDateTime& dt);
   std::string Category(const char* usual);
   /// The on-board meter's unit for the car's distance unit.
   const char* NenpikeiTanni() const { return m_options.wKyoriTanni == 1 ? "Mile/L" : "Km/L"; }

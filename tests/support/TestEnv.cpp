@@ -23,8 +23,14 @@ TempHome::TempHome() {
   buf.push_back('\0');
   if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
   m_root = std::string(buf.data()) + "/";
-  if (const char* c = std::getenv("XDG_CONFIG_HOME")) { m_hadConfig = true; m_oldConfig = c; }
-  if (const char* d = std::getenv("XDG_DATA_HOME")) { m_hadData = true; m_oldData = d; }
+  if (const char* c = std::getenv("XDG_CONFIG_HOME")) {
+    m_hadConfig = true;
+    m_oldConfig = c;
+  }
+  if (const char* d = std::getenv("XDG_DATA_HOME")) {
+    m_hadData = true;
+    m_oldData = d;
+  }
   setenv("XDG_CONFIG_HOME", (m_root + "config").c_str(), 1);
   setenv("XDG_DATA_HOME", (m_root + "data").c_str(), 1);
   platform::Profile::ResetForTest();
@@ -32,16 +38,23 @@ TempHome::TempHome() {
 
 TempHome::~TempHome() {
   platform::Profile::ResetForTest();
-  if (m_hadConfig) setenv("XDG_CONFIG_HOME", m_oldConfig.c_str(), 1); else unsetenv("XDG_CONFIG_HOME");
-  if (m_hadData) setenv("XDG_DATA_HOME", m_oldData.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+  if (m_hadConfig)
+    setenv("XDG_CONFIG_HOME", m_oldConfig.c_str(), 1);
+  else
+    unsetenv("XDG_CONFIG_HOME");
+  if (m_hadData)
+    setenv("XDG_DATA_HOME", m_oldData.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
   std::error_code ec;
   fs::permissions(m_root, fs::perms::owner_all, fs::perm_options::add, ec);
   // Read-only folders made by a test must not stop the clean-up; links are left alone (chmod would
   // follow them out of the tree).
-  for (auto it = fs::recursive_directory_iterator(m_root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
+  for (auto it = fs::recursive_directory_iterator(m_root, ec);
+       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     std::error_code ignored;
-    if (!it->is_symlink(ignored)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    if (!it->is_symlink(ignored))
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
   }
   fs::remove_all(m_root, ec);
 }
@@ -80,24 +93,43 @@ FixedRandom::FixedRandom(std::vector<int> sequence) : m_seq(std::move(sequence))
 }
 FixedRandom::~FixedRandom() { platform::SetRandomForTest(nullptr); }
 
-Bytes& Bytes::u8(std::uint8_t v) { m_data.push_back(static_cast<char>(v)); return *this; }
-Bytes& Bytes::u16(std::uint16_t v) { u8(v & 0xFF); return u8(v >> 8); }
-Bytes& Bytes::u32(std::uint32_t v) { u16(v & 0xFFFF); return u16(v >> 16); }
+Bytes& Bytes::u8(std::uint8_t v) {
+  m_data.push_back(static_cast<char>(v));
+  return *this;
+}
+Bytes& Bytes::u16(std::uint16_t v) {
+  u8(v & 0xFF);
+  return u8(v >> 8);
+}
+Bytes& Bytes::u32(std::uint32_t v) {
+  u16(v & 0xFFFF);
+  return u16(v >> 16);
+}
 Bytes& Bytes::i32(std::int32_t v) { return u32(static_cast<std::uint32_t>(v)); }
-Bytes& Bytes::f32(float v) { std::uint32_t u; std::memcpy(&u, &v, 4); return u32(u); }
+Bytes& Bytes::f32(float v) {
+  std::uint32_t u;
+  std::memcpy(&u, &v, 4);
+  return u32(u);
+}
 Bytes& Bytes::f64(double v) {
   std::uint64_t u;
   std::memcpy(&u, &v, 8);
   u32(static_cast<std::uint32_t>(u));
   return u32(static_cast<std::uint32_t>(u >> 32));
 }
-Bytes& Bytes::raw(std::string_view bytes) { m_data.append(bytes); return *this; }
+Bytes& Bytes::raw(std::string_view bytes) {
+  m_data.append(bytes);
+  return *this;
+}
 Bytes& Bytes::str(std::string_view cp932Bytes) {
   if (cp932Bytes.size() >= 0xFF) throw std::logic_error("Bytes::str is for short strings");
   u8(static_cast<std::uint8_t>(cp932Bytes.size()));
   return raw(cp932Bytes);
 }
-Bytes& Bytes::date(double value, std::int32_t status) { i32(status); return f64(value); }
+Bytes& Bytes::date(double value, std::int32_t status) {
+  i32(status);
+  return f64(value);
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -10,9 +10,8 @@
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  platform::SetFatalHandler([](std::string_view text) {
-    throw platform::FatalErrorException(std::string(text));
-  });
+  platform::SetFatalHandler(
+      [](std::string_view text) { throw platform::FatalErrorException(std::string(text)); });
   platform::SetMessageHandler([](std::string_view text, int, int) {
     std::fprintf(stderr, "[message box] %.*s\n", static_cast<int>(text.size()), text.data());
     return static_cast<int>(platform::IDOK);

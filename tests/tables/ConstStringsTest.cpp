@@ -17,29 +17,65 @@ struct Table {
   std::size_t expectedCount;
 };
 
-#define TABLE(t, n) Table{#t, t, n}
+#define TABLE(t, n) \
+  Table { #t, t, n }
 
 const Table kTables[] = {
-    TABLE(g_strAppInfo, 5), TABLE(g_strLogKindName, 51), TABLE(g_strTeikiSyumokuName, 8),
-    TABLE(g_strLogGroupName, 3), TABLE(g_strOilTypeName, 15), TABLE(g_strTeikiWaterName, 2),
-    TABLE(g_strTeikiRubberName, 7), TABLE(g_strTeikiBulbName, 14), TABLE(g_strTeikiAirName, 5),
-    TABLE(g_strTeikiFilterName, 4), TABLE(g_strTeikiSolidName, 7), TABLE(g_strSuuryouTanni, 6),
-    TABLE(g_strDefEventTitleTeiki, 8), TABLE(g_strDefEventTitleSoukou, 12),
-    TABLE(g_strOilAPIGradeEngineOil, 10), TABLE(g_strOilAPIGradeAtf, 2), TABLE(g_strOilAPIGradeGearOil, 11),
-    TABLE(g_strOilAPIGradeBrakeFluid, 4), TABLE(g_strOilAPIGradeLhm, 2), TABLE(g_strOilAPIGradeLhs, 2),
-    TABLE(g_strOilAPIGradePowerSteering, 1), TABLE(g_strOilAPIGradeStrut, 1),
-    TABLE(g_strOilAPIGradeDriveShaftGrease, 3), TABLE(g_strOilAPIGradeSuspensionGrease, 3),
-    TABLE(g_strOilAPIGradeKingpinGrease, 3), TABLE(g_strOilAPIGradeSupercharger, 1),
-    TABLE(g_strOilAPIGradeClutch, 1), TABLE(g_strOilNendoHigh, 24), TABLE(g_strOilNendoLow, 23),
-    TABLE(g_strOilBrandName, 27), TABLE(g_strTenkazaiYoutoName, 14), TABLE(g_strShopSyubetuName, 20),
-    TABLE(g_strNenryouBrandName, 17), TABLE(g_strCarShopBrandName, 5), TABLE(g_strDealerBrandName, 20),
-    TABLE(g_strNenpiTanniName, 4), TABLE(g_strGendoukiSyuruiName, 4), TABLE(g_strNenryouSyuruiName, 6),
-    TABLE(g_strMoneySyumokuName, 23), TABLE(g_strShellExecuteErrorText, 23),
-    TABLE(g_strColTitleLog, 31), TABLE(g_strColTitleAlarm, 10), TABLE(g_strColTitleSoukou, 26),
-    TABLE(g_strColTitleKyuuyu, 36), TABLE(g_strColTitleShort, 5), TABLE(g_strXmlTag, 88),
-    TABLE(g_strBrowseFileName, 33), TABLE(g_strBrowseFolderName, 4), TABLE(g_strNenpiUnitLabel, 10),
-    TABLE(g_strNenpiJoukenAll, 8), TABLE(g_strSyuukeiHouhouName, 6), TABLE(g_strColTitleNenpiSyuukei, 39),
-    TABLE(g_strSyuukeiKindName, 8), TABLE(g_strColTitleSoukouSyuukei, 34), TABLE(g_strSoukouPatternName, 6),
+    TABLE(g_strAppInfo, 5),
+    TABLE(g_strLogKindName, 51),
+    TABLE(g_strTeikiSyumokuName, 8),
+    TABLE(g_strLogGroupName, 3),
+    TABLE(g_strOilTypeName, 15),
+    TABLE(g_strTeikiWaterName, 2),
+    TABLE(g_strTeikiRubberName, 7),
+    TABLE(g_strTeikiBulbName, 14),
+    TABLE(g_strTeikiAirName, 5),
+    TABLE(g_strTeikiFilterName, 4),
+    TABLE(g_strTeikiSolidName, 7),
+    TABLE(g_strSuuryouTanni, 6),
+    TABLE(g_strDefEventTitleTeiki, 8),
+    TABLE(g_strDefEventTitleSoukou, 12),
+    TABLE(g_strOilAPIGradeEngineOil, 10),
+    TABLE(g_strOilAPIGradeAtf, 2),
+    TABLE(g_strOilAPIGradeGearOil, 11),
+    TABLE(g_strOilAPIGradeBrakeFluid, 4),
+    TABLE(g_strOilAPIGradeLhm, 2),
+    TABLE(g_strOilAPIGradeLhs, 2),
+    TABLE(g_strOilAPIGradePowerSteering, 1),
+    TABLE(g_strOilAPIGradeStrut, 1),
+    TABLE(g_strOilAPIGradeDriveShaftGrease, 3),
+    TABLE(g_strOilAPIGradeSuspensionGrease, 3),
+    TABLE(g_strOilAPIGradeKingpinGrease, 3),
+    TABLE(g_strOilAPIGradeSupercharger, 1),
+    TABLE(g_strOilAPIGradeClutch, 1),
+    TABLE(g_strOilNendoHigh, 24),
+    TABLE(g_strOilNendoLow, 23),
+    TABLE(g_strOilBrandName, 27),
+    TABLE(g_strTenkazaiYoutoName, 14),
+    TABLE(g_strShopSyubetuName, 20),
+    TABLE(g_strNenryouBrandName, 17),
+    TABLE(g_strCarShopBrandName, 5),
+    TABLE(g_strDealerBrandName, 20),
+    TABLE(g_strNenpiTanniName, 4),
+    TABLE(g_strGendoukiSyuruiName, 4),
+    TABLE(g_strNenryouSyuruiName, 6),
+    TABLE(g_strMoneySyumokuName, 23),
+    TABLE(g_strShellExecuteErrorText, 23),
+    TABLE(g_strColTitleLog, 31),
+    TABLE(g_strColTitleAlarm, 10),
+    TABLE(g_strColTitleSoukou, 26),
+    TABLE(g_strColTitleKyuuyu, 36),
+    TABLE(g_strColTitleShort, 5),
+    TABLE(g_strXmlTag, 88),
+    TABLE(g_strBrowseFileName, 33),
+    TABLE(g_strBrowseFolderName, 4),
+    TABLE(g_strNenpiUnitLabel, 10),
+    TABLE(g_strNenpiJoukenAll, 8),
+    TABLE(g_strSyuukeiHouhouName, 6),
+    TABLE(g_strColTitleNenpiSyuukei, 39),
+    TABLE(g_strSyuukeiKindName, 8),
+    TABLE(g_strColTitleSoukouSyuukei, 34),
+    TABLE(g_strSoukouPatternName, 6),
     TABLE(g_strColTitleMyWeb, 61),
 };
 
@@ -216,14 +252,13 @@ const Single kEntries[] = {
     {g_strOilAPIGradeAtf[0], "ＤＸ－Ⅲ"},
 };
 
-bool RoundTripsThroughCp932(const std::string& text) {
-  return cp932::ToUtf8(cp932::FromUtf8(text)) == text;
-}
+bool RoundTripsThroughCp932(const std::string& text) { return cp932::ToUtf8(cp932::FromUtf8(text)) == text; }
 
 TEST(ConstStringsTest, EveryTableHasItsSizeAndNoNullEntry) {
   for (const Table& t : kTables) {
     EXPECT_EQ(t.texts.size(), t.expectedCount) << t.name;
-    for (std::size_t i = 0; i < t.texts.size(); ++i) EXPECT_NE(t.texts[i], nullptr) << t.name << "[" << i << "]";
+    for (std::size_t i = 0; i < t.texts.size(); ++i)
+      EXPECT_NE(t.texts[i], nullptr) << t.name << "[" << i << "]";
   }
 }
 
@@ -245,7 +280,7 @@ TEST(ConstStringsTest, HalfWidthAndFullWidthKeepTheirBytes) {
             "\x83\x43\x83\x78\x83\x93\x83\x67\x83\x5e\x83\x43\x83\x67\x83\x8b");  // イベントタイトル
   EXPECT_EQ(cp932::FromUtf8(g_strNoData), "\x81\x5c\x81\x5c");
   EXPECT_EQ(cp932::FromUtf8(g_strOilAPIGradeAtf[0]), "\x82\x63\x82\x77\x81\x7c\x87\x56");  // ＤＸ－Ⅲ
-  EXPECT_EQ(cp932::FromUtf8(g_strLogGroupName[1]), "\x91\x96\x81\x40\x8d\x73");  // 走　行
+  EXPECT_EQ(cp932::FromUtf8(g_strLogGroupName[1]), "\x91\x96\x81\x40\x8d\x73");            // 走　行
   EXPECT_EQ(cp932::FromUtf8(g_strMyWebFolder), "myweb\x5c");
 }
 
@@ -278,8 +313,8 @@ TEST(ConstStringsTest, ShellErrorTextByResult) {
     int result;
     const char* expected;
   } cases[] = {
-      {0, "システムメモリーが不足しています"}, {2, "ファイルが見つかりません"},
-      {21, "３２ビット対応Windowsが必要です"}, {22, "その他のシステム予約コードｴﾗｰです"},
+      {0, "システムメモリーが不足しています"},   {2, "ファイルが見つかりません"},
+      {21, "３２ビット対応Windowsが必要です"},   {22, "その他のシステム予約コードｴﾗｰです"},
       {31, "その他のシステム予約コードｴﾗｰです"}, {-1, "その他のシステム予約コードｴﾗｰです"},
   };
   for (const Case& c : cases) {
@@ -303,9 +338,10 @@ TEST(ConstStringsTest, GradeListByOilKind) {
     std::size_t size;
     const char* first;
   } cases[] = {
-      {0, 10, "ＳＭ"}, {1, 2, "ＤＸ－Ⅲ"}, {2, 11, "ＧＬ－３"}, {3, 4, "ＤＯＴ３"}, {4, 2, "シトロエン指定"},
-      {5, 2, "シトロエン指定"}, {6, 1, "その他"}, {7, 11, "ＧＬ－３"}, {8, 11, "ＧＬ－３"}, {9, 1, "その他"},
-      {10, 3, "リチウム"}, {11, 3, "リチウム"}, {12, 3, "リチウム"}, {13, 1, "その他"}, {14, 1, "その他"},
+      {0, 10, "ＳＭ"},          {1, 2, "ＤＸ－Ⅲ"},        {2, 11, "ＧＬ－３"}, {3, 4, "ＤＯＴ３"},
+      {4, 2, "シトロエン指定"}, {5, 2, "シトロエン指定"}, {6, 1, "その他"},    {7, 11, "ＧＬ－３"},
+      {8, 11, "ＧＬ－３"},      {9, 1, "その他"},         {10, 3, "リチウム"}, {11, 3, "リチウム"},
+      {12, 3, "リチウム"},      {13, 1, "その他"},        {14, 1, "その他"},
   };
   for (const Case& c : cases) {
     auto list = GetOilAPIGradeList(c.kind);

@@ -1,5 +1,6 @@
 #include "ui/FirstRowsProbe.h"
 
+#include <sys/resource.h>
 #include <wx/listctrl.h>
 #include <wx/window.h>
 
@@ -7,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <sys/resource.h>
 #include <string>
 
 #include "shell/gui/CTavimorApp.h"
@@ -56,8 +56,10 @@ class FirstRowsApp : public CTavimorApp {
     // The processor time as well: on a busy machine the waits for it swamp the wall clock.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    std::printf("first-rows-ms %.1f start-up-ms %.1f cpu-ms %.1f\n", (now - m_sinceNs) / 1e6, (m_openedNs - m_sinceNs) / 1e6, cpuMs);
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("first-rows-ms %.1f start-up-ms %.1f cpu-ms %.1f\n", (now - m_sinceNs) / 1e6,
+                (m_openedNs - m_sinceNs) / 1e6, cpuMs);
     std::fflush(stdout);
     std::_Exit(0);
   }

@@ -6,7 +6,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
 #include <wx/log.h>
 
 #include <cstdlib>
@@ -58,8 +57,10 @@ class LogRecorder : public wxLog {
 // One line a failure: file, line and message, fields parted by tabs, line breaks as \x1f.
 std::string Escape(std::string text) {
   for (char& c : text)
-    if (c == '\n') c = '\x1f';
-    else if (c == '\t') c = ' ';
+    if (c == '\n')
+      c = '\x1f';
+    else if (c == '\t')
+      c = ' ';
   return text;
 }
 
@@ -100,8 +101,8 @@ class ScenarioApp : public CTavimorApp {
     for (int i = 0; i < result->total_part_count(); ++i) {
       const testing::TestPartResult& part = result->GetTestPartResult(i);
       if (!part.failed()) continue;
-      report += std::string(part.file_name() ? part.file_name() : "?") + "\t" + std::to_string(part.line_number()) +
-                "\t" + Escape(part.message()) + "\n";
+      report += std::string(part.file_name() ? part.file_name() : "?") + "\t" +
+                std::to_string(part.line_number()) + "\t" + Escape(part.message()) + "\n";
     }
     WriteAll(m_reportFd, report);
     close(m_reportFd);
@@ -115,8 +116,12 @@ class ScenarioApp : public CTavimorApp {
 };
 
 std::vector<std::string> RunEnvironment(const std::string& home) {
-  std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home + "config", "XDG_DATA_HOME=" + home + "data",
-                                  "XDG_RUNTIME_DIR=" + home + "run", "NO_AT_BRIDGE=1", "GTK_A11Y=none", "GSETTINGS_BACKEND=memory",
+  std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home + "config",
+                                  "XDG_DATA_HOME=" + home + "data",
+                                  "XDG_RUNTIME_DIR=" + home + "run",
+                                  "NO_AT_BRIDGE=1",
+                                  "GTK_A11Y=none",
+                                  "GSETTINGS_BACKEND=memory",
                                   "LC_ALL=C.UTF-8"};
   for (const char* name : {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
@@ -203,7 +208,8 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
   const auto end = std::chrono::steady_clock::now() + 100s;
   bool timedOut = false;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) {
       timedOut = true;
       break;
@@ -221,7 +227,8 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
   waitpid(pid, &status, 0);
   EXPECT_FALSE(timedOut) << "the scenario did not finish in time";
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << "the program ended with status " << (WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+      << "the program ended with status "
+      << (WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
   std::istringstream lines(report);
   for (std::string line; std::getline(lines, line);) {
     const std::size_t a = line.find('\t'), b = line.find('\t', a + 1);
@@ -259,7 +266,8 @@ int RunSecondStart(const std::string& home, const std::vector<std::string>& args
   if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
   int status = 0;
   for (int i = 0; i < 300; ++i) {
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (waitpid(pid, &status, WNOHANG) == pid)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     std::this_thread::sleep_for(100ms);
   }
   kill(pid, SIGKILL);

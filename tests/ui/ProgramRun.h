@@ -3,15 +3,15 @@
 // runs the program's own application object, start-up and main loop; the scenario's steps run beside
 // it on a second thread, acting through the X server (keys, clicks, pixels) and asking the running
 // windows what they show through the main loop. Failures travel back to the test process.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
 #include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <wx/app.h>
 
 #include "ui/ScreenTools.h"
 
@@ -41,7 +41,8 @@ class Driver {
       }
     });
     wxWakeUpIdle();
-    if (future.wait_for(std::chrono::seconds(20)) != std::future_status::ready) throw std::runtime_error("the main loop did not answer");
+    if (future.wait_for(std::chrono::seconds(20)) != std::future_status::ready)
+      throw std::runtime_error("the main loop did not answer");
     return future.get();
   }
 

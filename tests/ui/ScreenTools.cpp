@@ -67,13 +67,16 @@ void ParkPointer() { Shell("xdotool mousemove --sync 1279 0"); }
 
 std::vector<std::string> VisibleWindows(int pid) {
   std::vector<std::string> windows;
-  std::istringstream lines(Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null"));
+  std::istringstream lines(
+      Shell("xdotool search --onlyvisible --pid " + std::to_string(pid) + " 2>/dev/null"));
   for (std::string line; std::getline(lines, line);)
     if (!line.empty()) windows.push_back(line);
   return windows;
 }
 
-std::string WindowName(const std::string& window) { return Trim(Shell("xdotool getwindowname " + window + " 2>/dev/null")); }
+std::string WindowName(const std::string& window) {
+  return Trim(Shell("xdotool getwindowname " + window + " 2>/dev/null"));
+}
 
 ScreenRect WindowRect(const std::string& window) {
   ScreenRect rect;
@@ -83,10 +86,14 @@ ScreenRect WindowRect(const std::string& window) {
     if (eq == std::string::npos) continue;
     const int value = std::atoi(line.c_str() + eq + 1);
     const std::string key = line.substr(0, eq);
-    if (key == "X") rect.x = value;
-    else if (key == "Y") rect.y = value;
-    else if (key == "WIDTH") rect.width = value;
-    else if (key == "HEIGHT") rect.height = value;
+    if (key == "X")
+      rect.x = value;
+    else if (key == "Y")
+      rect.y = value;
+    else if (key == "WIDTH")
+      rect.width = value;
+    else if (key == "HEIGHT")
+      rect.height = value;
   }
   return rect;
 }
@@ -97,7 +104,8 @@ Pixels Grab(const ScreenRect& rect) {
   if (rect.Empty()) return pixels;
   const std::string geometry = std::to_string(rect.width) + "x" + std::to_string(rect.height) + "+" +
                                std::to_string(rect.x) + "+" + std::to_string(rect.y);
-  const std::string raw = Shell("import -silent -window root -crop " + geometry + " -depth 8 rgb:- 2>/dev/null");
+  const std::string raw =
+      Shell("import -silent -window root -crop " + geometry + " -depth 8 rgb:- 2>/dev/null");
   pixels.rgb.assign(raw.begin(), raw.end());
   pixels.rgb.resize(static_cast<std::size_t>(rect.width) * static_cast<std::size_t>(rect.height) * 3);
   return pixels;

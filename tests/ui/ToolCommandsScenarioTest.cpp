@@ -12,7 +12,8 @@ namespace {
 using namespace std::chrono_literals;
 using ui::Driver;
 
-// Starts a menu command and answers every window it shows until none is left; returns the names of the windows in the order they came.
+// Starts a menu command and answers every window it shows until none is left; returns the names of the
+// windows in the order they came.
 std::vector<std::string> WindowsOfCommand(Driver& driver, const std::string& keys) {
   std::vector<std::string> names;
   ui::Keys(keys);
@@ -47,7 +48,8 @@ TEST(ToolCommands, BrowseAndHomePageShowTheirDialogAndNothingMore) {
     // ツール > マイウェブデータ出力: at most one message before its list, never one per page.
     const std::vector<std::string> myweb = WindowsOfCommand(driver, "alt+t w");
     ASSERT_FALSE(myweb.empty()) << "the command showed nothing";
-    EXPECT_LE(std::count(myweb.begin(), myweb.end(), std::string("Tavimor")), 1) << ::testing::PrintToString(myweb);
+    EXPECT_LE(std::count(myweb.begin(), myweb.end(), std::string("Tavimor")), 1)
+        << ::testing::PrintToString(myweb);
     EXPECT_LE(myweb.size(), 3u) << ::testing::PrintToString(myweb);
   });
 }

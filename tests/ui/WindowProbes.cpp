@@ -79,7 +79,8 @@ std::vector<PaneState> ActivePanes(Driver& driver) {
     wxStatusBar* bar = ActiveStatusBar(driver.Main());
     if (!bar) return panes;
     for (int i = 0; i < bar->GetFieldsCount(); ++i)
-      panes.push_back({bar->GetStatusText(i).utf8_string(), PaneInside(bar, i), bar->GetTextExtent(bar->GetStatusText(i)).x});
+      panes.push_back({bar->GetStatusText(i).utf8_string(), PaneInside(bar, i),
+                       bar->GetTextExtent(bar->GetStatusText(i)).x});
     return panes;
   });
 }
@@ -112,7 +113,8 @@ void ExpectPanesDrawnAfresh(Driver& driver, const char* when) {
   ASSERT_EQ(shown.size(), static_cast<std::size_t>(kStatusPaneCount)) << when << ": no document status bar";
   const int nScreenWidth = driver.Query([] { return wxGetDisplaySize().x; });
   for (const PaneState& pane : shown) {
-    EXPECT_LE(pane.rect.x + pane.rect.width, nScreenWidth) << when << ": \"" << pane.text << "\" lies past the screen's edge";
+    EXPECT_LE(pane.rect.x + pane.rect.width, nScreenWidth)
+        << when << ": \"" << pane.text << "\" lies past the screen's edge";
     EXPECT_LE(pane.textWidth, pane.rect.width) << when << ": \"" << pane.text << "\" is cut";
   }
   // The same texts in a status bar of the same size in a window of its own, drawn once.

@@ -32,9 +32,14 @@ class WindowManager : public ::testing::Environment {
     char program[] = "openbox";
     char noSession[] = "--sm-disable";
     char* argv[] = {program, noSession, nullptr};
-    ASSERT_EQ(posix_spawnp(&m_pid, "openbox", nullptr, nullptr, argv, environ), 0) << "openbox is not installed";
-    ASSERT_TRUE(ui::WaitFor([] { return ui::Shell("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") != std::string::npos; },
-                            std::chrono::seconds(10)))
+    ASSERT_EQ(posix_spawnp(&m_pid, "openbox", nullptr, nullptr, argv, environ), 0)
+        << "openbox is not installed";
+    ASSERT_TRUE(ui::WaitFor(
+        [] {
+          return ui::Shell("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+                 std::string::npos;
+        },
+        std::chrono::seconds(10)))
         << "the window manager did not start";
   }
   void TearDown() override {

@@ -135,7 +135,8 @@ CEditKyuuyuDlg::CEditKyuuyuDlg(wxWindow* parent, CEditKyuuyuDlgModel& m) : m_mod
   BindLeave(kIdKyuuyuRyou, [this] { return Step([this] { return m_model.OnKillfocusKyuuyuRyou(); }); });
   BindLeave(kIdTenkazaiHonsuu,
             [this] { return Step([this] { return m_model.OnKillfocusTenkazaiHonsuu(); }); });
-  for (int id : kNenryouModeIds) Ctrl(id)->Bind(wxEVT_RADIOBUTTON, [this, kyuuyu](wxCommandEvent&) { Step(kyuuyu); });
+  for (int id : kNenryouModeIds)
+    Ctrl(id)->Bind(wxEVT_RADIOBUTTON, [this, kyuuyu](wxCommandEvent&) { Step(kyuuyu); });
   for (int id : kTenkazaiModeIds)
     Ctrl(id)->Bind(wxEVT_RADIOBUTTON, [this, tenkazai](wxCommandEvent&) { Step(tenkazai); });
   Ctrl(kIdMantan)->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { Step([] { return true; }); });
@@ -203,7 +204,8 @@ bool CEditKyuuyuDlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
   CEditKyuuyuDlgModel& m = m_model;
   auto* fuel = CtrlAs<wxChoice>(kIdNenryouSyurui);
-  if (const int sel = fuel->GetSelection(); sel != wxNOT_FOUND) m.m_strNenryouSyurui = fuel->GetString(sel).utf8_string();
+  if (const int sel = fuel->GetSelection(); sel != wxNOT_FOUND)
+    m.m_strNenryouSyurui = fuel->GetString(sel).utf8_string();
   m.m_bMantan = IsTicked(kIdMantan);
   m.m_bSelf = IsTicked(kIdSelf);
   m.m_bTenkazaiUmu = IsTicked(kIdTenkazaiUmu);

@@ -22,14 +22,16 @@ constexpr const char* kIdSuuryou = "1384";
 constexpr const char* kIdSuuryouTanni = "1385";
 constexpr const char* kIdOkiniiriSelect = "1387";
 
-const char* const kSagyouSyubetu[] = {"交換", "補充", "添加", "新規取付", "取り外し", "分解整備", "清掃", "点検",
-                                      "調整", "修理", "締付", "加工", "板金", "塗装", "処理", "その他"};
+const char* const kSagyouSyubetu[] = {"交換", "補充", "添加", "新規取付", "取り外し", "分解整備",
+                                      "清掃", "点検", "調整", "修理",     "締付",     "加工",
+                                      "板金", "塗装", "処理", "その他"};
 
 }  // namespace
 
 CEditSeibiPPage::CEditSeibiPPage(CEditTeikiPSheet* sheet)
-    : TeikiWizardPage(sheet, Page::seibi, "131",
-                      "定期交換/整備/洗車データウィザード　(２/４)　－　オイル以外の定期交換/整備/洗車関係ページ") {
+    : TeikiWizardPage(
+          sheet, Page::seibi, "131",
+          "定期交換/整備/洗車データウィザード　(２/４)　－　オイル以外の定期交換/整備/洗車関係ページ") {
   CEditSeibiPPageModel& m = PageModel();
   Ctrl(kIdSuuryou)->SetValidator(NumberRangeValidator(&m_dSuuryou, 0.0, 100.0, "0", "100"));
   Ctrl(kIdSeibiKasyo)->SetValidator(Cp932TextValidator(&m.m_strSeibiKasyo, 0));
@@ -39,7 +41,8 @@ CEditSeibiPPage::CEditSeibiPPage(CEditTeikiPSheet* sheet)
   Ctrl(kIdBikou)->SetValidator(Cp932TextValidator(&m.m_strBikou, 2000));
   auto* sagyou = CtrlAs<wxChoice>(kIdSagyouSyubetu);
   for (const char* name : kSagyouSyubetu) sagyou->Append(wxString::FromUTF8(name));
-  sagyou->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { PageModel().m_nSagyouSyubetu = event.GetSelection(); });
+  sagyou->Bind(wxEVT_CHOICE,
+               [this](wxCommandEvent& event) { PageModel().m_nSagyouSyubetu = event.GetSelection(); });
 
   auto act = [this](const char* button, auto action) {
     Ctrl(button)->Bind(wxEVT_BUTTON, [this, action](wxCommandEvent&) {

@@ -87,11 +87,12 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
   Ctrl(kIdKeiro)->SetValidator(Cp932TextValidator(&m.m_strKeiro, M::kKeiroLimit));
   Ctrl(kIdSoukouJoukyouMemo)->SetValidator(Cp932TextValidator(&m.m_strSoukouJoukyouMemo, 0));
   Ctrl(kIdSoukouMemo)->SetValidator(Cp932TextValidator(&m.m_strSoukouMemo, 0));
-  std::string* jikanTexts[] = {&m.m_strSyukkoJi, &m.m_strSyukkoFun, &m.m_strNyuukoJi,
+  std::string* jikanTexts[] = {&m.m_strSyukkoJi,  &m.m_strSyukkoFun,   &m.m_strNyuukoJi,
                                &m.m_strNyuukoFun, &m.m_strJissoukouJi, &m.m_strJissoukouFun};
   for (int i = 0; i < 6; ++i) {
     auto* combo = CtrlAs<wxComboBox>(kJikanIds[i]);
-    for (const std::string& item : i % 2 == 0 ? M::HourItems() : M::MinuteItems()) combo->Append(wxString::FromUTF8(item));
+    for (const std::string& item : i % 2 == 0 ? M::HourItems() : M::MinuteItems())
+      combo->Append(wxString::FromUTF8(item));
     combo->SetValidator(Cp932TextValidator(jikanTexts[i], M::kJikanLimit));
     const int id = kJikanIds[i];
     BindLeave(id, [this, id] { return Step([this, id] { return m_model.OnKillfocusJikan(id); }); });
@@ -232,7 +233,8 @@ void CEditSoukouDlg::OnAdd(wxCommandEvent&) {
 }
 
 void CEditSoukouDlg::OnEdit(wxCommandEvent&) {
-  if (money_list_view::Edit(this, m_model.Expenses(), money_list_view::SelectedSlot(m_list))) SetListMoneyData2Soukou();
+  if (money_list_view::Edit(this, m_model.Expenses(), money_list_view::SelectedSlot(m_list)))
+    SetListMoneyData2Soukou();
 }
 
 void CEditSoukouDlg::OnDelete(wxCommandEvent&) {

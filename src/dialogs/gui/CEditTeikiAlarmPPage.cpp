@@ -52,7 +52,8 @@ const char* const kKindRadios[] = {kIdSyubetuKyori, kIdSyubetuNissuu, kIdSyubetu
 }  // namespace
 
 CEditTeikiAlarmPPage::CEditTeikiAlarmPPage(CEditTeikiPSheet* sheet)
-    : TeikiWizardPage(sheet, Page::alarm, "147", "定期交換/整備/洗車データウィザード　(３/４)　－　アラームページ") {
+    : TeikiWizardPage(sheet, Page::alarm, "147",
+                      "定期交換/整備/洗車データウィザード　(３/４)　－　アラームページ") {
   CEditTeikiAlarmPPageModel& m = PageModel();
   using M = CEditTeikiAlarmPPageModel;
   Ctrl(kIdAlarmNen)->SetValidator(NumberRangeValidator(&m.m_nAlarmNen, 0, M::kNenMax));
@@ -114,7 +115,8 @@ void CEditTeikiAlarmPPage::BindSpin(const char* spinName, int high, int* positio
 void CEditTeikiAlarmPPage::ShowModel() {
   const CEditTeikiAlarmPPageModel& m = PageModel();
   TeikiWizardPage::ShowModel();
-  if (m.m_iAlarmSyubetu >= 0 && m.m_iAlarmSyubetu < 4) CtrlAs<wxRadioButton>(kKindRadios[m.m_iAlarmSyubetu])->SetValue(true);
+  if (m.m_iAlarmSyubetu >= 0 && m.m_iAlarmSyubetu < 4)
+    CtrlAs<wxRadioButton>(kKindRadios[m.m_iAlarmSyubetu])->SetValue(true);
   CtrlAs<wxCheckBox>(kIdKeihouKakunin)->SetValue(m.m_bAlarmKeihouKakuninFlg == 1);
   CtrlAs<wxCheckBox>(kIdChuuihouKakunin)->SetValue(m.m_bAlarmChuuihouKakuninFlg == 1);
   CtrlAs<wxSpinButton>(kIdAlarmNenSpin)->SetValue(m.m_nAlarmNen);

@@ -11,6 +11,7 @@ class CEditTeikiAlarmPPage : public TeikiWizardPage {
  private:
   CEditTeikiAlarmPPageModel& PageModel() const { return Model().m_pageAlarm; }
   /// A spin's step d from the position its field holds now.
-  void BindSpin(const char* spinName, int high, int* position, void (CEditTeikiAlarmPPageModel::*step)(int, int));
+  void BindSpin(const char* spinName, int high, int* position,
+                void (CEditTeikiAlarmPPageModel::*step)(int, int));
   void ShowHideCtr();
 };

@@ -19,7 +19,8 @@ constexpr const char* kIdPartsListSelect = "1273";
 }  // namespace
 
 CEditTeikiMoneyPPage::CEditTeikiMoneyPPage(CEditTeikiPSheet* sheet)
-    : TeikiWizardPage(sheet, Page::money, "135", "定期交換/整備/洗車データウィザード(４/４) 　－　マネーページ") {
+    : TeikiWizardPage(sheet, Page::money, "135",
+                      "定期交換/整備/洗車データウィザード(４/４) 　－　マネーページ") {
   m_list = new wxListCtrl(m_panel, XRCID(kIdMoneyList), wxDefaultPosition, wxDefaultSize,
                           wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN);
   wxXmlResource::Get()->AttachUnknownControl(wxString::FromAscii(kIdMoneyList), m_list, m_panel);

@@ -29,7 +29,8 @@ constexpr const char* kIdShopSelect = "1025";
 }  // namespace
 
 CEditTeikiOilPPage::CEditTeikiOilPPage(CEditTeikiPSheet* sheet)
-    : TeikiWizardPage(sheet, Page::oil, "136", "定期交換/整備/洗車データウィザード　(２/４)　－　オイル関係ページ") {
+    : TeikiWizardPage(sheet, Page::oil, "136",
+                      "定期交換/整備/洗車データウィザード　(２/４)　－　オイル関係ページ") {
   CEditTeikiOilPPageModel& m = PageModel();
   using M = CEditTeikiOilPPageModel;
   Ctrl(kIdOilRyou)->SetValidator(NumberRangeValidator(&m_dOilRyou, 0.0, M::kOilRyouMax, "0", "100"));

@@ -1,8 +1,8 @@
 #include "dialogs/gui/CEditTeikiPPage.h"
 
 #include <wx/combobox.h>
-#include <wx/dateevt.h>
 #include <wx/datectrl.h>
+#include <wx/dateevt.h>
 #include <wx/radiobut.h>
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
@@ -42,7 +42,8 @@ const char* const kKindRadios[] = {kIdSyubetuOil,   kIdSyubetuWater,  kIdSyubetu
 }  // namespace
 
 CEditTeikiPPage::CEditTeikiPPage(CEditTeikiPSheet* sheet)
-    : TeikiWizardPage(sheet, Page::event, "107", "定期交換/整備/洗車データウィザード　（１／４）　－　イベントページ") {
+    : TeikiWizardPage(sheet, Page::event, "107",
+                      "定期交換/整備/洗車データウィザード　（１／４）　－　イベントページ") {
   CEditTeikiPPageModel& m = PageModel();
   Ctrl(kIdEventTitle)->SetValidator(Cp932TextValidator(&m.m_strEventTitle, 200));
   Ctrl(kIdOdometer)->SetValidator(NumberRangeValidator(&m.m_nOdometer, 0, 1000000));
@@ -60,7 +61,9 @@ CEditTeikiPPage::CEditTeikiPPage(CEditTeikiPSheet* sheet)
       ShowModel();
     });
   for (int kind = 0; kind < 7; ++kind)
-    Ctrl(kKindRadios[kind])->Bind(wxEVT_RADIOBUTTON, [this, kind](wxCommandEvent&) { PageModel().m_nTeikiType = kind; });
+    Ctrl(kKindRadios[kind])->Bind(wxEVT_RADIOBUTTON, [this, kind](wxCommandEvent&) {
+      PageModel().m_nTeikiType = kind;
+    });
   Ctrl(kIdHiduke)->Bind(wxEVT_DATE_CHANGED, [this](wxDateEvent&) {
     TransferDataFromWindow();
     PageModel().OnDatetimechangeHiduke(PageModel().m_timeHiduke);
@@ -86,7 +89,8 @@ void CEditTeikiPPage::ShowModel() {
   const CEditTeikiPPageModel& m = PageModel();
   TeikiWizardPage::ShowModel();
   CtrlAs<wxRadioButton>(m.m_nTeikiSeibiFlg == 1 ? kIdSensya : kIdTeikiSeibi)->SetValue(true);
-  if (m.m_nTeikiType >= 0 && m.m_nTeikiType < 7) CtrlAs<wxRadioButton>(kKindRadios[m.m_nTeikiType])->SetValue(true);
+  if (m.m_nTeikiType >= 0 && m.m_nTeikiType < 7)
+    CtrlAs<wxRadioButton>(kKindRadios[m.m_nTeikiType])->SetValue(true);
   const bool periodic = m.m_nTeikiSeibiFlg != 1;
   ShowCtrls({kIdSyubetuBox, kIdSyubetuOil, kIdSyubetuWater, kIdSyubetuAir, kIdSyubetuRubber, kIdSyubetuLight,
              kIdSyubetuFilter, kIdSyubetuSonota},

@@ -10,10 +10,11 @@
 #include "dialogs/gui/CEditTeikiOilPPage.h"
 #include "dialogs/gui/CEditTeikiPPage.h"
 
-CEditTeikiPSheet::CEditTeikiPSheet(wxWindow* parent, CEditTeikiPSheetModel& model, SpotDialogRunner runSpotDialog)
+CEditTeikiPSheet::CEditTeikiPSheet(wxWindow* parent, CEditTeikiPSheetModel& model,
+                                   SpotDialogRunner runSpotDialog)
     : m_model(model), m_runSpotDialog(std::move(runSpotDialog)) {
-  Create(parent, wxID_ANY, wxString::FromUTF8("定期交換、補充、修理記録編集"), wxNullBitmap, wxDefaultPosition,
-         wxDEFAULT_DIALOG_STYLE);
+  Create(parent, wxID_ANY, wxString::FromUTF8("定期交換、補充、修理記録編集"), wxNullBitmap,
+         wxDefaultPosition, wxDEFAULT_DIALOG_STYLE);
   m_pages[static_cast<std::size_t>(Page::event)] = new CEditTeikiPPage(this);
   m_pages[static_cast<std::size_t>(Page::oil)] = new CEditTeikiOilPPage(this);
   m_pages[static_cast<std::size_t>(Page::seibi)] = new CEditSeibiPPage(this);

@@ -33,7 +33,8 @@ void TakeSelection(wxChoice* choice, std::string& value) {
 
 }  // namespace
 
-COkiniiriOilShinkiDlg::COkiniiriOilShinkiDlg(wxWindow* parent, COkiniiriOilShinkiDlgModel& model) : m_model(model) {
+COkiniiriOilShinkiDlg::COkiniiriOilShinkiDlg(wxWindow* parent, COkiniiriOilShinkiDlgModel& model)
+    : m_model(model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("140"));
   using M = COkiniiriOilShinkiDlgModel;

@@ -4,7 +4,8 @@
 #include "dialogs/gui/COkiniiriTenkazaiShinkiDlg.h"
 #include "dialogs/gui/FavouriteListDlg.h"
 
-class COkiniiriTenkazaiDlg : public FavouriteListDlgOf<COkiniiriTenkazaiDlgModel, COkiniiriTenkazaiShinkiDlg> {
+class COkiniiriTenkazaiDlg
+    : public FavouriteListDlgOf<COkiniiriTenkazaiDlgModel, COkiniiriTenkazaiShinkiDlg> {
  public:
   static constexpr const char* kIdYouto = "1015";
 

@@ -17,7 +17,8 @@ constexpr const char* kIdURL = "1043";
 
 }  // namespace
 
-COkiniiriTenkazaiShinkiDlg::COkiniiriTenkazaiShinkiDlg(wxWindow* parent, COkiniiriTenkazaiShinkiDlgModel& model) {
+COkiniiriTenkazaiShinkiDlg::COkiniiriTenkazaiShinkiDlg(wxWindow* parent,
+                                                       COkiniiriTenkazaiShinkiDlgModel& model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("142"));
   using M = COkiniiriTenkazaiShinkiDlgModel;
@@ -38,7 +39,8 @@ COkiniiriTenkazaiShinkiDlg::COkiniiriTenkazaiShinkiDlg(wxWindow* parent, COkinii
     youto->SetSelection(i);
   else
     youto->ChangeValue(wxString::FromUTF8(model.m_strYouto));
-  youto->Bind(wxEVT_COMBOBOX, [&model](wxCommandEvent& event) { model.OnCbnSelchangeComboYouto(event.GetSelection()); });
+  youto->Bind(wxEVT_COMBOBOX,
+              [&model](wxCommandEvent& event) { model.OnCbnSelchangeComboYouto(event.GetSelection()); });
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
 }

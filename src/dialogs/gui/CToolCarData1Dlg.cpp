@@ -1,19 +1,19 @@
 #include "dialogs/gui/CToolCarData1Dlg.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/button.h>
-#include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/CToolCarData1DlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "platform/Cp932.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiShopData.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -105,7 +105,8 @@ bool CToolCarData1Dlg::TransferDataToWindow() {
   auto* unit = XRCCTRL(*this, kIdNenpikeiTanni, wxChoice);
   unit->SetSelection(FindPrefixNoCase(*unit, m_model.m_strNenpikeiTanni));
   auto* kyori = XRCCTRL(*this, kIdKyoriTanni, wxChoice);
-  kyori->SetSelection(m_model.m_nKyoriTanni >= 0 && m_model.m_nKyoriTanni < static_cast<int>(kyori->GetCount())
+  kyori->SetSelection(m_model.m_nKyoriTanni >= 0 &&
+                              m_model.m_nKyoriTanni < static_cast<int>(kyori->GetCount())
                           ? m_model.m_nKyoriTanni
                           : wxNOT_FOUND);
   XRCCTRL(*this, kIdSeizouNengappi, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strSeizouNengappi));
@@ -163,13 +164,10 @@ void CToolCarData1Dlg::OnEnKillfocusEditOrgaNo(wxFocusEvent& event) {
 void CToolCarData1Dlg::OnOK(wxCommandEvent&) {
   if (!Validate() || !TransferDataFromWindow()) return;
   switch (m_model.OnOK()) {
-    case CToolCarData1DlgModel::OkResult::close:
-      EndModal(wxID_OK);
-      return;
+    case CToolCarData1DlgModel::OkResult::close: EndModal(wxID_OK); return;
     case CToolCarData1DlgModel::OkResult::stayOnNenpikeiTanni:
       FindWindow(wxString::FromAscii(kIdNenpikeiTanni))->SetFocus();
       return;
-    case CToolCarData1DlgModel::OkResult::stay:
-      return;
+    case CToolCarData1DlgModel::OkResult::stay: return;
   }
 }

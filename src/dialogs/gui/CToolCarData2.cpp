@@ -20,8 +20,9 @@ CToolCarData2::CToolCarData2(wxWindow* parent, CToolCarData2Model& model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("152"));
   for (const CToolCarData2Model::TextField& f : CToolCarData2Model::kTextFields)
     FindWindow(wxString::FromUTF8(std::to_string(f.nControl)))
-        ->SetValidator(Cp932TextValidator(&(model.*f.member), f.nLimit,
-                                          f.bDigits ? Cp932TextValidator::kDigits : Cp932TextValidator::kPlain));
+        ->SetValidator(
+            Cp932TextValidator(&(model.*f.member), f.nLimit,
+                               f.bDigits ? Cp932TextValidator::kDigits : Cp932TextValidator::kPlain));
   FindWindow(wxString::FromAscii(kIdTourokuNengappi))
       ->SetValidator(OleDateValidator(&model.m_timeTourokuNengappi));
   FindWindow(wxString::FromAscii(kIdSyodoTourokuNengetu))

@@ -12,8 +12,8 @@ CToolCarData3Dlg::CToolCarData3Dlg(wxWindow* parent, CToolCarData3DlgModel& mode
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("157"));
   for (const CToolCarData3DlgModel::TextField& f : CToolCarData3DlgModel::kTextFields) {
     wxWindow* field = FindWindow(wxString::FromUTF8(std::to_string(f.nControl)));
-    field->SetValidator(Cp932TextValidator(&(model.*f.member), f.nLimit,
-                                           f.bLower ? Cp932TextValidator::kLower : Cp932TextValidator::kPlain));
+    field->SetValidator(Cp932TextValidator(
+        &(model.*f.member), f.nLimit, f.bLower ? Cp932TextValidator::kLower : Cp932TextValidator::kPlain));
     if (f.test == CToolCarData3DlgModel::Test::none) continue;
     BindFieldTest(field, [this, &model, &f] {
       TransferDataFromWindow();

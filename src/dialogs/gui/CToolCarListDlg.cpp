@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/notebook.h>
-#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
@@ -39,7 +38,8 @@ CToolCarListDlg::CToolCarListDlg(wxWindow* parent, CToolCarListDlgModel& model) 
 
 void CToolCarListDlg::SetListData() {
   std::vector<std::pair<std::string, int>> columns;
-  for (int c = 0; c < m_model.ColumnCount(); ++c) columns.emplace_back(m_model.ColumnTitle(c), m_model.ColumnWidth(c));
+  for (int c = 0; c < m_model.ColumnCount(); ++c)
+    columns.emplace_back(m_model.ColumnTitle(c), m_model.ColumnWidth(c));
   m_list->Reset(columns, m_model.RowCount());
   SetButtonStatus();
 }

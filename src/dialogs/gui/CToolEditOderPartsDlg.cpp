@@ -11,8 +11,8 @@
 #include "dialogs/gui/CToolCarListDlg.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/QuantityValidator.h"
-#include "tables/ConstStrings.h"
 #include "settings/CSetteiCarData.h"
+#include "tables/ConstStrings.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ const char* const kCarFields[7] = {kIdCarAisyou, kIdCarMaker,    kIdCarName,    
 
 }  // namespace
 
-CToolEditOderPartsDlg::CToolEditOderPartsDlg(wxWindow* parent, CToolEditOderPartsDlgModel& model) : m_model(model) {
+CToolEditOderPartsDlg::CToolEditOderPartsDlg(wxWindow* parent, CToolEditOderPartsDlgModel& model)
+    : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("162"));
   using M = CToolEditOderPartsDlgModel;
   struct Field {
@@ -66,7 +67,8 @@ CToolEditOderPartsDlg::CToolEditOderPartsDlg(wxWindow* parent, CToolEditOderPart
 bool CToolEditOderPartsDlg::TransferDataToWindow() {
   const auto texts = m_model.CarTexts();
   for (int i = 0; i < 7; ++i)
-    XRCCTRL(*this, kCarFields[i], wxTextCtrl)->ChangeValue(wxString::FromUTF8(texts[static_cast<std::size_t>(i)]));
+    XRCCTRL(*this, kCarFields[i], wxTextCtrl)
+        ->ChangeValue(wxString::FromUTF8(texts[static_cast<std::size_t>(i)]));
   auto* syumoku = XRCCTRL(*this, kIdSyumoku, wxChoice);
   syumoku->SetSelection(syumoku->FindString(wxString::FromUTF8(m_model.m_strSyumoku), true));
   return wxDialog::TransferDataToWindow();
@@ -76,7 +78,8 @@ bool CToolEditOderPartsDlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
   // A category the list does not hold stays what it was.
   auto* syumoku = XRCCTRL(*this, kIdSyumoku, wxChoice);
-  if (syumoku->GetSelection() != wxNOT_FOUND) m_model.m_strSyumoku = syumoku->GetStringSelection().utf8_string();
+  if (syumoku->GetSelection() != wxNOT_FOUND)
+    m_model.m_strSyumoku = syumoku->GetStringSelection().utf8_string();
   return true;
 }
 

@@ -60,7 +60,8 @@ CToolEditStockPartsDlg::CToolEditStockPartsDlg(wxWindow* parent, CToolEditStockP
       {kIdShiharaisaki, &m_model.m_strShiharaisaki, 0},
       {kIdBikou, &m_model.m_strBikou, M::kBikouLimit},
   };
-  for (const Text& t : texts) FindWindow(wxString::FromUTF8(t.name))->SetValidator(Cp932TextValidator(t.member, t.limit));
+  for (const Text& t : texts)
+    FindWindow(wxString::FromUTF8(t.name))->SetValidator(Cp932TextValidator(t.member, t.limit));
   struct Amount {
     const char* name;
     int* member;
@@ -74,7 +75,8 @@ CToolEditStockPartsDlg::CToolEditStockPartsDlg(wxWindow* parent, CToolEditStockP
       {kIdKeihi, &m_model.m_nKeihi, M::kKeihiMax},
       {kIdGoukeiKeihiKomi, &m_model.m_nGoukeiKeihiKomi, M::kGoukeiMax},
   };
-  for (const Amount& a : amounts) FindWindow(wxString::FromUTF8(a.name))->SetValidator(NumberRangeValidator(a.member, 0, a.high));
+  for (const Amount& a : amounts)
+    FindWindow(wxString::FromUTF8(a.name))->SetValidator(NumberRangeValidator(a.member, 0, a.high));
   FindWindow(wxString::FromAscii(kIdSuuryou))->SetValidator(QuantityValidator(&m_model.m_dSuuryou));
   FindWindow(wxString::FromAscii(kIdZeiritu))
       ->SetValidator(NumberRangeValidator(&m_model.m_dZeiritu, 0.0, M::kZeirituMax, "0", "100"));
@@ -84,7 +86,9 @@ CToolEditStockPartsDlg::CToolEditStockPartsDlg(wxWindow* parent, CToolEditStockP
   for (const char* name : g_strMoneySyumokuName) syumoku->Append(wxString::FromUTF8(name));
   syumoku->Bind(wxEVT_CHOICE, &CToolEditStockPartsDlg::OnCbnSelchangeComboSyumoku, this);
   for (const char* name : kZeiModeRadios)
-    XRCCTRL(*this, name, wxRadioButton)->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { ReadAndRecalc(); });
+    XRCCTRL(*this, name, wxRadioButton)->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
+      ReadAndRecalc();
+    });
   for (const char* name : {kIdTanka, kIdZeiritu, kIdGoukei, kIdKeihi}) {
     FindWindow(wxString::FromUTF8(name))->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
       event.Skip();
@@ -116,7 +120,8 @@ bool CToolEditStockPartsDlg::TransferDataToWindow() {
 bool CToolEditStockPartsDlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
   auto* syumoku = XRCCTRL(*this, kIdSyumoku, wxChoice);
-  if (syumoku->GetSelection() != wxNOT_FOUND) m_model.m_strSyumoku = syumoku->GetStringSelection().utf8_string();
+  if (syumoku->GetSelection() != wxNOT_FOUND)
+    m_model.m_strSyumoku = syumoku->GetStringSelection().utf8_string();
   for (int mode = 0; mode < 3; ++mode)
     if (XRCCTRL(*this, kZeiModeRadios[mode], wxRadioButton)->GetValue()) m_model.m_iZeiMode = mode;
   return true;

@@ -43,7 +43,8 @@ CToolOptionMoneyDlg::CToolOptionMoneyDlg(wxWindow* parent, CToolOptionMoneyDlgMo
   }
   using M = CToolOptionMoneyDlgModel;
   const auto on = [this](const char* id, void (M::*operation)()) {
-    Bind(wxEVT_BUTTON, [this, operation](wxCommandEvent&) { Run(operation); }, XRCID(id));
+    Bind(
+        wxEVT_BUTTON, [this, operation](wxCommandEvent&) { Run(operation); }, XRCID(id));
   };
   Bind(
       wxEVT_BUTTON, [this](wxCommandEvent&) { RunWithNameEditor(&M::OnBnClickedButtonMoneySyumokuShinki); },
@@ -99,8 +100,8 @@ void CToolOptionMoneyDlg::Run(void (CToolOptionMoneyDlgModel::*operation)()) {
   (m_model.*operation)();
   SetListData();
   // A category just added to the tabs is selected there, and the tab list takes the focus.
-  if (operation == &CToolOptionMoneyDlgModel::OnBnClickedButtonMoneySyumokuAddTab && m_model.SelectionTab() >= 0 &&
-      m_model.SelectionTab() != tabBefore)
+  if (operation == &CToolOptionMoneyDlgModel::OnBnClickedButtonMoneySyumokuAddTab &&
+      m_model.SelectionTab() >= 0 && m_model.SelectionTab() != tabBefore)
     m_ctrListBoxMoneySyomokuTab->SetFocus();
 }
 

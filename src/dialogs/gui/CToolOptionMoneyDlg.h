@@ -21,7 +21,8 @@ class CToolOptionMoneyDlg : public wxDialog {
   void OnLbnSelchangeListMoneySyumoku(wxCommandEvent& event);
   /// The list boxes' selections into the model, the operation, then the lists and buttons again.
   void Run(void (CToolOptionMoneyDlgModel::*operation)());
-  void RunWithNameEditor(void (CToolOptionMoneyDlgModel::*operation)(const CToolOptionMoneyDlgModel::NameEditor&));
+  void RunWithNameEditor(
+      void (CToolOptionMoneyDlgModel::*operation)(const CToolOptionMoneyDlgModel::NameEditor&));
   bool EditName(std::string& name);
   void OnOK(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);

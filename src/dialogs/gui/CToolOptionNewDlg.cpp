@@ -1,9 +1,9 @@
 #include "dialogs/gui/CToolOptionNewDlg.h"
 
-#include <wx/checkbox.h>
-#include <wx/stattext.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/CToolOptionNewDlgModel.h"

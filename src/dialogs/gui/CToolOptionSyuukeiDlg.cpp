@@ -50,16 +50,20 @@ constexpr std::array<RowIds, CToolOptionSyuukeiDlgModel::kRowCount> kRows{{
     {kIdKikan5Yuukou, kIdKikan5Name, kIdKikan5Start, kIdKikan5End},
 }};
 
-wxCheckBox* Check(wxWindow& dialog, const char* id) { return static_cast<wxCheckBox*>(dialog.FindWindow(XRCID(id))); }
+wxCheckBox* Check(wxWindow& dialog, const char* id) {
+  return static_cast<wxCheckBox*>(dialog.FindWindow(XRCID(id)));
+}
 
 }  // namespace
 
-CToolOptionSyuukeiDlg::CToolOptionSyuukeiDlg(wxWindow* parent, CToolOptionSyuukeiDlgModel& model) : m_model(model) {
+CToolOptionSyuukeiDlg::CToolOptionSyuukeiDlg(wxWindow* parent, CToolOptionSyuukeiDlgModel& model)
+    : m_model(model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("191"));
   for (std::size_t k = 0; k < kRows.size(); ++k) {
     FindWindow(XRCID(kRows[k].name))
-        ->SetValidator(Cp932TextValidator(&m_model.m_strKikanName[k], CToolOptionSyuukeiDlgModel::kKikanNameMaxBytes));
+        ->SetValidator(
+            Cp932TextValidator(&m_model.m_strKikanName[k], CToolOptionSyuukeiDlgModel::kKikanNameMaxBytes));
     FindWindow(XRCID(kRows[k].start))->SetValidator(OleDateValidator(&m_model.m_dtKikanStart[k]));
     FindWindow(XRCID(kRows[k].end))->SetValidator(OleDateValidator(&m_model.m_dtKikanEnd[k]));
   }
@@ -73,14 +77,16 @@ CToolOptionSyuukeiDlg::CToolOptionSyuukeiDlg(wxWindow* parent, CToolOptionSyuuke
 }
 
 bool CToolOptionSyuukeiDlg::TransferDataToWindow() {
-  for (std::size_t k = 0; k < kRows.size(); ++k) Check(*this, kRows[k].yuukou)->SetValue(m_model.m_bKikanYuukou[k] != 0);
+  for (std::size_t k = 0; k < kRows.size(); ++k)
+    Check(*this, kRows[k].yuukou)->SetValue(m_model.m_bKikanYuukou[k] != 0);
   Check(*this, kIdNenpiSyousai)->SetValue(m_model.m_bNenpiSyuukeiSyousai != 0);
   return wxDialog::TransferDataToWindow();
 }
 
 bool CToolOptionSyuukeiDlg::TransferDataFromWindow() {
   if (!wxDialog::TransferDataFromWindow()) return false;
-  for (std::size_t k = 0; k < kRows.size(); ++k) m_model.m_bKikanYuukou[k] = Check(*this, kRows[k].yuukou)->GetValue() ? 1 : 0;
+  for (std::size_t k = 0; k < kRows.size(); ++k)
+    m_model.m_bKikanYuukou[k] = Check(*this, kRows[k].yuukou)->GetValue() ? 1 : 0;
   m_model.m_bNenpiSyuukeiSyousai = Check(*this, kIdNenpiSyousai)->GetValue() ? 1 : 0;
   return true;
 }

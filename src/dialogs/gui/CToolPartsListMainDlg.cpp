@@ -30,7 +30,8 @@ constexpr const char* kIdSetsumei = "1276";
 
 }  // namespace
 
-CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMainDlgModel& model) : m_model(model) {
+CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMainDlgModel& model)
+    : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("159"));
   m_model.SetDialogs(PartsDialogsOver(this));
   m_list = new ModelListCtrl(this, XRCID(kIdPartsList), [this](long row, long column) {
@@ -68,7 +69,8 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
       {kIdSakujo, &M::OnBnClickedButtonSakujo},
   };
   for (const auto& [name, action] : actions)
-    Bind(wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { Act(action); }, XRCID(name));
+    Bind(
+        wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { Act(action); }, XRCID(name));
   Bind(wxEVT_BUTTON, &CToolPartsListMainDlg::OnBnClickedOk, this, wxID_OK);
   Bind(wxEVT_BUTTON, &CToolPartsListMainDlg::OnBnClickedCancel, this, wxID_CANCEL);
   // The guidance text is wrapped again to the new width.

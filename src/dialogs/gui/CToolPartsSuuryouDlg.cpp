@@ -16,7 +16,8 @@ constexpr const char* kIdSuuryou = "1275";
 
 }  // namespace
 
-CToolPartsSuuryouDlg::CToolPartsSuuryouDlg(wxWindow* parent, CToolPartsSuuryouDlgModel& model) : m_model(model) {
+CToolPartsSuuryouDlg::CToolPartsSuuryouDlg(wxWindow* parent, CToolPartsSuuryouDlgModel& model)
+    : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("167"));
   auto* suuryou = XRCCTRL(*this, kIdSuuryou, wxTextCtrl);
   suuryou->SetValidator(QuantityValidator(&m_model.m_dSuuryou));

@@ -70,7 +70,8 @@ void Cp932TextValidator::OnText(wxCommandEvent& event) {
   if (m_flags & kLower)
     for (char& c : fixed)
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  if (m_maxBytes > 0 && !dialogs::FitsByteLimit(fixed, m_maxBytes) && !dialogs::FitsByteLimit(typed, m_maxBytes))
+  if (m_maxBytes > 0 && !dialogs::FitsByteLimit(fixed, m_maxBytes) &&
+      !dialogs::FitsByteLimit(typed, m_maxBytes))
     fixed = cp932::CutToBytes(fixed, static_cast<std::size_t>(m_maxBytes));
   if (fixed == typed) return;
   const long at = entry->GetInsertionPoint();
@@ -81,11 +82,19 @@ void Cp932TextValidator::OnText(wxCommandEvent& event) {
 // ---- NumberRangeValidator ----
 
 NumberRangeValidator::NumberRangeValidator(int* value, int low, int high)
-    : m_int(value), m_low(low), m_high(high), m_lowText(std::to_string(low)), m_highText(std::to_string(high)) {}
+    : m_int(value),
+      m_low(low),
+      m_high(high),
+      m_lowText(std::to_string(low)),
+      m_highText(std::to_string(high)) {}
 
 NumberRangeValidator::NumberRangeValidator(double* value, double low, double high, std::string lowText,
                                            std::string highText)
-    : m_double(value), m_low(low), m_high(high), m_lowText(std::move(lowText)), m_highText(std::move(highText)) {}
+    : m_double(value),
+      m_low(low),
+      m_high(high),
+      m_lowText(std::move(lowText)),
+      m_highText(std::move(highText)) {}
 
 NumberRangeValidator::NumberRangeValidator(const NumberRangeValidator& other)
     : wxValidator(),
@@ -146,8 +155,8 @@ bool OleDateValidator::TransferToWindow() {
   auto* picker = dynamic_cast<wxDatePickerCtrl*>(GetWindow());
   if (!picker) return false;
   const COleDateTime::DateParts parts = m_value->GetDateParts();
-  const bool none = m_value->GetStatus() != COleDateTime::valid || *m_value == COleDateTime::EmptyDate() ||
-                    parts.year < 0;
+  const bool none =
+      m_value->GetStatus() != COleDateTime::valid || *m_value == COleDateTime::EmptyDate() || parts.year < 0;
   picker->SetValue(none ? wxInvalidDateTime
                         : wxDateTime(static_cast<wxDateTime::wxDateTime_t>(parts.day),
                                      static_cast<wxDateTime::Month>(parts.month - 1), parts.year));

@@ -126,9 +126,7 @@ void EditorDialog::FinishOk(const std::function<EditorOk(EditorEvents&)>& okSequ
   const EditorOk ok = okSequence(events);
   TransferDataToWindow();
   switch (ok.kind) {
-    case EditorOk::Kind::close:
-      EndModal(wxID_OK);
-      return;
+    case EditorOk::Kind::close: EndModal(wxID_OK); return;
     case EditorOk::Kind::conflict: {
       CDataFuseigouDlg dlg(this, *ok.conflict);
       dlg.ShowModal();

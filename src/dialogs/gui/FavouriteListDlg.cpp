@@ -14,8 +14,9 @@ FavouriteListDlg::FavouriteListDlg(wxWindow* parent, StoreListRows& rows, const 
                                    const FavouriteButtonNames& buttons)
     : m_rows(rows), m_buttons(buttons) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxString::FromUTF8(dialogName));
-  m_list = new ModelListCtrl(this, wxXmlResource::GetXRCID(wxString::FromUTF8(listName)),
-                             [this](long row, long column) { return m_rows.CellText(row, static_cast<int>(column)); });
+  m_list = new ModelListCtrl(
+      this, wxXmlResource::GetXRCID(wxString::FromUTF8(listName)),
+      [this](long row, long column) { return m_rows.CellText(row, static_cast<int>(column)); });
   wxXmlResource::Get()->AttachUnknownControl(wxString::FromUTF8(listName), m_list, this);
   m_combo = dynamic_cast<wxChoice*>(FindWindow(wxString::FromUTF8(comboName)));
   for (const std::string& entry : entries) m_combo->Append(wxString::FromUTF8(entry));
@@ -35,8 +36,10 @@ FavouriteListDlg::FavouriteListDlg(wxWindow* parent, StoreListRows& rows, const 
       {buttons.homePage, &FavouriteListDlg::OnHomePage},
   };
   for (const auto& [name, action] : actions)
-    Bind(wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { Act(action); }, XRCID(name));
-  Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this, action = action](wxCommandEvent&) { Act(action); }, XRCID(name));
+  Bind(
+      wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
   Bind(wxEVT_CHAR_HOOK, &FavouriteListDlg::OnCharHook, this);
   // The list takes what room the dialog gives it.
   GetSizer()->SetSizeHints(this);
@@ -45,7 +48,8 @@ FavouriteListDlg::FavouriteListDlg(wxWindow* parent, StoreListRows& rows, const 
 
 void FavouriteListDlg::ShowModel() {
   std::vector<std::pair<std::string, int>> columns;
-  for (int c = 0; c < m_rows.ColumnCount(); ++c) columns.emplace_back(m_rows.ColumnTitle(c), m_rows.ColumnWidth(c));
+  for (int c = 0; c < m_rows.ColumnCount(); ++c)
+    columns.emplace_back(m_rows.ColumnTitle(c), m_rows.ColumnWidth(c));
   const std::vector<std::size_t> selection = m_rows.Selection();  // the list's events would clear it
   m_list->Reset(columns, m_rows.RowCount());
   m_list->SelectRows(selection);

@@ -30,7 +30,8 @@ void ModelListCtrl::SelectRows(std::vector<std::size_t> rows) {
   for (long item = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); item != -1;
        item = GetNextItem(item, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
     SetItemState(item, 0, wxLIST_STATE_SELECTED);
-  for (std::size_t row : rows) SetItemState(static_cast<long>(row), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  for (std::size_t row : rows)
+    SetItemState(static_cast<long>(row), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
 }
 
 wxString ModelListCtrl::OnGetItemText(long item, long column) const {

@@ -44,7 +44,8 @@ bool QuantityValidator::Validate(wxWindow*) {
 void QuantityValidator::OnChar(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
   // Printable keys other than digits and the point are refused; editing keys pass.
-  if (key >= WXK_SPACE && key < WXK_DELETE && (key < '0' || key > '9') && key != '.' && !event.HasAnyModifiers())
+  if (key >= WXK_SPACE && key < WXK_DELETE && (key < '0' || key > '9') && key != '.' &&
+      !event.HasAnyModifiers())
     return;
   event.Skip();
 }
@@ -56,7 +57,8 @@ void QuantityValidator::OnText(wxCommandEvent& event) {
   const wxString typed = text->GetValue();
   wxString fixed;
   for (wxUniChar c : typed) {
-    if (c >= 0xFF10 && c <= 0xFF19) c = static_cast<wchar_t>('0' + (c.GetValue() - 0xFF10));  // full-width digit
+    if (c >= 0xFF10 && c <= 0xFF19)
+      c = static_cast<wchar_t>('0' + (c.GetValue() - 0xFF10));  // full-width digit
     if (c == 0xFF0E) c = '.';
     if ((c >= '0' && c <= '9') || c == '.') fixed += c;
   }

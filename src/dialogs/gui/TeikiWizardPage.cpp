@@ -37,7 +37,9 @@ void TeikiWizardPage::ShowModel() { TransferDataToWindow(); }
 
 bool TeikiWizardPage::TakeModel() { return Validate() && TransferDataFromWindow(); }
 
-wxWindow* TeikiWizardPage::Ctrl(const char* name) const { return m_panel->FindWindow(wxString::FromUTF8(name)); }
+wxWindow* TeikiWizardPage::Ctrl(const char* name) const {
+  return m_panel->FindWindow(wxString::FromUTF8(name));
+}
 
 void TeikiWizardPage::SetLabelOf(const char* name, const std::string& text) const {
   if (auto* label = CtrlAs<wxStaticText>(name)) label->SetLabel(wxString::FromUTF8(text));

@@ -24,7 +24,8 @@ void SetTabTexts(wxNotebook* tabs, const std::vector<std::string>& texts, int nS
 
 VirtualListCtrl* AttachToolList(wxWindow* dialog, const char* name, VirtualListCtrl::TextOf text) {
   const wxString id = wxString::FromUTF8(name);
-  auto* list = new VirtualListCtrl(dialog, wxXmlResource::GetXRCID(id), std::move(text), [](long) { return -1; });
+  auto* list =
+      new VirtualListCtrl(dialog, wxXmlResource::GetXRCID(id), std::move(text), [](long) { return -1; });
   // A report list asks for the width of all its columns; the dialog's own size is what counts.
   list->SetMinSize(dialog->FromDIP(wxSize(240, 80)));
   wxXmlResource::Get()->AttachUnknownControl(id, list, dialog);
@@ -41,8 +42,10 @@ void FillToolList(VirtualListCtrl* list, int nColumns, const std::function<std::
 
 void BindCloseRequests(wxTopLevelWindow& window, std::function<void()> tell) {
   window.Bind(wxEVT_CHAR_HOOK, [tell](wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_ESCAPE) tell();
-    else event.Skip();
+    if (event.GetKeyCode() == WXK_ESCAPE)
+      tell();
+    else
+      event.Skip();
   });
   window.Bind(wxEVT_CLOSE_WINDOW, [tell](wxCloseEvent& event) {
     if (!event.CanVeto()) {

@@ -36,7 +36,8 @@ void VirtualListCtrl::SelectOnly(long nRow) {
   for (long r = SelectedRow(); r >= 0; r = GetNextItem(r, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
     SetItemState(r, 0, wxLIST_STATE_SELECTED);
   if (nRow >= 0 && nRow < GetItemCount())
-    SetItemState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    SetItemState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                 wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
 long VirtualListCtrl::RowAtScreen(const wxPoint& screen, int& flags) const {

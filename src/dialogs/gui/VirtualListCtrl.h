@@ -15,7 +15,8 @@ class VirtualListCtrl : public wxListCtrl {
   VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, ImageOf image);
 
   /// Sets the columns (none for an empty header) and the row count; no row is selected afterwards.
-  void Fill(const std::vector<ListHeaderColumn>& header, int nRows, wxListColumnFormat align = wxLIST_FORMAT_CENTRE);
+  void Fill(const std::vector<ListHeaderColumn>& header, int nRows,
+            wxListColumnFormat align = wxLIST_FORMAT_CENTRE);
   /// The first selected row, or -1.
   long SelectedRow() const;
   void SelectOnly(long nRow);

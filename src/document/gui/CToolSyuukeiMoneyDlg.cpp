@@ -32,7 +32,8 @@ CToolSyuukeiMoneyDlg::CToolSyuukeiMoneyDlg(wxWindow* parent, CToolSyuukeiMoneyDl
   auto* tabSyumoku = XRCCTRL(*this, kIdSyumokuTabs, wxNotebook);
   auto* tabSyuukei = XRCCTRL(*this, kIdSyuukeiTabs, wxNotebook);
   SetTabTexts(tabSyumoku, m_model.m_strSyumokuTab, m_model.m_nTabSyumoku);
-  SetTabTexts(tabSyuukei, {m_model.kSyuukeiTabText.begin(), m_model.kSyuukeiTabText.end()}, m_model.m_nTabSyuukei);
+  SetTabTexts(tabSyuukei, {m_model.kSyuukeiTabText.begin(), m_model.kSyuukeiTabText.end()},
+              m_model.m_nTabSyuukei);
   tabSyumoku->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
     m_model.OnTcnSelchangeTabMoneyLog(event.GetSelection());
     SetListMoneyLogData();
@@ -50,8 +51,8 @@ CToolSyuukeiMoneyDlg::CToolSyuukeiMoneyDlg(wxWindow* parent, CToolSyuukeiMoneyDl
 
 void CToolSyuukeiMoneyDlg::SetListMoneyLogData() {
   FillToolList(m_listMoneyLog, CToolSyuukeiMoneyDlgModel::kMoneyLogColumnCount,
-               &CToolSyuukeiMoneyDlgModel::MoneyLogColumnTitle, &CToolSyuukeiMoneyDlgModel::MoneyLogColumnWidth,
-               m_model.MoneyLogRowCount());
+               &CToolSyuukeiMoneyDlgModel::MoneyLogColumnTitle,
+               &CToolSyuukeiMoneyDlgModel::MoneyLogColumnWidth, m_model.MoneyLogRowCount());
   XRCCTRL(*this, kIdGoukeiKingaku, wxTextCtrl)
       ->ChangeValue(wxString::FromUTF8(GetStrFromLong(m_model.m_nGoukeiKingaku)));
 }

@@ -17,11 +17,13 @@ constexpr const char* kIdCarNameForBrawse = "1399";
 
 }  // namespace
 
-CToolBrowseOptionDlg::CToolBrowseOptionDlg(wxWindow* parent, CToolBrowseOptionDlgModel& model) : m_model(model) {
+CToolBrowseOptionDlg::CToolBrowseOptionDlg(wxWindow* parent, CToolBrowseOptionDlgModel& model)
+    : m_model(model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("185"));
   for (const CToolBrowseOptionDlgModel::NumberField& f : CToolBrowseOptionDlgModel::NumberFields())
-    FindWindow(wxString::FromUTF8(f.control))->SetValidator(NumberRangeValidator(&(m_model.*f.member), f.low, f.high));
+    FindWindow(wxString::FromUTF8(f.control))
+        ->SetValidator(NumberRangeValidator(&(m_model.*f.member), f.low, f.high));
   Bind(wxEVT_BUTTON, &CToolBrowseOptionDlg::OnButtonCarName, this, XRCID(kIdCarNameEdit));
   GetSizer()->SetSizeHints(this);
   CentreOnParent();

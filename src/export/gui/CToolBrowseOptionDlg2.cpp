@@ -53,7 +53,8 @@ constexpr std::array<Control, 11> kControls = {{
 
 }  // namespace
 
-CToolBrowseOptionDlg2::CToolBrowseOptionDlg2(wxWindow* parent, CToolBrowseOptionDlg2Model& model) : m_model(model) {
+CToolBrowseOptionDlg2::CToolBrowseOptionDlg2(wxWindow* parent, CToolBrowseOptionDlg2Model& model)
+    : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("187"));
   GetSizer()->SetSizeHints(this);
   CentreOnParent();

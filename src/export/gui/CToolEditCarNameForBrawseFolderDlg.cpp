@@ -18,8 +18,8 @@ constexpr const char* kIdLabel2 = "1546";
 
 }  // namespace
 
-CToolEditCarNameForBrawseFolderDlg::CToolEditCarNameForBrawseFolderDlg(wxWindow* parent,
-                                                                       CToolEditCarNameForBrawseFolderDlgModel& model)
+CToolEditCarNameForBrawseFolderDlg::CToolEditCarNameForBrawseFolderDlg(
+    wxWindow* parent, CToolEditCarNameForBrawseFolderDlgModel& model)
     : m_model(model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("184"));

@@ -20,7 +20,6 @@ class wxListCtrl;
 class wxListEvent;
 class CMyWebPageSectionData;
 
-
 class CMyWebLogViewDlg : public wxDialog {
  public:
   /// Made on parent (a top-level window for its placement); its events go to pOwnerView. The header

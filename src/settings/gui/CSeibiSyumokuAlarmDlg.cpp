@@ -18,10 +18,12 @@ constexpr const char* kIdSakujo = "1381";
 
 }  // namespace
 
-CSeibiSyumokuAlarmDlg::CSeibiSyumokuAlarmDlg(wxWindow* parent, CSeibiSyumokuAlarmDlgModel& model) : m_model(model) {
+CSeibiSyumokuAlarmDlg::CSeibiSyumokuAlarmDlg(wxWindow* parent, CSeibiSyumokuAlarmDlgModel& model)
+    : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("177"));
-  m_list = new ModelListCtrl(this, XRCID("105"),
-                             [this](long row, long column) { return m_model.CellText(row, static_cast<int>(column)); });
+  m_list = new ModelListCtrl(this, XRCID("105"), [this](long row, long column) {
+    return m_model.CellText(row, static_cast<int>(column));
+  });
   wxXmlResource::Get()->AttachUnknownControl(wxS("105"), m_list, this);
   m_model.OnInitDialog();
   XRCCTRL(*this, kIdTeikiSyumoku, wxTextCtrl)->ChangeValue(wxString::FromUTF8(m_model.m_strTeikiSyumoku));
@@ -42,7 +44,8 @@ CSeibiSyumokuAlarmDlg::CSeibiSyumokuAlarmDlg(wxWindow* parent, CSeibiSyumokuAlar
 void CSeibiSyumokuAlarmDlg::SetListData() {
   std::vector<std::pair<std::string, int>> columns;
   for (int c = 0; c < CSeibiSyumokuAlarmDlgModel::ColumnCount(); ++c)
-    columns.emplace_back(CSeibiSyumokuAlarmDlgModel::ColumnTitle(c), CSeibiSyumokuAlarmDlgModel::ColumnWidth(c));
+    columns.emplace_back(CSeibiSyumokuAlarmDlgModel::ColumnTitle(c),
+                         CSeibiSyumokuAlarmDlgModel::ColumnWidth(c));
   m_list->Reset(columns, m_model.RowCount());
   m_list->SelectRows(m_model.Selection());
   EnableButtons();
@@ -75,7 +78,8 @@ void CSeibiSyumokuAlarmDlg::OnBnClickedButtonShinki(wxCommandEvent&) {
 void CSeibiSyumokuAlarmDlg::OnBnClickedButtonHensyuu(wxCommandEvent&) {
   m_model.SetSelection(m_list->SelectedRows());
   bool edited = false;
-  m_model.OnBnClickedButtonHensyuu([this, &edited](CSeibiSyukokuShinkiDlgModel& v) { return edited = RunEditor(v); });
+  m_model.OnBnClickedButtonHensyuu(
+      [this, &edited](CSeibiSyukokuShinkiDlgModel& v) { return edited = RunEditor(v); });
   if (!edited) return EnableButtons();
   SetListData();
   FocusFirstRow();

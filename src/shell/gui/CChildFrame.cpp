@@ -24,7 +24,8 @@ CChildFrame::~CChildFrame() {
   if (CMainFrame* main = CTavimorApp::Get().MainFrame()) main->UpdateCaptionSoon();
 }
 
-void CChildFrame::UpdateCaption(const std::string& strDocTitle, int nDocumentFrames, const std::string& strViewText) {
+void CChildFrame::UpdateCaption(const std::string& strDocTitle, int nDocumentFrames,
+                                const std::string& strViewText) {
   const wxString caption = wxString::FromUTF8(ChildFrameCaption(strDocTitle, nDocumentFrames, strViewText));
   if (GetTitle() != caption) SetTitle(caption);
   CTavimorApp::Get().UpdateMainCaption();

@@ -51,7 +51,8 @@ CGraphicWindowGraphOptionDlg::CGraphicWindowGraphOptionDlg(wxWindow* parent, con
   Bind(wxEVT_BUTTON, &CGraphicWindowGraphOptionDlg::OnButtonResetAll, this, XRCID(kIdYokojikuReset));
   for (const char* name :
        {kIdHyoujiHeikinNenpi, kIdHyoujiSaiteiNenpi, kIdHyoujiSaikouNenpi, kIdHyoujiSoukouHeikin})
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { ShowHideCtr(); }, XRCID(name));
+    Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent&) { ShowHideCtr(); }, XRCID(name));
   TransferDataToWindow();
   ShowHideCtr();
   Fit();
@@ -65,25 +66,30 @@ bool CGraphicWindowGraphOptionDlg::TransferDataToWindow() {
     if (auto* radio = dynamic_cast<wxRadioButton*>(FindWindow(XRCID(kFontRadios[i]))))
       radio->SetValue(m_values.m_nFontSizeType == i);
   for (const FlagControl& c : kFlagControls)
-    if (auto* check = dynamic_cast<wxCheckBox*>(FindWindow(XRCID(c.name)))) check->SetValue(m_values.*c.flag != 0);
+    if (auto* check = dynamic_cast<wxCheckBox*>(FindWindow(XRCID(c.name))))
+      check->SetValue(m_values.*c.flag != 0);
   return true;
 }
 
 bool CGraphicWindowGraphOptionDlg::TransferDataFromWindow() {
   for (int i = 0; i < 3; ++i)
-    if (auto* radio = dynamic_cast<wxRadioButton*>(FindWindow(XRCID(kFontRadios[i]))); radio && radio->GetValue())
+    if (auto* radio = dynamic_cast<wxRadioButton*>(FindWindow(XRCID(kFontRadios[i])));
+        radio && radio->GetValue())
       m_values.m_nFontSizeType = i;
   for (const FlagControl& c : kFlagControls)
-    if (auto* check = dynamic_cast<wxCheckBox*>(FindWindow(XRCID(c.name)))) m_values.*c.flag = check->GetValue() ? 1 : 0;
+    if (auto* check = dynamic_cast<wxCheckBox*>(FindWindow(XRCID(c.name))))
+      m_values.*c.flag = check->GetValue() ? 1 : 0;
   return true;
 }
 
 void CGraphicWindowGraphOptionDlg::ShowHideCtr() {
-  const int nenpi = GraphOptionChecksShown(m_values.m_bMesureLineHyoujiFlgNenpi, "m_bMesureLineHyoujiFlgNenpi");
+  const int nenpi =
+      GraphOptionChecksShown(m_values.m_bMesureLineHyoujiFlgNenpi, "m_bMesureLineHyoujiFlgNenpi");
   if (nenpi >= 0)
     for (const char* name : {kIdHyoujiHeikinNenpi, kIdHyoujiSaiteiNenpi, kIdHyoujiSaikouNenpi})
       if (wxWindow* w = FindWindow(XRCID(name))) w->Show(nenpi == 1);
-  const int soukou = GraphOptionChecksShown(m_values.m_bMesureLineHyoujiFlgSoukou, "m_bMesureLineHyoujiFlgSoukou");
+  const int soukou =
+      GraphOptionChecksShown(m_values.m_bMesureLineHyoujiFlgSoukou, "m_bMesureLineHyoujiFlgSoukou");
   if (soukou >= 0)
     if (wxWindow* w = FindWindow(XRCID(kIdHyoujiSoukouHeikin))) w->Show(soukou == 1);
 }

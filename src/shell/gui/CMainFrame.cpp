@@ -14,8 +14,8 @@
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
-#include "shell/GraphCommands.h"
 #include "shell/FrameCaption.h"
+#include "shell/GraphCommands.h"
 #include "shell/Toolbars.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
@@ -168,7 +168,8 @@ bool CMainFrame::IsToolbarShown(int nBarId) const {
 
 void CMainFrame::UpdateCaption(wxMDIChildFrame* active) {
   wxMDIChildFrame* child = active ? active : GetActiveChild();
-  const std::string caption = MainFrameCaption(child ? child->GetTitle().utf8_string() : std::string(), child != nullptr);
+  const std::string caption =
+      MainFrameCaption(child ? child->GetTitle().utf8_string() : std::string(), child != nullptr);
   const wxString title = wxString::FromUTF8(caption);
   if (GetTitle() != title) SetTitle(title);
 }
@@ -184,8 +185,10 @@ void CMainFrame::UpdateCaptionSoon() {
 
 void CMainFrame::ShowWithState(int showCmd) {
   Show();
-  if (showCmd == kShowMaximized) Maximize();
-  else if (showCmd == kShowMinimized) Iconize();
+  if (showCmd == kShowMaximized)
+    Maximize();
+  else if (showCmd == kShowMinimized)
+    Iconize();
 }
 
 void CMainFrame::OnMoveOrSize(wxEvent& event) {
@@ -245,7 +248,8 @@ bool CMainFrame::SomeoneHandles(int id) const {
   if (HandlesCommand(id) || CTavimorApp::Get().HandlesCommand(id)) return true;
   auto* child = dynamic_cast<wxDocMDIChildFrame*>(const_cast<CMainFrame*>(this)->GetActiveChild());
   if (!child) return false;
-  if (auto* doc = dynamic_cast<TavimorDocument*>(child->GetDocument()); doc && doc->HandlesCommand(id)) return true;
+  if (auto* doc = dynamic_cast<TavimorDocument*>(child->GetDocument()); doc && doc->HandlesCommand(id))
+    return true;
   wxView* view = child->GetView();
   if (auto* list = dynamic_cast<CTavimorView*>(view)) return list->HandlesCommand(id);
   if (auto* graph = dynamic_cast<CTavimorScrollView*>(view)) return graph->HandlesCommand(id);
@@ -270,8 +274,10 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
   if (!bar) return;
   const bool caps = wxGetKeyState(WXK_CAPITAL);
   const bool num = wxGetKeyState(WXK_NUMLOCK);
-  if (caps != m_bCaps || bar->GetStatusText(1).empty() != !caps) bar->SetStatusText(caps ? wxS("CAP") : wxString(), 1);
-  if (num != m_bNum || bar->GetStatusText(2).empty() != !num) bar->SetStatusText(num ? wxS("NUM") : wxString(), 2);
+  if (caps != m_bCaps || bar->GetStatusText(1).empty() != !caps)
+    bar->SetStatusText(caps ? wxS("CAP") : wxString(), 1);
+  if (num != m_bNum || bar->GetStatusText(2).empty() != !num)
+    bar->SetStatusText(num ? wxS("NUM") : wxString(), 2);
   m_bCaps = caps;
   m_bNum = num;
 }

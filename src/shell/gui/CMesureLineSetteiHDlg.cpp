@@ -24,7 +24,8 @@ wxString NumberText(double value) {
 
 }  // namespace
 
-CMesureLineSetteiHDlg::CMesureLineSetteiHDlg(wxWindow* parent, const MesureLineDialogData& data) : m_data(data) {
+CMesureLineSetteiHDlg::CMesureLineSetteiHDlg(wxWindow* parent, const MesureLineDialogData& data)
+    : m_data(data) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("211"));
   Bind(wxEVT_BUTTON, &CMesureLineSetteiHDlg::OnOK, this, wxID_OK);
   TransferDataToWindow();

@@ -21,7 +21,7 @@ constexpr const char* kIdGoukeiKingaku = "1474";
 constexpr const char* kIdGaiyou = "1513";
 constexpr const char* kIdOdometer = "1537";
 constexpr long kMoveNotice = 15;
-}
+}  // namespace
 
 CMoneyLogViewDlg::CMoneyLogViewDlg(wxWindow* parent, wxEvtHandler* pParentView, int nTabCurSel)
     : m_pParentView(pParentView) {
@@ -40,7 +40,8 @@ CMoneyLogViewDlg::CMoneyLogViewDlg(wxWindow* parent, wxEvtHandler* pParentView, 
     m_model.OnTcnSelchangeTab(event.GetSelection());
     SetListMoneyData2();
   });
-  BindCloseRequests(*this, [this] { PostToolWindowMessage(m_pParentView.get(), EVT_MONEYLOGVIEW_CLOSE, 2, 0); });
+  BindCloseRequests(*this,
+                    [this] { PostToolWindowMessage(m_pParentView.get(), EVT_MONEYLOGVIEW_CLOSE, 2, 0); });
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
     PostMove();
@@ -51,7 +52,9 @@ CMoneyLogViewDlg::CMoneyLogViewDlg(wxWindow* parent, wxEvtHandler* pParentView, 
   });
 }
 
-void CMoneyLogViewDlg::PostMove() { PostToolWindowMessage(m_pParentView.get(), EVT_MONEYLOGVIEW_MOVE, 0, kMoveNotice); }
+void CMoneyLogViewDlg::PostMove() {
+  PostToolWindowMessage(m_pParentView.get(), EVT_MONEYLOGVIEW_MOVE, 0, kMoveNotice);
+}
 
 void CMoneyLogViewDlg::SetListMoneyData2() {
   m_model.SetListMoneyData2();
@@ -94,5 +97,6 @@ int MoneyLogWindow::State() const {
 }
 
 void MoneyLogWindow::OnMessage(ListToolWindowSet& tools, wxCommandEvent& event) {
-  if (event.GetEventType() == EVT_MONEYLOGVIEW_MOVE && event.GetExtraLong() == kMoveNotice) tools.SaveRect(*this);
+  if (event.GetEventType() == EVT_MONEYLOGVIEW_MOVE && event.GetExtraLong() == kMoveNotice)
+    tools.SaveRect(*this);
 }

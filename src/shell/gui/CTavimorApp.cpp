@@ -3,8 +3,8 @@
 #include <wx/aboutdlg.h>
 #include <wx/cmndata.h>
 #include <wx/docview.h>
-#include <wx/filehistory.h>
 #include <wx/fileconf.h>
+#include <wx/filehistory.h>
 #include <wx/intl.h>
 #include <wx/printdlg.h>
 #include <wx/stdpaths.h>
@@ -15,9 +15,8 @@
 
 #include "platform/Files.h"
 #include "platform/Profile.h"
-#include "platform/Seams.h"
 #include "platform/ProfileConfig.h"
-#include "tables/ConstStrings.h"
+#include "platform/Seams.h"
 #include "settings/CSetteiDefData.h"
 #include "settings/CSetteiDefFile.h"
 #include "shell/CommandIds.h"
@@ -34,6 +33,7 @@
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/SingleInstance.h"
 #include "shell/gui/TavimorDocument.h"
+#include "tables/ConstStrings.h"
 
 void InitXmlResource();  // made by wxrc from resources/*.xrc
 
@@ -56,7 +56,9 @@ class TavimorDocManager : public wxDocManager {
  public:
   // Initialised after construction: the base constructor would make the base class's list of 9.
   TavimorDocManager() : wxDocManager(0, false) { Initialize(); }
-  wxFileHistory* OnCreateFileHistory() override { return new wxFileHistory(kRecentFileCount, WxId(ID_FILE_MRU_FIRST)); }
+  wxFileHistory* OnCreateFileHistory() override {
+    return new wxFileHistory(kRecentFileCount, WxId(ID_FILE_MRU_FIRST));
+  }
 };
 
 // The recent-file list as the reopen loop sees it.
@@ -154,12 +156,12 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   config.SetPath(wxString::FromUTF8(kRecentFilesGroup));
   FileHistory().Load(config);
   config.SetPath(wxS("/"));
-  m_listTemplate = new wxDocTemplate(m_docManager, wxString::FromUTF8("Car ﾌｧｲﾙ (*.car)"), wxS("*.car"), wxEmptyString,
-                                     wxS("car"), wxS("Car"), wxS("Car"), CLASSINFO(TavimorDocument),
-                                     CLASSINFO(CTavimorView));
-  m_graphTemplate = new wxDocTemplate(m_docManager, wxS("Car"), wxEmptyString, wxEmptyString, wxEmptyString, wxS("Car"),
-                                      wxS("Graph"), CLASSINFO(TavimorDocument), CLASSINFO(CTavimorScrollView),
-                                      wxTEMPLATE_INVISIBLE);
+  m_listTemplate = new wxDocTemplate(m_docManager, wxString::FromUTF8("Car ﾌｧｲﾙ (*.car)"), wxS("*.car"),
+                                     wxEmptyString, wxS("car"), wxS("Car"), wxS("Car"),
+                                     CLASSINFO(TavimorDocument), CLASSINFO(CTavimorView));
+  m_graphTemplate = new wxDocTemplate(m_docManager, wxS("Car"), wxEmptyString, wxEmptyString, wxEmptyString,
+                                      wxS("Car"), wxS("Graph"), CLASSINFO(TavimorDocument),
+                                      CLASSINFO(CTavimorScrollView), wxTEMPLATE_INVISIBLE);
 
   m_recentMenuBars.clear();
   m_mainFrame = new CMainFrame(m_docManager);

@@ -60,7 +60,10 @@ class CTavimorApp : public wxApp {
   /// Gives up the single-instance lock and socket (a window test ends the program without exiting).
   void ReleaseSingleInstance();
   /// The main window is being destroyed.
-  void ForgetMainFrame() { m_mainFrame = nullptr; m_recentMenuBars.clear(); }
+  void ForgetMainFrame() {
+    m_mainFrame = nullptr;
+    m_recentMenuBars.clear();
+  }
   /// "Tavimor - " and the caption of the active document window.
   void UpdateMainCaption();
 
@@ -85,7 +88,7 @@ class CTavimorApp : public wxApp {
   std::unique_ptr<SingleInstance> m_singleInstance;
   std::vector<wxMenuBar*> m_recentMenuBars;
   bool m_bEndAtOnce = false;
-  int m_nUntitledCount = 0;  ///< new books made in this run
+  int m_nUntitledCount = 0;   ///< new books made in this run
   bool m_bTestSeams = false;  ///< a second start that has handed over its files
 
   wxDECLARE_EVENT_TABLE();

@@ -1,8 +1,5 @@
 #include "shell/gui/CTavimorScrollView.h"
 
-#include <algorithm>
-#include <memory>
-
 #include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -10,6 +7,9 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "document/CTavimorDoc.h"
 #include "graph/CGraph.h"
@@ -22,9 +22,9 @@
 #include "shell/GraphPageTexts.h"
 #include "shell/ListViewTexts.h"
 #include "shell/gui/CChildFrame.h"
+#include "shell/gui/CGraphicWindowGraphOptionDlg.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CMesureLineSetteiHDlg.h"
-#include "shell/gui/CGraphicWindowGraphOptionDlg.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/DocumentWindowParts.h"
 #include "shell/gui/GraphPrintout.h"
@@ -51,11 +51,13 @@ class GraphCanvas : public wxScrolledCanvas {
     });
     Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
       // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights.
-      if (!e.ButtonIsDown(wxMOUSE_BTN_ANY) && !e.ShiftDown() && !e.ControlDown()) m_view->MouseMove(e.GetPosition());
+      if (!e.ButtonIsDown(wxMOUSE_BTN_ANY) && !e.ShiftDown() && !e.ControlDown())
+        m_view->MouseMove(e.GetPosition());
       e.Skip();
     });
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-      if (!e.ShiftDown() && !e.ControlDown() && !e.MiddleIsDown() && !e.RightIsDown()) m_view->LeftDown(e.GetPosition());
+      if (!e.ShiftDown() && !e.ControlDown() && !e.MiddleIsDown() && !e.RightIsDown())
+        m_view->LeftDown(e.GetPosition());
       e.Skip();
     });
     Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& e) { m_view->RightDown(e.GetPosition()); });
@@ -73,10 +75,12 @@ class GraphCanvas : public wxScrolledCanvas {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorScrollView, wxView);
 
-#define GRAPH_COMMAND(id)                                        \
-  EVT_MENU(WxId(id), CTavimorScrollView::OnGraphCommand)         \
+#define GRAPH_COMMAND(id)                                \
+  EVT_MENU(WxId(id), CTavimorScrollView::OnGraphCommand) \
   EVT_UPDATE_UI(WxId(id), CTavimorScrollView::OnUpdateGraphCommand)
 
+// The formatter takes these macros, which end without a semicolon, for one long statement.
+// clang-format off
 wxBEGIN_EVENT_TABLE(CTavimorScrollView, wxView)
   GRAPH_COMMAND(ID_GRAPH_TYPE_ICHIRAN) GRAPH_COMMAND(ID_GRAPH_TYPE_SOUKOU) GRAPH_COMMAND(ID_GRAPH_TYPE_KYUUYU)
   GRAPH_COMMAND(ID_GRAPH_TYPE_SENSYA) GRAPH_COMMAND(ID_GRAPH_TYPE_OIL) GRAPH_COMMAND(ID_GRAPH_TYPE_SEIBI)
@@ -99,6 +103,7 @@ wxBEGIN_EVENT_TABLE(CTavimorScrollView, wxView)
   EVT_UPDATE_UI(WxId(ID_GRAPH_AXIS_SETTING), CTavimorScrollView::OnUpdateAlwaysEnabled)
   EVT_UPDATE_UI(WxId(ID_GRAPH_AXIS_RESET), CTavimorScrollView::OnUpdateAlwaysEnabled)
 wxEND_EVENT_TABLE()
+// clang-format on
 
 bool CTavimorScrollView::OnCreate(wxDocument* doc, long flags) {
   if (!wxView::OnCreate(doc, flags)) return false;
@@ -128,7 +133,9 @@ bool CTavimorScrollView::OnCreate(wxDocument* doc, long flags) {
   return true;
 }
 
-TavimorDocument* CTavimorScrollView::Document() const { return dynamic_cast<TavimorDocument*>(GetDocument()); }
+TavimorDocument* CTavimorScrollView::Document() const {
+  return dynamic_cast<TavimorDocument*>(GetDocument());
+}
 
 double CTavimorScrollView::Scale() const {
   wxClientDC dc(m_canvas);
@@ -143,7 +150,8 @@ CPoint CTavimorScrollView::ToPage(wxPoint client) const {
 
 wxPoint CTavimorScrollView::ToClient(CPoint page) const {
   const double scale = Scale();
-  return m_canvas->CalcScrolledPosition(wxPoint(static_cast<int>(page.x * scale), static_cast<int>(-page.y * scale)));
+  return m_canvas->CalcScrolledPosition(
+      wxPoint(static_cast<int>(page.x * scale), static_cast<int>(-page.y * scale)));
 }
 
 void CTavimorScrollView::SetScrollSizes() {
@@ -171,7 +179,8 @@ void CTavimorScrollView::RefreshStatus() {
   const int scaleStyle = GraphScalesDiffer(document->Doc()) ? wxSB_SUNKEN : wxSB_NORMAL;
   if (scaleStyle == m_nScaleStyle) return;
   m_nScaleStyle = scaleStyle;
-  int styles[kStatusPaneCount] = {wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL};
+  int styles[kStatusPaneCount] = {wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL,
+                                  wxSB_NORMAL, wxSB_NORMAL, wxSB_NORMAL};
   styles[4] = scaleStyle;
   m_statusBar->SetStatusStyles(kStatusPaneCount, styles);
 }
@@ -209,7 +218,8 @@ void CTavimorScrollView::Invalidate(const std::vector<GraphInvalidation>& rects)
   for (const GraphInvalidation& inv : rects) {
     const wxPoint a = ToClient({inv.rect.left, inv.rect.top});
     const wxPoint b = ToClient({inv.rect.right, inv.rect.bottom});
-    wxRect r(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)), wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+    wxRect r(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+             wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
     r.Inflate(static_cast<int>(scale) + 1);
     m_canvas->RefreshRect(r, inv.bErase);
   }
@@ -219,7 +229,8 @@ void CTavimorScrollView::MouseMove(wxPoint client) {
   TavimorDocument* document = Document();
   if (!document) return;
   // Only the entries of the page shown have labels and markers to hit.
-  Invalidate(TrackMouseHover(document->Doc(), m_hover, ToPage(client), false, m_layout.CurrentEntries(document->Doc())));
+  Invalidate(TrackMouseHover(document->Doc(), m_hover, ToPage(client), false,
+                             m_layout.CurrentEntries(document->Doc())));
 }
 
 void CTavimorScrollView::LeftDown(wxPoint client) {
@@ -236,7 +247,8 @@ void CTavimorScrollView::LeftDown(wxPoint client) {
 void CTavimorScrollView::RightDown(wxPoint client) {
   TavimorDocument* document = Document();
   if (!document) return;
-  const GraphClick click = RightClickGraph(document->Doc(), m_hover, ToPage(client), m_layout.CurrentEntries(document->Doc()));
+  const GraphClick click =
+      RightClickGraph(document->Doc(), m_hover, ToPage(client), m_layout.CurrentEntries(document->Doc()));
   Invalidate(click.invalidations);
   if (click.bAxisMenu) TrackPopup(0, client);
   if (click.nGraphType >= 0) {
@@ -346,8 +358,8 @@ void CTavimorScrollView::OnFilePrintPreview(wxCommandEvent&) {
     delete preview;
     return;
   }
-  auto* frame = new wxPreviewFrame(preview, CTavimorApp::Get().MainFrame(), wxS("印刷ﾌﾟﾚﾋﾞｭｰ"), wxDefaultPosition,
-                                   wxSize(900, 1000));
+  auto* frame = new wxPreviewFrame(preview, CTavimorApp::Get().MainFrame(), wxS("印刷ﾌﾟﾚﾋﾞｭｰ"),
+                                   wxDefaultPosition, wxSize(900, 1000));
   frame->Initialize();
   frame->Show();
 }

@@ -44,7 +44,8 @@ bool CTavimorView::OnCreate(wxDocument* doc, long flags) {
 
   wxWindow* page = m_tabs->GetPage(0);
   m_logList = new VirtualListCtrl(
-      page, kLogListId, [this](long r, long c) { return m_logRows.CellText(static_cast<int>(r), static_cast<int>(c)); },
+      page, kLogListId,
+      [this](long r, long c) { return m_logRows.CellText(static_cast<int>(r), static_cast<int>(c)); },
       [this](long r) { return m_logRows.Icon(static_cast<int>(r)); });
   m_alarmList = new VirtualListCtrl(
       page, kAlarmListId,

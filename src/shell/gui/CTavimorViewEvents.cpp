@@ -152,11 +152,13 @@ std::size_t CTavimorView::TakeLogPopupTarget() {
 }
 
 void CTavimorView::OnLogDelete(wxCommandEvent&) {
-  if (const std::size_t pos = TakeLogPopupTarget(); pos != CTavimorDoc::npos) Document()->Doc().DeleteLog(pos);
+  if (const std::size_t pos = TakeLogPopupTarget(); pos != CTavimorDoc::npos)
+    Document()->Doc().DeleteLog(pos);
 }
 
 void CTavimorView::OnLogEdit(wxCommandEvent&) {
-  if (const std::size_t pos = TakeLogPopupTarget(); pos != CTavimorDoc::npos) Document()->Doc().EditLog2(FALSE, pos);
+  if (const std::size_t pos = TakeLogPopupTarget(); pos != CTavimorDoc::npos)
+    Document()->Doc().EditLog2(FALSE, pos);
 }
 
 void CTavimorView::OnUpdateLogCommand(wxUpdateUIEvent& event) { event.Enable(m_nLogPopupRow >= 0); }

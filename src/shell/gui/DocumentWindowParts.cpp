@@ -8,13 +8,15 @@
 #include "shell/gui/TavimorDocument.h"
 
 wxStatusBar* CreateDocumentStatusBar(wxWindow* parent) {
-  auto* bar = new wxStatusBar(parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
+  auto* bar =
+      new wxStatusBar(parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
   // Measured at the bar's own font; the margin holds the pane's frame and the text's indent.
   int widths[kStatusPaneCount];
   for (int i = 0; i < kStatusPaneCount; ++i) {
     widths[i] = i == 0 ? -1 : 0;
     for (std::string_view text : StatusPaneFitTexts(i))
-      widths[i] = std::max(widths[i], bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size())).x + 12);
+      widths[i] =
+          std::max(widths[i], bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size())).x + 12);
   }
   bar->SetFieldsCount(kStatusPaneCount, widths);
   EraseStatusBarBeforeDrawing(bar);
@@ -29,7 +31,9 @@ void EraseStatusBarBeforeDrawing(wxStatusBar* bar) {
   });
 }
 
-void FillDocumentStatusBar(wxStatusBar* bar, const CTavimorDoc& doc) { FillStatusPanes(bar, ListViewPaneTexts(doc)); }
+void FillDocumentStatusBar(wxStatusBar* bar, const CTavimorDoc& doc) {
+  FillStatusPanes(bar, ListViewPaneTexts(doc));
+}
 
 void FillStatusPanes(wxStatusBar* bar, const std::array<std::string, kStatusPaneCount>& texts) {
   for (int i = 0; i < kStatusPaneCount; ++i) {
@@ -53,5 +57,6 @@ void UpdateDocumentWindowCaption(wxView& view, const char* strViewText) {
   auto* document = dynamic_cast<TavimorDocument*>(view.GetDocument());
   auto* frame = dynamic_cast<CChildFrame*>(view.GetFrame());
   if (!document || !frame) return;
-  frame->UpdateCaption(document->CaptionTitle(), static_cast<int>(document->GetViewsVector().size()), strViewText);
+  frame->UpdateCaption(document->CaptionTitle(), static_cast<int>(document->GetViewsVector().size()),
+                       strViewText);
 }

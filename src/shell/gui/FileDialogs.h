@@ -11,6 +11,7 @@ enum class FileDialogKind { open, saveAs };
 /// the user cancels.
 std::string AskCarFileName(FileDialogKind kind, wxWindow* parent, const std::string& strSuggestedTitle);
 
-using FileDialogHandler = std::function<std::string(FileDialogKind kind, const std::string& strSuggestedTitle)>;
+using FileDialogHandler =
+    std::function<std::string(FileDialogKind kind, const std::string& strSuggestedTitle)>;
 /// Tests install an answerer; an empty handler brings the native dialog back. Returns the previous one.
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);

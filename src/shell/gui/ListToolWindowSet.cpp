@@ -27,7 +27,8 @@ void EntryToolWindow::DestroyWindow() {
   m_window.Release();
 }
 
-ListToolWindowSet::ListToolWindowSet(CTavimorView& view) : m_view(view), m_entryWindows(MakeEntryToolWindows()) {}
+ListToolWindowSet::ListToolWindowSet(CTavimorView& view)
+    : m_view(view), m_entryWindows(MakeEntryToolWindows()) {}
 
 ListToolWindowSet::~ListToolWindowSet() {
   if (m_view.Document() != nullptr) {
@@ -129,7 +130,8 @@ void ListToolWindowSet::Show(EntryToolWindow& window) {
 
 void ListToolWindowSet::SaveRect(EntryToolWindow& window) {
   wxTopLevelWindow* made = window.Window();
-  if (made == nullptr || m_view.LogForToolWindow() == nullptr || made->IsIconized() || made->IsMaximized()) return;
+  if (made == nullptr || m_view.LogForToolWindow() == nullptr || made->IsIconized() || made->IsMaximized())
+    return;
   KeepEntryWindowRect(Doc(), window.Slot(Doc()), WindowRectOf(*made));
 }
 

@@ -52,7 +52,8 @@ void MyWebLogWindow::Fill(ListToolWindowSet&, CLog& log) {
   wxListCtrl& list = dialog->List();
   const int nSel = log.GetMyWebSectionSel();
   if (nSel == -1) {
-    for (int row = 0; row < list.GetItemCount(); ++row) list.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    for (int row = 0; row < list.GetItemCount(); ++row)
+      list.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
   } else {
     SelectAndShow(list, nSel);
   }
@@ -76,8 +77,10 @@ void MyWebLogWindow::StorePos(ListToolWindowSet& tools) {
 
 void MyWebLogWindow::OnMessage(ListToolWindowSet& tools, wxCommandEvent& event) {
   if (Dialog() == nullptr) return;
-  if (event.GetEventType() == EVT_MYWEBPAGESECTION_COMMAND) OnSectionCommand(tools, static_cast<int>(event.GetExtraLong()));
-  if (event.GetEventType() == EVT_MYWEBLOGVIEW_NOTIFY) OnNotify(tools, static_cast<int>(event.GetExtraLong()));
+  if (event.GetEventType() == EVT_MYWEBPAGESECTION_COMMAND)
+    OnSectionCommand(tools, static_cast<int>(event.GetExtraLong()));
+  if (event.GetEventType() == EVT_MYWEBLOGVIEW_NOTIFY)
+    OnNotify(tools, static_cast<int>(event.GetExtraLong()));
 }
 
 void MyWebLogWindow::OnSectionCommand(ListToolWindowSet& tools, int nRequest) {
@@ -119,11 +122,8 @@ void MyWebLogWindow::OnNotify(ListToolWindowSet& tools, int nNotice) {
         tools.Doc().SetModifiedFlag();
       }
       break;
-    case 14:
-      tools.SaveRect(*this);
-      break;
-    default:
-      break;
+    case 14: tools.SaveRect(*this); break;
+    default: break;
   }
   StorePos(tools);
 }

@@ -32,8 +32,12 @@ Glyph GlyphOf(int id) {
     case ID_SCROLL_BOTTOM: return {wxColour(120, 80, 160), "v"};
     case ID_APP_ABOUT: return {wxColour(60, 60, 140), "i"};
     case ID_CONTEXT_HELP: return {wxColour(60, 60, 140), "?"};
-    case ID_GRAPH_ZOOM_OUT: case ID_GRAPH_ZOOM_OUT_H: case ID_GRAPH_ZOOM_OUT_V: return {wxColour(30, 130, 150), "-"};
-    case ID_GRAPH_ZOOM_IN: case ID_GRAPH_ZOOM_IN_H: case ID_GRAPH_ZOOM_IN_V: return {wxColour(30, 130, 150), "+"};
+    case ID_GRAPH_ZOOM_OUT:
+    case ID_GRAPH_ZOOM_OUT_H:
+    case ID_GRAPH_ZOOM_OUT_V: return {wxColour(30, 130, 150), "-"};
+    case ID_GRAPH_ZOOM_IN:
+    case ID_GRAPH_ZOOM_IN_H:
+    case ID_GRAPH_ZOOM_IN_V: return {wxColour(30, 130, 150), "+"};
     case ID_GRAPH_ZOOM_RESET: return {wxColour(30, 130, 150), "1"};
     case ID_GRAPH_PAGE_FIRST: return {wxColour(100, 110, 120), "|"};
     case ID_GRAPH_PAGE_PREV: return {wxColour(100, 110, 120), "<"};
@@ -72,8 +76,8 @@ wxBitmap MakeToolbarBitmap(int nCommandId) { return DrawGlyph(GlyphOf(nCommandId
 
 std::unique_ptr<wxImageList> MakeListTabImages() {
   static const Glyph tabs[] = {
-      {wxColour(90, 90, 90), "*"},    {wxColour(190, 70, 50), "D"},  {wxColour(200, 120, 30), "F"},
-      {wxColour(40, 130, 190), "W"},  {wxColour(150, 120, 30), "O"}, {wxColour(40, 140, 90), "M"},
+      {wxColour(90, 90, 90), "*"},   {wxColour(190, 70, 50), "D"},  {wxColour(200, 120, 30), "F"},
+      {wxColour(40, 130, 190), "W"}, {wxColour(150, 120, 30), "O"}, {wxColour(40, 140, 90), "M"},
       {wxColour(200, 40, 40), "!"},
   };
   auto images = std::make_unique<wxImageList>(16, 16, false);
@@ -86,7 +90,7 @@ namespace {
 // The element types' colours: driving, refuelling, oil, the six other spots, car wash.
 const wxColour& ElementColour(int nRow) {
   static const wxColour colours[10] = {
-      wxColour(190, 70, 50),  wxColour(200, 120, 30), wxColour(150, 120, 30), wxColour(40, 140, 90),
+      wxColour(190, 70, 50),  wxColour(200, 120, 30), wxColour(150, 120, 30),  wxColour(40, 140, 90),
       wxColour(60, 120, 160), wxColour(110, 90, 160), wxColour(120, 120, 120), wxColour(150, 80, 120),
       wxColour(80, 140, 140), wxColour(40, 130, 190)};
   return colours[nRow];
@@ -117,7 +121,8 @@ std::unique_ptr<wxImageList> MakeLogListImages() {
     const wxColour& colour = ElementColour(row);
     for (int state = 0; state < 10; ++state) {
       const bool bNewest = state >= 1 && state <= 5;
-      wxBitmap glyph = DrawGlyph({bNewest ? colour : colour.ChangeLightness(140), kElementMarks[row]}, 16, 16);
+      wxBitmap glyph =
+          DrawGlyph({bNewest ? colour : colour.ChangeLightness(140), kElementMarks[row]}, 16, 16);
       switch (state) {
         case 1: glyph = WithStateMark(glyph, kCaution, true); break;
         case 2: glyph = WithStateMark(glyph, kWarning, true); break;

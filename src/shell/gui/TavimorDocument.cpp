@@ -4,41 +4,41 @@
 #include <wx/docmdi.h>
 #include <wx/utils.h>
 
+#include "dialogs/CEditKyuuyuDlgModel.h"
+#include "dialogs/CEditSoukouDlgModel.h"
 #include "dialogs/CEditTeikiPSheetModel.h"
 #include "dialogs/COkiniiriShopDlgModel.h"
 #include "dialogs/CToolCarData1DlgModel.h"
 #include "dialogs/CToolCarData2Model.h"
 #include "dialogs/CToolCarData3DlgModel.h"
 #include "dialogs/CToolCarListDlgModel.h"
-#include "dialogs/CEditKyuuyuDlgModel.h"
-#include "dialogs/CEditSoukouDlgModel.h"
 #include "dialogs/CToolOptionMoneyDlgModel.h"
 #include "dialogs/CToolOptionNewDlgModel.h"
 #include "dialogs/CToolOptionSyuukeiDlgModel.h"
 #include "dialogs/gui/CEditKyuuyuDlg.h"
 #include "dialogs/gui/CEditSoukouDlg.h"
 #include "dialogs/gui/CEditTeikiPSheet.h"
-#include "dialogs/gui/CToolCarListDlg.h"
 #include "dialogs/gui/CToolCarData1Dlg.h"
-#include "dialogs/gui/Pickers.h"
 #include "dialogs/gui/CToolCarData2.h"
 #include "dialogs/gui/CToolCarData3Dlg.h"
+#include "dialogs/gui/CToolCarListDlg.h"
 #include "dialogs/gui/CToolOptionMoneyDlg.h"
 #include "dialogs/gui/CToolOptionNewDlg.h"
 #include "dialogs/gui/CToolOptionSyuukeiDlg.h"
 #include "dialogs/gui/CToolPartsListMainDlg.h"
+#include "dialogs/gui/Pickers.h"
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiMoneyDlgModel.h"
 #include "document/CToolSyuukeiSoukouDlgModel.h"
 #include "document/DocEditorValues.h"
+#include "document/gui/CToolSyuukeiMoneyDlg.h"
+#include "document/gui/CToolSyuukeiSoukouDlg.h"
 #include "export/CBrowseFileOutKakuninDlgModel.h"
 #include "export/CToolBrowseOptionDlgModel.h"
 #include "export/CToolEditCarNameForBrawseFolderDlgModel.h"
 #include "export/gui/CBrowseFileOutKakuninDlg.h"
 #include "export/gui/CToolBrowseOptionDlg.h"
 #include "export/gui/CToolEditCarNameForBrawseFolderDlg.h"
-#include "document/gui/CToolSyuukeiMoneyDlg.h"
-#include "document/gui/CToolSyuukeiSoukouDlg.h"
 #include "platform/Seams.h"
 #include "settings/gui/CSeibiSyumokuAlarmDlg.h"
 #include "shell/CommandIds.h"
@@ -100,7 +100,9 @@ CTavimorScrollView* TavimorDocument::GraphView() const {
 
 std::string TavimorDocument::Title() const { return m_doc->m_strTitle; }
 
-std::string TavimorDocument::CaptionTitle() const { return DocumentCaptionTitle(m_doc->m_strTitle, m_nUntitledNumber); }
+std::string TavimorDocument::CaptionTitle() const {
+  return DocumentCaptionTitle(m_doc->m_strTitle, m_nUntitledNumber);
+}
 
 void TavimorDocument::UpdateCaptions() {
   for (wxView* view : GetViewsVector()) view->OnChangeFilename();
@@ -219,10 +221,11 @@ bool TavimorDocument::RunTeikiWizard(EditTeikiPages& pages) {
   BusyCursorPause pause(m_nWaitDepth);
   CEditTeikiPSheetModel model;
   model.FromPages(pages);
-  CEditTeikiPSheet sheet(wxTheApp->GetTopWindow(), model, [](wxWindow* parent, CSeibiSyumokuAlarmDlgModel& spots) {
-    CSeibiSyumokuAlarmDlg dlg(parent, spots);
-    return dlg.ShowModal() == wxID_OK;
-  });
+  CEditTeikiPSheet sheet(wxTheApp->GetTopWindow(), model,
+                         [](wxWindow* parent, CSeibiSyumokuAlarmDlgModel& spots) {
+                           CSeibiSyumokuAlarmDlg dlg(parent, spots);
+                           return dlg.ShowModal() == wxID_OK;
+                         });
   if (!sheet.Run()) return false;
   model.ToPages(pages);
   return true;

@@ -16,7 +16,6 @@
 #include "shell/gui/BusyCursorPause.h"
 #include "shell/gui/TavimorDocument.h"
 
-
 void TavimorDocument::OnToolMyWeb(wxCommandEvent&) { m_doc->OnToolMyWeb(); }
 void TavimorDocument::OnToolMyWebOption(wxCommandEvent&) { m_doc->OnToolMyWebOption(); }
 
@@ -29,7 +28,8 @@ bool TavimorDocument::RunMyWebOptionDialog(CToolMyWebOptionDlgModel& model) {
 
 bool TavimorDocument::RunMyWebBaseListDialog(CMyWebBaseListDlgModel& model) {
   BusyCursorPause pause(m_nWaitDepth);
-  if (!CheckWindowRectOnScreen(model.m_rectMyWebBaseListDlg, PresentDisplays())) model.m_rectMyWebBaseListDlg = CRect{};
+  if (!CheckWindowRectOnScreen(model.m_rectMyWebBaseListDlg, PresentDisplays()))
+    model.m_rectMyWebBaseListDlg = CRect{};
   CMyWebBaseListDlg dlg(wxTheApp->GetTopWindow(), model);
   return dlg.ShowModal() == wxID_OK;
 }

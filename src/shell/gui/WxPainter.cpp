@@ -69,8 +69,8 @@ WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin)
   double userX = 1.0, userY = 1.0;
   m_dc.GetUserScale(&userX, &userY);
   m_strSurface = wxString(m_dc.GetImpl()->GetClassInfo()->GetClassName()).utf8_string() + ' ' +
-                 std::to_string(m_dc.GetPPI().GetWidth()) + ' ' + std::to_string(userX) + ' ' + std::to_string(userY) +
-                 '\n';
+                 std::to_string(m_dc.GetPPI().GetWidth()) + ' ' + std::to_string(userX) + ' ' +
+                 std::to_string(userY) + '\n';
 }
 
 int WxPainter::Pixels(int nUnits) const { return static_cast<int>(std::lround(nUnits * m_dScale)); }
@@ -82,11 +82,13 @@ wxPoint WxPainter::ToDevice(CPoint p) const {
 wxRect WxPainter::ToDevice(const CRect& r) const {
   const wxPoint a = ToDevice(CPoint{r.left, r.top});
   const wxPoint b = ToDevice(CPoint{r.right, r.bottom});
-  return wxRect(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)), wxSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
+  return wxRect(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
+                wxSize(std::abs(b.x - a.x), std::abs(b.y - a.y)));
 }
 
 void WxPainter::SetPen(const PainterPen& pen) {
-  wxPen p(Colour(pen.colour), std::max(1, Pixels(pen.nWidth)), pen.bDotted ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID);
+  wxPen p(Colour(pen.colour), std::max(1, Pixels(pen.nWidth)),
+          pen.bDotted ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID);
   p.SetCap(pen.bFlatEnds ? wxCAP_BUTT : wxCAP_ROUND);
   m_dc.SetPen(p);
 }
@@ -120,8 +122,8 @@ wxString WxPainter::InstalledFace(const std::string& strFace) {
   if (face.empty() || !wxFontEnumerator::IsValidFacename(face)) {
     // A proportional stored face ("ＭＳ Ｐゴシック") gets a proportional Japanese face first.
     const bool proportional = strFace.find("Ｐ") != std::string::npos;
-    std::vector<const char*> candidates = {"IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "Noto Sans JP",
-                                           "TakaoGothic", "VL Gothic", "Droid Sans Fallback"};
+    std::vector<const char*> candidates = {"IPAGothic",   "IPAexGothic", "Noto Sans CJK JP",   "Noto Sans JP",
+                                           "TakaoGothic", "VL Gothic",   "Droid Sans Fallback"};
     if (proportional) candidates.insert(candidates.begin(), {"IPAPGothic", "TakaoPGothic", "VL PGothic"});
     face.clear();
     for (const char* c : candidates) {
@@ -210,7 +212,8 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
     lines.push_back(s);
   } else if (nFormat & kTextWordBreak) {
     lines = WrapLines([this](const wxString& s) { return Extent(s); }, Utf8(text), r.GetWidth());
-    const std::size_t fit = std::max<std::size_t>(1, static_cast<std::size_t>(r.GetHeight() / std::max(1, lineHeight)));
+    const std::size_t fit =
+        std::max<std::size_t>(1, static_cast<std::size_t>(r.GetHeight() / std::max(1, lineHeight)));
     if (lines.size() > fit) {
       // The last line that fits carries the ellipsis for what is left out.
       lines.resize(fit);

@@ -7,9 +7,9 @@
 #include <unordered_map>
 
 // The core's BOOL constants come before GTK's TRUE and FALSE macros.
-#include "graph/Painter.h"
-
 #include <wx/dc.h>
+
+#include "graph/Painter.h"
 
 class WxPainter : public Painter {
  public:
