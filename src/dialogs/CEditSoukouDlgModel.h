@@ -60,7 +60,9 @@ class CEditSoukouDlgModel : public EditSoukouValues {
   void SetSoukouPatternKyori();
 
   /// The expense lines of the editor.
-  MoneyLineList Expenses() { return MoneyLineList(m_aMoneyLineData, m_nMoneyLineCount, m_nMoneyGoukei); }
+  MoneyLineList Expenses() {
+    return MoneyLineList(MoneyLineList::kSoukouDlg, m_aMoneyLineData, m_nMoneyLineCount, m_nMoneyGoukei);
+  }
   /// The line the add button starts from: the program default tax rate, paid on the arrival date.
   CMoneyLineData NewMoneyLine() const;
 

@@ -17,7 +17,10 @@ class CEditTeikiMoneyPPageModel : public EditTeikiMoneyPage {
   explicit CEditTeikiMoneyPPageModel(CEditTeikiPSheetModel& sheet) : m_sheet(sheet) {}
 
   /// The list over the page's lines, count and total.
-  MoneyLineList Lines() { return MoneyLineList(m_aMoneyLineData, m_nMoneyLineCount, m_nMoneyGoukei); }
+  MoneyLineList Lines() {
+    return MoneyLineList(MoneyLineList::kTeikiMoneyPPage, m_aMoneyLineData, m_nMoneyLineCount,
+                         m_nMoneyGoukei);
+  }
   /// The total of the lines again.
   void OnInitDialog() { Lines().Refill(); }
   /// A new line for "追加": quantity 1, the default tax rate, paid on page 1's date as it is now.

@@ -1,6 +1,5 @@
 #include "dialogs/CToolEditOderPartsDlgModel.h"
 
-#include "platform/Seams.h"
 #include "settings/CSetteiCarData.h"
 #include "settings/CSetteiPartsData.h"
 
@@ -28,10 +27,4 @@ std::array<std::string, 7> CToolEditOderPartsDlgModel::CarTexts() const {
   const CSetteiCarData& car = *m_pSetteiCarData;
   return {car.m_strSyameiAisyou, car.m_strMakerName, car.m_strSyameiTuusyou, car.m_strGrade,
           car.m_strOrgaNo,       car.m_strKatasiki,  car.m_strSyadaiBangou};
-}
-
-bool CToolEditOderPartsDlgModel::OnOK() {
-  if (m_dSuuryou.HasAtMostTwoDecimals()) return true;
-  platform::MessageBox(dialogs::kSuuryouDecimalsText);
-  return false;
 }

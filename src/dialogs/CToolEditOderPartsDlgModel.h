@@ -30,10 +30,6 @@ class CToolEditOderPartsDlgModel : public PartsDialogFields {
   /// The seven read-only car fields of the frame "該当車両", in the order of their controls.
   std::array<std::string, 7> CarTexts() const;
 
-  /// OK after the fields were read: false (after the message) while the quantity has more than two
-  /// decimals.
-  bool OnOK();
-
   std::unique_ptr<CSetteiCarData> m_pSetteiCarData;  ///< owned copy
   int m_iPartsJoutai = 0;
 };

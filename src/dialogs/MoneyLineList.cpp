@@ -5,7 +5,9 @@
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
 
-const std::array<MoneyLineList::Column, MoneyLineList::kColumnCount> MoneyLineList::kColumns = {{
+namespace {
+
+constexpr MoneyLineList::Columns kSoukouColumns = {{
     {"品名", 120},
     {"品番", 90},
     {"単価", 60},
@@ -20,6 +22,21 @@ const std::array<MoneyLineList::Column, MoneyLineList::kColumnCount> MoneyLineLi
     {"種別", 60},
     {"備考", 200},
 }};
+
+// The wizard's page shows the same columns but for the narrower tax column.
+constexpr MoneyLineList::Columns WithTaxColumn(MoneyLineList::Columns columns, MoneyLineList::Column tax) {
+  columns[5] = tax;
+  return columns;
+}
+
+}  // namespace
+
+const MoneyLineList::Owner MoneyLineList::kSoukouDlg = {
+    kSoukouColumns, "Bad  code nSubItem :void CEditSoukouDlg::SetListMoneyData2Soukou(void)  "};
+
+const MoneyLineList::Owner MoneyLineList::kTeikiMoneyPPage = {
+    WithTaxColumn(kSoukouColumns, {"消費税", 60}),
+    "Bad  code nSubItem :void CEditTeikiMoneyPPage::SetListMoneyData2(void)  "};
 
 std::string MoneyLineList::CellText(int slot, int nSubItem) const {
   const CMoneyLineData& line = Line(slot);
@@ -37,7 +54,7 @@ std::string MoneyLineList::CellText(int slot, int nSubItem) const {
     case 10: return line.m_dtShiharaibi.Format("%Y 年 %m月 %d日(%a)");
     case 11: return line.m_strSyumoku;
     case 12: return line.m_strMemo;
-    default: platform::FatalError("Bad  code nSubItem :void CEditSoukouDlg::SetListMoneyData2Soukou(void)  ");
+    default: platform::FatalError(m_owner.badColumnText);
   }
 }
 

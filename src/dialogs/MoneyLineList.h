@@ -1,7 +1,7 @@
 #pragma once
 // The expense list of an editor: up to 50 money lines kept slot by slot with a count in use, their
 // 13 list columns and the sum of their totals with expenses. The editor owns the lines; the list works
-// on them in place.
+// on them in place, with the column titles, widths and internal-error text of that editor.
 #include <array>
 #include <string>
 
@@ -18,10 +18,21 @@ class MoneyLineList {
     const char* title;
     int width;  ///< pixels
   };
-  static const std::array<Column, kColumnCount> kColumns;
+  using Columns = std::array<Column, kColumnCount>;
+  /// What differs between the editors that show such a list.
+  struct Owner {
+    Columns columns;
+    const char* badColumnText;  ///< the internal error of a column outside 0 to 12, naming the editor
+  };
+  /// The driving dialog's expense list.
+  static const Owner kSoukouDlg;
+  /// The maintenance wizard's money page.
+  static const Owner kTeikiMoneyPPage;
 
-  MoneyLineList(Lines& lines, int& nCount, int& nGoukei)
-      : m_lines(lines), m_nCount(nCount), m_nGoukei(nGoukei) {}
+  MoneyLineList(const Owner& owner, Lines& lines, int& nCount, int& nGoukei)
+      : m_owner(owner), m_lines(lines), m_nCount(nCount), m_nGoukei(nGoukei) {}
+
+  const Columns& GetColumns() const { return m_owner.columns; }
 
   int Count() const { return m_nCount; }
   const CMoneyLineData& Line(int slot) const { return m_lines[static_cast<std::size_t>(slot)]; }
@@ -44,6 +55,7 @@ class MoneyLineList {
   bool Delete(int slot);
 
  private:
+  const Owner& m_owner;
   Lines& m_lines;
   int& m_nCount;
   int& m_nGoukei;

@@ -1,5 +1,6 @@
 #include "dialogs/PartsQuantity.h"
 
+#include "dialogs/FieldChecks.h"
 #include "platform/MoneyArithmetic.h"
 #include "platform/StringHelpers.h"
 
@@ -26,6 +27,17 @@ bool TakeFullWidth(std::string_view text, std::size_t& i, char& c) {
   else
     return false;
   i += 3;
+  return true;
+}
+
+// Half-width or full-width digits alone, at least one.
+bool IsDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (std::size_t i = 0; i < text.size();) {
+    char c = text[i];
+    if (!TakeFullWidth(text, i, c)) ++i;
+    if (c < '0' || c > '9') return false;
+  }
   return true;
 }
 
@@ -65,6 +77,24 @@ std::optional<Quantity> ReadQuantity(std::string_view text) {
   if (digits == 0) return std::nullopt;
   if (negative) q.n100 = -q.n100;
   return q;
+}
+
+bool TakesQuantityChar(QuantityEntry entry, char c) {
+  return (c >= '0' && c <= '9') || (c == '.' && entry == QuantityEntry::decimals);
+}
+
+std::optional<std::string> QuantityRefusal(QuantityEntry entry, std::string_view text,
+                                           std::string_view opened, std::int64_t max100) {
+  const std::optional<Quantity> quantity = ReadQuantity(text);
+  if (entry == QuantityEntry::digits) {
+    if (!IsDigits(text) && !(quantity && text == opened)) return std::string("整数を入力してください。");
+    if (quantity->n100 < 0 || quantity->IsAbove(max100))
+      return IntRangeText(0, static_cast<int>(max100 / 100));
+    return std::nullopt;
+  }
+  if (!quantity) return std::string("数字を入力してください。");
+  if (quantity->n100 < 0 || quantity->IsAbove(max100)) return DecimalRangeText("0", QuantityEditText(max100));
+  return std::nullopt;
 }
 
 std::string QuantityEditText(std::int64_t n100) {

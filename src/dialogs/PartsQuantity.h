@@ -32,6 +32,17 @@ std::string QuantityEditText(std::int64_t n100);
 /// The whole quantity of a part as the quantity dialog tells it.
 std::string ZenSuuryouText(std::int64_t n100);
 
+/// How a quantity edit is typed: digits with a point (receiving and using a part) or digits only (a
+/// favourite part, whose quantity is a count).
+enum class QuantityEntry { decimals, digits };
+/// True when a typed character is taken into the edit: a digit, or the point where decimals are typed.
+bool TakesQuantityChar(QuantityEntry entry, char c);
+/// What OK says of an edit's text, or nothing when the text stands: no number, or a number outside 0 to
+/// the limit. A digits-only edit takes digits alone, but gives back unchanged the text it opened with
+/// (the part being edited may be the 1.5 left in stock by a split).
+std::optional<std::string> QuantityRefusal(QuantityEntry entry, std::string_view text,
+                                           std::string_view opened, std::int64_t max100);
+
 /// The refusal of a quantity with more than two decimals.
 extern const char kSuuryouDecimalsText[];
 /// Bounds of every quantity edit of the parts dialogs, in hundredths.

@@ -193,16 +193,62 @@ TEST_F(PartsDialogModelsTest, TheStockDialogOpensWithTheProgramsTaxRateAndTheOrd
 
 // ---- the registration and order dialogs ----
 
-TEST_F(PartsDialogModelsTest, TheRegistrationDialogTakesTwoDecimalsAndRefusesAThird) {
-  CToolEditOderPartsDlgModel model;
-  model.m_dSuuryou = *dialogs::ReadQuantity("1.25");
-  EXPECT_TRUE(model.OnOK());
+// Mended: the registration dialog's quantity took a point; it takes digits only, while the stock,
+// split and use dialogs keep their decimals.
+TEST(PartsQuantityTest, TheRegistrationQuantityTakesDigitsOnlyAndTheStockQuantityDecimals) {
+  using dialogs::QuantityEntry;
+  constexpr auto digits = QuantityEntry::digits, decimals = QuantityEntry::decimals;
+  const std::string whole = "整数を入力してください。",
+                    wholeRange = "0 から 10000 までの整数を入力してください。";
+  const std::string number = "数字を入力してください。",
+                    range = "0 から 10000 までの数字を入力してください。";
+  struct Case {
+    QuantityEntry entry;
+    const char* text;
+    const char* opened;  // what the edit showed when its dialog opened
+    const std::string* refusal;
+  };
+  const Case cases[] = {
+      {digits, "2", "0", nullptr},
+      {digits, "10000", "0", nullptr},
+      {digits, "０", "1", nullptr},
+      {digits, "10001", "0", &wholeRange},
+      {digits, ".", "0", &whole},
+      {digits, "2.5", "0", &whole},
+      {digits, "2.", "0", &whole},
+      {digits, "", "0", &whole},
+      // The 1.5 a split left in stock, edited for its name, keeps its quantity; typed over, it may not.
+      {digits, "1.5", "1.5", nullptr},
+      {digits, "1.6", "1.5", &whole},
+      {decimals, "1.25", "0", nullptr},
+      {decimals, "10000", "0", nullptr},
+      {decimals, "10000.01", "0", &range},
+      {decimals, ".", "0", &number},
+      {decimals, "-1", "0", &range},
+  };
+  for (const Case& c : cases) {
+    const auto refusal = dialogs::QuantityRefusal(c.entry, c.text, c.opened, dialogs::kSuuryouMax100);
+    const bool isDigits = c.entry == digits;
+    ASSERT_EQ(refusal.has_value(), c.refusal != nullptr) << c.text << (isDigits ? " digits" : " decimals");
+    if (refusal) {
+      EXPECT_EQ(*refusal, *c.refusal) << c.text;
+    }
+  }
+  EXPECT_TRUE(dialogs::TakesQuantityChar(digits, '7'));
+  EXPECT_FALSE(dialogs::TakesQuantityChar(digits, '.'));
+  EXPECT_TRUE(dialogs::TakesQuantityChar(decimals, '.'));
+  EXPECT_FALSE(dialogs::TakesQuantityChar(decimals, 'e'));
+}
+
+TEST_F(PartsDialogModelsTest, TheRegistrationDialogKeepsAStoredQuantityAndHandsBackATypedOne) {
   CSetteiPartsData part;
+  part.m_dSuuryou = 1.5;
+  CToolEditOderPartsDlgModel model;
+  model.FromPartsData(part);
+  EXPECT_EQ(model.m_dSuuryou.n100, 150);
+  model.m_dSuuryou = *dialogs::ReadQuantity("12");
   model.ToPartsData(part);
-  EXPECT_EQ(part.m_dSuuryou, 1.25);
-  model.m_dSuuryou = *dialogs::ReadQuantity("1.255");
-  EXPECT_FALSE(model.OnOK());
-  EXPECT_EQ(messages.texts, std::vector<std::string>{kDecimalsText});
+  EXPECT_EQ(part.m_dSuuryou, 12.0);
 }
 
 // Mended: the registration dialog kept a pointer into the car list's store after that list was gone.

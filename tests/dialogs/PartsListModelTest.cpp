@@ -527,7 +527,7 @@ TEST_F(PartsListModelTest, EditingAPartKeepsItsCategoryStateAndMoney) {
   M::Dialogs dialogs;
   dialogs.editOderParts = [](CToolEditOderPartsDlgModel& m) {
     m.m_dSuuryou = dialogs::Quantity::Of(300);
-    return m.OnOK();
+    return true;
   };
   M model(std::move(dialogs));
   model.OnInitDialog();

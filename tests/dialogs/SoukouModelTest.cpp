@@ -370,8 +370,16 @@ TEST_F(SoukouModelTest, ExpenseListCellsInColumnOrder) {
     list.Replace(0, line);
     EXPECT_EQ(list.CellText(0, 3), q.text) << q.value;
   }
-  EXPECT_THROW(list.CellText(0, 13), platform::FatalErrorException);
-  EXPECT_EQ(MoneyLineList::kColumns[12].width, 200);
+  try {
+    list.CellText(0, 13);
+    ADD_FAILURE() << "column 13 was taken";
+  } catch (const platform::FatalErrorException& e) {
+    EXPECT_STREQ(e.what(), "Bad  code nSubItem :void CEditSoukouDlg::SetListMoneyData2Soukou(void)  ");
+  }
+  // The driving dialog keeps its wider tax column, which the wizard's money page does not share.
+  EXPECT_STREQ(list.GetColumns()[5].title, "消費税(外税)");
+  EXPECT_EQ(list.GetColumns()[5].width, 80);
+  EXPECT_EQ(list.GetColumns()[12].width, 200);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
-// The money page of the maintenance wizard without its window: new lines dated on page 1's date, the
-// parts list in use mode, and its refusal while 50 lines exist (mended).
+// The money page of the maintenance wizard without its window: its own list columns (mended), new lines
+// dated on page 1's date, the parts list in use mode, and its refusal while 50 lines exist (mended).
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "TeikiWizardFixture.h"
+#include "platform/Seams.h"
 #include "settings/CSetteiPartsData.h"
 
 namespace {
@@ -22,6 +25,36 @@ class TeikiMoneyPageTest : public TeikiWizardTest {
   }
   CEditTeikiMoneyPPageModel& Money() { return sheet->m_pageMoney; }
 };
+
+// Mended: the page showed the driving dialog's tax column, "消費税(外税)" at 80 pixels, and named that
+// dialog in its internal error.
+TEST_F(TeikiMoneyPageTest, TheListHasThePagesOwnColumnsAndNamesThePageInItsInternalError) {
+  UpToMoney();
+  struct Column {
+    const char* title;
+    int width;
+  };
+  const Column expected[] = {
+      {"品名", 120},    {"品番", 90},    {"単価", 60},
+      {"数量", 60},     {"小計", 60},    {"消費税", 60},
+      {"合計金額", 60}, {"経費", 60},    {"合計金額経費込み", 60},
+      {"店名", 80},     {"支払日", 140}, {"種別", 60},
+      {"備考", 200},
+  };
+  const MoneyLineList lines = Money().Lines();
+  ASSERT_EQ(lines.GetColumns().size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_STREQ(lines.GetColumns()[i].title, expected[i].title) << i;
+    EXPECT_EQ(lines.GetColumns()[i].width, expected[i].width) << i;
+  }
+  Money().m_nMoneyLineCount = 1;
+  try {
+    lines.CellText(0, 13);
+    ADD_FAILURE() << "column 13 was taken";
+  } catch (const platform::FatalErrorException& e) {
+    EXPECT_STREQ(e.what(), "Bad  code nSubItem :void CEditTeikiMoneyPPage::SetListMoneyData2(void)  ");
+  }
+}
 
 TEST_F(TeikiMoneyPageTest, ANewLineIsPaidOnPageOnesDateAsItIsNow) {
   UpToMoney();

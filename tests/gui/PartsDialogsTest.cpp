@@ -71,20 +71,42 @@ class PartsDialogsTest : public ShellTest {
   }
 };
 
-// Mended: the quantity edit took digits only, so "1.25" became 125.
-TEST_F(PartsDialogsTest, TheRegistrationQuantityTakesAPointAndKeepsItsCategory) {
+// Mended twice: the quantity edit once dropped the point of a pasted "1.25", making it 125, and then
+// took decimals. It takes digits only; a point that gets in is refused at OK with the text kept.
+TEST_F(PartsDialogsTest, TheRegistrationQuantityTakesDigitsOnlyUpTo10000AndKeepsItsCategory) {
   ASSERT_TRUE(Start());
   CToolEditOderPartsDlgModel model;
   model.m_strSyumoku = "工具";
-  WhenShown<CToolEditOderPartsDlg>([](CToolEditOderPartsDlg& dlg) {
+  WhenShown<CToolEditOderPartsDlg>([this](CToolEditOderPartsDlg& dlg) {
     EXPECT_EQ(XRCCTRL(dlg, "1243", wxChoice)->GetStringSelection().utf8_string(), "工具");
-    Text(dlg, "1245")->SetValue(wxS("1.25x"));
-    EXPECT_EQ(Text(dlg, "1245")->GetValue().utf8_string(), "1.25");
+    wxTextCtrl* suuryou = Text(dlg, "1245");
+    // A refused key is eaten before the edit sees it.
+    for (int key : {'.', 'a', '5'}) {
+      wxKeyEvent typed(wxEVT_CHAR);
+      typed.m_keyCode = key;
+      typed.SetEventObject(suuryou);
+      EXPECT_EQ(suuryou->GetEventHandler()->ProcessEvent(typed), key != '5') << static_cast<char>(key);
+    }
+    struct Refused {
+      const wchar_t* text;
+      const char* message;
+    };
+    for (const Refused& r : {Refused{L"2.5x", "整数を入力してください。"},
+                             Refused{L"10001", "0 から 10000 までの整数を入力してください。"}}) {
+      suuryou->SetValue(r.text);
+      Press(dlg, wxID_OK);
+      ASSERT_TRUE(dlg.IsModal()) << r.message;
+      EXPECT_EQ(messages->texts.back(), r.message);
+    }
+    EXPECT_EQ(suuryou->GetValue().utf8_string(), "10001") << "the refused text stays";
+    suuryou->SetValue(wxS("１２"));
+    EXPECT_EQ(suuryou->GetValue().utf8_string(), "12");
+    Shoot(dlg, "parts-register-digits");
     Press(dlg, wxID_OK);
   });
   CToolEditOderPartsDlg dlg(Frame(), model);
   ASSERT_EQ(dlg.ShowModal(), wxID_OK);
-  EXPECT_EQ(model.m_dSuuryou.n100, 125);
+  EXPECT_EQ(model.m_dSuuryou.n100, 1200);
   EXPECT_EQ(model.m_strSyumoku, "工具");
 }
 
@@ -118,7 +140,7 @@ TEST_F(PartsDialogsTest, APartIsRegisteredOrderedAndReceivedFromTheMenuThenUsedI
       EXPECT_EQ(Text(reg, "1227")->GetValue().utf8_string(), "愛車");
       Text(reg, "1234")->SetValue(wxS("エアフィルター"));
       Text(reg, "1235")->SetValue(wxS("AF-123"));
-      Text(reg, "1245")->SetValue(wxS("1.25"));
+      Text(reg, "1245")->SetValue(wxS("2"));
       Shoot(reg, "parts-register");
       Press(reg, wxID_OK);
     });
@@ -146,7 +168,8 @@ TEST_F(PartsDialogsTest, APartIsRegisteredOrderedAndReceivedFromTheMenuThenUsedI
     // Receive: the unit price in mode 0, computed at OK.
     WhenShown<CToolEditStockPartsDlg>([](CToolEditStockPartsDlg& stock) {
       EXPECT_EQ(Text(stock, "1221")->GetValue().utf8_string(), "部品商会");
-      EXPECT_EQ(Text(stock, "1211")->GetValue().utf8_string(), "1.25");
+      EXPECT_EQ(Text(stock, "1211")->GetValue().utf8_string(), "2");
+      Text(stock, "1211")->SetValue(wxS("1.25"));
       PickRadio(stock, "1213");
       Text(stock, "1210")->SetValue(wxS("1980"));
       Text(stock, "1219")->SetValue(wxS("100"));

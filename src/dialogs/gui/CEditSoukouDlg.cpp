@@ -136,7 +136,7 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
   Ctrl(kIdNyuukoHiduke)->Bind(wxEVT_DATE_CHANGED, &CEditSoukouDlg::OnNyuukoHiduke, this);
 
   m_list = CtrlAs<wxListCtrl>(kIdSoukouMemoList);
-  money_list_view::SetListColumn(m_list);
+  money_list_view::SetListColumn(m_list, m_model.Expenses());
   m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { SetButtonState(); });
   m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { SetButtonState(); });
   m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {

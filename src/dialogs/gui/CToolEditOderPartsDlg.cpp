@@ -55,11 +55,11 @@ CToolEditOderPartsDlg::CToolEditOderPartsDlg(wxWindow* parent, CToolEditOderPart
   };
   for (const Field& f : fields)
     FindWindow(wxString::FromUTF8(f.name))->SetValidator(Cp932TextValidator(f.member, f.limit));
-  FindWindow(wxString::FromAscii(kIdSuuryou))->SetValidator(QuantityValidator(&m_model.m_dSuuryou));
+  FindWindow(wxString::FromAscii(kIdSuuryou))
+      ->SetValidator(QuantityValidator(&m_model.m_dSuuryou, dialogs::QuantityEntry::digits));
   auto* syumoku = XRCCTRL(*this, kIdSyumoku, wxChoice);
   for (const char* name : g_strMoneySyumokuName) syumoku->Append(wxString::FromUTF8(name));
   Bind(wxEVT_BUTTON, &CToolEditOderPartsDlg::OnBnClickedButtonCarSelect, this, XRCID(kIdCarSelect));
-  Bind(wxEVT_BUTTON, &CToolEditOderPartsDlg::OnOK, this, wxID_OK);
   GetSizer()->SetSizeHints(this);
   CentreOnParent();
 }
@@ -93,13 +93,4 @@ void CToolEditOderPartsDlg::OnBnClickedButtonCarSelect(wxCommandEvent&) {
   }
   m_model.SelectCar(*carList.m_pSetteiCarData);
   TransferDataToWindow();
-}
-
-void CToolEditOderPartsDlg::OnOK(wxCommandEvent&) {
-  if (!Validate() || !TransferDataFromWindow()) return;
-  if (!m_model.OnOK()) {
-    FindWindow(wxString::FromAscii(kIdSuuryou))->SetFocus();
-    return;
-  }
-  EndModal(wxID_OK);
 }

@@ -13,7 +13,6 @@ class CToolEditOderPartsDlg : public wxDialog {
 
  private:
   void OnBnClickedButtonCarSelect(wxCommandEvent&);
-  void OnOK(wxCommandEvent&);
 
   CToolEditOderPartsDlgModel& m_model;
 };

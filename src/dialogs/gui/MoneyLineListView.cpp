@@ -20,9 +20,9 @@ bool EditLine(wxWindow* parent, CMoneyLineData& line) {
 
 }  // namespace
 
-void SetListColumn(wxListCtrl* list) {
+void SetListColumn(wxListCtrl* list, const MoneyLineList& lines) {
   list->DeleteAllColumns();
-  for (const MoneyLineList::Column& c : MoneyLineList::kColumns)
+  for (const MoneyLineList::Column& c : lines.GetColumns())
     list->AppendColumn(wxString::FromUTF8(c.title), wxLIST_FORMAT_LEFT, ListColumnPixels(*list, c.width));
 }
 

@@ -9,8 +9,8 @@ class wxWindow;
 
 namespace money_list_view {
 
-/// The report list's columns with the widths of the list.
-void SetListColumn(wxListCtrl* list);
+/// The report list's columns, titled and sized for the editor the lines belong to.
+void SetListColumn(wxListCtrl* list, const MoneyLineList& lines);
 /// Every row again from the lines in use (the total is brought up to date too).
 void Refill(wxListCtrl* list, MoneyLineList lines);
 /// The slot of the selected row, or -1.

@@ -2,11 +2,11 @@
 
 #include <wx/textctrl.h>
 
-#include "dialogs/FieldChecks.h"
 #include "platform/Seams.h"
 
-QuantityValidator::QuantityValidator(dialogs::Quantity* value, std::int64_t max100)
-    : m_value(value), m_max100(max100) {
+QuantityValidator::QuantityValidator(dialogs::Quantity* value, dialogs::QuantityEntry entry,
+                                     std::int64_t max100)
+    : m_value(value), m_entry(entry), m_max100(max100) {
   Bind(wxEVT_CHAR, &QuantityValidator::OnChar, this);
   Bind(wxEVT_TEXT, &QuantityValidator::OnText, this);
 }
@@ -14,7 +14,10 @@ QuantityValidator::QuantityValidator(dialogs::Quantity* value, std::int64_t max1
 bool QuantityValidator::TransferToWindow() {
   auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
   if (!text) return false;
-  text->ChangeValue(wxString::FromUTF8(dialogs::QuantityEditText(m_value->n100)));
+  const std::string shown = dialogs::QuantityEditText(m_value->n100);
+  // Shown again after a picker, a quantity typed meanwhile is still the user's, not the part's.
+  if (!m_opened) m_opened = shown;
+  text->ChangeValue(wxString::FromUTF8(shown));
   return true;
 }
 
@@ -28,14 +31,10 @@ bool QuantityValidator::TransferFromWindow() {
 bool QuantityValidator::Validate(wxWindow*) {
   auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
   if (!text || !text->IsEnabled()) return true;
-  const auto quantity = dialogs::ReadQuantity(text->GetValue().utf8_string());
-  std::string refusal;
-  if (!quantity)
-    refusal = "数字を入力してください。";
-  else if (quantity->n100 < 0 || quantity->IsAbove(m_max100))
-    refusal = dialogs::DecimalRangeText("0", dialogs::QuantityEditText(m_max100));
-  if (refusal.empty()) return true;
-  platform::MessageBox(refusal, platform::MB_OK, platform::MB_ICONWARNING);
+  const auto refusal = dialogs::QuantityRefusal(m_entry, text->GetValue().utf8_string(),
+                                                m_opened.value_or(std::string()), m_max100);
+  if (!refusal) return true;
+  platform::MessageBox(*refusal, platform::MB_OK, platform::MB_ICONWARNING);
   text->SetFocus();
   text->SelectAll();
   return false;
@@ -43,8 +42,8 @@ bool QuantityValidator::Validate(wxWindow*) {
 
 void QuantityValidator::OnChar(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
-  // Printable keys other than digits and the point are refused; editing keys pass.
-  if (key >= WXK_SPACE && key < WXK_DELETE && (key < '0' || key > '9') && key != '.' &&
+  // Printable keys other than those the edit takes are refused; editing keys pass.
+  if (key >= WXK_SPACE && key < WXK_DELETE && !dialogs::TakesQuantityChar(m_entry, static_cast<char>(key)) &&
       !event.HasAnyModifiers())
     return;
   event.Skip();
