@@ -16,6 +16,7 @@
 #include "shell/CommandIds.h"
 #include "shell/FrameCaption.h"
 #include "shell/GraphCommands.h"
+#include "shell/HelpReadme.h"
 #include "shell/Toolbars.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
@@ -40,6 +41,7 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MENU(WxId(ID_HELP), CMainFrame::OnHelp)
   EVT_UPDATE_UI_RANGE(WxId(ID_TOOL_CARDATA1), WxId(ID_VIEW_STATUS_BAR), CMainFrame::OnUpdateRecordBookCommand)
   EVT_IDLE(CMainFrame::OnIdle)
+  EVT_MENU_HIGHLIGHT_ALL(CMainFrame::OnMenuHighlight)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -242,7 +244,7 @@ void CMainFrame::OnUpdateStatusBarMenu(wxUpdateUIEvent& event) {
   event.Check(GetStatusBar() && GetStatusBar()->IsShown());
 }
 
-void CMainFrame::OnHelp(wxCommandEvent&) { platform::ShellOpen(ReadmePath()); }
+void CMainFrame::OnHelp(wxCommandEvent&) { OpenHelpReadme(ReadmePath()); }
 
 bool CMainFrame::SomeoneHandles(int id) const {
   if (HandlesCommand(id) || CTavimorApp::Get().HandlesCommand(id)) return true;
@@ -267,6 +269,22 @@ void CMainFrame::OnUpdateRecordBookCommand(wxUpdateUIEvent& event) {
   }
   event.Enable(SomeoneHandles(event.GetId()));
 }
+
+void CMainFrame::ShowMenuPrompt(const wxMenuEvent& event) {
+  const int id = event.GetMenuId();
+  const wxMenuItem* item = nullptr;
+  if (id != wxID_SEPARATOR && id != wxID_NONE) {
+    if (wxMenu* menu = event.GetMenu()) item = menu->FindItem(id);
+    wxMDIChildFrame* child = GetActiveChild();
+    if (!item && child && child->GetMenuBar()) item = child->GetMenuBar()->FindItem(id);
+    if (!item && GetMenuBar()) item = GetMenuBar()->FindItem(id);
+  }
+  DoGiveHelp(item ? item->GetHelp() : wxString(), true);
+}
+
+void CMainFrame::EndMenuPrompt() { DoGiveHelp(wxEmptyString, false); }
+
+void CMainFrame::OnMenuHighlight(wxMenuEvent& event) { ShowMenuPrompt(event); }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
