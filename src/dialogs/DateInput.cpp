@@ -57,6 +57,13 @@ std::optional<COleDateTime> ParseTypedDate(std::string_view typed) {
   if (first == std::string::npos) return std::nullopt;
   s = s.substr(first, s.find_last_not_of(' ') - first + 1);
 
+  COleDateTime date;
+  if (s.size() == 8 && s.find_first_not_of("0123456789") == std::string::npos) {  // "20261201"
+    if (date.SetDate(std::stoi(s.substr(0, 4)), std::stoi(s.substr(4, 2)), std::stoi(s.substr(6, 2))) !=
+        COleDateTime::valid)
+      return std::nullopt;
+    return date;
+  }
   std::size_t pos = 0;
   const int year = ReadNumber(s, pos, 4, 4);
   if (year < 0 || pos >= s.size()) return std::nullopt;
@@ -77,7 +84,6 @@ std::optional<COleDateTime> ParseTypedDate(std::string_view typed) {
     day = ReadNumber(s, pos, 1, 2);
   }
   if (day < 0 || pos != s.size()) return std::nullopt;
-  COleDateTime date;
   if (date.SetDate(year, month, day) != COleDateTime::valid) return std::nullopt;
   return date;
 }

@@ -5,7 +5,7 @@
 
 #include "platform/DateTime.h"
 
-/// "2026/12/01", "2026-12-1", "2026.12.01" or "2026年12月1日" (the last "日" may be left off), in
+/// "2026/12/01", "2026-12-1", "2026.12.01", "2026年12月1日" (the last "日" may be left off) or "20261201", in
 /// half-width or full-width digits and marks, with spaces around; the year has four digits, the month
 /// and the day one or two. A day that is not in the calendar, or any other text, gives nothing.
 std::optional<COleDateTime> ParseTypedDate(std::string_view text);

@@ -18,7 +18,8 @@ TEST(TypedDate, TheFormsUsersWriteAreTaken) {
       {"２０２６／１２／０１", 2026, 12, 1},  // full-width digits and marks
       {"２０２６－１２－０１", 2026, 12, 1}, {"２０２６年１２月１日", 2026, 12, 1},
       {"  2026/12/01 ", 2026, 12, 1},        {"　2026/12/01　", 2026, 12, 1},  // full-width spaces
-      {"2024/02/29", 2024, 2, 29},           {"1000/01/01", 1000, 1, 1},
+      {"2024/02/29", 2024, 2, 29},           {"20261201", 2026, 12, 1},
+      {"２０２６１２０１", 2026, 12, 1},     {"1000/01/01", 1000, 1, 1},
       {"9999/12/31", 9999, 12, 31},
   };
   for (const Case& c : cases) {
@@ -57,7 +58,10 @@ TEST(TypedDate, OtherTextAndDaysNotInTheCalendarGiveNothing) {
                                  "2026年12月",
                                  "2026年12日01月",
                                  "2026/12/01/02",
-                                 "２０２６／１２"};
+                                 "２０２６／１２",
+                                 "20261301",
+                                 "2026121",
+                                 "202612011"};
   for (const char* typed : refused) EXPECT_FALSE(ParseTypedDate(typed).has_value()) << typed;
 }
 

@@ -4,7 +4,7 @@
 #include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
-#include <wx/generic/msgdlgg.h>
+#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
@@ -80,11 +80,9 @@ TEST(Prompts, AHighlightedMenuItemOfABookWindowShowsItsPromptInTheMainStatusBar)
     ui::Keys("Home");
     EXPECT_EQ(PressUntilStatus(driver, "Home", "", 0), "");
     // The submenu オプション: ﾏﾈｰ種目設定 is its third item.
-    ui::Keys("Escape");
     ui::Keys("0");
     EXPECT_EQ(PressUntilStatus(driver, "Down", "ﾏﾈｰ関係の設定を行います。", 4), "ﾏﾈｰ関係の設定を行います。");
     ui::Screenshot("prompt-money-options");
-    ui::Keys("Escape");
     ui::Keys("Escape");
     ui::Keys("Escape");
     // The pane gets back what it held before the menu opened.
@@ -129,6 +127,7 @@ TEST(Prompts, SaveAsAndOpenStartInTheBooksFolderAndATypedCarIsNotDoubled) {
     ASSERT_TRUE(ui::WaitFor([&] { return ui::WindowName(driver.OtherWindow()) == "開く"; }, 10s));
     std::this_thread::sleep_for(500ms);
     ui::Keys("ctrl+l");
+    ui::Keys("ctrl+a");  // the location may hold the name of the book it started with
     ui::Type("other.car");
     std::this_thread::sleep_for(300ms);
     ui::Keys("Return");

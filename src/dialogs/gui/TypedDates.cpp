@@ -4,6 +4,7 @@
 #include <wx/datectrl.h>
 #include <wx/intl.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include <memory>
 
@@ -33,6 +34,9 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
   for (wxWindow* child : picker->GetChildren())
     if (auto* combo = dynamic_cast<wxComboCtrl*>(child)) text = combo->GetTextCtrl();
   if (!text) return;
+  // The field lets through only the characters of the locale's form, so the "/" of "2026/12/01" never
+  // arrived: every character is taken, and what is no date is told on leaving the field.
+  text->SetValidator(wxDefaultValidator);
   auto state = std::make_shared<TypedState>();
   text->Bind(wxEVT_SET_FOCUS, [text, state](wxFocusEvent& event) {
     event.Skip();
@@ -43,7 +47,9 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
   // Bound after the field's own handler, so it runs first and may keep that one from replacing the text.
   text->Bind(wxEVT_KILL_FOCUS, [picker, text, state](wxFocusEvent& event) {
     const wxString typed = text->GetValue();
-    if (typed == state->shown || typed.Strip(wxString::both).empty() || FieldReads(typed)) {
+    // A dialog that closes takes the focus from its field: nothing is checked then.
+    const bool bClosing = !wxGetTopLevelParent(text)->IsShown();
+    if (bClosing || typed == state->shown || typed.Strip(wxString::both).empty() || FieldReads(typed)) {
       event.Skip();
       return;
     }
@@ -56,7 +62,7 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
     }
     state->refused = true;
     text->CallAfter([text] {
-      if (CheckTypedDate(text->GetValue().utf8_string())) return;
+      if (!text->IsShownOnScreen() || CheckTypedDate(text->GetValue().utf8_string())) return;
       text->SetFocus();
       text->SelectAll();
     });

@@ -54,6 +54,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   void OnUpdateRecordBookCommand(wxUpdateUIEvent& event);
   void OnIdle(wxIdleEvent& event);
   void OnMenuHighlight(wxMenuEvent& event);
+  void OnMenuClose(wxMenuEvent& event);
   void OnMoveOrSize(wxEvent& event);
   /// Whether the active document window, its view or document, this frame or the application has a
   /// handler for the command.
@@ -63,6 +64,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   std::array<wxAuiToolBar*, 3> m_toolbars{};
   WindowRect m_rectNormal;
   bool m_bCaps = false, m_bNum = false;
+  bool m_bMenuPrompt = false;    ///< a menu is open and its prompts hold the message pane
+  wxString m_strTextBeforeMenu;  ///< what the message pane held before
   bool m_bCaptionPending = false;
 
   wxDECLARE_EVENT_TABLE();
