@@ -170,6 +170,17 @@ TEST(Prompts, ADateTypedAsUsersWriteItIsTakenAndOtherTextIsToldWhy) {
         return std::string("(no date field)");
       });
     };
+    const auto dateText = [&driver] {
+      return driver.Query([] {
+        for (wxWindow* window : wxTopLevelWindows) {
+          auto* dialog = dynamic_cast<wxDialog*>(window);
+          auto* picker = dialog ? dynamic_cast<wxDatePickerCtrl*>(dialog->FindWindow(1328)) : nullptr;
+          for (wxWindow* part : picker ? picker->GetChildren() : wxWindowList())
+            if (auto* combo = dynamic_cast<wxComboCtrl*>(part)) return combo->GetValue().utf8_string();
+        }
+        return std::string("(no date field)");
+      });
+    };
     for (const char* typed : {"2026/12/01", "2027-01-05"}) {
       SCOPED_TRACE(typed);
       ASSERT_TRUE(focusDate());
@@ -195,6 +206,7 @@ TEST(Prompts, ADateTypedAsUsersWriteItIsTakenAndOtherTextIsToldWhy) {
     ui::Keys("Return");
     driver.Settle();
     EXPECT_EQ(pickedDate(), "2027-01-05") << "the refused text changes nothing";
+    EXPECT_EQ(dateText(), "12/32") << "the refused text stays as typed";
     ui::Keys("Escape");
     driver.WaitForNoOtherWindow();
   });

@@ -30,13 +30,14 @@ bool FieldReads(const wxString& text) {
 
 void BindTypedDates(wxDatePickerCtrl* picker) {
   if (!picker) return;
-  wxTextCtrl* text = nullptr;
+  wxComboCtrl* combo = nullptr;
   for (wxWindow* child : picker->GetChildren())
-    if (auto* combo = dynamic_cast<wxComboCtrl*>(child)) text = combo->GetTextCtrl();
+    if (!combo) combo = dynamic_cast<wxComboCtrl*>(child);
+  wxTextCtrl* text = combo ? combo->GetTextCtrl() : nullptr;
   if (!text) return;
-  // The field lets through only the characters of the locale's form, so the "/" of "2026/12/01" never
-  // arrived: every character is taken, and what is no date is told on leaving the field.
-  text->SetValidator(wxDefaultValidator);
+  // The field's filter lets through only the characters of the locale's form, so the "/" of "2026/12/01"
+  // never arrived: every character is taken, and what is no date is told on leaving the field.
+  combo->SetValidator(wxDefaultValidator);
   auto state = std::make_shared<TypedState>();
   text->Bind(wxEVT_SET_FOCUS, [text, state](wxFocusEvent& event) {
     event.Skip();
