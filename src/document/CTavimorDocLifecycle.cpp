@@ -39,6 +39,7 @@ const char kNewerVersionText[] = "このﾌｧｲﾙはﾊﾞｰｼﾞｮﾝが�
 const char kDamagedText[] =
     "\nは壊れているか途中で切れているため開けませんでした。ファイルはそのまま残します。";
 const char kUnreadableText[] = "\nを開けませんでした。";
+const char kNotARecordBookText[] = "\nを開けませんでした。\nTavimorの記録簿（carファイル）ではありません。";
 const char kSaveFailedText[] = "carファイルの保存に失敗しました。 ";
 const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
 const char kFolderCreateText[] = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCTavimorDoc::RegRead()";
@@ -185,7 +186,7 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
     m_strTitle = strOldTitle;
     return FALSE;
   } catch (const NotACarFileException&) {
-    platform::MessageBox(strPathName + kUnreadableText);
+    platform::MessageBox(strPathName + kNotARecordBookText);
     m_strTitle = strOldTitle;
     return FALSE;
   } catch (const ArchiveException&) {

@@ -97,7 +97,7 @@ TEST_F(RefusalTest, NewerVersionIsRefusedWithItsMessage) {
   }
 }
 
-TEST_F(RefusalTest, AFileThatIsNoRecordBookIsToldAsUnreadableNotAsNewer) {
+TEST_F(RefusalTest, AFileThatIsNoRecordBookIsToldSoNotAsNewer) {
   const std::string after = SmallFile().substr(2);  // a record book's body behind each first word
   struct Case {
     const char* what;
@@ -115,7 +115,9 @@ TEST_F(RefusalTest, AFileThatIsNoRecordBookIsToldAsUnreadableNotAsNewer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ExpectRefused(c.bytes, "notes.txt", Path("notes.txt") + "\nを開けませんでした。");
+    ExpectRefused(
+        c.bytes, "notes.txt",
+        Path("notes.txt") + "\nを開けませんでした。\nTavimorの記録簿（carファイル）ではありません。");
   }
 }
 

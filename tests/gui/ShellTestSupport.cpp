@@ -58,7 +58,7 @@ void ShellTest::SetUp() {
   setenv("XDG_RUNTIME_DIR", (home->Root() + "run").c_str(), 1);
   std::filesystem::create_directories(home->Root() + "run");
   messages = std::make_unique<testenv::MessageRecorder>();
-  SetFileDialogHandler([this](FileDialogKind kind, const std::string&) {
+  SetFileDialogHandler([this](FileDialogKind kind, const FileDialogStart&) {
     fileDialogs.push_back(kind);
     if (fileAnswers.empty()) return std::string();
     std::string answer = fileAnswers.front();

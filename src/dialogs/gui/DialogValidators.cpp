@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "dialogs/FieldChecks.h"
+#include "dialogs/gui/TypedDates.h"
 #include "platform/Cp932.h"
 #include "platform/Seams.h"
 
@@ -150,6 +151,11 @@ bool NumberRangeValidator::Validate(wxWindow*) {
 }
 
 // ---- OleDateValidator ----
+
+void OleDateValidator::SetWindow(wxWindow* window) {
+  wxValidator::SetWindow(window);
+  BindTypedDates(dynamic_cast<wxDatePickerCtrl*>(window));
+}
 
 bool OleDateValidator::TransferToWindow() {
   auto* picker = dynamic_cast<wxDatePickerCtrl*>(GetWindow());

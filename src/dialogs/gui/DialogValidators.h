@@ -52,11 +52,14 @@ class NumberRangeValidator : public wxValidator {
 };
 
 /// A date member on a wxDatePickerCtrl made with wxDP_ALLOWNONE: the null or empty date shows no date
-/// and stays so; an unchanged day keeps its time of day.
+/// and stays so; an unchanged day keeps its time of day. The field takes "2026/12/01" and the other
+/// typed forms of ParseTypedDate.
 class OleDateValidator : public wxValidator {
  public:
   explicit OleDateValidator(COleDateTime* value) : m_value(value) {}
   wxObject* Clone() const override { return new OleDateValidator(m_value); }
+  /// Also lets the field take the date forms users type (TypedDates.h).
+  void SetWindow(wxWindow* window) override;
   bool TransferToWindow() override;
   bool TransferFromWindow() override;
   bool Validate(wxWindow*) override { return true; }

@@ -8,6 +8,8 @@
 
 wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
   EVT_ACTIVATE(CChildFrame::OnActivate)
+  EVT_MENU_HIGHLIGHT_ALL(CChildFrame::OnMenuHighlight)
+  EVT_MENU_CLOSE(CChildFrame::OnMenuClose)
 wxEND_EVENT_TABLE()
 
 CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const char* menuBarName)
@@ -38,4 +40,15 @@ void CChildFrame::OnActivate(wxActivateEvent& event) {
     main->UpdateCaption(this);
     main->UpdateCaptionSoon();
   }
+}
+
+// This frame has no status bar: the prompts of its menu bar go to the main window's (GTK's own handler
+// gives them to this frame and so drops every one that exists).
+void CChildFrame::OnMenuHighlight(wxMenuEvent& event) {
+  if (CMainFrame* main = CTavimorApp::Get().MainFrame()) main->ShowMenuPrompt(event);
+}
+
+void CChildFrame::OnMenuClose(wxMenuEvent& event) {
+  event.Skip();
+  if (CMainFrame* main = CTavimorApp::Get().MainFrame()) main->EndMenuPrompt();
 }

@@ -16,6 +16,8 @@ class CChildFrame : public wxDocMDIChildFrame {
 
  private:
   void OnActivate(wxActivateEvent& event);
+  void OnMenuHighlight(wxMenuEvent& event);
+  void OnMenuClose(wxMenuEvent& event);
 
   wxDECLARE_EVENT_TABLE();
 };

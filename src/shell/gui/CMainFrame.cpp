@@ -16,6 +16,7 @@
 #include "shell/CommandIds.h"
 #include "shell/FrameCaption.h"
 #include "shell/GraphCommands.h"
+#include "shell/HelpReadme.h"
 #include "shell/Toolbars.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
@@ -40,6 +41,8 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MENU(WxId(ID_HELP), CMainFrame::OnHelp)
   EVT_UPDATE_UI_RANGE(WxId(ID_TOOL_CARDATA1), WxId(ID_VIEW_STATUS_BAR), CMainFrame::OnUpdateRecordBookCommand)
   EVT_IDLE(CMainFrame::OnIdle)
+  EVT_MENU_HIGHLIGHT_ALL(CMainFrame::OnMenuHighlight)
+  EVT_MENU_CLOSE(CMainFrame::OnMenuClose)
 wxEND_EVENT_TABLE()
 
 namespace {
@@ -242,7 +245,7 @@ void CMainFrame::OnUpdateStatusBarMenu(wxUpdateUIEvent& event) {
   event.Check(GetStatusBar() && GetStatusBar()->IsShown());
 }
 
-void CMainFrame::OnHelp(wxCommandEvent&) { platform::ShellOpen(ReadmePath()); }
+void CMainFrame::OnHelp(wxCommandEvent&) { OpenHelpReadme(ReadmePath()); }
 
 bool CMainFrame::SomeoneHandles(int id) const {
   if (HandlesCommand(id) || CTavimorApp::Get().HandlesCommand(id)) return true;
@@ -267,6 +270,36 @@ void CMainFrame::OnUpdateRecordBookCommand(wxUpdateUIEvent& event) {
   }
   event.Enable(SomeoneHandles(event.GetId()));
 }
+
+void CMainFrame::ShowMenuPrompt(const wxMenuEvent& event) {
+  wxStatusBar* bar = GetStatusBar();
+  if (!bar) return;
+  // GTK's events name the item only by its id (and -1 as the pointer leaves an item).
+  const int id = event.GetMenuId();
+  const wxMenuItem* item = nullptr;
+  if (id != wxID_SEPARATOR && id != wxID_NONE && id != wxID_ANY) {
+    if (wxMenu* menu = event.GetMenu()) item = menu->FindItem(id);
+    wxMDIChildFrame* child = GetActiveChild();
+    if (!item && child && child->GetMenuBar()) item = child->GetMenuBar()->FindItem(id);
+    if (!item && GetMenuBar()) item = GetMenuBar()->FindItem(id);
+  }
+  if (!m_bMenuPrompt) {
+    m_strTextBeforeMenu = bar->GetStatusText(0);
+    m_bMenuPrompt = true;
+  }
+  bar->SetStatusText(item ? item->GetHelp() : wxString(), 0);
+}
+
+void CMainFrame::EndMenuPrompt() {
+  if (!m_bMenuPrompt) return;
+  m_bMenuPrompt = false;
+  if (wxStatusBar* bar = GetStatusBar()) bar->SetStatusText(m_strTextBeforeMenu, 0);
+}
+
+void CMainFrame::OnMenuHighlight(wxMenuEvent& event) { ShowMenuPrompt(event); }
+
+// Not passed on: the frame's own handling would put back a text of its own keeping.
+void CMainFrame::OnMenuClose(wxMenuEvent&) { EndMenuPrompt(); }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();

@@ -32,6 +32,11 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool IsToolbarShown(int nBarId) const;
   /// Saves the toolbar layout under "TavimorMainFrameBarState".
   void SaveBarState();
+  /// Shows the prompt of the highlighted menu item in the message pane, whichever menu bar holds it: a
+  /// document window's bar is shown by this frame but has no status bar of its own.
+  void ShowMenuPrompt(const wxMenuEvent& event);
+  /// Puts back the message pane's text from before the menu opened.
+  void EndMenuPrompt();
 
   TAVIMOR_DECLARE_COMMAND_QUERY()
 
@@ -48,6 +53,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   void OnHelp(wxCommandEvent&);
   void OnUpdateRecordBookCommand(wxUpdateUIEvent& event);
   void OnIdle(wxIdleEvent& event);
+  void OnMenuHighlight(wxMenuEvent& event);
+  void OnMenuClose(wxMenuEvent& event);
   void OnMoveOrSize(wxEvent& event);
   /// Whether the active document window, its view or document, this frame or the application has a
   /// handler for the command.
@@ -57,6 +64,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   std::array<wxAuiToolBar*, 3> m_toolbars{};
   WindowRect m_rectNormal;
   bool m_bCaps = false, m_bNum = false;
+  bool m_bMenuPrompt = false;    ///< a menu is open and its prompts hold the message pane
+  wxString m_strTextBeforeMenu;  ///< what the message pane held before
   bool m_bCaptionPending = false;
 
   wxDECLARE_EVENT_TABLE();

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "document/CTavimorDoc.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/ProfileConfig.h"
@@ -237,6 +238,11 @@ bool CTavimorApp::OpenRecordBook(const std::string& path) {
 
 wxFileHistory& CTavimorApp::FileHistory() const { return *m_docManager->GetFileHistory(); }
 
+std::string CTavimorApp::LastUsedPath() const {
+  const wxFileHistory& history = FileHistory();
+  return history.GetCount() == 0 ? std::string() : history.GetHistoryFile(0).utf8_string();
+}
+
 void CTavimorApp::SaveRecentFiles() const {
   if (!m_docManager) return;
   wxFileConfig& config = platform::ProfileConfig();
@@ -321,7 +327,11 @@ void CTavimorApp::OnFileNew(wxCommandEvent&) {
 }
 
 void CTavimorApp::OnFileOpen(wxCommandEvent&) {
-  const std::string path = AskCarFileName(FileDialogKind::open, m_mainFrame, "");
+  // From the active book's folder; a book not yet saved has no name to offer here.
+  const auto* active = dynamic_cast<const TavimorDocument*>(m_docManager->GetCurrentDocument());
+  const FileDialogStart start =
+      StartOfFileDialog(active ? active->Doc().GetPathName() : std::string(), std::string(), LastUsedPath());
+  const std::string path = AskCarFileName(FileDialogKind::open, m_mainFrame, start);
   if (!path.empty()) OpenRecordBook(path);
 }
 

@@ -48,6 +48,8 @@ class CTavimorApp : public wxApp {
   // ---- the recent files ----
   wxFileHistory& FileHistory() const;
   void AddToRecentFiles(const std::string& path);
+  /// The book last opened or saved (the first recent file), "" when there is none.
+  std::string LastUsedPath() const;
   /// Lists the recent files in this menu bar's File menu (and keeps it listed as the list changes).
   void AttachRecentFiles(wxMenuBar* bar);
   void DetachRecentFiles(wxMenuBar* bar);

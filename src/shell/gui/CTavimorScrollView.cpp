@@ -118,15 +118,6 @@ bool CTavimorScrollView::OnCreate(wxDocument* doc, long flags) {
   auto* frameSizer = new wxBoxSizer(wxVERTICAL);
   frameSizer->Add(panel, 1, wxEXPAND);
   frame->SetSizer(frameSizer);
-  // The commands' prompts show in the main status bar as their menu items are highlighted.
-  if (wxMenuBar* bar = frame->GetMenuBar()) {
-    for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
-      for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) {
-        const std::string prompt = GraphCommandPrompt(CommandOf(item->GetId()));
-        if (!prompt.empty()) item->SetHelp(wxString::FromUTF8(prompt.substr(0, prompt.find('\n'))));
-      }
-    }
-  }
   SetFrame(frame);
   SetScrollSizes();
   frame->Show();

@@ -353,7 +353,9 @@ bool TavimorDocument::RunBrowseOptionDialog(CToolBrowseOptionDlgModel& model) {
 
 std::string TavimorDocument::AskSaveFileName(const std::string& strSuggestedTitle) {
   BusyCursorPause pause(m_nWaitDepth);
-  return AskCarFileName(FileDialogKind::saveAs, wxTheApp->GetTopWindow(), strSuggestedTitle);
+  return AskCarFileName(
+      FileDialogKind::saveAs, wxTheApp->GetTopWindow(),
+      StartOfFileDialog(m_doc->GetPathName(), strSuggestedTitle, CTavimorApp::Get().LastUsedPath()));
 }
 
 int TavimorDocument::AskSaveChanges(const std::string& strTitle) {

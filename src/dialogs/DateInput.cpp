@@ -1,0 +1,95 @@
+#include "dialogs/DateInput.h"
+
+#include <string>
+
+#include "platform/Seams.h"
+
+namespace {
+
+const char kDateInputFormatText[] = "日付は「2026/12/01」のように年、月、日の順に入力してください。";
+
+// The full-width forms (U+FF01 to U+FF5E, three bytes in UTF-8) of the half-width characters that a
+// date uses, and the full-width space.
+std::string ToHalfWidth(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b0 = static_cast<unsigned char>(text[i]);
+    if (b0 == 0xEF && i + 2 < text.size()) {
+      const auto b1 = static_cast<unsigned char>(text[i + 1]);
+      const auto b2 = static_cast<unsigned char>(text[i + 2]);
+      const int code = b1 == 0xBC ? b2 - 0x80 + 0xFF00 : b1 == 0xBD ? b2 - 0x80 + 0xFF40 : 0;
+      if (code >= 0xFF01 && code <= 0xFF5E) {
+        out += static_cast<char>(code - 0xFF01 + '!');
+        i += 3;
+        continue;
+      }
+    }
+    if (text.compare(i, 3, "\xE3\x80\x80") == 0) {  // the full-width space
+      out += ' ';
+      i += 3;
+      continue;
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+// Reads 1 to maxDigits digits at pos; -1 when there are none or more.
+int ReadNumber(const std::string& s, std::size_t& pos, std::size_t minDigits, std::size_t maxDigits) {
+  const std::size_t start = pos;
+  int value = 0;
+  while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') value = value * 10 + (s[pos++] - '0');
+  const std::size_t digits = pos - start;
+  return digits < minDigits || digits > maxDigits ? -1 : value;
+}
+
+bool Skip(const std::string& s, std::size_t& pos, std::string_view mark) {
+  if (s.compare(pos, mark.size(), mark) != 0) return false;
+  pos += mark.size();
+  return true;
+}
+
+}  // namespace
+
+std::optional<COleDateTime> ParseTypedDate(std::string_view typed) {
+  std::string s = ToHalfWidth(typed);
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  s = s.substr(first, s.find_last_not_of(' ') - first + 1);
+
+  COleDateTime date;
+  if (s.size() == 8 && s.find_first_not_of("0123456789") == std::string::npos) {  // "20261201"
+    if (date.SetDate(std::stoi(s.substr(0, 4)), std::stoi(s.substr(4, 2)), std::stoi(s.substr(6, 2))) !=
+        COleDateTime::valid)
+      return std::nullopt;
+    return date;
+  }
+  std::size_t pos = 0;
+  const int year = ReadNumber(s, pos, 4, 4);
+  if (year < 0 || pos >= s.size()) return std::nullopt;
+  int month = -1;
+  int day = -1;
+  if (Skip(s, pos, "年")) {
+    month = ReadNumber(s, pos, 1, 2);
+    if (month < 0 || !Skip(s, pos, "月")) return std::nullopt;
+    day = ReadNumber(s, pos, 1, 2);
+    Skip(s, pos, "日");
+  } else {
+    const char mark = s[pos];
+    if (mark != '/' && mark != '-' && mark != '.') return std::nullopt;
+    ++pos;
+    month = ReadNumber(s, pos, 1, 2);
+    if (month < 0 || pos >= s.size() || s[pos] != mark) return std::nullopt;
+    ++pos;
+    day = ReadNumber(s, pos, 1, 2);
+  }
+  if (day < 0 || pos != s.size()) return std::nullopt;
+  if (date.SetDate(year, month, day) != COleDateTime::valid) return std::nullopt;
+  return date;
+}
+
+std::optional<COleDateTime> CheckTypedDate(std::string_view text) {
+  std::optional<COleDateTime> date = ParseTypedDate(text);
+  if (!date) platform::MessageBox(kDateInputFormatText);
+  return date;
+}
