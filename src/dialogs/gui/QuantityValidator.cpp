@@ -3,6 +3,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/FieldChecks.h"
+#include "dialogs/gui/DialogValidators.h"
 #include "platform/Seams.h"
 
 QuantityValidator::QuantityValidator(dialogs::Quantity* value, std::int64_t max100)
@@ -36,8 +37,7 @@ bool QuantityValidator::Validate(wxWindow*) {
     refusal = dialogs::DecimalRangeText("0", dialogs::QuantityEditText(m_max100));
   if (refusal.empty()) return true;
   platform::MessageBox(refusal, platform::MB_OK, platform::MB_ICONWARNING);
-  text->SetFocus();
-  text->SelectAll();
+  GiveFocusBack(text);
   return false;
 }
 
