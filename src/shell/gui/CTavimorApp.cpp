@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "dialogs/gui/ReadOnlyTextXmlHandler.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
 #include "platform/ProfileConfig.h"
@@ -129,6 +130,7 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   static bool resourcesLoaded = false;
   if (!resourcesLoaded) {
     wxXmlResource::Get()->InitAllHandlers();
+    ReadOnlyTextXmlHandler::Install();
     InitXmlResource();
     resourcesLoaded = true;
   }
