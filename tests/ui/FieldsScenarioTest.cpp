@@ -15,6 +15,7 @@
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "ui/ProgramRun.h"
+#include "ui/WindowProbes.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ TEST(Fields, TheRefuellingEditorOpensOnItsDateAndTabGoesOnInReadingOrder) {
   const std::string home = ui::MakeRunHome();
   ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
     OpenSampleAndWait(driver);
-    StartCommand(driver, ID_LOG_NEW_KYUUYU_BUTTON);  // 給油 on the toolbar
+    const ui::ToolState tool = ui::MainTool(driver, ID_LOG_NEW_KYUUYU_BUTTON);  // 給油 on the toolbar
+    ui::Click(tool.rect.x + tool.rect.width / 2, tool.rect.y + tool.rect.height / 2);
     ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "no refuelling editor";
     driver.Settle();
     EXPECT_EQ(Focused(driver), "1328") << "給油日 first";
