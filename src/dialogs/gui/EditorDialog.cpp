@@ -69,6 +69,8 @@ void EditorDialog::SetRadioValue(std::initializer_list<int> ids, int value) {
 
 void EditorDialog::FocusId(int id) {
   wxWindow* w = Ctrl(id);
+  // A field the program fills (the additive's name) takes no focus: the picker beside it is what fills it.
+  if (w && !w->AcceptsFocusFromKeyboard() && w->GetNextSibling()) w = w->GetNextSibling();
   if (w) GiveFocusBack(w);
 }
 
