@@ -135,6 +135,7 @@ TEST_F(EditorDialogsTest, RefuellingThroughItsMenuCommandWithAConflictFirst) {
     Press(dlg, wxID_OK);
     EXPECT_EQ(messages->texts.back(), "添加剤名称が未入力です。名称を入力してください。 ");
     ASSERT_TRUE(dlg.IsModal());
+    EXPECT_EQ(wxWindow::FindFocus(), dlg.FindWindow(wxS("1362"))) << "the name is picked, not typed";
     Click(dlg, "1318", false);
     Press(dlg, wxID_OK);
   });

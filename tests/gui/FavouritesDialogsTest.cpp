@@ -97,7 +97,7 @@ TEST_F(FavouritesDialogsTest, ShopSelectOfTheCarDataMakesAShopInTheEditorAndPick
       EXPECT_EQ(dlg.List()->GetColumnCount(), 11);
       EXPECT_FALSE(Enabled(dlg, wxID_OK)) << "no row is selected on opening";
       PressEnter(dlg);
-      EXPECT_EQ(messages->texts, std::vector<std::string>{kNoShopText});
+      EXPECT_TRUE(messages->texts.empty()) << "Enter on the grey OK does nothing, never " << kNoShopText;
       ASSERT_TRUE(dlg.IsModal()) << "Enter without a row keeps the list open";
 
       WhenShown<COkiniiriShopShinkiDlg>([&](COkiniiriShopShinkiDlg& editor) {
@@ -220,9 +220,14 @@ TEST_F(FavouritesDialogsTest, TheAdditivePickerEditsDeletesAndHandsBackTheChosen
     EXPECT_EQ(messages->texts.back(), "削除してもよろしいですか？");
     ASSERT_EQ(list->GetItemCount(), 1);
     EXPECT_FALSE(Enabled(dlg, wxID_OK));
+    const std::size_t told = messages->texts.size();
+    PressEnter(dlg);
+    EXPECT_EQ(messages->texts.size(), told) << "Enter on the grey OK says nothing";
+    ASSERT_TRUE(dlg.IsModal());
     Select(list, 0);
     EXPECT_TRUE(Enabled(dlg, wxID_OK));
-    Press(dlg, wxID_OK);
+    PressEnter(dlg);
+    EXPECT_FALSE(dlg.IsModal()) << "Enter on a selected row is OK";
   });
   CSetteiTenkazaiData chosen;
   EXPECT_TRUE(pickers::PickFavouriteAdditive(Frame(), "燃料", chosen));

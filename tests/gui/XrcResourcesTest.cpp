@@ -7,15 +7,22 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/xml/xml.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "KeyboardWalk.h"
 #include "ShellTestSupport.h"
+
+extern "C" int gtk_widget_get_can_focus(void* widget);
 
 namespace guitest {
 namespace {
@@ -118,6 +125,69 @@ TEST_F(XrcResourcesTest, EveryWindowOfEveryResourceFileLoadsAndShowsWithoutAComp
   }
   host->Destroy();
   Flush();
+}
+
+// Runs check on each dialog and page of the resource files, shown as the program shows them (a page
+// inside a dialog of its own).
+void ForEachShownWindow(const std::function<void(wxDialog&, const std::string&)>& check) {
+  wxXmlResource& xrc = *wxXmlResource::Get();
+  for (const TopObject& object : TopObjectsOfResourceFiles()) {
+    const std::string what = object.file + " " + object.name;
+    const wxString name = wxString::FromUTF8(object.name);
+    auto* dialog = new wxDialog;
+    if (object.cls == "wxDialog") {
+      if (!xrc.LoadDialog(dialog, nullptr, name)) ADD_FAILURE() << what;
+    } else if (object.cls == "wxPanel") {
+      dialog->Create(nullptr, wxID_ANY, wxString::FromUTF8(what));
+      auto* sizer = new wxBoxSizer(wxVERTICAL);
+      sizer->Add(xrc.LoadPanel(dialog, name), 1, wxEXPAND);
+      dialog->SetSizerAndFit(sizer);
+    } else {
+      delete dialog;
+      continue;
+    }
+    dialog->Show();
+    Flush();
+    check(*dialog, what);
+    dialog->Destroy();
+    Flush();
+  }
+}
+
+void ReadOnlyFieldsUnder(wxWindow& root, std::vector<wxTextCtrl*>& fields) {
+  for (wxWindow* child : root.GetChildren()) {
+    if (auto* field = dynamic_cast<wxTextCtrl*>(child); field && !field->IsEditable())
+      fields.push_back(field);
+    ReadOnlyFieldsUnder(*child, fields);
+  }
+}
+
+TEST_F(XrcResourcesTest, EveryDialogAndPageTabsInReadingOrder) {
+  ASSERT_TRUE(Start());
+  int walked = 0;
+  ForEachShownWindow([&](wxDialog& dialog, const std::string& what) {
+    if (TabStops(dialog).size() > 1) ++walked;
+    ExpectTabsInReadingOrder(dialog, what);
+  });
+  EXPECT_GT(walked, 20) << "the walks reached the dialogs' fields";
+}
+
+TEST_F(XrcResourcesTest, EveryReadOnlyFieldLooksReadOnlyAndTabPassesItBy) {
+  ASSERT_TRUE(Start());
+  const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+  int fieldsSeen = 0;
+  ForEachShownWindow([&](wxDialog& dialog, const std::string& what) {
+    std::vector<wxTextCtrl*> fields;
+    ReadOnlyFieldsUnder(dialog, fields);
+    for (wxTextCtrl* field : fields) {
+      ++fieldsSeen;
+      SCOPED_TRACE(what + " " + Describe(field));
+      EXPECT_EQ(field->GetBackgroundColour(), face) << "drawn like a field that takes typing";
+      EXPECT_FALSE(gtk_widget_get_can_focus(field->GetHandle())) << "takes a caret and Tab stops in it";
+      EXPECT_FALSE(field->AcceptsFocusFromKeyboard()) << "wx would give it the first focus";
+    }
+  });
+  EXPECT_GT(fieldsSeen, 60) << "the read-only fields of the layouts were found";
 }
 
 }  // namespace

@@ -155,6 +155,7 @@ CEditKyuuyuDlg::CEditKyuuyuDlg(wxWindow* parent, CEditKyuuyuDlgModel& m) : m_mod
   Ctrl(kIdShopSelect)->Bind(wxEVT_BUTTON, &CEditKyuuyuDlg::OnStationSelect, this);
   Ctrl(kIdTenkazaiSelect)->Bind(wxEVT_BUTTON, &CEditKyuuyuDlg::OnAdditiveSelect, this);
   Bind(wxEVT_BUTTON, &CEditKyuuyuDlg::OnOK, this, wxID_OK);
+  FocusFirst(kIdHiduke);  // the event title and the reading follow from the date
 
   EditorEvents events;
   m_model.OnInitDialog(events);

@@ -147,6 +147,7 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
   Ctrl(kIdSoukouMemoHensyuu)->Bind(wxEVT_BUTTON, &CEditSoukouDlg::OnEdit, this);
   Ctrl(kIdSoukouMemoSakujo)->Bind(wxEVT_BUTTON, &CEditSoukouDlg::OnDelete, this);
   Bind(wxEVT_BUTTON, &CEditSoukouDlg::OnOK, this, wxID_OK);
+  FocusFirst(kIdSyukkoHiduke);  // the event title and the reading follow from the date
 
   EditorEvents events;
   m_model.OnInitDialog(events);

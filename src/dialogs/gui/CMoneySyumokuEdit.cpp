@@ -29,9 +29,7 @@ CMoneySyumokuEdit::CMoneySyumokuEdit(wxWindow* parent, CMoneySyumokuEditModel& m
 void CMoneySyumokuEdit::OnOK(wxCommandEvent&) {
   if (!Validate() || !TransferDataFromWindow()) return;
   if (!m_model.OnOK()) {
-    auto* name = XRCCTRL(*this, kIdSyumoku, wxTextCtrl);
-    name->SetFocus();
-    name->SelectAll();
+    GiveFocusBack(XRCCTRL(*this, kIdSyumoku, wxTextCtrl));
     return;
   }
   EndModal(wxID_OK);

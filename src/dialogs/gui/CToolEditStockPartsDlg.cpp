@@ -10,6 +10,7 @@
 #include "dialogs/CToolEditStockPartsDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/QuantityValidator.h"
+#include "dialogs/gui/ReadOnlyFields.h"
 #include "tables/ConstStrings.h"
 
 namespace {
@@ -128,8 +129,8 @@ bool CToolEditStockPartsDlg::TransferDataFromWindow() {
 }
 
 void CToolEditStockPartsDlg::SetInputMode() {
-  XRCCTRL(*this, kIdTanka, wxTextCtrl)->SetEditable(m_model.IsTankaEditable());
-  XRCCTRL(*this, kIdGoukei, wxTextCtrl)->SetEditable(m_model.IsGoukeiEditable());
+  SetFieldEditable(*XRCCTRL(*this, kIdTanka, wxTextCtrl), m_model.IsTankaEditable());
+  SetFieldEditable(*XRCCTRL(*this, kIdGoukei, wxTextCtrl), m_model.IsGoukeiEditable());
   for (const char* name : {kIdZeiritu, kIdZeirituLabel, kIdZeirituPercent, kIdZei, kIdSotozeiLabel})
     FindWindow(wxString::FromUTF8(name))->Show(m_model.IsZeiShown());
   Layout();

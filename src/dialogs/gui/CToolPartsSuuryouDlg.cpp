@@ -7,6 +7,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/CToolPartsSuuryouDlgModel.h"
+#include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/QuantityValidator.h"
 
 namespace {
@@ -44,7 +45,5 @@ void CToolPartsSuuryouDlg::OnOK(wxCommandEvent&) {
     EndModal(wxID_OK);
     return;
   }
-  auto* suuryou = XRCCTRL(*this, kIdSuuryou, wxTextCtrl);
-  suuryou->SetFocus();
-  suuryou->SelectAll();
+  GiveFocusBack(XRCCTRL(*this, kIdSuuryou, wxTextCtrl));
 }

@@ -18,8 +18,7 @@ namespace {
 
 void Refuse(wxWindow* window, const std::string& text) {
   platform::MessageBox(text, platform::MB_OK, platform::MB_ICONWARNING);
-  window->SetFocus();
-  if (auto* entry = dynamic_cast<wxTextEntry*>(window)) entry->SelectAll();
+  GiveFocusBack(window);
 }
 
 }  // namespace
@@ -189,6 +188,13 @@ bool OleDateValidator::TransferFromWindow() {
 
 // ---- field tests ----
 
+void GiveFocusBack(wxWindow* field) {
+  field->SetFocus();
+  // Selecting all leaves the caret at the end, in view; moving the caret there again (ShowPosition on
+  // GTK) would drop the selection, and what the user types next would be added to the refused text.
+  if (auto* entry = dynamic_cast<wxTextEntry*>(field)) entry->SelectAll();
+}
+
 namespace {
 
 // The field that failed its test and was given the focus back: the focus moving to it must not set off
@@ -208,11 +214,7 @@ void BindFieldTest(wxWindow* field, std::function<bool()> test) {
         return;
       }
       s_refusedField = field;
-      field->SetFocus();
-      if (auto* entry = dynamic_cast<wxTextEntry*>(field)) {
-        entry->SelectAll();
-        if (auto* text = dynamic_cast<wxTextCtrl*>(field)) text->ShowPosition(text->GetLastPosition());
-      }
+      GiveFocusBack(field);
     });
   });
 }

@@ -68,6 +68,9 @@ class OleDateValidator : public wxValidator {
   COleDateTime* m_value;
 };
 
+/// A refused field takes the focus back with its whole text selected, so that typing replaces it.
+void GiveFocusBack(wxWindow* field);
+
 /// Runs test after the field has lost the focus (once the focus change is over); when it fails the
 /// field gets the focus back with its whole text selected.
 void BindFieldTest(wxWindow* field, std::function<bool()> test);

@@ -12,6 +12,7 @@
 #include "dialogs/EditorOk.h"
 #include "dialogs/gui/CDataFuseigouDlg.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/ReadOnlyFields.h"
 #include "platform/Seams.h"
 
 void EditorDialog::LoadLayout(wxWindow* parent, const char* name) {
@@ -27,7 +28,7 @@ void EditorDialog::ShowIds(std::initializer_list<int> ids, bool show) {
 }
 
 void EditorDialog::SetEditableId(int id, bool editable) {
-  if (auto* text = CtrlAs<wxTextCtrl>(id)) text->SetEditable(editable);
+  if (auto* text = CtrlAs<wxTextCtrl>(id)) SetFieldEditable(*text, editable);
 }
 
 void EditorDialog::SetLabelId(int id, const std::string& text) {
@@ -68,9 +69,19 @@ void EditorDialog::SetRadioValue(std::initializer_list<int> ids, int value) {
 
 void EditorDialog::FocusId(int id) {
   wxWindow* w = Ctrl(id);
-  if (!w) return;
-  w->SetFocus();
-  if (auto* entry = dynamic_cast<wxTextEntry*>(w)) entry->SelectAll();
+  // A field the program fills (the additive's name) takes no focus: the picker beside it is what fills it.
+  if (w && !w->AcceptsFocusFromKeyboard() && w->GetNextSibling()) w = w->GetNextSibling();
+  if (w) GiveFocusBack(w);
+}
+
+void EditorDialog::FocusFirst(int id) {
+  Bind(wxEVT_INIT_DIALOG, [this, id](wxInitDialogEvent& event) {
+    event.Skip();
+    // Once shown: before that GTK would put its own first focus over it.
+    CallAfter([this, id] {
+      if (wxWindow* w = Ctrl(id)) w->SetFocus();
+    });
+  });
 }
 
 void EditorDialog::Relayout() {
@@ -100,8 +111,7 @@ bool EditorDialog::CompleteFocusedLeave() {
   m_pendingLeave = nullptr;
   if (!field) return true;
   if (m_leaveSteps[field]()) return true;
-  field->SetFocus();
-  if (auto* entry = dynamic_cast<wxTextEntry*>(field)) entry->SelectAll();
+  GiveFocusBack(field);
   return false;
 }
 

@@ -39,6 +39,8 @@ class EditorDialog : public wxDialog {
   void SetRadioValue(std::initializer_list<int> ids, int value);
   /// The focus on a control with its text selected.
   void FocusId(int id);
+  /// The control that has the focus when the dialog opens: the first a user fills.
+  void FocusFirst(int id);
   /// Lays the dialog out again after groups were shown or hidden.
   void Relayout();
 

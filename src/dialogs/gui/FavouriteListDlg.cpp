@@ -77,6 +77,8 @@ void FavouriteListDlg::Act(void (FavouriteListDlg::*action)()) {
 }
 
 void FavouriteListDlg::OnOK() {
+  // The list's Enter on a focused but unselected row also lands here.
+  if (!FindWindow(wxID_OK)->IsEnabled()) return;
   TakeSelection();
   if (OnChoose()) EndModal(wxID_OK);
 }
@@ -84,8 +86,8 @@ void FavouriteListDlg::OnOK() {
 void FavouriteListDlg::OnCharHook(wxKeyEvent& event) {
   const int key = event.GetKeyCode();
   const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
-  // Enter on another focused button presses that button; anywhere else it is OK, even while OK is
-  // disabled, so that no selection is told rather than silently ignored.
+  // Enter on another focused button presses that button; anywhere else it is the default button OK,
+  // which does nothing while it is disabled (no row selected), as a click on it does nothing.
   auto* button = dynamic_cast<wxButton*>(FindFocus());
   if (!enter || (button && button->GetId() != wxID_OK)) {
     event.Skip();

@@ -6,14 +6,12 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/CEditTeikiPSheet.h"
-#include "dialogs/gui/ReadOnlyFields.h"
 
 TeikiWizardPage::TeikiWizardPage(CEditTeikiPSheet* sheet, Page page, const char* layout, const char* caption)
     : wxWizardPage(sheet), m_sheet(sheet), m_page(page), m_caption(wxString::FromUTF8(caption)) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   m_panel = wxXmlResource::Get()->LoadPanel(this, wxString::FromUTF8(layout));
   m_panel->SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
-  ShowReadOnlyFields(*m_panel);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
   sizer->Add(m_panel, 1, wxEXPAND);
   SetSizerAndFit(sizer);

@@ -38,8 +38,7 @@ void CToolEditCarNameForBrawseFolderDlg::OnOK(wxCommandEvent&) {
   auto* edit = XRCCTRL(*this, kIdCarName, wxTextCtrl);
   m_model.m_strCarName = cp932::Representable(edit->GetValue().utf8_string());
   if (!m_model.OnOK()) {
-    edit->SetFocus();
-    edit->SelectAll();
+    GiveFocusBack(edit);
     return;
   }
   // The byte limit, then the value once more, as the framework's OK does.

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "dialogs/gui/ReadOnlyTextXmlHandler.h"
 #include "document/CTavimorDoc.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -130,6 +131,7 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   static bool resourcesLoaded = false;
   if (!resourcesLoaded) {
     wxXmlResource::Get()->InitAllHandlers();
+    ReadOnlyTextXmlHandler::Install();
     InitXmlResource();
     resourcesLoaded = true;
   }
