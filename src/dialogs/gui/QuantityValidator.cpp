@@ -2,11 +2,7 @@
 
 #include <wx/textctrl.h>
 
-<<<<<<< HEAD
-=======
-#include "dialogs/FieldChecks.h"
 #include "dialogs/gui/DialogValidators.h"
->>>>>>> fields
 #include "platform/Seams.h"
 
 QuantityValidator::QuantityValidator(dialogs::Quantity* value, dialogs::QuantityEntry entry,
@@ -36,24 +32,11 @@ bool QuantityValidator::TransferFromWindow() {
 bool QuantityValidator::Validate(wxWindow*) {
   auto* text = dynamic_cast<wxTextCtrl*>(GetWindow());
   if (!text || !text->IsEnabled()) return true;
-<<<<<<< HEAD
   const auto refusal = dialogs::QuantityRefusal(m_entry, text->GetValue().utf8_string(),
                                                 m_opened.value_or(std::string()), m_max100);
   if (!refusal) return true;
   platform::MessageBox(*refusal, platform::MB_OK, platform::MB_ICONWARNING);
-  text->SetFocus();
-  text->SelectAll();
-=======
-  const auto quantity = dialogs::ReadQuantity(text->GetValue().utf8_string());
-  std::string refusal;
-  if (!quantity)
-    refusal = "数字を入力してください。";
-  else if (quantity->n100 < 0 || quantity->IsAbove(m_max100))
-    refusal = dialogs::DecimalRangeText("0", dialogs::QuantityEditText(m_max100));
-  if (refusal.empty()) return true;
-  platform::MessageBox(refusal, platform::MB_OK, platform::MB_ICONWARNING);
   GiveFocusBack(text);
->>>>>>> fields
   return false;
 }
 
