@@ -118,6 +118,7 @@ bool CTavimorScrollView::OnCreate(wxDocument* doc, long flags) {
   auto* frameSizer = new wxBoxSizer(wxVERTICAL);
   frameSizer->Add(panel, 1, wxEXPAND);
   frame->SetSizer(frameSizer);
+  frame->LayOutAtOnce();
   // The commands' prompts show in the main status bar as their menu items are highlighted.
   if (wxMenuBar* bar = frame->GetMenuBar()) {
     for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
