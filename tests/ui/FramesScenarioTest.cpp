@@ -21,17 +21,6 @@ std::string ExpectTitle(Driver& driver, const std::string& expected) {
   return title;
 }
 
-// Opens a file through ファイル > 開く and its file dialog, as a user types a path.
-void OpenThroughDialog(Driver& driver, const std::string& path) {
-  ui::Keys("ctrl+o");
-  ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "no file dialog";
-  ui::Keys("ctrl+l");
-  ui::Type(path);
-  ui::Keys("Return");
-  ASSERT_TRUE(driver.WaitForNoOtherWindow()) << "the file dialog stayed";
-  driver.Settle();
-}
-
 // Everything under a dialog is drawn again once it closes: the document area before it opened and after
 // it closed are the same pixels.
 void ExpectDialogLeavesNoTrace(Driver& driver, int nCommand, const char* what) {
@@ -59,7 +48,7 @@ TEST(Frames, AnEmptyStartThenOpenGivesLiveButtonsAndTheBooksTitle) {
   ui::RunProgram(home, {}, [&](Driver& driver) {
     ExpectTitle(driver, "Tavimor");
     EXPECT_FALSE(ui::MainTool(driver, ID_LOG_NEW_KYUUYU_BUTTON).enabled) << "no book, nothing to add to";
-    OpenThroughDialog(driver, home + "sample.car");
+    ui::OpenThroughDialog(driver, home + "sample.car");
     ExpectTitle(driver, "Tavimor - sample");
     driver.Settle();
     for (int nCommand : {ID_FILE_SAVE, ID_LOG_NEW_SOUKOU_BUTTON, ID_LOG_NEW_KYUUYU_BUTTON, ID_LOG_NEW_TEIKI,

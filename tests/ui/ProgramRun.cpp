@@ -10,12 +10,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
+#include "ui/GLibMessages.h"
 
 extern char** environ;
 
@@ -97,6 +99,8 @@ class ScenarioApp : public CTavimorApp {
     std::string report;
     for (const std::string& problem : m_log->Problems())
       report += "(program)\t0\twx logged: " + Escape(problem) + "\n";
+    for (const std::string& problem : GLibProblems())
+      report += "(program)\t0\tGTK logged: " + Escape(problem) + "\n";
     const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
     for (int i = 0; i < result->total_part_count(); ++i) {
       const testing::TestPartResult& part = result->GetTestPartResult(i);
@@ -126,6 +130,22 @@ std::vector<std::string> RunEnvironment(const std::string& home) {
   for (const char* name : {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
   return env;
+}
+
+const char kStderrName[] = "stderr.txt";
+
+// Passes the program's stderr on to the test's and fails the run on a library's report of a fault
+// that never goes through GLib's log (pixman's "*** BUG ***" on a window laid out at a negative size).
+void ExpectNoLibraryReports(const std::string& path) {
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    if (line.find("*** BUG ***") == std::string::npos) continue;
+    std::string next;
+    std::getline(file, next);
+    std::fprintf(stderr, "%s\n", next.c_str());
+    ADD_FAILURE() << "the program's libraries reported: " << line << " " << next;
+  }
 }
 
 }  // namespace
@@ -191,6 +211,11 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
     close(fds[0]);
     // The failures are told once, by the test process, from the report.
     if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0) dup2(quiet, 1);
+    // What the libraries print themselves (pixman's reports among it) is read by the test process.
+    if (const int errors = open((home + kStderrName).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        errors >= 0)
+      dup2(errors, 2);
+    RecordGLibMessages();
     for (const std::string& entry : RunEnvironment(home)) putenv(strdup(entry.c_str()));
     std::filesystem::current_path(home);
     std::vector<std::string> argvText = {TAVIMOR_PROGRAM};
@@ -229,6 +254,7 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
       << "the program ended with status "
       << (WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+  ExpectNoLibraryReports(home + kStderrName);
   std::istringstream lines(report);
   for (std::string line; std::getline(lines, line);) {
     const std::size_t a = line.find('\t'), b = line.find('\t', a + 1);

@@ -107,6 +107,15 @@ ScreenRect DocumentArea(Driver& driver) {
   });
 }
 
+void OpenThroughDialog(Driver& driver, const std::string& path) {
+  Keys("ctrl+o");
+  ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "no file dialog";
+  Keys("ctrl+l");
+  Type(path);
+  Keys("Return");
+  ASSERT_TRUE(driver.WaitForNoOtherWindow()) << "the file dialog stayed";
+}
+
 void ExpectPanesDrawnAfresh(Driver& driver, const char* when) {
   driver.Settle();
   const std::vector<PaneState> shown = ActivePanes(driver);

@@ -35,6 +35,10 @@ ScreenRect LogListRect(Driver& driver);
 /// The document area of the main window (below the toolbars) on the screen.
 ScreenRect DocumentArea(Driver& driver);
 
+/// Opens a file through ファイル > 開く and its file dialog, as a user types a path; returns once the
+/// dialog is gone, without asking anything of the program.
+void OpenThroughDialog(Driver& driver, const std::string& path);
+
 /// Checks that each pane shows its own text only: its pixels are those of the same text drawn by a
 /// status bar made afresh (whatever texts the pane held before).
 void ExpectPanesDrawnAfresh(Driver& driver, const char* when);

@@ -1,5 +1,6 @@
 #include "shell/gui/CChildFrame.h"
 
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include "shell/FrameCaption.h"
@@ -13,7 +14,18 @@ wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
 wxEND_EVENT_TABLE()
 
 CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const char* menuBarName)
-    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, wxEmptyString) {
+    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                         parent->GetClientWindow()->GetClientSize()) {
+  // Made at the size of the document area, so that its sizers never lay the list's tabs and the status
+  // bar out at a window's default 20 pixels (GTK logs negative sizes); GTK gives it the real size once
+  // the notebook has made it a page.
+  // Nor is the main window drawn before GTK has laid the new window out: filling its status bar forces
+  // a drawing, which would draw the new tabs unallocated. The new window itself cannot be frozen: it
+  // has nothing on the display yet.
+  parent->Freeze();
+  CallAfter([main = wxWeakRef<wxWindow>(parent)] {
+    if (main) main->Thaw();
+  });
   if (wxMenuBar* bar = wxXmlResource::Get()->LoadMenuBar(wxString::FromUTF8(menuBarName))) {
     SetMenuBar(bar);
     CTavimorApp::Get().AttachRecentFiles(bar);
@@ -24,6 +36,11 @@ CChildFrame::~CChildFrame() {
   if (wxMenuBar* bar = GetMenuBar()) CTavimorApp::Get().DetachRecentFiles(bar);
   // The notebook shows another window (or none) once this one is gone.
   if (CMainFrame* main = CTavimorApp::Get().MainFrame()) main->UpdateCaptionSoon();
+}
+
+void CChildFrame::LayOutAtOnce() {
+  Layout();
+  for (wxWindow* child : GetChildren()) child->Layout();
 }
 
 void CChildFrame::UpdateCaption(const std::string& strDocTitle, int nDocumentFrames,

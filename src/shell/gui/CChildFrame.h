@@ -11,6 +11,8 @@ class CChildFrame : public wxDocMDIChildFrame {
   CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const char* menuBarName);
   ~CChildFrame() override;
 
+  /// Lays its window out at the size it was made with, before GTK first allocates it.
+  void LayOutAtOnce();
   /// Sets the caption from the document's title, the number of its windows and the view's own text.
   void UpdateCaption(const std::string& strDocTitle, int nDocumentFrames, const std::string& strViewText);
 

@@ -301,8 +301,19 @@ void CMainFrame::OnMenuHighlight(wxMenuEvent& event) { ShowMenuPrompt(event); }
 // Not passed on: the frame's own handling would put back a text of its own keeping.
 void CMainFrame::OnMenuClose(wxMenuEvent&) { EndMenuPrompt(); }
 
+bool CMainFrame::MenuBarSwapped() {
+  wxMDIChildFrame* child = GetActiveChild();
+  wxMenuBar* wanted = child && child->GetMenuBar() ? child->GetMenuBar() : GetMenuBar();
+  if (!wanted) return true;
+  return wanted->IsShown() && (wanted == GetMenuBar() || !GetMenuBar() || !GetMenuBar()->IsShown());
+}
+
 void CMainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
+  // GTK's MDI frame swaps in the active window's menu bar only when idle, and a window just opened
+  // spends its first idle pass on becoming the current tab: without another pass the bar would keep
+  // the old menus until the user's next key or pointer move.
+  if (!MenuBarSwapped()) event.RequestMore();
   wxStatusBar* bar = GetStatusBar();
   if (!bar) return;
   const bool caps = wxGetKeyState(WXK_CAPITAL);

@@ -55,6 +55,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   void OnIdle(wxIdleEvent& event);
   void OnMenuHighlight(wxMenuEvent& event);
   void OnMenuClose(wxMenuEvent& event);
+  /// Whether the bar shown is the active document window's (or, with none, this frame's) alone.
+  bool MenuBarSwapped();
   void OnMoveOrSize(wxEvent& event);
   /// Whether the active document window, its view or document, this frame or the application has a
   /// handler for the command.

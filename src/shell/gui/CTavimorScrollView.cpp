@@ -118,6 +118,7 @@ bool CTavimorScrollView::OnCreate(wxDocument* doc, long flags) {
   auto* frameSizer = new wxBoxSizer(wxVERTICAL);
   frameSizer->Add(panel, 1, wxEXPAND);
   frame->SetSizer(frameSizer);
+  frame->LayOutAtOnce();
   SetFrame(frame);
   SetScrollSizes();
   frame->Show();

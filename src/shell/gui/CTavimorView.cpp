@@ -72,6 +72,7 @@ bool CTavimorView::OnCreate(wxDocument* doc, long flags) {
   auto* frameSizer = new wxBoxSizer(wxVERTICAL);
   frameSizer->Add(panel, 1, wxEXPAND);
   frame->SetSizer(frameSizer);
+  frame->LayOutAtOnce();
   SetFrame(frame);
   frame->Show();
   return true;
