@@ -1,18 +1,21 @@
 #include "dialogs/gui/ModelListCtrl.h"
 
 #include "dialogs/gui/ListColumnWidth.h"
+#include "dialogs/gui/ListHeaderFollow.h"
 
 ModelListCtrl::ModelListCtrl(wxWindow* parent, wxWindowID id, CellText cellText)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
-      m_cellText(std::move(cellText)) {}
+      m_cellText(std::move(cellText)) {
+  KeepHeaderOverColumns(*this);
+}
 
 void ModelListCtrl::Reset(const std::vector<std::pair<std::string, int>>& columns, std::size_t rows) {
   SetItemCount(0);
   DeleteAllColumns();
   for (std::size_t c = 0; c < columns.size(); ++c)
     InsertColumn(static_cast<long>(c), wxString::FromUTF8(columns[c].first), wxLIST_FORMAT_LEFT,
-                 ListColumnPixels(*this, columns[c].second));
+                 ListColumnPixels(*this, static_cast<int>(c), columns[c].first, columns[c].second));
   SetItemCount(static_cast<long>(rows));
   SelectRows({});
   Refresh();

@@ -1,12 +1,15 @@
 #include "dialogs/gui/VirtualListCtrl.h"
 
 #include "dialogs/gui/ListColumnWidth.h"
+#include "dialogs/gui/ListHeaderFollow.h"
 
 VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, ImageOf image)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
       m_text(std::move(text)),
-      m_image(std::move(image)) {}
+      m_image(std::move(image)) {
+  KeepHeaderOverColumns(*this);
+}
 
 void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRows, wxListColumnFormat align) {
   SetItemCount(0);
@@ -14,7 +17,7 @@ void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRow
   for (std::size_t n = 0; n < header.size(); ++n) {
     const wxString title = wxString::FromUTF8(header[n].strTitle);
     const int col = static_cast<int>(n);
-    const int nWidth = ListColumnPixels(*this, header[n].nWidth);
+    const int nWidth = ListColumnPixels(*this, col, header[n].strTitle, header[n].nWidth);
     if (col < GetColumnCount()) {
       wxListItem item;
       item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH | wxLIST_MASK_FORMAT);

@@ -6,6 +6,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/ListColumnWidth.h"
+#include "dialogs/gui/ListHeaderFollow.h"
 #include "dialogs/gui/ToolWindowParts.h"
 #include "myweb/CMyWebBaseListDlgModel.h"
 #include "myweb/CMyWebPageSectionData.h"
@@ -32,6 +33,7 @@ CMyWebLogViewDlg::CMyWebLogViewDlg(wxWindow* parent, wxEvtHandler* pOwnerView) :
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("200"));
   m_list = XRCCTRL(*this, kIdSectionList, wxListCtrl);
   m_list->AssignImageList(MakeMyWebRowIcons(), wxIMAGE_LIST_SMALL);
+  KeepHeaderOverColumns(*m_list);
   const std::pair<const char*, MyWebLogViewRequest> buttons[] = {{kIdTuika, kMyWebSectionTuika},
                                                                  {kIdHensyu, kMyWebSectionHensyu},
                                                                  {kIdSakujo, kMyWebSectionSakujo},
@@ -109,8 +111,9 @@ void CMyWebLogViewDlg::FillSections(const std::vector<std::unique_ptr<CMyWebPage
   if (!sections.empty()) {
     int nColumns = 0;
     for (std::string title; !(title = CMyWebPageSectionData::GetListColumnData(nColumns)).empty(); ++nColumns)
-      m_list->InsertColumn(nColumns, wxString::FromUTF8(title), wxLIST_FORMAT_LEFT,
-                           ListColumnPixels(*m_list, CMyWebPageSectionData::GetListColumnWide(title)));
+      m_list->InsertColumn(
+          nColumns, wxString::FromUTF8(title), wxLIST_FORMAT_LEFT,
+          ListColumnPixels(*m_list, nColumns, title, CMyWebPageSectionData::GetListColumnWide(title)));
     for (std::size_t row = 0; row < sections.size(); ++row) {
       const CMyWebPageSectionData& s = *sections[row];
       const long item = m_list->InsertItem(static_cast<long>(row), wxString::FromUTF8(s.GetListData(0)),
