@@ -294,6 +294,26 @@ TEST(Lists, ThePrintPreviewTakesTheKeysAsItOpens) {
         },
         5s))
         << "Esc did not close the print preview";
+    // The graph options (ｸﾞﾗﾌｵﾌﾟｼｮﾝ > グラフ設定) of the same window open wide enough for their title.
+    driver.Settle();
+    ui::Keys("alt+g");
+    std::this_thread::sleep_for(500ms);
+    ui::Keys("g");
+    const std::string options = driver.WaitForOtherWindow();
+    ASSERT_FALSE(options.empty()) << "no graph options";
+    ui::Screenshot("lists-graph-options");
+    const int nTitle = driver.Query([] {
+      wxTopLevelWindow* dialog = TopLevelTitled(wxString::FromUTF8("グラフ設定　(グラフィックウインドウ)"));
+      if (dialog == nullptr) return -1;
+      const wxFont bold = dialog->GetFont().Bold();
+      int w = 0, h = 0;
+      dialog->GetTextExtent(dialog->GetTitle(), &w, &h, nullptr, nullptr, &bold);
+      return w;
+    });
+    ASSERT_GT(nTitle, 0) << ui::WindowName(options);
+    EXPECT_GT(ui::WindowRect(options).width, nTitle + 100) << "no room for the title beside the buttons";
+    ui::Keys("Escape");
+    EXPECT_TRUE(driver.WaitForNoOtherWindow());
   });
 }
 
