@@ -6,6 +6,7 @@
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/toplevel.h>
 
 #include <functional>
@@ -101,37 +102,60 @@ void ExpectWholeCells(const wxListCtrl& list, const wxString& title, const char*
   }
 }
 
+// Scrolls a list sideways with the tilt wheel (X buttons 7 and 6, as a touchpad sends them) and checks
+// after each burst that its header is the one the list draws afresh at its present position.
+void ExpectHeaderFollowsSidewaysWheel(Driver& driver, const std::function<wxListCtrl*()>& find,
+                                      const char* what) {
+  ASSERT_TRUE(driver.Query([&find] { return find() != nullptr; })) << what << ": no list";
+  const ui::ScreenRect rows = driver.Query([&find] { return OnScreen(RowsOf(find())); });
+  ASSERT_FALSE(rows.Empty()) << what;
+  ui::Shell("xdotool mousemove --sync " + std::to_string(rows.x + rows.width / 2) + " " +
+            std::to_string(rows.y + rows.height / 2));
+  for (const char* steps : {"7 7 7 7 7", "7 7 7 6", "6 7 7 7 7 7 7"}) {
+    ui::Shell(std::string("for b in ") + steps + "; do xdotool click $b; sleep 0.05; done");
+    driver.Settle();
+    const int nScrollX = driver.Query([&find] {
+      int x = 0, y = 0;
+      if (auto* scrolled = dynamic_cast<wxScrollHelperBase*>(find())) scrolled->GetViewStart(&x, &y);
+      return x;
+    });
+    EXPECT_GT(nScrollX, 0) << what << ": the list did not scroll sideways after " << steps;
+    const ui::ScreenRect header = driver.Query([&find] { return OnScreen(HeaderOf(find())); });
+    const ui::Pixels shown = ui::Grab(header);
+    ui::Screenshot(std::string("lists-sideways-") + what);
+    driver.Query([&find] {
+      wxWindow* fresh = HeaderOf(find());
+      fresh->Refresh();
+      fresh->Update();
+    });
+    driver.Settle();
+    EXPECT_LE(ui::CountDifferent(shown, ui::Grab(header)), 10)
+        << what << ": after " << steps << " the header is not over its columns";
+  }
+}
+
 TEST(Lists, HeadersStayOverTheirColumnsAfterSidewaysScrolling) {
   const std::string home = ui::MakeRunHome();
   ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
     ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
     ShowTab(driver, 2);  // the refuelling tab: 38 columns, far wider than the screen
-    const ui::ScreenRect rows = driver.Query(
-        [&driver] { return OnScreen(RowsOf(ListOfActiveBook(driver, CTavimorView::kLogListId))); });
-    ASSERT_FALSE(rows.Empty());
-    // The tilt wheel (X buttons 7 and 6) over the rows, as a touchpad sends it.
-    ui::Shell("xdotool mousemove --sync " + std::to_string(rows.x + rows.width / 2) + " " +
-              std::to_string(rows.y + rows.height / 2));
-    for (const char* steps : {"7 7 7 7 7", "7 7 7 6", "6 7 7 7 7 7 7"}) {
-      ui::Shell(std::string("for b in ") + steps + "; do xdotool click $b; sleep 0.05; done");
-      driver.Settle();
-      const int nScrollX =
-          driver.Query([&driver] { return ListOfActiveBook(driver, CTavimorView::kLogListId)->ScrollX(); });
-      EXPECT_GT(nScrollX, 0) << "the list did not scroll sideways after " << steps;
-      const ui::ScreenRect header = driver.Query(
-          [&driver] { return OnScreen(HeaderOf(ListOfActiveBook(driver, CTavimorView::kLogListId))); });
-      const ui::Pixels shown = ui::Grab(header);
-      ui::Screenshot("lists-sideways");
-      // The same header drawn afresh at the list's present position.
-      driver.Query([&driver] {
-        wxWindow* fresh = HeaderOf(ListOfActiveBook(driver, CTavimorView::kLogListId));
-        fresh->Refresh();
-        fresh->Update();
-      });
-      driver.Settle();
-      EXPECT_LE(ui::CountDifferent(shown, ui::Grab(header)), 10)
-          << "after " << steps << " the header is not over its columns";
-    }
+    ExpectHeaderFollowsSidewaysWheel(
+        driver, [&driver] { return ListOfActiveBook(driver, CTavimorView::kLogListId); }, "log-list");
+    // The fuel-economy list (ﾂｰﾙ > 燃費集計リスト), a window of its own.
+    ui::Keys("alt+t");
+    std::this_thread::sleep_for(500ms);
+    ui::Keys("n");
+    ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "no fuel-economy list";
+    ExpectHeaderFollowsSidewaysWheel(
+        driver,
+        [] {
+          wxListCtrl* list = nullptr;
+          if (wxTopLevelWindow* top = TopLevelTitled(wxString::FromUTF8("燃費集計リスト")))
+            for (wxWindow* w = top->FindWindowByName(wxS("listCtrl")); w != nullptr; w = nullptr)
+              list = dynamic_cast<wxListCtrl*>(w);
+          return list;
+        },
+        "fuel-economy");
   });
 }
 

@@ -1,14 +1,11 @@
 #include "dialogs/gui/ModelListCtrl.h"
 
 #include "dialogs/gui/ListColumnWidth.h"
-#include "dialogs/gui/ListHeaderFollow.h"
 
 ModelListCtrl::ModelListCtrl(wxWindow* parent, wxWindowID id, CellText cellText)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
-      m_cellText(std::move(cellText)) {
-  KeepHeaderOverColumns(*this);
-}
+      m_cellText(std::move(cellText)) {}
 
 void ModelListCtrl::Reset(const std::vector<std::pair<std::string, int>>& columns, std::size_t rows) {
   SetItemCount(0);

@@ -5,7 +5,6 @@
 #include "dialogs/CMoneyEditDlgModel.h"
 #include "dialogs/gui/CMoneyEditDlg.h"
 #include "dialogs/gui/ListColumnWidth.h"
-#include "dialogs/gui/ListHeaderFollow.h"
 
 namespace money_list_view {
 namespace {
@@ -22,7 +21,6 @@ bool EditLine(wxWindow* parent, CMoneyLineData& line) {
 }  // namespace
 
 void SetListColumn(wxListCtrl* list) {
-  if (list->GetColumnCount() == 0) KeepHeaderOverColumns(*list);
   list->DeleteAllColumns();
   for (const MoneyLineList::Column& c : MoneyLineList::kColumns)
     list->AppendColumn(wxString::FromUTF8(c.title), wxLIST_FORMAT_LEFT,

@@ -1,15 +1,12 @@
 #include "dialogs/gui/VirtualListCtrl.h"
 
 #include "dialogs/gui/ListColumnWidth.h"
-#include "dialogs/gui/ListHeaderFollow.h"
 
 VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, ImageOf image)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
       m_text(std::move(text)),
-      m_image(std::move(image)) {
-  KeepHeaderOverColumns(*this);
-}
+      m_image(std::move(image)) {}
 
 void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRows, wxListColumnFormat align) {
   SetItemCount(0);

@@ -6,7 +6,6 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/ListColumnWidth.h"
-#include "dialogs/gui/ListHeaderFollow.h"
 #include "dialogs/gui/ToolWindowParts.h"
 #include "myweb/CMyWebBaseListDlgModel.h"
 #include "myweb/CMyWebPageSectionData.h"
@@ -33,7 +32,6 @@ CMyWebLogViewDlg::CMyWebLogViewDlg(wxWindow* parent, wxEvtHandler* pOwnerView) :
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("200"));
   m_list = XRCCTRL(*this, kIdSectionList, wxListCtrl);
   m_list->AssignImageList(MakeMyWebRowIcons(), wxIMAGE_LIST_SMALL);
-  KeepHeaderOverColumns(*m_list);
   const std::pair<const char*, MyWebLogViewRequest> buttons[] = {{kIdTuika, kMyWebSectionTuika},
                                                                  {kIdHensyu, kMyWebSectionHensyu},
                                                                  {kIdSakujo, kMyWebSectionSakujo},
