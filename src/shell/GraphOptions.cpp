@@ -99,10 +99,10 @@ std::string ReadAxisNumber(const std::string& strText, double dLow, double dHigh
   char* end = nullptr;
   const double value = text.empty() ? 0.0 : std::strtod(text.c_str(), &end);
   if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value))
-    return "数値を入力してください。";
+    return "数字を入力してください。";
   if (value < dLow || value > dHigh) {
     char range[128];
-    std::snprintf(range, sizeof range, "%.15g から %.15g までの数値を入力してください。", dLow, dHigh);
+    std::snprintf(range, sizeof range, "%.15g から %.15g までの数字を入力してください。", dLow, dHigh);
     return range;
   }
   *pdValue = value;

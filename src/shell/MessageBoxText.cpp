@@ -53,8 +53,25 @@ bool MayBreakBetween(char32_t before, char32_t after) {
          !(before < 0x80 && after < 0x80 && before != U' ' && after != U' ');
 }
 
+// A last line of a character or two reads badly ("…くださ" / "い"). The rest of the line from a break
+// before `at` still fits one line: break at the last pause there, else where the last line gets a
+// quarter of the width; else keep `at`.
+std::size_t EarlierBreakForLastLine(const std::vector<Char>& chars, const std::vector<int>& rest,
+                                    std::size_t start, std::size_t at, int nMaxColumns) {
+  std::size_t pauseAt = 0, fairAt = 0;
+  for (std::size_t k = start + 1; k < at; ++k) {
+    if (rest[k] > nMaxColumns || !MayBreakBetween(chars[k - 1].c, chars[k].c)) continue;
+    if (IsPause(chars[k - 1].c) || chars[k].c == U' ') pauseAt = k;
+    if (rest[k] * 4 >= nMaxColumns) fairAt = k;
+  }
+  return pauseAt != 0 ? pauseAt : fairAt != 0 ? fairAt : at;
+}
+
 void WrapLine(std::string_view line, int nMaxColumns, std::string& out) {
   const std::vector<Char> chars = Decode(line);
+  // rest[k]: the columns from character k to the end of the line.
+  std::vector<int> rest(chars.size() + 1, 0);
+  for (std::size_t k = chars.size(); k-- > 0;) rest[k] = rest[k + 1] + MessageColumnWidth(chars[k].c);
   std::size_t start = 0;
   int width = 0;
   for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -72,6 +89,7 @@ void WrapLine(std::string_view line, int nMaxColumns, std::string& out) {
     }
     if (pauseAt != 0) at = pauseAt;
     if (at == 0) at = i;
+    if (rest[at] * 4 < nMaxColumns) at = EarlierBreakForLastLine(chars, rest, start, at, nMaxColumns);
     std::size_t lineEnd = at;
     while (lineEnd > start && chars[lineEnd - 1].c == U' ') --lineEnd;
     // A piece of nothing but blanks is dropped with the blanks that end every other piece.

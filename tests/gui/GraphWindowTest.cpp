@@ -330,8 +330,8 @@ TEST_F(GraphWindowTest, TheAxisDialogRefusesBadInputAndKeepsIt) {
     const char* message;
   };
   static const Step steps[] = {
-      {"abc", "100", "数値を入力してください。"},
-      {"0", "2000000", "0 から 1000000 までの数値を入力してください。"},
+      {"abc", "100", "数字を入力してください。"},
+      {"0", "2000000", "0 から 1000000 までの数字を入力してください。"},
       {"50", "50", "目盛りの最小値を最大値が同じ値です。修正してください。"},
       {"0", "250000", nullptr},
   };

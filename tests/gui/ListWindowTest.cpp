@@ -1,6 +1,7 @@
 // The list window over the sample book: every tab's rows and header, positions kept per tab over switches
 // and updates, the arrow keys, editing and deleting through the document, acknowledging alarms, the
 // option for acknowledged alarms, scrolling to the bottom and sorting a column.
+#include <wx/imaglist.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 
@@ -260,10 +261,13 @@ TEST_F(ListWindowTest, ScrollToTheBottomShowsTheLastRowAndStoresIt) {
 
 TEST_F(ListWindowTest, DateColumnsShowTheWholeDateAtTheDefaultFont) {
   OpenSample();
-  // The cell with its margins (the list pads each side) fits the column.
+  // The cell with its margins (the list pads each side) fits the column; in the first column the row's
+  // icon and its gap of 5 pixels stand before the text.
   const auto fits = [](VirtualListCtrl* list, long row, int col) {
     const int text = list->GetTextExtent(list->GetItemText(row, col)).x;
-    return text + 8 <= list->GetColumnWidth(col);
+    const wxImageList* icons = list->GetImageList(wxIMAGE_LIST_SMALL);
+    const int icon = col == 0 && icons != nullptr ? icons->GetSize().x + 5 : 0;
+    return text + 8 + icon <= list->GetColumnWidth(col);
   };
   for (int tab : {0, 2, 4}) {
     SelectTab(tab);

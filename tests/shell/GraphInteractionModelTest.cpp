@@ -286,11 +286,11 @@ TEST(AxisRangeCheck, FieldsRefuseTextAndValuesOutOfRange) {
       {"120000", kAxisMaxLow, kAxisMaxHigh, "", 120000.0},  // past the old cap of 100000
       {" 2.5 ", kAxisMaxLow, kAxisMaxHigh, "", 2.5},
       {"-1000", kAxisMinLow, kAxisMinHigh, "", -1000.0},
-      {"abc", kAxisMaxLow, kAxisMaxHigh, "数値を入力してください。", 0},
-      {"12x", kAxisMaxLow, kAxisMaxHigh, "数値を入力してください。", 0},
-      {"", kAxisMaxLow, kAxisMaxHigh, "数値を入力してください。", 0},
-      {"-1", kAxisMaxLow, kAxisMaxHigh, "0 から 1000000 までの数値を入力してください。", 0},
-      {"1000001", kAxisMinLow, kAxisMinHigh, "-1000 から 1000000 までの数値を入力してください。", 0},
+      {"abc", kAxisMaxLow, kAxisMaxHigh, "数字を入力してください。", 0},
+      {"12x", kAxisMaxLow, kAxisMaxHigh, "数字を入力してください。", 0},
+      {"", kAxisMaxLow, kAxisMaxHigh, "数字を入力してください。", 0},
+      {"-1", kAxisMaxLow, kAxisMaxHigh, "0 から 1000000 までの数字を入力してください。", 0},
+      {"1000001", kAxisMinLow, kAxisMinHigh, "-1000 から 1000000 までの数字を入力してください。", 0},
   };
   for (const Case& c : cases) {
     double value = -7.0;

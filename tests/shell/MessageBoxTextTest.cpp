@@ -40,6 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"at a space, which is dropped", "abc def ghi", 7, "abc def\nghi"},
         WrapCase{"an opening bracket stays with what it opens", "あいう「かき」", 8, "あいう\n「かき」"},
         WrapCase{"blanks wider than a line at its start are dropped", "            abc", 8, "abc"},
+        WrapCase{"no last line of one character: the break moves back to a pause",
+                 ".html   .shtml 等ﾎｰﾑﾍﾟｰｼﾞのﾄｯﾌﾟﾍﾟｰｼﾞの拡張子も併せて入力してください", 64,
+                 ".html   .shtml\n等ﾎｰﾑﾍﾟｰｼﾞのﾄｯﾌﾟﾍﾟｰｼﾞの拡張子も併せて入力してください"},
+        WrapCase{"no last line of one character: without a pause, a fair share", "あいうえおかきくけこさ", 10,
+                 "あいうえお\nかきくけ\nこさ"},
         WrapCase{"blanks wider than a line between two words are dropped", "a                    b", 8,
                  "a\nb"}));
 

@@ -7,6 +7,7 @@
 
 #include "dialogs/CToolCarListDlgModel.h"
 #include "dialogs/gui/ModelListCtrl.h"
+#include "dialogs/gui/ToolWindowParts.h"
 
 namespace {
 
@@ -23,8 +24,9 @@ CToolCarListDlg::CToolCarListDlg(wxWindow* parent, CToolCarListDlgModel& model) 
   });
   wxXmlResource::Get()->AttachUnknownControl(wxString::FromAscii(kIdCarList), m_list, this);
   m_model.OnInitDialog();
-  XRCCTRL(*this, kIdTabs, wxNotebook)
-      ->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolCarListDlg::OnTcnSelchangeTab, this);
+  auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
+  tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolCarListDlg::OnTcnSelchangeTab, this);
+  PaintThinTabPages(tabs);
   m_list->Bind(wxEVT_LIST_COL_CLICK, &CToolCarListDlg::OnLvnColumnclickList, this);
   for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_ACTIVATED})
     m_list->Bind(type, [this](wxListEvent&) { SetButtonStatus(); });

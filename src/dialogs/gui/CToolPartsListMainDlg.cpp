@@ -15,6 +15,7 @@
 #include "dialogs/gui/CToolPartsOderDlg.h"
 #include "dialogs/gui/CToolPartsSuuryouDlg.h"
 #include "dialogs/gui/ModelListCtrl.h"
+#include "dialogs/gui/ToolWindowParts.h"
 #include "settings/CSetteiPartsData.h"
 
 namespace {
@@ -41,6 +42,7 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
   m_model.OnInitDialog();
   auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
   tabs->ChangeSelection(static_cast<std::size_t>(m_model.m_iTab));
+  PaintThinTabPages(tabs);
   tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolPartsListMainDlg::OnTcnSelchangeTab, this);
   m_list->Bind(wxEVT_LIST_COL_CLICK, &CToolPartsListMainDlg::OnLvnColumnclickList, this);
   for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED})

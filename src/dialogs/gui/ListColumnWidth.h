@@ -1,6 +1,9 @@
 #pragma once
 // Column widths of the report lists in pixels of the font they show.
-class wxWindow;
+#include <string>
 
-/// The classic width nClassicWidth of a column of the list, scaled to the list's font.
-int ListColumnPixels(const wxWindow& list, int nClassicWidth);
+class wxListCtrl;
+
+/// The width of column nColumn of the list, titled strTitle, of classic width nClassicWidth: scaled to
+/// the list's font, and wide enough for a whole date (weekday and, in the first column, the row icon).
+int ListColumnPixels(const wxListCtrl& list, int nColumn, const std::string& strTitle, int nClassicWidth);

@@ -12,7 +12,7 @@ void ModelListCtrl::Reset(const std::vector<std::pair<std::string, int>>& column
   DeleteAllColumns();
   for (std::size_t c = 0; c < columns.size(); ++c)
     InsertColumn(static_cast<long>(c), wxString::FromUTF8(columns[c].first), wxLIST_FORMAT_LEFT,
-                 ListColumnPixels(*this, columns[c].second));
+                 ListColumnPixels(*this, static_cast<int>(c), columns[c].first, columns[c].second));
   SetItemCount(static_cast<long>(rows));
   SelectRows({});
   Refresh();

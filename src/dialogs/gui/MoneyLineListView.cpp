@@ -23,7 +23,8 @@ bool EditLine(wxWindow* parent, CMoneyLineData& line) {
 void SetListColumn(wxListCtrl* list, const MoneyLineList& lines) {
   list->DeleteAllColumns();
   for (const MoneyLineList::Column& c : lines.GetColumns())
-    list->AppendColumn(wxString::FromUTF8(c.title), wxLIST_FORMAT_LEFT, ListColumnPixels(*list, c.width));
+    list->AppendColumn(wxString::FromUTF8(c.title), wxLIST_FORMAT_LEFT,
+                       ListColumnPixels(*list, list->GetColumnCount(), c.title, c.width));
 }
 
 void Refill(wxListCtrl* list, MoneyLineList lines) {

@@ -1,5 +1,6 @@
 #include "dialogs/gui/ToolWindowParts.h"
 
+#include <wx/dcclient.h>
 #include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -20,6 +21,18 @@ void SetTabTexts(wxNotebook* tabs, const std::vector<std::string>& texts, int nS
   }
   if (nSelected >= 0 && nSelected < static_cast<int>(tabs->GetPageCount()))
     tabs->ChangeSelection(static_cast<size_t>(nSelected));
+  PaintThinTabPages(tabs);
+}
+
+void PaintThinTabPages(wxNotebook* tabs) {
+  for (std::size_t i = 0; i < tabs->GetPageCount(); ++i) {
+    wxWindow* page = tabs->GetPage(i);
+    page->Bind(wxEVT_PAINT, [page](wxPaintEvent&) {
+      wxPaintDC dc(page);
+      dc.SetBackground(wxBrush(page->GetBackgroundColour()));
+      dc.Clear();
+    });
+  }
 }
 
 VirtualListCtrl* AttachToolList(wxWindow* dialog, const char* name, VirtualListCtrl::TextOf text) {

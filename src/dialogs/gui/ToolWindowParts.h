@@ -17,6 +17,10 @@ class wxTopLevelWindow;
 wxString TabTitle(const std::string& text);
 /// One thin page per text (the list sits below the tab control); tab nSelected shown, no event sent.
 void SetTabTexts(wxNotebook* tabs, const std::vector<std::string>& texts, int nSelected);
+/// Paints the thin pages of a tab control whose list sits below it. GTK leaves a page's pixels to the
+/// page, and a page of one pixel's height that paints nothing kept whatever the screen held there before:
+/// a row of cut glyph tops between the tab row and the list's header.
+void PaintThinTabPages(wxNotebook* tabs);
 /// A virtual list without icons in the place the dialog's layout keeps under that name.
 VirtualListCtrl* AttachToolList(wxWindow* dialog, const char* name, VirtualListCtrl::TextOf text);
 /// Fills a list with nColumns left-aligned columns of these titles and widths and nRows rows.

@@ -14,7 +14,7 @@ void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRow
   for (std::size_t n = 0; n < header.size(); ++n) {
     const wxString title = wxString::FromUTF8(header[n].strTitle);
     const int col = static_cast<int>(n);
-    const int nWidth = ListColumnPixels(*this, header[n].nWidth);
+    const int nWidth = ListColumnPixels(*this, col, header[n].strTitle, header[n].nWidth);
     if (col < GetColumnCount()) {
       wxListItem item;
       item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_WIDTH | wxLIST_MASK_FORMAT);

@@ -47,6 +47,7 @@ CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& m
     tabs->AddPage(page, TabTitle(m_model.m_tabNames[i]), i == 0,
                   std::min<int>(static_cast<int>(i), kLastTabIcon));
   }
+  PaintThinTabPages(tabs);
   m_model.LoadExtractedStructure();
   m_model.GetCountColumnForBaseInDlg(0);
   SetListData();

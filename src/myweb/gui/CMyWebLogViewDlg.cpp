@@ -109,8 +109,9 @@ void CMyWebLogViewDlg::FillSections(const std::vector<std::unique_ptr<CMyWebPage
   if (!sections.empty()) {
     int nColumns = 0;
     for (std::string title; !(title = CMyWebPageSectionData::GetListColumnData(nColumns)).empty(); ++nColumns)
-      m_list->InsertColumn(nColumns, wxString::FromUTF8(title), wxLIST_FORMAT_LEFT,
-                           ListColumnPixels(*m_list, CMyWebPageSectionData::GetListColumnWide(title)));
+      m_list->InsertColumn(
+          nColumns, wxString::FromUTF8(title), wxLIST_FORMAT_LEFT,
+          ListColumnPixels(*m_list, nColumns, title, CMyWebPageSectionData::GetListColumnWide(title)));
     for (std::size_t row = 0; row < sections.size(); ++row) {
       const CMyWebPageSectionData& s = *sections[row];
       const long item = m_list->InsertItem(static_cast<long>(row), wxString::FromUTF8(s.GetListData(0)),

@@ -56,7 +56,22 @@ CGraphicWindowGraphOptionDlg::CGraphicWindowGraphOptionDlg(wxWindow* parent, con
   TransferDataToWindow();
   ShowHideCtr();
   Fit();
+  WidenForTitle();
   CentreOnScreen();
+}
+
+void CGraphicWindowGraphOptionDlg::WidenForTitle() {
+  // The window manager shortens a title wider than the window ("グラフ設定　(グ…クウインドウ)"): room
+  // for the whole title in a bold title-bar font, beside the frame's icon and three buttons.
+  constexpr int kTitleBarFurniture = 120;
+  const wxFont bold = GetFont().Bold();
+  int nTitle = 0, nHeight = 0;
+  GetTextExtent(GetTitle(), &nTitle, &nHeight, nullptr, nullptr, &bold);
+  const int nWidth = nTitle + FromDIP(kTitleBarFurniture);
+  if (GetSize().x < nWidth) {
+    SetMinSize(wxSize(nWidth, GetSize().y));
+    SetSize(wxSize(nWidth, GetSize().y));
+  }
 }
 
 bool CGraphicWindowGraphOptionDlg::TransferDataToWindow() {

@@ -18,6 +18,8 @@ class CGraphicWindowGraphOptionDlg : public wxDialog {
 
  private:
   void OnButtonResetAll(wxCommandEvent&);
+  /// At least as wide as the whole title in the window's frame.
+  void WidenForTitle();
 
   GraphOptionValues m_values;
 };

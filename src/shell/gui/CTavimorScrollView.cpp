@@ -354,4 +354,8 @@ void CTavimorScrollView::OnFilePrintPreview(wxCommandEvent&) {
                                    wxDefaultPosition, wxSize(900, 1000));
   frame->Initialize();
   frame->Show();
+  // Esc and Alt+C work at once: the preview disables every other window, but the window manager does
+  // not always activate a window the program opens by itself, and the keys then went nowhere.
+  frame->Raise();
+  frame->SetFocus();
 }

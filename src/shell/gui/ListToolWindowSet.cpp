@@ -7,8 +7,10 @@
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
 #include "document/gui/CToolSyuukeiNenpiDlg.h"
+#include "shell/gui/CMainFrame.h"
 #include "shell/gui/CMoneyLogViewDlg.h"
 #include "shell/gui/CShibarakuOmachikudasaiDlg.h"
+#include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/MyWebLogWindow.h"
 #include "shell/gui/TavimorDocument.h"
@@ -83,7 +85,18 @@ void ListToolWindowSet::ShowSyuukeiNenpiDlg() {
     // Opened with the document's method, so that the totals are read once.
     m_nenpiModel->m_bNenpiSyuukeiSyousai = doc.m_bNenpiSyuukeiSyousai == 1 ? 1 : 0;
     m_nenpiDlg = new CToolSyuukeiNenpiDlg(parent, &m_view, *m_nenpiModel, doc.GetSyuukeiFileTitle());
+    const wxSize size = m_nenpiDlg->GetSize();
     m_nenpiDlg->Show();
+    // Centred over the main window, as the other tool windows: its parent, the list window's frame, is a
+    // page of the main window that passes for a window of its own at the screen's top-left corner, and
+    // the window manager places the window by its own rule as it maps it, so it is moved once shown.
+    wxWeakRef<CToolSyuukeiNenpiDlg> shown(m_nenpiDlg.get());
+    m_nenpiDlg->CallAfter([shown, size] {
+      if (shown.get() == nullptr) return;
+      const wxRect over = CTavimorApp::Get().MainFrame()->GetScreenRect();
+      shown->SetSize(over.GetLeft() + (over.GetWidth() - size.x) / 2,
+                     over.GetTop() + (over.GetHeight() - size.y) / 2, size.x, size.y);
+    });
     return;
   }
   m_nenpiDlg->ResetSyuukeiHouhou(doc.m_bNenpiSyuukeiSyousai == 1 ? 1 : 0);

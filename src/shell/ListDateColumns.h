@@ -1,0 +1,20 @@
+#pragma once
+// The date columns of the lists. Their cells give the weekday in Latin letters ("(Wed)"), wider than the
+// one full-width character the classic widths were chosen for, and the log and alarm lists put the row's
+// icon before the first column's text: such a column is measured, not only scaled.
+#include <functional>
+#include <string>
+#include <string_view>
+
+/// The width of a UTF-8 text in pixels of the font a list shows.
+using ListTextWidth = std::function<int(std::string_view)>;
+
+/// The widest cell a column of this title shows when its cells are dates with their weekday (every
+/// weekday tried at this font), or "" for a column of other cells.
+std::string WidestDateCell(std::string_view strTitle, const ListTextWidth& measure);
+
+/// A column's width in pixels: the classic width scaled to the font (ScaledListColumnWidth), and for a
+/// date column at least its widest date plus nCellPadding (the list's own margins of a cell, and in the
+/// first column of a list with row icons the icon and its gap).
+int ListColumnWidthFor(int nClassicWidth, std::string_view strTitle, const ListTextWidth& measure,
+                       int nCellPadding);
