@@ -19,7 +19,8 @@ sleep 1
 XDG_CONFIG_HOME="$DIR/wm" openbox --sm-disable > /dev/null 2>&1 &
 WM=$!
 sleep 1
-"$BENCH" --benchmark_filter="$FILTER"
+"$BENCH" --benchmark_filter="$FILTER" || echo "the steps' run ended with $?"
 for n in 10000 20000 50000; do
-  "$BENCH" --benchmark_filter="BM_LoopBookMemory/$n/"
+  "$BUILD/tavimor_bench" --make-book "$n" "$DIR/book-$n.car" > /dev/null
+  TAVIMOR_MEMORY_BOOK="$DIR/book-$n.car" "$BENCH" --benchmark_filter="BM_LoopBookMemory/$n/"
 done

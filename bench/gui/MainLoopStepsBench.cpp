@@ -186,6 +186,7 @@ void BM_LoopListKey(benchmark::State& state) {
     TimeUntilDrawn(state, rows, [&] { PressKey(rows, key); });
   }
   state.counters["rows"] = list.GetItemCount();
+  view.Document()->Doc().SetModifiedFlag(FALSE);  // nothing to ask about when the program ends
 }
 
 // Args: entries, tab, column. A click on the column's header (the order flips each run).
@@ -200,6 +201,7 @@ void BM_LoopListSort(benchmark::State& state) {
       list.ProcessWindowEvent(click);
     });
   }
+  view.Document()->Doc().SetModifiedFlag(FALSE);
 }
 
 // Args: entries. The graph window of a freshly opened book, until its first page is drawn.
@@ -242,6 +244,7 @@ void BM_LoopGraphPageTurn(benchmark::State& state) {
       view.ProcessEvent(event);
     });
   }
+  SharedBook(static_cast<int>(state.range(0))).Doc().SetModifiedFlag(FALSE);
 }
 
 // Args: entries. The book's list window brought forward (not timed), then its graph window's tab again.
@@ -255,6 +258,7 @@ void BM_LoopGraphTabBack(benchmark::State& state) {
     state.ResumeTiming();
     TimeUntilDrawn(state, view.Canvas(), [&] { book.ShowDocumentWindow(1); });
   }
+  book.Doc().SetModifiedFlag(FALSE);
 }
 
 double ResidentMiB() {
@@ -266,11 +270,15 @@ double ResidentMiB() {
 }
 
 // Args: entries. The process's resident memory with the program started and no book, after the book's
-// open (its list drawn), after its graph window drew and after the book closed. Alone in its process.
+// open (its list drawn), after its graph window drew and after the book closed. Alone in its process, on
+// a book written by another (TAVIMOR_MEMORY_BOOK): writing it here would leave the writer's memory.
 void BM_LoopBookMemory(benchmark::State& state) {
+  const char* path = std::getenv("TAVIMOR_MEMORY_BOOK");
+  if (!path) {
+    state.SkipWithError("no book: run it through bench/window_steps.sh");
+    return;
+  }
   StartProgram();
-  const int nEntries = static_cast<int>(state.range(0));
-  const std::string path = WrittenBook(nEntries, std::to_string(nEntries) + "-memory");
   for (auto _ : state) {
     Settle();
     state.counters["rss_empty_MiB"] = ResidentMiB();
@@ -282,6 +290,7 @@ void BM_LoopBookMemory(benchmark::State& state) {
     Close(book);
     state.counters["rss_closed_MiB"] = ResidentMiB();
   }
+  state.counters["entries"] = static_cast<double>(state.range(0));
 }
 
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }

@@ -51,6 +51,7 @@ Site MakeSite(CTavimorDoc& doc, int nGroups, int nPages) {
     }
     site.m_MyWebGroupDataList.push_back(std::move(group));
   }
+  site.Renumber();  // as the site's own editor leaves it: the numbers are stored with the book
   const Site made{site, static_cast<std::size_t>(nPages)};
   for (std::size_t i = 0; i < doc.m_LogList.size(); ++i) {
     for (auto& s : doc.m_LogList[i]->m_MyWebPageSectionList) {
