@@ -5,7 +5,6 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "shell/StatusPaneWidths.h"
 #include "shell/gui/DocumentWindowParts.h"
 
 namespace {
@@ -35,8 +34,8 @@ TEST(StatusPanes, TheLargestTotalsAndPageNumbersFitTheirPanes) {
     wxRect pane;
     ASSERT_TRUE(bar->GetFieldRect(s.nPane, pane));
     const int textWidth = bar->GetTextExtent(wxString::FromUTF8(s.text)).x;
-    EXPECT_LE(textWidth + kStatusPaneMargin, pane.width)
-        << "pane " << s.nPane << " cuts \"" << s.text << "\"";
+    // The bar draws a pane's text 2 px in from each side of the pane's inside, and cuts what is wider.
+    EXPECT_LE(textWidth + 4, pane.width) << "pane " << s.nPane << " cuts \"" << s.text << "\"";
   }
   frame->Destroy();
 }
