@@ -1,6 +1,7 @@
-// The home page of generated record books of 1,000, 10,000 and 20,000 entries (10 groups of 10 pages, a
-// section on every fifth entry): the extraction with its save, then the whole output run (the extracted
-// structure loaded, every page, group page, the site map and both style sheets written).
+// The home page of generated record books of 1,000 to 50,000 entries (10 groups of 10 pages, a section on
+// every fifth entry; and the book's own small site with its few sections as the generator makes it): the
+// extraction with its save, then the whole output run (the extracted structure loaded, every page, group
+// page, the site map and both style sheets written).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,17 +19,23 @@ namespace {
 
 QuietDocHost g_myWebHost;
 
-void BM_MyWebOutput(benchmark::State& state) {
-  const int nEntries = static_cast<int>(state.range(0));
+// A generated book of n entries, recalculated, with the larger site when `bLargeSite`, its transfer file
+// written under its own title; false when the file was not written.
+bool PrepareBook(CTavimorDoc& doc, int nEntries, bool bLargeSite) {
   recordbook::GeneratorOptions options;
   options.nEntries = nEntries;
-  CTavimorDoc doc(g_myWebHost);
   recordbook::RecordBookGenerator(options).Fill(doc);
   doc.RecalculateLogs();
-  recordbook::AddMyWebSite(doc);
-  doc.m_strTitle = "myweb-" + std::to_string(nEntries);
+  if (bLargeSite) recordbook::AddMyWebSite(doc);
+  doc.m_strTitle = (bLargeSite ? "myweb-" : "myweb-own-") + std::to_string(nEntries);
   doc.WriteTitleToProfile();
-  if (!doc.m_pMyWebGroupFile->SaveMyWebGroupFileDefInDoc()) {
+  return doc.m_pMyWebGroupFile->SaveMyWebGroupFileDefInDoc();
+}
+
+// Args: entries, whether the larger site.
+void BM_MyWebOutput(benchmark::State& state) {
+  CTavimorDoc doc(g_myWebHost);
+  if (!PrepareBook(doc, static_cast<int>(state.range(0)), state.range(1) != 0)) {
     state.SkipWithError("the transfer file was not written");
     return;
   }
@@ -37,7 +44,7 @@ void BM_MyWebOutput(benchmark::State& state) {
     CMyWebBaseListDlgModel model;
     model.LoadExtractedStructure();
     model.m_strProgramFolder = platform::GetProgramFolder();
-    model.m_strMyWebDataFolder = "myweb-" + std::to_string(nEntries) + "\\";
+    model.m_strMyWebDataFolder = doc.m_strTitle + "\\";
     model.m_strCarNameForMyWeb = "Bench";
     if (!model.RunOutput()) {
       state.SkipWithError("the output run stopped");
@@ -86,6 +93,10 @@ void BM_MyWebListRows(benchmark::State& state) {
 
 BENCHMARK(BM_MyWebListRows)->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_MyWebOutput)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MyWebOutput)
+    ->ArgsProduct({{1000, 10000, 20000, 50000}, {1}})
+    ->ArgsProduct({{10000, 20000, 50000}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

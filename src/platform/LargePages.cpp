@@ -63,4 +63,6 @@ LargeHeapPages::~LargeHeapPages() {
   if (m_bArmed) mallopt(M_TOP_PAD, static_cast<int>(kAfterTopPad));
 }
 
+void ReturnFreedHeapPages() { malloc_trim(0); }
+
 }  // namespace platform

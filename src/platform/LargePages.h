@@ -1,8 +1,8 @@
 #pragma once
-// Memory in large pages where the kernel gives them to a program that asks. A record book of thousands of
-// entries is read into tens of megabytes of small objects, and the first touch of every 4 KB page costs a
-// fault: on some machines that is most of the time a first open takes. Where the kernel gives no large
-// pages, both calls cost nothing and change nothing.
+// Memory in large pages where the kernel gives them to a program that asks, and back when a book closes. A
+// record book of thousands of entries is read into tens of megabytes of small objects, and the first touch of
+// every 4 KB page costs a fault: on some machines that is most of the time a first open takes. Where the
+// kernel gives no large pages, both calls cost nothing and change nothing.
 #include <cstddef>
 
 namespace platform {
@@ -22,5 +22,10 @@ class LargeHeapPages {
  private:
   bool m_bArmed = false;
 };
+
+/// Gives the pages of the heap's free blocks back to the system, wherever in the heap they lie. A closed
+/// book's tens of thousands of small objects leave free holes between what stays, which the heap keeps
+/// resident otherwise (only a free top is given back by itself).
+void ReturnFreedHeapPages();
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +45,46 @@ TEST(LargeHeapPages, GiveTheExpectedPagesOfTheFreeTopAtOnce) {
   std::size_t nResident = 0;
   for (unsigned char r : resident) nResident += r & 1;
   EXPECT_EQ(nResident, resident.size());
+}
+
+// Of the whole pages in [from, to), how many are resident.
+std::size_t ResidentPages(std::uintptr_t from, std::uintptr_t to, std::size_t* nPages) {
+  const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  from = (from + page - 1) & ~(page - 1);
+  to &= ~(page - 1);
+  std::vector<unsigned char> resident(to > from ? (to - from) / page : 0);
+  *nPages = resident.size();
+  if (resident.empty() || mincore(reinterpret_cast<void*>(from), to - from, resident.data()) != 0) return 0;
+  std::size_t n = 0;
+  for (unsigned char r : resident) n += r & 1;
+  return n;
+}
+
+TEST(LargeHeapPages, FreedBlocksBetweenLiveOnesGiveTheirPagesBack) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer brings a heap of its own";
+#endif
+  // A closed book's entries, freed below a block that stays: the heap's top cannot shrink past it.
+  std::vector<char*> blocks;
+  for (int i = 0; i < 20000; ++i) {
+    blocks.push_back(static_cast<char*>(malloc(1000)));
+    blocks.back()[0] = 1;
+  }
+  void* volatile stays = malloc(1000);
+  std::uintptr_t from = UINTPTR_MAX, to = 0;
+  for (char* p : blocks) {
+    from = std::min(from, reinterpret_cast<std::uintptr_t>(p));
+    to = std::max(to, reinterpret_cast<std::uintptr_t>(p) + 1000);
+  }
+  for (char* p : blocks) free(p);
+  std::size_t nPages = 0;
+  const std::size_t before = ResidentPages(from, to, &nPages);
+  ASSERT_GT(nPages, 1000u);
+  EXPECT_GT(before, nPages / 2) << "freed pages are kept by the heap";
+
+  platform::ReturnFreedHeapPages();
+  EXPECT_LT(ResidentPages(from, to, &nPages), nPages / 10);
+  free(stays);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The home-page site of a generated record book: its structure and the sections of its entries.
+// The home-page sites of a generated record book: their structure and the sections of its entries.
 #include <memory>
 #include <string>
 
@@ -17,18 +17,29 @@ constexpr int kEntriesPerSection = 5;
 
 std::string Number(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-}  // namespace
+// A made site: its pages in turn, from the first and round again.
+struct Site {
+  CMyWebGroupFile& file;
+  std::size_t nPages;
+  const CMyWebPageData& PageAt(std::size_t n) const {
+    const std::size_t index = n % (file.m_MyWebGroupDataList.size() * nPages);
+    return *file.m_MyWebGroupDataList[index / nPages]->m_MyWebPageDataList[index % nPages];
+  }
+};
 
-void AddMyWebSite(CTavimorDoc& doc) {
+// Puts a site of nGroups groups of nPages pages in place of the document's; the sections the entries
+// carry already target its pages in turn.
+Site MakeSite(CTavimorDoc& doc, int nGroups, int nPages) {
   CMyWebGroupFile& site = *doc.m_pMyWebGroupFile;
   site.m_strHomePageTitle = "ベンチ号の整備記録";
-  for (int g = 1; g <= kGroups; ++g) {
+  site.DeleteAllGroups();
+  for (int g = 1; g <= nGroups; ++g) {
     auto group = std::make_unique<CMyWebGroupData>();
     group->m_strGroupTitle = "グループ" + std::to_string(g);
     group->m_strGroupFileName = "group" + Number(g);
     group->m_strComment = "グループ" + std::to_string(g) + "の記録です。";
     group->m_bNewMark = g % 3 == 0;
-    for (int p = 1; p <= kPagesPerGroup; ++p) {
+    for (int p = 1; p <= nPages; ++p) {
       auto page = std::make_unique<CMyWebPageData>();
       page->m_strPageTitle = "ページ" + std::to_string(g) + "-" + std::to_string(p);
       page->m_strPageFileName = "page" + Number(g) + "-" + Number(p);
@@ -40,21 +51,26 @@ void AddMyWebSite(CTavimorDoc& doc) {
     }
     site.m_MyWebGroupDataList.push_back(std::move(group));
   }
-
-  const auto pageAt = [&](std::size_t n) -> const CMyWebPageData& {
-    const std::size_t index = n % (kGroups * kPagesPerGroup);
-    return *site.m_MyWebGroupDataList[index / kPagesPerGroup]->m_MyWebPageDataList[index % kPagesPerGroup];
-  };
-  // The book's own few sections have no page yet: each gets one.
+  site.Renumber();  // as the site's own editor leaves it: the numbers are stored with the book
+  const Site made{site, static_cast<std::size_t>(nPages)};
   for (std::size_t i = 0; i < doc.m_LogList.size(); ++i) {
     for (auto& s : doc.m_LogList[i]->m_MyWebPageSectionList) {
-      s->m_strWebPageTitleInPageSection = pageAt(i).m_strPageTitle;
-      s->m_strWebPageFileNameInPageSection = pageAt(i).m_strPageFileName;
+      s->m_strWebPageTitleInPageSection = made.PageAt(i).m_strPageTitle;
+      s->m_strWebPageFileNameInPageSection = made.PageAt(i).m_strPageFileName;
     }
   }
+  return made;
+}
+
+}  // namespace
+
+void AddSmallMyWebSite(CTavimorDoc& doc) { MakeSite(doc, 2, 3); }
+
+void AddMyWebSite(CTavimorDoc& doc) {
+  const Site site = MakeSite(doc, kGroups, kPagesPerGroup);
   int nSection = 0;
   for (std::size_t i = 0; i < doc.m_LogList.size(); i += kEntriesPerSection, ++nSection) {
-    const CMyWebPageData& page = pageAt(static_cast<std::size_t>(nSection));
+    const CMyWebPageData& page = site.PageAt(static_cast<std::size_t>(nSection));
     auto s = std::make_unique<CMyWebPageSectionData>();
     s->m_strWebPageTitleInPageSection = page.m_strPageTitle;
     s->m_strWebPageFileNameInPageSection = page.m_strPageFileName;

@@ -113,10 +113,10 @@ void RecordBookGenerator::MakeSoukou(CLogData& r, const COleDateTime& dt) {
   r.m_wLogElementType = 0;
   r.m_wLogSyubetu = 204;
   const int roll = Uniform(0, 99);
-  const int d = roll < 70   ? Uniform(5, 40)
-                : roll < 90 ? Uniform(41, 150)
-                : roll < 99 ? Uniform(151, 500)
-                            : Uniform(501, 1200);
+  const int d = roll < 70   ? Kyori(5, 40)
+                : roll < 90 ? Kyori(41, 150)
+                : roll < 99 ? Kyori(151, 500)
+                            : Kyori(501, 1200);
   r.m_nSyukkoOdmeter = m_nOdometer;
   m_nOdometer += d;
   r.m_nOdometer = m_nOdometer;
@@ -159,8 +159,8 @@ void RecordBookGenerator::MakeKyuuyu(CLogData& r, const COleDateTime& dt) {
   r.m_wLogSyubetu = 202;
   const bool bMantan = !Chance(kPartialFillRate);
   // Every refuelling lies further on than the one before, a realistic tank's distance for a full one.
-  const int target = m_nLastKyuuyuOdometer + (bMantan ? Uniform(250, 550) : Uniform(80, 250));
-  m_nOdometer = std::max(m_nOdometer + Uniform(1, 30), target);
+  const int target = m_nLastKyuuyuOdometer + (bMantan ? Kyori(250, 550) : Kyori(80, 250));
+  m_nOdometer = std::max(m_nOdometer + Kyori(1, 30), target);
   const double economy = Uniform(900, 1500) / 100.0;
   double litres = m_nLastKyuuyuOdometer == 0 ? Uniform(2000, 4500) / 100.0
                                              : (m_nOdometer - m_nLastKyuuyuOdometer) / economy;
@@ -232,7 +232,7 @@ void RecordBookGenerator::MakeTeiki(CLogData& r, const COleDateTime& dt, const S
   r.m_wTeikiSyubetu = static_cast<WORD>(spot.nCategory);
   r.m_iTeikiSyubetu = bSensya ? 20 : spot.nCategory;
   r.m_strAlarmItemName = spot.name;
-  m_nOdometer += Uniform(0, 30);
+  m_nOdometer += Kyori(0, 30);
   r.m_nOdometer = m_nOdometer;
   r.m_strShopName = kCarShops[Uniform(0, 4)];
   r.m_spanSyoyouJikan = COleDateTimeSpan(0, Uniform(0, 3), Uniform(0, 59), 0);

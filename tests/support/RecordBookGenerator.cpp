@@ -20,6 +20,8 @@ namespace {
 
 // Entry mix in percent: driving, refuelling, oil, other maintenance, car wash.
 constexpr int kKindWeights[] = {45, 36, 5, 9, 5};
+// Up to this many entries over the years the distances are as drawn; a larger book shortens them.
+constexpr double kEntriesAtFullKyori = 1000.0;
 
 }  // namespace
 
@@ -109,11 +111,18 @@ const std::array<Spot, kSpotCount>& Spots() {
 }
 
 RecordBookGenerator::RecordBookGenerator(const GeneratorOptions& options)
-    : m_options(options), m_rng(options.nSeed) {}
+    : m_options(options),
+      m_dKyoriScale(std::min(1.0, kEntriesAtFullKyori / std::max(1, options.nEntries))),
+      m_rng(options.nSeed) {}
 
 // Own draws on the engine's raw output: the standard distributions differ between libraries.
 int RecordBookGenerator::Uniform(int lo, int hi) {
   return lo + static_cast<int>(m_rng() % static_cast<unsigned int>(hi - lo + 1));
+}
+
+int RecordBookGenerator::Kyori(int lo, int hi) {
+  const int kyori = static_cast<int>(std::lround(Uniform(lo, hi) * m_dKyoriScale));
+  return std::max(lo > 0 ? 1 : 0, kyori);
 }
 
 bool RecordBookGenerator::Chance(double p) { return m_rng() < p * 4294967296.0; }
@@ -250,6 +259,7 @@ void RecordBookGenerator::Fill(CTavimorDoc& doc) {
     }
     doc.InsertLogBefore(CTavimorDoc::npos, std::move(pLog));
   }
+  AddSmallMyWebSite(doc);
 }
 
 bool RecordBookGenerator::WriteCarFile(CTavimorDoc& doc, const std::string& strPathName) {

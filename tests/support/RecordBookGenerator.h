@@ -2,8 +2,10 @@
 // Builds large, realistic record books for the benchmark and the tests: one car's driving, refuelling
 // (full tanks and partial fills), oil, other maintenance and car-wash entries over about twenty years,
 // with money lines in every built-in category, about forty event titles and about fifty maintenance
-// spots. The same options always give the same book: it draws from its own seeded generator, never
-// from the platform's random seam or the clock.
+// spots, and a small home-page site whose pages the entries' page sections go to. However many entries
+// the book holds, the car covers about 140,000 km over the twenty years, as a real car does: a book of
+// more than a thousand entries has shorter distances between them. The same options always give the same
+// book: it draws from its own seeded generator, never from the platform's random seam or the clock.
 #include <array>
 #include <random>
 #include <string>
@@ -71,9 +73,13 @@ class RecordBookGenerator {
   const char* NenpikeiTanni() const { return m_options.wKyoriTanni == 1 ? "Mile/L" : "Km/L"; }
   int FuelPrice(const COleDateTime& dt);
   int Uniform(int lo, int hi);
+  /// A distance drawn as for a book of a thousand entries, shortened for a larger book (at least 1 when
+  /// lo is).
+  int Kyori(int lo, int hi);
   bool Chance(double p);
 
   GeneratorOptions m_options;
+  double m_dKyoriScale;  ///< 1 up to a thousand entries, less for more
   std::mt19937 m_rng;
   int m_nOdometer = 1200;
   int m_nLastKyuuyuOdometer = 0;
@@ -82,9 +88,13 @@ class RecordBookGenerator {
   int m_nSyumokuCovered = 0;
 };
 
-/// Gives the document a home-page site of 10 groups of 10 pages, and every fifth entry (the first, the
-/// sixth, ...) one page section targeting the pages in turn. Draws nothing at random: the same book always
-/// gets the same site.
+/// Gives the document a home-page site of 2 groups of 3 pages (the one Fill gives every book), and the
+/// entries' page sections its pages in turn.
+void AddSmallMyWebSite(CTavimorDoc& doc);
+
+/// Gives the document a home-page site of 10 groups of 10 pages in place of the one it has, and every
+/// fifth entry (the first, the sixth, ...) one page section targeting the pages in turn. Draws nothing at
+/// random: the same book always gets the same site.
 void AddMyWebSite(CTavimorDoc& doc);
 
 }  // namespace recordbook

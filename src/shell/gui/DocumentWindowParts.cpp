@@ -1,7 +1,5 @@
 #include "shell/gui/DocumentWindowParts.h"
 
-#include <algorithm>
-
 #include "shell/ListViewTexts.h"
 #include "shell/StatusPaneWidths.h"
 #include "shell/gui/CChildFrame.h"
@@ -10,15 +8,10 @@
 wxStatusBar* CreateDocumentStatusBar(wxWindow* parent) {
   auto* bar =
       new wxStatusBar(parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
-  // Measured at the bar's own font; the margin holds the pane's frame and the text's indent.
-  int widths[kStatusPaneCount];
-  for (int i = 0; i < kStatusPaneCount; ++i) {
-    widths[i] = i == 0 ? -1 : 0;
-    for (std::string_view text : StatusPaneFitTexts(i))
-      widths[i] =
-          std::max(widths[i], bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size())).x + 12);
-  }
-  bar->SetFieldsCount(kStatusPaneCount, widths);
+  const auto widths = StatusPaneWidths([bar](std::string_view text) {
+    return bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size())).x;
+  });
+  bar->SetFieldsCount(kStatusPaneCount, widths.data());
   EraseStatusBarBeforeDrawing(bar);
   return bar;
 }

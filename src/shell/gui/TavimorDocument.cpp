@@ -39,6 +39,7 @@
 #include "export/gui/CBrowseFileOutKakuninDlg.h"
 #include "export/gui/CToolBrowseOptionDlg.h"
 #include "export/gui/CToolEditCarNameForBrawseFolderDlg.h"
+#include "platform/LargePages.h"
 #include "platform/Seams.h"
 #include "settings/gui/CSeibiSyumokuAlarmDlg.h"
 #include "shell/CommandIds.h"
@@ -84,7 +85,11 @@ wxEND_EVENT_TABLE()
 
 TavimorDocument::TavimorDocument() : m_doc(std::make_unique<CTavimorDoc>(*this)) {}
 
-TavimorDocument::~TavimorDocument() = default;
+TavimorDocument::~TavimorDocument() {
+  // The book's entries are freed now: their pages go back to the system rather than stay with the heap.
+  m_doc.reset();
+  platform::ReturnFreedHeapPages();
+}
 
 CTavimorView* TavimorDocument::ListView() const {
   for (wxView* view : GetViewsVector())

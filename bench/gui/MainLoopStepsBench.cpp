@@ -1,0 +1,330 @@
+// What a user waits for in daily use, each step timed from the key (or command) until the main loop has
+// drawn what it changed and the X server has taken the drawing: PageDown, End and Home in the 一覧, 走行
+// and 給油 tabs, a sort by a column header, the graph window's first page, a page turn and the graph's tab
+// coming back, on generated books of 10,000, 20,000 and 50,000 entries. Each run is one step (min and
+// median over the repetitions); run them through bench/window_steps.sh, which gives them a 1280 x 1024
+// screen with a window manager. BM_LoopBookMemory reports the process's resident memory around a book's
+// open, graph and close; run it alone per size (the other runs keep their books open).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+// The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/listctrl.h>
+
+#include "dialogs/gui/VirtualListCtrl.h"
+#include "document/CTavimorDoc.h"
+#include "document/QuietDocHost.h"
+#include "shell/CommandIds.h"
+#include "shell/gui/CMainFrame.h"
+#include "shell/gui/CTavimorApp.h"
+#include "shell/gui/CTavimorScrollView.h"
+#include "shell/gui/CTavimorView.h"
+#include "shell/gui/TavimorDocument.h"
+#include "support/RecordBookGenerator.h"
+
+// GDK's own calls (its headers are not on this program's path): wait until the X server has done what
+// was sent to it.
+extern "C" {
+struct _GdkDisplay;
+_GdkDisplay* gdk_display_get_default();
+void gdk_display_sync(_GdkDisplay* display);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Counts a window's paints while it lives.
+class Paints : public wxEvtHandler {
+ public:
+  explicit Paints(wxWindow* window) : m_window(window) {
+    m_window->Bind(wxEVT_PAINT, &Paints::OnPaint, this);
+  }
+  ~Paints() override { m_window->Unbind(wxEVT_PAINT, &Paints::OnPaint, this); }
+  int n = 0;
+
+ private:
+  void OnPaint(wxPaintEvent& event) {
+    ++n;
+    event.Skip();
+  }
+  wxWindow* m_window;
+};
+
+// Runs the main loop until `done` holds and then until it has nothing ready (the paint's own follow-up
+// included), then waits for the X server to have done the drawing. False when `done` never came.
+template <class Done>
+bool RunLoopUntil(Done done, int nLimitMs = 5000) {
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  const auto limit = Clock::now() + std::chrono::milliseconds(nLimitMs);
+  while (!done()) {
+    if (Clock::now() > limit) return false;
+    loop.DispatchTimeout(2);
+  }
+  while (loop.Pending()) loop.Dispatch();
+  wxTheApp->ProcessPendingEvents();
+  gdk_display_sync(gdk_display_get_default());
+  return true;
+}
+
+// Until the main loop has nothing left for a while: sizes, exposures and late paints of a setup step.
+void Settle() {
+  const auto end = Clock::now() + std::chrono::milliseconds(150);
+  RunLoopUntil([end] { return Clock::now() > end; });
+}
+
+// Times one step: from the act until the window has been painted and the loop is idle again.
+template <class Act>
+void TimeUntilDrawn(benchmark::State& state, wxWindow* window, Act act) {
+  Paints paints(window);
+  const auto start = Clock::now();
+  act();
+  if (!RunLoopUntil([&] { return paints.n > 0; })) state.SkipWithError("the window was not painted");
+  state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+}
+
+void StartProgram() {
+  if (CTavimorApp::Get().MainFrame()) return;
+  CTavimorApp::Get().StartUp({});
+  CTavimorApp::Get().MainFrame()->SetSize(0, 0, 1280, 1024);
+  CTavimorApp::Get().MainFrame()->Maximize();
+  Settle();
+}
+
+// A generated book of n entries written once under the run's data folder as <name>.car.
+std::string WrittenBook(int nEntries, const std::string& name) {
+  const std::string folder = std::string(std::getenv("XDG_DATA_HOME")) + "/loop/";
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + name + ".car";
+  if (std::filesystem::exists(path)) return path;
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  recordbook::GeneratorOptions options;
+  options.nEntries = nEntries;
+  recordbook::RecordBookGenerator(options).WriteCarFile(doc, path);
+  return path;
+}
+
+TavimorDocument* Open(const std::string& path) {
+  wxDocument* doc = CTavimorApp::Get().DocManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
+  Settle();
+  return dynamic_cast<TavimorDocument*>(doc);
+}
+
+void Close(TavimorDocument* document) {
+  document->Doc().SetModifiedFlag(FALSE);
+  document->DeleteAllViews();
+  Settle();
+}
+
+// The book of n entries open for the steps of every benchmark, its list window shown; opened once.
+TavimorDocument& SharedBook(int nEntries) {
+  static std::map<int, TavimorDocument*> books;
+  StartProgram();
+  TavimorDocument*& book = books[nEntries];
+  if (!book) book = Open(WrittenBook(nEntries, std::to_string(nEntries)));
+  return *book;
+}
+
+CTavimorView& ListOnTab(benchmark::State& state) {
+  TavimorDocument& book = SharedBook(static_cast<int>(state.range(0)));
+  book.ShowDocumentWindow(0);
+  CTavimorView& view = *book.ListView();
+  if (view.SelectedTab() != state.range(1)) {
+    view.SetTabCurFocus(static_cast<int>(state.range(1)));
+    view.OnUpdate(nullptr);
+  }
+  Settle();
+  return view;
+}
+
+// The window that takes the list's keys and draws its rows: the tallest child, below the header.
+wxWindow* RowWindow(wxListCtrl& list) {
+  wxWindow* rows = &list;
+  for (wxWindow* child : list.GetChildren())
+    if (rows == &list || child->GetSize().y > rows->GetSize().y) rows = child;
+  return rows;
+}
+
+void PressKey(wxWindow* target, int key) {
+  wxKeyEvent down(wxEVT_KEY_DOWN);
+  down.m_keyCode = key;
+  down.SetEventObject(target);
+  target->ProcessWindowEvent(down);
+  wxKeyEvent chr(wxEVT_CHAR);
+  chr.m_keyCode = key;
+  chr.SetEventObject(target);
+  target->ProcessWindowEvent(chr);
+}
+
+constexpr int kKeys[] = {WXK_PAGEDOWN, WXK_END, WXK_HOME};
+
+// Args: entries, tab, key (0 PageDown from the top, 1 End from the top, 2 Home from the bottom).
+void BM_LoopListKey(benchmark::State& state) {
+  CTavimorView& view = ListOnTab(state);
+  VirtualListCtrl& list = *view.LogList();
+  wxWindow* rows = RowWindow(list);
+  const int key = kKeys[state.range(2)];
+  for (auto _ : state) {
+    state.PauseTiming();
+    const long start = key == WXK_HOME ? list.GetItemCount() - 1 : 0;
+    list.SelectOnly(start);
+    list.EnsureVisible(start);
+    rows->SetFocus();
+    Settle();
+    state.ResumeTiming();
+    TimeUntilDrawn(state, rows, [&] { PressKey(rows, key); });
+  }
+  state.counters["rows"] = list.GetItemCount();
+  view.Document()->Doc().SetModifiedFlag(FALSE);  // nothing to ask about when the program ends
+}
+
+// Args: entries, tab, column. A click on the column's header (the order flips each run).
+void BM_LoopListSort(benchmark::State& state) {
+  CTavimorView& view = ListOnTab(state);
+  VirtualListCtrl& list = *view.LogList();
+  for (auto _ : state) {
+    TimeUntilDrawn(state, RowWindow(list), [&] {
+      wxListEvent click(wxEVT_LIST_COL_CLICK, list.GetId());
+      click.m_col = static_cast<int>(state.range(2));
+      click.SetEventObject(&list);
+      list.ProcessWindowEvent(click);
+    });
+  }
+  view.Document()->Doc().SetModifiedFlag(FALSE);
+}
+
+// Args: entries. The graph window of a freshly opened book, until its first page is drawn.
+void BM_LoopGraphFirstPage(benchmark::State& state) {
+  StartProgram();
+  const int nEntries = static_cast<int>(state.range(0));
+  const std::string path = WrittenBook(nEntries, std::to_string(nEntries) + "-graph");
+  for (auto _ : state) {
+    state.PauseTiming();
+    TavimorDocument* book = Open(path);
+    state.ResumeTiming();
+    {
+      const auto start = Clock::now();
+      book->ShowDocumentWindow(1);
+      const Paints paints(book->GraphView()->Canvas());  // gone before its window
+      if (!RunLoopUntil([&] { return paints.n > 0; })) state.SkipWithError("the graph was not painted");
+      state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.PauseTiming();
+    Close(book);
+    state.ResumeTiming();
+  }
+}
+
+CTavimorScrollView& SharedGraph(int nEntries) {
+  TavimorDocument& book = SharedBook(nEntries);
+  if (!book.GraphView()) book.Doc().m_nGraphPageCurrent[0] = 2;  // both page turns have a page to go to
+  book.ShowDocumentWindow(1);
+  Settle();
+  return *book.GraphView();
+}
+
+// Args: entries. The next page and back, a run each, from the second page.
+void BM_LoopGraphPageTurn(benchmark::State& state) {
+  CTavimorScrollView& view = SharedGraph(static_cast<int>(state.range(0)));
+  int n = 0;
+  for (auto _ : state) {
+    TimeUntilDrawn(state, view.Canvas(), [&] {
+      wxCommandEvent event(wxEVT_MENU, WxId(++n % 2 ? ID_GRAPH_PAGE_NEXT : ID_GRAPH_PAGE_PREV));
+      view.ProcessEvent(event);
+    });
+  }
+  SharedBook(static_cast<int>(state.range(0))).Doc().SetModifiedFlag(FALSE);
+}
+
+// Args: entries. The book's list window brought forward (not timed), then its graph window's tab again.
+void BM_LoopGraphTabBack(benchmark::State& state) {
+  TavimorDocument& book = SharedBook(static_cast<int>(state.range(0)));
+  CTavimorScrollView& view = SharedGraph(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    book.ShowDocumentWindow(0);
+    Settle();
+    state.ResumeTiming();
+    TimeUntilDrawn(state, view.Canvas(), [&] { book.ShowDocumentWindow(1); });
+  }
+  book.Doc().SetModifiedFlag(FALSE);
+}
+
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+  return 0.0;
+}
+
+// Args: entries. The process's resident memory with the program started and no book, after the book's
+// open (its list drawn), after its graph window drew and after the book closed. Alone in its process, on
+// a book written by another (TAVIMOR_MEMORY_BOOK): writing it here would leave the writer's memory.
+void BM_LoopBookMemory(benchmark::State& state) {
+  const char* path = std::getenv("TAVIMOR_MEMORY_BOOK");
+  if (!path) {
+    state.SkipWithError("no book: run it through bench/window_steps.sh");
+    return;
+  }
+  StartProgram();
+  for (auto _ : state) {
+    Settle();
+    state.counters["rss_empty_MiB"] = ResidentMiB();
+    TavimorDocument* book = Open(path);
+    state.counters["rss_open_MiB"] = ResidentMiB();
+    book->ShowDocumentWindow(1);
+    Settle();
+    state.counters["rss_graph_MiB"] = ResidentMiB();
+    Close(book);
+    state.counters["rss_closed_MiB"] = ResidentMiB();
+  }
+  state.counters["entries"] = static_cast<double>(state.range(0));
+}
+
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+void Sizes(benchmark::internal::Benchmark* b, std::initializer_list<std::int64_t> rest) {
+  for (std::int64_t n : {10000, 20000, 50000}) {
+    std::vector<std::int64_t> args{n};
+    args.insert(args.end(), rest);
+    b->Args(args);
+  }
+}
+
+void Steps(benchmark::internal::Benchmark* b) {
+  b->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+  b->ComputeStatistics("min", Min)->ReportAggregatesOnly(true);
+}
+
+}  // namespace
+
+BENCHMARK(BM_LoopListKey)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (std::int64_t tab : {0, 1, 2})
+        for (std::int64_t key : {0, 1, 2}) Sizes(b, {tab, key});
+    })
+    ->Apply(Steps);
+BENCHMARK(BM_LoopListSort)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {0, 2}); })->Apply(Steps);
+BENCHMARK(BM_LoopGraphFirstPage)
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })
+    ->Apply(Steps);
+BENCHMARK(BM_LoopGraphPageTurn)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })->Apply(Steps);
+BENCHMARK(BM_LoopGraphTabBack)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })->Apply(Steps);
+BENCHMARK(BM_LoopBookMemory)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,26 @@
+#!/bin/sh
+# The window steps of bench/gui/MainLoopStepsBench.cpp as a user meets them: the window benchmarks on a
+# private X server of 1280 x 1024 with a window manager, in a Japanese locale; the memory benchmark once
+# per book size in a process of its own. Prints Google Benchmark's table (min and median per step).
+# Usage: bench/window_steps.sh [build/default] [filter of the steps, default BM_Loop(List|Graph)]
+# (TAVIMOR_GUI_BENCH names another build of the benchmark program, one kept from before a change.)
+set -eu
+BUILD=${1:-build/default}
+FILTER=${2:-'BM_Loop(List|Graph)'}
+BENCH=${TAVIMOR_GUI_BENCH:-"$BUILD/src/shell/tavimor_gui_bench"}
+DISPLAY_NUMBER=${TAVIMOR_BENCH_DISPLAY:-78}
+DIR=$(mktemp -d)
+Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+XVFB=$!
+trap 'kill $WM $XVFB 2>/dev/null; rm -rf "$DIR"' EXIT
+export DISPLAY=":$DISPLAY_NUMBER" NO_AT_BRIDGE=1 GTK_A11Y=none GSETTINGS_BACKEND=memory
+export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+sleep 1
+XDG_CONFIG_HOME="$DIR/wm" openbox --sm-disable > /dev/null 2>&1 &
+WM=$!
+sleep 1
+"$BENCH" --benchmark_filter="$FILTER" || echo "the steps' run ended with $?"
+for n in 10000 20000 50000; do
+  "$BUILD/tavimor_bench" --make-book "$n" "$DIR/book-$n.car" > /dev/null
+  TAVIMOR_MEMORY_BOOK="$DIR/book-$n.car" "$BENCH" --benchmark_filter="BM_LoopBookMemory/$n/"
+done

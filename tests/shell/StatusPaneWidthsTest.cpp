@@ -1,0 +1,68 @@
+// The widths of a document window's status panes: every text a pane can show at its largest values fits
+// the pane at the bar's font, measured here by a stand-in font of fixed widths per kind of character.
+#include "shell/StatusPaneWidths.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// A proportional stand-in: full-width characters 16 px, half-width kana 8, digits 9, other ASCII 7
+// (spaces 4).
+int StandInWidth(std::string_view text) {
+  int width = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      width += c == ' ' ? 4 : (c >= '0' && c <= '9') ? 9 : 7;
+      ++i;
+      continue;
+    }
+    const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+    // Half-width katakana are U+FF61 to U+FF9F: EF BD A1..BF and EF BE 80..9F.
+    const bool halfKana =
+        n == 3 && c == 0xEF &&
+        (static_cast<unsigned char>(text[i + 1]) == 0xBD || static_cast<unsigned char>(text[i + 1]) == 0xBE);
+    width += halfKana ? 8 : 16;
+    i += n;
+  }
+  return width;
+}
+
+TEST(StatusPaneWidths, TheLargestValuesOfEveryPaneFitAtTheBarsFont) {
+  const auto widths = StatusPaneWidths(StandInWidth);
+  EXPECT_EQ(widths[0], -1) << "the car's description takes the rest of the bar";
+  const struct {
+    int nPane;
+    const char* text;
+  } shown[] = {
+      {1, "燃費:平均99.99Km/L 悪10.00Km/L 好99.99Km/L"},
+      {2, "平均走行距離 : 99999Mile"},
+      {3, "合計金額 : 127430128 円"},  // a book of 20,000 entries
+      {3, "合計金額 : 999999999 円"},
+      {4, "2005年01月01日～2024年12月31日"},
+      {4, "横倍率：10.0　縦倍率：10.0"},
+      {5, "50000件"},
+      {5, "1429　/　1429　ﾍﾟｰｼﾞ"},  // the last page of a graph of 50,000 entries
+      {5, "9999　/　9999　ﾍﾟｰｼﾞ"},
+  };
+  for (const auto& s : shown)
+    EXPECT_LE(StandInWidth(s.text) + kStatusPaneMargin, widths[static_cast<std::size_t>(s.nPane)])
+        << "pane " << s.nPane << " cuts \"" << s.text << "\"";
+}
+
+TEST(StatusPaneWidths, EachPaneIsAsWideAsItsWidestTextAtTheGivenFont) {
+  // A font twice as wide gives panes twice as wide, less the margin counted once.
+  const auto narrow = StatusPaneWidths(StandInWidth);
+  const auto wide = StatusPaneWidths([](std::string_view text) { return 2 * StandInWidth(text); });
+  for (int i = 1; i < kStatusPaneCount; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    EXPECT_EQ(wide[k] - kStatusPaneMargin, 2 * (narrow[k] - kStatusPaneMargin)) << "pane " << i;
+    EXPECT_GT(narrow[k], kStatusPaneMargin) << "pane " << i << " has a text to fit";
+  }
+  EXPECT_EQ(wide[0], -1);
+}
+
+}  // namespace
