@@ -58,12 +58,14 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/DocStoredValues.h"
 #include "platform/Archive.h"
 #include "platform/DateTime.h"
+#include "platform/Files.h"
 #include "platform/Types.h"
 
 class CDataByLogType1;
@@ -457,4 +459,7 @@ class CTavimorDoc : public DocStoredValues {
   DocHost& m_host;
   BOOL m_bModified = FALSE;
   std::string m_strPathName;
+  /// The file at m_strPathName as this book read or last saved it: a save asks before it writes over
+  /// another one put there since.
+  std::optional<platform::FileIdentity> m_fileIdentity;
 };

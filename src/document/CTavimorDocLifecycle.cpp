@@ -43,6 +43,17 @@ const char kNotARecordBookText[] = "\nを開けませんでした。\nTavimorの
 const char kSaveFailedText[] = "carファイルの保存に失敗しました。 ";
 const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
 const char kFolderCreateText[] = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCTavimorDoc::RegRead()";
+const char kChangedOnDiskText[] =
+    "\nは、開いた後（または前回の保存の後）にほかのプログラムによって書き換えられています。\n\n"
+    "上書きすると、ほかのプログラムが保存した内容は失われます。\n"
+    "名前を付けて保存すると、両方の内容が残ります。";
+
+// Asked before a book writes over a file that someone else put at its path: IDYES writes over it,
+// IDNO saves under another name, IDCANCEL saves nothing.
+int AskOverChangedFile(const std::string& strPathName) {
+  return platform::MessageBox(strPathName + kChangedOnDiskText, platform::MB_OVERWRITE_SAVEAS_CANCEL,
+                              platform::MB_ICONWARNING);
+}
 
 // A folder setting as this platform reads it ("\" as "/", ending with "/"); an empty one stays empty.
 std::string FolderSetting(const char* key, const char* def) {
@@ -202,6 +213,7 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   }
   AdoptContents(loaded);
   AfterLoad();
+  m_fileIdentity = file.Identity();
   m_strPathName = strPathName;
   SetModifiedFlag(FALSE);
   m_host.PathNameChanged(m_strPathName, m_strTitle);
@@ -222,17 +234,44 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   if (room.empty() && !m_strPathName.empty()) room = platform::RoomForFile(m_strPathName);
   ar.UseBuffer(std::move(room));
   Serialize(ar);
-  // A read-only file is kept and a link keeps naming the saved book (WriteFileAtomic sees to both).
-  if (!platform::WriteFileAtomic(strPathName, ar.Bytes())) {
-    const std::string reason = platform::SaveFailureReason(errno);
-    platform::MessageBox(std::string(kSaveFailedText) + "\n" + strPathName + "\n" + kCheckDestinationText +
-                         "\n" + reason);
-    // Nothing was saved, so nothing is named after the new path.
+  // Nothing saved: nothing is named after the new path.
+  const auto keepOldName = [&] {
     m_strTitle = strOldTitle;
     platform::Profile::Get().WriteString("init", "title", strOldProfileTitle);
     platform::Profile::Get().Flush();
+  };
+  // Over its own file the book replaces only the file it read or saved there; over another one (which the
+  // file dialog asked about) only what is there now.
+  const bool bOwnFile = strPathName == m_strPathName && m_fileIdentity;
+  platform::ReplaceGuard guard;
+  guard.expected = bOwnFile ? m_fileIdentity : platform::IdentityOf(strPathName);
+  for (;;) {
+    // A file gone from the path loses nothing when it is written anew.
+    const std::optional<platform::FileIdentity> now = platform::IdentityOf(strPathName);
+    if (now && now != guard.expected) {
+      switch (AskOverChangedFile(strPathName)) {
+        case platform::IDYES: break;
+        case platform::IDNO: {
+          keepOldName();
+          const std::string path = m_host.AskSaveFileName(m_strTitle);
+          return path.empty() ? FALSE : OnSaveDocument(path);
+        }
+        default: keepOldName(); return FALSE;
+      }
+    }
+    guard.expected = now;
+    guard.bChanged = false;
+    // A read-only file is kept and a link keeps naming the saved book (WriteFileAtomic sees to both).
+    if (platform::WriteFileAtomic(strPathName, ar.Bytes(), platform::Durability::durable, &guard)) break;
+    // Changed while this save ran: asked about again, as it stands now.
+    if (guard.bChanged) continue;
+    const std::string reason = platform::SaveFailureReason(errno);
+    platform::MessageBox(std::string(kSaveFailedText) + "\n" + strPathName + "\n" + kCheckDestinationText +
+                         "\n" + reason);
+    keepOldName();
     return FALSE;
   }
+  m_fileIdentity = guard.written;
   m_strPathName = strPathName;
   SetModifiedFlag(FALSE);
   m_host.PathNameChanged(m_strPathName, m_strTitle);

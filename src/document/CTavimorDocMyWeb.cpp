@@ -67,7 +67,7 @@ struct PageBucket {
 void CTavimorDoc::CheckMyWebPageSections() {
   // A renamed or removed page concerns every section on it: each distinct text is one box.
   const platform::MessageScope oneBoxPerFault;
-  CMyWebGroupFile structure;
+  CMyWebGroupFile structure(m_strTitle);
   structure.LoadMyWebGroupFileDefInDoc();
   for (const auto& pLog : m_LogList) {
     for (const auto& pSection : pLog->m_MyWebPageSectionList) {
@@ -97,7 +97,7 @@ void CTavimorDoc::CheckMyWebPageSections() {
 
 void CTavimorDoc::MakeMyWebData() {
   const platform::MessageScope oneBoxPerFault;
-  CMyWebGroupFile structure;
+  CMyWebGroupFile structure(m_strTitle);
   if (!structure.LoadMyWebGroupFileDefInDoc()) return;
 
   // One walk over the entries drops each section into the buckets of the pages it targets.

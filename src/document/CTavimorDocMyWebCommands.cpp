@@ -61,6 +61,7 @@ void CTavimorDoc::OnToolMyWeb() {
   list.m_strProgramFolder = m_strProgramFolder;
   list.m_strMyWebDataFolder = m_strMyWebDataFolder;
   list.m_strCarNameForMyWeb = m_strCarNameForMyWeb;
+  list.m_strDocTitle = m_strTitle;
   list.m_wKyoriTanni = m_pSetteiCarData->m_wKyoriTanni;
   list.m_nMyWebDesignType = m_nMyWebOutOption1;
   list.m_nMyWebCSSType = m_nMyWebOutOption2;
@@ -83,6 +84,8 @@ void CTavimorDoc::OnToolMyWeb() {
 
 void CTavimorDoc::OnToolMyWebOption() {
   WriteTitleToProfile();
+  // Every working file of the dialog is named by this book's title, whatever book opens meanwhile.
+  m_pMyWebGroupFile->UseDocTitle(m_strTitle);
   // The dialog edits the transfer file: without this document's structure in it there is nothing to edit.
   if (!m_pMyWebGroupFile->SaveMyWebGroupFileDefInDoc()) {
     platform::MessageBox(kNotSavedText);
@@ -91,11 +94,12 @@ void CTavimorDoc::OnToolMyWebOption() {
   CToolMyWebOptionDlgModel option;
   option.m_iMode = CToolMyWebOptionDlgModel::kModeSettings;
   option.m_strCarNameForMyWeb = m_strCarNameForMyWeb;
+  option.m_strDocTitle = m_strTitle;
   m_host.RunMyWebOptionDialog(option);
   m_strCarNameForMyWeb = option.m_strCarNameForMyWeb;
 
   // A missing or damaged transfer file would empty the site at the next save: keep the document's own.
-  auto loaded = std::make_unique<CMyWebGroupFile>();
+  auto loaded = std::make_unique<CMyWebGroupFile>(m_strTitle);
   if (platform::FileExists(loaded->FilePath(CMyWebGroupFile::kTransferFileName)) &&
       loaded->LoadMyWebGroupFileDefInDoc()) {
     m_pMyWebGroupFile = std::move(loaded);
@@ -114,6 +118,7 @@ void CTavimorDoc::EditMyWebPageSection(BOOL bShinki, CLog* pLog, std::size_t nPo
   // The page chooser and the check read the transfer file named by the title.
   WriteTitleToProfile();
   CMyWebPageSectionDataEditDlgModel edit;
+  edit.m_strDocTitle = m_strTitle;
   if (bShinki) {
     edit.m_strSectionTitle = pLog->GetEventTitle();
     edit.m_strSectionReport = pLog->GetAllMemoData();

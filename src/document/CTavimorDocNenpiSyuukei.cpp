@@ -7,6 +7,7 @@
 #include "document/CTavimorDoc.h"
 #include "document/NenpiSyuukeiKeisan.h"
 #include "document/SyuukeiKikan.h"
+#include "platform/Seams.h"
 #include "records/CLog.h"
 #include "settings/CSetteiCarData.h"
 
@@ -57,6 +58,9 @@ void CTavimorDoc::WriteSyuukeiFiles() {
   // Named by this document's title, not by whichever car the profile names at the moment.
   const unsigned unwritten = m_nUnwrittenSyuukeiFiles;
   m_nUnwrittenSyuukeiFiles = 0;
+  // However the book is closed (a menu, the window manager, a logout, its tab), a disk that takes none
+  // of the three files is one box.
+  const platform::MessageScope oneBoxPerFault;
   if (unwritten & kUnwrittenNenpi) m_pSyuukeiData1->SaveSyuukeiData1File(GetSyuukeiFileTitle());
   if (unwritten & kUnwrittenMoney) m_pSyuukeiData2Money->SaveSyuukeiData2File(GetSyuukeiFileTitle());
   if (unwritten & kUnwrittenSoukou) m_pSyukeiData3Soukou->SaveSyukeiData3SoukouFile(GetSyuukeiFileTitle());

@@ -183,6 +183,7 @@ void CTavimorDoc::AfterLoad() {
   SetModifiedFlag(FALSE);
   m_host.SelectListTab(m_wTabCurFocus);
   WriteTitleToProfile();
+  m_pMyWebGroupFile->UseDocTitle(m_strTitle);
   m_pMyWebGroupFile->SaveMyWebGroupFileDefInDoc();
   SetGraphREFCurrent(m_nGraphTypeCurrent);
   LayoutGraph();

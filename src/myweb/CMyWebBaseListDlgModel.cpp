@@ -90,13 +90,13 @@ CMyWebBaseListDlgModel::CMyWebBaseListDlgModel() = default;
 CMyWebBaseListDlgModel::~CMyWebBaseListDlgModel() = default;
 
 void CMyWebBaseListDlgModel::LoadExtractedStructure() {
-  m_pMyWebGroupFile = std::make_unique<CMyWebGroupFile>();
+  m_pMyWebGroupFile = std::make_unique<CMyWebGroupFile>(m_strDocTitle);
   m_pMyWebGroupFile->LoadMyWebGroupFile();
 }
 
-std::vector<std::string> CMyWebBaseListDlgModel::GetTabNames() {
+std::vector<std::string> CMyWebBaseListDlgModel::GetTabNames() const {
   std::vector<std::string> names{"一覧"};
-  CMyWebGroupFile transfer;
+  CMyWebGroupFile transfer(m_strDocTitle);
   transfer.LoadMyWebGroupFileDefInDoc();
   for (const auto& group : transfer.m_MyWebGroupDataList) names.push_back(group->m_strGroupTitle);
   return names;

@@ -34,7 +34,7 @@ class CMyWebBaseListDlgModel {
   /// Loads the extracted structure ("MyWebGroup.dat") that the rows and the run read.
   void LoadExtractedStructure();
   /// "一覧", then the group titles of the transfer file.
-  static std::vector<std::string> GetTabNames();
+  std::vector<std::string> GetTabNames() const;
 
   /// The group, page and section column counts of the level; another level is reported and changes nothing.
   void GetCountColumnForBaseInDlg(int nHyoujiLevel);
@@ -74,6 +74,8 @@ class CMyWebBaseListDlgModel {
   std::string m_strProgramFolder;
   std::string m_strMyWebDataFolder;
   std::string m_strCarNameForMyWeb;
+  /// The title of the book whose home page this is: its working files are read (empty: the profile's).
+  std::string m_strDocTitle;
   int m_nMyWebDesignType = 0;
   int m_nMyWebCSSType = 0;
   WORD m_wKyoriTanni = 0;

@@ -40,9 +40,20 @@ const char kLoadMethod[] = "LoadSyuukeiData1File(void)";  // both loads have alw
 
 CMyWebGroupFile::CMyWebGroupFile() { ReadPath(); }
 
+CMyWebGroupFile::CMyWebGroupFile(std::string_view strDocTitle) {
+  UseDocTitle(strDocTitle);
+  ReadPath();
+}
+
+void CMyWebGroupFile::UseDocTitle(std::string_view strDocTitle) {
+  m_bDocTitleGiven = !strDocTitle.empty();
+  if (m_bDocTitleGiven) m_strTitle = strDocTitle;
+}
+
 void CMyWebGroupFile::ReadPath() {
   platform::Profile& profile = platform::Profile::Get();
-  m_strTitle = profile.GetString("init", "title", "NoName");
+  // The profile names the book last opened, saved or activated: a book given its own title keeps it.
+  if (!m_bDocTitleGiven) m_strTitle = profile.GetString("init", "title", "NoName");
   m_strDataPath = profile.GetDataFolder();
   // Only the last level is made: a missing parent is reported, not created.
   const int err = platform::MakeLastFolderLevel(m_strDataPath);
@@ -91,7 +102,7 @@ bool CMyWebGroupFile::LoadMyWebGroupFileDefInDoc() { return Load(transferFile); 
 bool CMyWebGroupFile::Save(WorkingFile file) {
   const WorkingFileTexts& texts = kWorkingFiles[file];
   Renumber();
-  ReadPath();  // the callers write the profile title first, so the name follows the document
+  ReadPath();  // a book's own title, or the profile's (which the callers write first)
   if (!FolderUsable()) {
     platform::TellFolderFault(m_strDataPath, platform::kFolderAccessFailedText +
                                                  std::string(kFolderAccessMethod) + texts.saveMethod);

@@ -31,12 +31,18 @@ class CMyWebGroupFile : public CObject {
 
   /// The defaults, then ReadPath (which creates the data folder when missing).
   CMyWebGroupFile();
+  /// The same for the book titled strDocTitle: its working files are named by that title whatever the
+  /// profile names meanwhile (an empty title follows the profile).
+  explicit CMyWebGroupFile(std::string_view strDocTitle);
   CMyWebGroupFile(const CMyWebGroupFile&) = delete;
   CMyWebGroupFile& operator=(const CMyWebGroupFile&) = delete;
 
-  /// Takes the document title ("init"/"title", default "NoName") and the data folder from the profile
-  /// and makes the folder's last level when missing (a failure is reported once; work goes on).
+  /// Takes the document title ("init"/"title", default "NoName", unless a book's title was given) and the
+  /// data folder from the profile and makes the folder's last level when missing (a failure is reported
+  /// once; work goes on).
   void ReadPath();
+  /// Names the working files by this book's title from now on (an empty title: by the profile's).
+  void UseDocTitle(std::string_view strDocTitle);
 
   /// The group list, WORD 1, the selection, 3 reserved ints, the home-page title and the top page.
   /// Loading replaces the structure only when everything was read.
@@ -100,4 +106,5 @@ class CMyWebGroupFile : public CObject {
   std::array<FileState, 2> m_fileState{FileState::notLoaded, FileState::notLoaded};
   std::array<bool, 2> m_refusalShown{false, false};
   bool m_bFolderMessageShown = false;
+  bool m_bDocTitleGiven = false;
 };

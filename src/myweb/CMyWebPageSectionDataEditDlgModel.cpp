@@ -12,6 +12,7 @@ CMyWebPageSectionDataEditDlgModel::CMyWebPageSectionDataEditDlgModel()
 void CMyWebPageSectionDataEditDlgModel::OnWebPageSelect() {
   CToolMyWebOptionDlgModel chooser;
   chooser.m_iMode = CToolMyWebOptionDlgModel::kModeChooser;
+  chooser.m_strDocTitle = m_strDocTitle;
   if (!runPageChooser || !runPageChooser(chooser)) return;
   m_strWebPageTitleInPageSection = chooser.m_strSelectPageTitle;
   m_strWebPageFileNameInPageSection = chooser.m_strSelectPageFileName;

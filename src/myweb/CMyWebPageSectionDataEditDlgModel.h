@@ -39,6 +39,8 @@ class CMyWebPageSectionDataEditDlgModel : public CMyWebPictureDlgModel {
   std::array<int, kLinkCount> m_bLinkYuukou{};
   std::string m_strWebPageTitleInPageSection;
   std::string m_strWebPageFileNameInPageSection;
+  /// The title of the book the section belongs to: the chooser lists that book's pages.
+  std::string m_strDocTitle;
 
   /// The settings dialog in chooser mode; true when it ends with OK ("選択").
   std::function<bool(CToolMyWebOptionDlgModel&)> runPageChooser;

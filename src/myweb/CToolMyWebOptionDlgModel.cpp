@@ -67,7 +67,7 @@ CToolMyWebOptionDlgModel::~CToolMyWebOptionDlgModel() = default;
 void CToolMyWebOptionDlgModel::OnInitDialog() {
   m_pCurGroup = nullptr;
   m_nToolMyWebHyoujiKoumoku = 0;
-  m_pMyWebGroupFile = std::make_unique<CMyWebGroupFile>();
+  m_pMyWebGroupFile = std::make_unique<CMyWebGroupFile>(m_strDocTitle);
   m_pMyWebGroupFile->LoadMyWebGroupFileDefInDoc();
   m_strHomePageTitle = m_pMyWebGroupFile->m_strHomePageTitle;
   m_strTopPageFileName = m_pMyWebGroupFile->m_strTopPageFileName;

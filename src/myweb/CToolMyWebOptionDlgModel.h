@@ -77,6 +77,8 @@ class CToolMyWebOptionDlgModel {
   CMyWebGroupFile& Structure() { return *m_pMyWebGroupFile; }
 
   int m_iMode = kModeSettings;
+  /// The title of the book whose structure the dialog edits (empty: the profile's).
+  std::string m_strDocTitle;
   std::string m_strHomePageTitle;
   std::string m_strTopPageFileName;
   int m_nToolMyWebHyoujiKoumoku = 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/Files.h"
 #include "platform/Seams.h"
 
 namespace platform {
@@ -67,6 +68,7 @@ std::string SaveFailureReason(int err) {
     case ENOTDIR: return "原因：保存先のフォルダがありません。";
     case EISDIR: return "原因：保存先に同じ名前のフォルダがあります。";
     case ENAMETOOLONG: return "原因：ファイルの名前が長すぎます。";
+    case kSaveFileVanished: return "原因：保存中のファイルがほかのプログラムによって削除されました。";
     default: break;
   }
   // The system's own name of the error, for whoever the user asks for help.

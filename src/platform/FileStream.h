@@ -4,6 +4,7 @@
 // first touch costs a fault, while a buffer of a few hundred kilobytes stays in the caches throughout.
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,8 @@ class FileStream {
   /// that it grew (held to kMaxReadBytes) or ends earlier.
   std::size_t Size() const { return m_size; }
   std::size_t BufferBytes() const { return m_capacity; }
+  /// Which file is open (none before Open succeeds).
+  std::optional<FileIdentity> Identity() const { return IdentityOfOpenFile(m_fd); }
 
   /// The bytes of the file from offset on that the buffer holds: at least n of them (n at most
   /// BufferBytes()) unless the file ends first or a read fails (see Result). offset lies between the

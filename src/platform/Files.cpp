@@ -244,15 +244,17 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
   return result;
 }
 
-bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Durability durability) {
+bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Durability durability,
+                     ReplaceGuard* guard) {
   const bool durable = durability == Durability::durable;
   const std::string path = LinkTarget(linkOrPath);
   if (path.empty()) {
     errno = ELOOP;
     return false;
   }
-  if (IsReadOnlyFile(path)) {
-    errno = EACCES;
+  // The system's own reason stands: a read-only disk is not a missing permission.
+  if (const int refusal = ReadOnlyReason(path); refusal != 0) {
+    errno = refusal;
     return false;
   }
   std::size_t slash = path.rfind('/');
@@ -280,15 +282,26 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
     ok = false;
     error = errno;
   }
+  // As late as the file system lets it be told: another program's file put there during the save stays.
+  if (ok && guard && IdentityOf(path) != guard->expected) {
+    guard->bChanged = true;
+    ok = false;
+    error = 0;
+  }
+  std::optional<FileIdentity> written;
+  if (ok && guard) written = IdentityOf(temp.data());
   if (ok && rename(temp.data(), path.c_str()) != 0) {
     ok = false;
     error = errno;
+    // The folder is there but the file being written is not: someone removed it during the save.
+    if (error == ENOENT && IsUsableFolder(folder) && !FileExists(temp.data())) error = kSaveFileVanished;
   }
   if (!ok) {
     unlink(temp.data());
     errno = error;
     return false;
   }
+  if (guard) guard->written = written;
   // Make the rename itself durable; a failure here no longer endangers either version.
   if (int dir = durable ? open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1; dir >= 0) {
     fsync(dir);
@@ -318,10 +331,35 @@ bool IsUsableFolder(const std::string& folder) {
   return std::filesystem::is_directory(path, ec) && ::access(path.c_str(), X_OK) == 0;
 }
 
-bool IsReadOnlyFile(const std::string& path) {
+bool IsReadOnlyFile(const std::string& path) { return ReadOnlyReason(path) != 0; }
+
+int ReadOnlyReason(const std::string& path) {
   struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return false;
-  return (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+  if (::stat(path.c_str(), &st) != 0) return 0;
+  if ((st.st_mode & 0222) == 0) return EACCES;
+  return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+namespace {
+
+FileIdentity IdentityFrom(const struct stat& st) {
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                      static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                      static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+}
+
+}  // namespace
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return IdentityFrom(st);
+}
+
+std::optional<FileIdentity> IdentityOfOpenFile(int fd) {
+  struct stat st;
+  if (fd < 0 || ::fstat(fd, &st) != 0) return std::nullopt;
+  return IdentityFrom(st);
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -1,6 +1,8 @@
 #pragma once
 // Folders of the program, whole-file reads, and saving through a temporary file and rename.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,13 +61,42 @@ enum class Durability {
   rebuildable,  ///< only replaced whole (files the program writes anew from other data on every change)
 };
 
+/// Which file a path names: its disk and node, its size and when it was last written. Another program
+/// that writes over the file, in place or by putting another file in its place, changes it.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::int64_t size = 0;
+  std::int64_t mtimeSeconds = 0;
+  std::int64_t mtimeNanoseconds = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+/// The identity of the file path names (links followed); none when there is no such file.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
+/// The identity of the file open as fd: the one that is being read, whatever the path names meanwhile.
+std::optional<FileIdentity> IdentityOfOpenFile(int fd);
+
+/// A save that must not write over what someone else put at the path since it was last read or saved.
+struct ReplaceGuard {
+  std::optional<FileIdentity> expected;  ///< what the path holds as far as the saver knows (none: no file)
+  bool bChanged = false;                 ///< set when the path held something else just before the replace
+  std::optional<FileIdentity> written;   ///< the identity of the file a successful save wrote
+};
+
+/// The errno-like cause of a save whose temporary file another program removed before it could take the
+/// place of the old file (beyond every errno, so that it is never the system's).
+inline constexpr int kSaveFileVanished = 0x10000;
+
 /// Writes bytes to a temporary file in the same folder, then renames it over path (flushing first for a
 /// durable file). A symbolic link is followed: the file it names is replaced and the link stays. A
 /// read-only file (no write bit, or no write access) is never replaced, for any user. On failure the
-/// old file is untouched, the temporary file removed, and false is returned with the cause in errno.
+/// old file is untouched, the temporary file removed, and false is returned with the cause in errno
+/// (kSaveFileVanished: the temporary file went away during the save). With a guard, the path is looked
+/// at once more just before the replace: when it no longer holds guard->expected, nothing is replaced
+/// and false is returned with guard->bChanged set (errno 0).
 /// Temporary files that saves which died left in the folder are removed first (SaveLitter.h).
 bool WriteFileAtomic(const std::string& path, std::string_view bytes,
-                     Durability durability = Durability::durable);
+                     Durability durability = Durability::durable, ReplaceGuard* guard = nullptr);
 
 /// Makes a write past the file-size limit (ulimit -f) fail with EFBIG, to be told like any failed save,
 /// instead of ending the program with the book unsaved. Called once when the program starts.
@@ -80,6 +111,9 @@ bool IsUsableFolder(const std::string& folder);
 
 /// True when path names an existing file that may not be written: no write bit, or no write access.
 bool IsReadOnlyFile(const std::string& path);
+/// Why an existing file may not be written: EACCES without a write bit, else the system's reason for
+/// refusing write access (EROFS on a read-only disk, EACCES without permission); 0 when it may be.
+int ReadOnlyReason(const std::string& path);
 
 /// True when path names an existing regular file (links followed).
 bool FileExists(const std::string& path);

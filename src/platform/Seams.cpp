@@ -42,8 +42,9 @@ struct ToldInScope {
   std::unordered_set<std::string> faults;
 };
 ToldInScope& Told() {
-  static ToldInScope told;
-  return told;
+  // Never destroyed: a document still open at exit closes (and may tell a fault) after the statics.
+  static ToldInScope* const told = new ToldInScope;
+  return *told;
 }
 
 // Like the C runtime, each thread has its own generator, seeded with 1 until srand is called.

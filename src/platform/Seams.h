@@ -25,7 +25,14 @@ int Random();
 void SetRandomForTest(std::function<int()> next);
 
 // ---- message boxes ----
-enum MessageButtons { MB_OK = 0, MB_OKCANCEL = 1, MB_YESNOCANCEL = 3, MB_YESNO = 4 };
+/// MB_OVERWRITE_SAVEAS_CANCEL: "上書きする" (IDYES), "名前を付けて保存" (IDNO) and "キャンセル" (IDCANCEL).
+enum MessageButtons {
+  MB_OK = 0,
+  MB_OKCANCEL = 1,
+  MB_YESNOCANCEL = 3,
+  MB_YESNO = 4,
+  MB_OVERWRITE_SAVEAS_CANCEL = 0x100
+};
 enum MessageIcon {
   MB_ICONNONE = 0,
   MB_ICONERROR = 0x10,

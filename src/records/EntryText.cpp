@@ -58,6 +58,10 @@ class ReadTexts : public CArchive::ReaderState {
     return EntryText(text);
   }
 
+  // Each text is read here first; it keeps its room from one text to the next. Held by the archive, not
+  // by the thread, so that a book read from a static object's destructor at exit has it still.
+  std::string m_read;
+
  private:
   static constexpr std::size_t kSlots = 4096;
   static constexpr std::size_t kProbes = 8;
@@ -67,11 +71,12 @@ class ReadTexts : public CArchive::ReaderState {
 }  // namespace
 
 CArchive& operator>>(CArchive& ar, EntryText& text) {
-  thread_local std::string read;  // keeps its room from one text to the next
+  ReadTexts& memo = ar.ReaderStateOf<ReadTexts>();
+  std::string& read = memo.m_read;
   ar >> read;
   if (read.size() <= EntryText::kInlineMax || read.size() > ReadTexts::kLongest)
     text = read;
   else
-    text = ar.ReaderStateOf<ReadTexts>().Shared(read);
+    text = memo.Shared(read);
   return ar;
 }

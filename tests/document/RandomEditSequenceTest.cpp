@@ -395,7 +395,9 @@ class RandomEditSequenceTest : public DocTest, public ::testing::WithParamInterf
     ASSERT_TRUE(fresh->OnOpenDocument(Path("book.car")));
     fresh->OnLogNewKyuuyu();
     EXPECT_TRUE(freshopen::SameSnapshot(edited, freshopen::Snapshot(*fresh)));
-    EXPECT_TRUE(SameBytes(SaveBytes(*fresh, "book.car"), car)) << "the .car files";
+    // Saved beside the book: over it, it would be another program's save to the book still being edited,
+    // whose next save would then ask before writing over it.
+    EXPECT_TRUE(SameBytes(SaveBytes(*fresh, "fresh.car"), car)) << "the .car files";
     EXPECT_TRUE(SameBytes(Files(), files)) << "the totals and title files";
   }
 

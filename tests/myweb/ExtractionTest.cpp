@@ -202,7 +202,7 @@ TEST_F(ExtractionTest, TheCheckRepairsTargetsAndReportsEachDistinctRepairOnce) {
 }
 
 TEST_F(ExtractionTest, TheListTabsAreTheTransferFilesGroups) {
-  EXPECT_EQ(CMyWebBaseListDlgModel::GetTabNames(), (std::vector<std::string>{"一覧", "G1", "G2"}));
+  EXPECT_EQ(CMyWebBaseListDlgModel().GetTabNames(), (std::vector<std::string>{"一覧", "G1", "G2"}));
 }
 
 }  // namespace

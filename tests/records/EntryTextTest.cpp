@@ -3,7 +3,10 @@
 #include "records/EntryText.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -94,6 +97,41 @@ TEST(EntryText, ATextReadAgainSharesItsBytesAndEachCopyLivesOnItsOwn) {
   EXPECT_EQ(copy.str(), "abcdefgh");  // the last of the three still holds the bytes
   EXPECT_EQ(again.str(), "changed");
   EXPECT_EQ(other.str(), "abcdefgi");
+}
+
+// A book read from a static object's destructor when the process ends (after the thread's own objects
+// are gone) still reads its texts whole.
+struct ReadsAtExit {
+  std::string bytes;
+  ~ReadsAtExit() {
+    CArchive in(bytes);
+    EntryText first, again;
+    in >> first >> again;
+    const bool whole =
+        first == "regular petrol, a full tank" && again == first && first.data() == again.data();
+    std::_Exit(whole ? 0 : 1);
+  }
+};
+
+TEST(EntryText, TextsReadFromADestructorAtExitComeOutWhole) {
+  testenv::Bytes b;
+  b.str("regular petrol, a full tank").str("regular petrol, a full tank");
+  const std::string bytes = b.data();
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    static ReadsAtExit atExit;
+    atExit.bytes = bytes;
+    // A text read first, so that whatever the reader keeps between texts exists before the exit.
+    CArchive in(bytes);
+    EntryText warm;
+    in >> warm;
+    std::exit(2);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -169,6 +169,7 @@ TEST(SetteiFileBase, FailedSaveNamesTheSystemsReasonInTheUsersWords) {
       {ENOTDIR, "原因：保存先のフォルダがありません。"},
       {EISDIR, "原因：保存先に同じ名前のフォルダがあります。"},
       {ENAMETOOLONG, "原因：ファイルの名前が長すぎます。"},
+      {platform::kSaveFileVanished, "原因：保存中のファイルがほかのプログラムによって削除されました。"},
       {EIO, "原因：予期しないエラーが起きました（EIO）。"},
       {ESTALE, "原因：予期しないエラーが起きました（ESTALE）。"},
   };

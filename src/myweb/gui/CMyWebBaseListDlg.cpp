@@ -39,7 +39,7 @@ CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& m
 
   m_model.m_iTab = 0;
   m_model.m_nHyoujiLevel = 0;
-  m_model.m_tabNames = CMyWebBaseListDlgModel::GetTabNames();
+  m_model.m_tabNames = m_model.GetTabNames();
   auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
   tabs->AssignImageList(MakeMyWebTabIcons());
   for (std::size_t i = 0; i < m_model.m_tabNames.size(); ++i) {

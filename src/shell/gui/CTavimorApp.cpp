@@ -189,15 +189,20 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
 
   m_mainFrame->ShowWithState(ReadWindowPlacement().showCmd);
   UpdateMainCaption();
-  m_singleInstance->StartServer([this](const IpcRequest& r) { OnSecondStart(r); },
-                                [this] { return m_mainFrame && m_mainFrame->IsEnabled(); });
+  if (!m_dialogCounter)
+    m_dialogCounter =
+        std::make_unique<ModalDialogCounter>(m_forwardedOpens, [this] { OpenForwardedFiles(); });
+  m_singleInstance->StartServer([this](const IpcRequest& r) { OnSecondStart(r); });
   return true;
 }
 
-void CTavimorApp::HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const {
-  if (event.GetEventType() != wxEVT_MENU) return wxApp::HandleEvent(handler, func, event);
+void CTavimorApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const {
+  const wxEventType type = event.GetEventType();
+  const bool bAction = type == wxEVT_MENU || type == wxEVT_CLOSE_WINDOW || type == wxEVT_QUERY_END_SESSION ||
+                       type == wxEVT_END_SESSION;
+  if (!bAction) return wxApp::CallEventHandler(handler, functor, event);
   const platform::MessageScope action;
-  wxApp::HandleEvent(handler, func, event);
+  wxApp::CallEventHandler(handler, functor, event);
 }
 
 int CTavimorApp::OnRun() {
@@ -208,6 +213,7 @@ int CTavimorApp::OnRun() {
 int CTavimorApp::OnExit() {
   if (m_docManager) {
     SaveRecentFiles();
+    const platform::MessageScope closingBooks;  // the books still open close as one action
     delete m_docManager;
     m_docManager = nullptr;
   }
@@ -364,8 +370,18 @@ void CTavimorApp::OnRecentFile(wxCommandEvent& event) {
 }
 
 void CTavimorApp::OnSecondStart(const IpcRequest& request) {
-  for (const std::string& file : request.openFiles) OpenRecordBook(file);
-  if (!request.activate || !m_mainFrame) return;
+  m_forwardedOpens.Hold(request.openFiles);
+  OpenForwardedFiles();
+  // Files that wait show the dialog they wait for.
+  if (request.activate || m_forwardedOpens.IsHolding()) ComeForward();
+}
+
+void CTavimorApp::OpenForwardedFiles() {
+  for (const std::string& file : m_forwardedOpens.TakeReady()) OpenRecordBook(file);
+}
+
+void CTavimorApp::ComeForward() {
+  if (!m_mainFrame) return;
   if (m_mainFrame->IsIconized()) m_mainFrame->Iconize(false);
   m_mainFrame->Raise();
   for (wxWindow* window : wxTopLevelWindows) {

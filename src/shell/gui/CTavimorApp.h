@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/ForwardedOpens.h"
 #include "shell/gui/CommandRouting.h"
+#include "shell/gui/ModalDialogCounter.h"
 
 class CMainFrame;
 class SingleInstance;
@@ -31,8 +33,9 @@ class CTavimorApp : public wxApp {
   bool StartUp(const std::vector<std::string>& args);
   int OnRun() override;
   int OnExit() override;
-  /// Every menu command or button is one user action: a fault it meets is told once.
-  void HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const override;
+  /// Every menu command or button is one user action, and so is every close of a window (by the window
+  /// manager, a tab's close, a logout): a fault it meets is told once.
+  void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
 
   wxDocTemplate* ListTemplate() const { return m_listTemplate; }
   wxDocTemplate* GraphTemplate() const { return m_graphTemplate; }
@@ -78,8 +81,12 @@ class CTavimorApp : public wxApp {
   void OnFilePrintSetup(wxCommandEvent&);
   void OnClearRecentFileList(wxCommandEvent&);
   void OnRecentFile(wxCommandEvent& event);
-  /// Handles what a second start asked for.
+  /// Handles what a second start asked for: its files wait for the program's modal dialogs to end.
   void OnSecondStart(const IpcRequest& request);
+  /// Opens the forwarded files once no modal dialog runs.
+  void OpenForwardedFiles();
+  /// Brings the main window forward, and a modal dialog in front of it.
+  void ComeForward();
   void RefreshRecentFileMenus();
 
   std::unique_ptr<wxLocale> m_locale;
@@ -88,6 +95,8 @@ class CTavimorApp : public wxApp {
   wxDocTemplate* m_graphTemplate = nullptr;
   CMainFrame* m_mainFrame = nullptr;
   std::unique_ptr<SingleInstance> m_singleInstance;
+  ForwardedOpens m_forwardedOpens;
+  std::unique_ptr<ModalDialogCounter> m_dialogCounter;
   std::vector<wxMenuBar*> m_recentMenuBars;
   bool m_bEndAtOnce = false;
   int m_nUntitledCount = 0;   ///< new books made in this run

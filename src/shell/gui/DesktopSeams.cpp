@@ -29,7 +29,8 @@ int ShowMessage(std::string_view text, int buttons, int icon) {
   switch (buttons) {
     case platform::MB_OKCANCEL: style |= wxOK | wxCANCEL; break;
     case platform::MB_YESNO: style |= wxYES_NO; break;
-    case platform::MB_YESNOCANCEL: style |= wxYES_NO | wxCANCEL; break;
+    case platform::MB_YESNOCANCEL:
+    case platform::MB_OVERWRITE_SAVEAS_CANCEL: style |= wxYES_NO | wxCANCEL; break;
     default: style |= wxOK; break;
   }
   switch (icon) {
@@ -45,8 +46,12 @@ int ShowMessage(std::string_view text, int buttons, int icon) {
   wxGenericMessageDialog dialog(parent, ToWx(WrapMessageText(text)), wxS("Tavimor"), style);
   // The buttons in the interface's language whatever the desktop's locale (the texts ask for
   // "[ ＯＫ ]" and "[ キャンセル ]").
-  dialog.SetYesNoCancelLabels(wxString::FromUTF8("はい(&Y)"), wxString::FromUTF8("いいえ(&N)"),
-                              wxString::FromUTF8("キャンセル"));
+  if (buttons == platform::MB_OVERWRITE_SAVEAS_CANCEL)
+    dialog.SetYesNoCancelLabels(wxString::FromUTF8("上書きする(&O)"),
+                                wxString::FromUTF8("名前を付けて保存(&A)"), wxString::FromUTF8("キャンセル"));
+  else
+    dialog.SetYesNoCancelLabels(wxString::FromUTF8("はい(&Y)"), wxString::FromUTF8("いいえ(&N)"),
+                                wxString::FromUTF8("キャンセル"));
   dialog.SetOKCancelLabels(wxS("OK"), wxString::FromUTF8("キャンセル"));
   switch (dialog.ShowModal()) {
     case wxID_YES: return platform::IDYES;

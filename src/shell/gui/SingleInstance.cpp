@@ -13,16 +13,13 @@ const char kTopic[] = "system";
 
 class ExecuteConnection : public wxConnection {
  public:
-  ExecuteConnection(SingleInstance::RequestHandler handler, std::function<bool()> enabled)
-      : m_handler(std::move(handler)), m_enabled(std::move(enabled)) {}
+  explicit ExecuteConnection(SingleInstance::RequestHandler handler) : m_handler(std::move(handler)) {}
 
   bool OnExec(const wxString&, const wxString& data) override {
     const std::string text = data.utf8_string();
     // An overlong or malformed command is neither acknowledged nor run.
     std::optional<IpcRequest> request = ParseExecuteCommand(text);
     if (!request) return false;
-    // Files open only while no modal dialog of the program runs; coming forward is always allowed.
-    if (!(m_enabled && m_enabled())) request->openFiles.clear();
     if (!request->openFiles.empty() || request->activate) {
       SingleInstance::RequestHandler handler = m_handler;
       wxTheApp->CallAfter([handler, r = *request] { handler(r); });
@@ -32,23 +29,20 @@ class ExecuteConnection : public wxConnection {
 
  private:
   SingleInstance::RequestHandler m_handler;
-  std::function<bool()> m_enabled;
 };
 
 }  // namespace
 
 class SingleInstance::Server : public wxServer {
  public:
-  Server(RequestHandler handler, std::function<bool()> enabled)
-      : m_handler(std::move(handler)), m_enabled(std::move(enabled)) {}
+  explicit Server(RequestHandler handler) : m_handler(std::move(handler)) {}
   wxConnectionBase* OnAcceptConnection(const wxString& topic) override {
     if (topic != wxString::FromUTF8(kTopic)) return nullptr;
-    return new ExecuteConnection(m_handler, m_enabled);
+    return new ExecuteConnection(m_handler);
   }
 
  private:
   RequestHandler m_handler;
-  std::function<bool()> m_enabled;
 };
 
 std::string SingleInstance::RuntimeFolder() {
@@ -88,10 +82,10 @@ bool SingleInstance::Send(const std::vector<std::string>& commands) const {
   return delivered;
 }
 
-bool SingleInstance::StartServer(RequestHandler handler, std::function<bool()> isMainWindowEnabled) {
+bool SingleInstance::StartServer(RequestHandler handler) {
   // We hold the lock, so a socket left by a copy that crashed is stale.
   ::unlink(m_socketPath.c_str());
-  m_server = std::make_unique<Server>(std::move(handler), std::move(isMainWindowEnabled));
+  m_server = std::make_unique<Server>(std::move(handler));
   if (!m_server->Create(wxString::FromUTF8(m_socketPath))) {
     m_server.reset();
     return false;

@@ -23,9 +23,9 @@ class SingleInstance {
   bool IsAnotherRunning() const;
   /// Sends each command to the running program; false when it could not be reached.
   bool Send(const std::vector<std::string>& commands) const;
-  /// Starts answering second starts. isMainWindowEnabled says whether a request may run now (no modal
-  /// dialog of the program is open); a request that arrives otherwise is acknowledged and dropped.
-  bool StartServer(RequestHandler handler, std::function<bool()> isMainWindowEnabled);
+  /// Starts answering second starts: each well-formed request is acknowledged and handed to handler on
+  /// the event loop (which holds files while a modal dialog runs).
+  bool StartServer(RequestHandler handler);
 
   /// The folder of the lock and the socket: $XDG_RUNTIME_DIR/tavimor/, else a private folder in the
   /// config folder; made with mode 0700.
