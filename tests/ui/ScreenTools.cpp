@@ -125,6 +125,28 @@ int CountDifferent(const Pixels& a, const Pixels& b) {
   return count;
 }
 
+int CountDifferentOutside(const Pixels& a, const Pixels& b, const std::vector<ScreenRect>& skip) {
+  if (a.rgb.size() != b.rgb.size()) return static_cast<int>(std::max(a.rgb.size(), b.rgb.size()) / 3);
+  int count = 0;
+  for (int y = 0; y < a.rect.height; ++y) {
+    for (int x = 0; x < a.rect.width; ++x) {
+      const int sx = a.rect.x + x, sy = a.rect.y + y;
+      if (std::any_of(skip.begin(), skip.end(), [&](const ScreenRect& r) {
+            return sx >= r.x && sx < r.x + r.width && sy >= r.y && sy < r.y + r.height;
+          }))
+        continue;
+      const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(a.rect.width) + x) * 3;
+      for (std::size_t c = 0; c < 3; ++c) {
+        if (std::abs(static_cast<int>(a.rgb[i + c]) - static_cast<int>(b.rgb[i + c])) > 24) {
+          ++count;
+          break;
+        }
+      }
+    }
+  }
+  return count;
+}
+
 void Screenshot(const std::string& name) {
   if (const char* folder = std::getenv("TAVIMOR_SCREENSHOTS"))
     Shell("import -silent -window root " + std::string(folder) + "/" + name + ".png");

@@ -44,6 +44,8 @@ ScreenRect WindowRect(const std::string& window);
 Pixels Grab(const ScreenRect& rect);
 /// The number of pixels that differ by more than a little in any channel.
 int CountDifferent(const Pixels& a, const Pixels& b);
+/// CountDifferent over the pixels outside every rectangle of skip (screen coordinates).
+int CountDifferentOutside(const Pixels& a, const Pixels& b, const std::vector<ScreenRect>& skip);
 /// Saves the whole screen when TAVIMOR_SCREENSHOTS names a folder.
 void Screenshot(const std::string& name);
 

@@ -2,16 +2,27 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibar.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
 #include <wx/docmdi.h>
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 #include <wx/panel.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
 #include <wx/statusbr.h>
+#include <wx/textentry.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <thread>
 
+#include "platform/Seams.h"
 #include "shell/CommandIds.h"
 #include "shell/ListViewTexts.h"
 #include "shell/gui/CMainFrame.h"
@@ -161,6 +172,104 @@ void ExpectPanesDrawnAfresh(Driver& driver, const char* when) {
     EXPECT_LE(CountDifferent(now.Crop(shownRects[i]), expected.Crop(freshPanes[i])), 4)
         << when << ": pane " << i << " should show only \"" << shown[i].text << "\"";
   }
+}
+
+namespace {
+
+std::atomic<int> s_listsOpen{0};
+
+wxDialog* NewestShownDialog() {
+  wxDialog* front = nullptr;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsShown()) front = dialog;
+  return front;
+}
+
+ScreenRect ScreenRectOf(wxWindow* window) {
+  const wxRect r = window->GetScreenRect();
+  return {r.x, r.y, r.width, r.height};
+}
+
+void CollectLabels(wxWindow* window, DialogState& state) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (!child->IsShownOnScreen() || child->IsTopLevel()) continue;
+    if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxStaticBox*>(child) ||
+        dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child)) {
+      ScreenRect rect = ScreenRectOf(child);
+      // A static box's label is its top line; the fields inside it are checked on their own.
+      if (dynamic_cast<wxStaticBox*>(child)) rect.height = std::min(rect.height, child->GetCharHeight() + 2);
+      state.labels.push_back(rect);
+      state.labelTexts.push_back(child->GetLabel().utf8_string());
+    }
+    // A field keeps the selection it was given when the focus came by.
+    if (dynamic_cast<wxTextEntry*>(child)) state.entries.push_back(ScreenRectOf(child));
+    CollectLabels(child, state);
+  }
+}
+
+}  // namespace
+
+DialogState FrontDialog(Driver& driver) {
+  return driver.Query([] {
+    DialogState state;
+    wxDialog* dialog = NewestShownDialog();
+    if (!dialog) return state;
+    state.found = true;
+    const wxPoint origin = dialog->ClientToScreen(wxPoint(0, 0));
+    const wxSize size = dialog->GetClientSize();
+    state.client = {origin.x, origin.y, size.x, size.y};
+    CollectLabels(dialog, state);
+    wxWindow* focus = wxWindow::FindFocus();
+    // A composite control (a date picker, a combo box's entry) counts as a whole.
+    while (focus && focus->GetParent() && !focus->GetParent()->IsTopLevel() &&
+           dynamic_cast<wxControl*>(focus->GetParent()) && !dynamic_cast<wxStaticBox*>(focus->GetParent()))
+      focus = focus->GetParent();
+    if (focus) {
+      state.focus = focus;
+      state.focusRect = ScreenRectOf(focus);
+      state.focusName = focus->GetName().utf8_string() + " " + focus->GetLabel().utf8_string();
+      state.focusOpensList = dynamic_cast<wxChoice*>(focus) || dynamic_cast<wxComboBox*>(focus);
+    }
+    return state;
+  });
+}
+
+void WatchDropdowns(Driver& driver) {
+  s_listsOpen = 0;
+  driver.Query([] {
+    wxDialog* dialog = NewestShownDialog();
+    if (!dialog) return;
+    dialog->Bind(wxEVT_COMBOBOX_DROPDOWN, [](wxCommandEvent& event) {
+      event.Skip();
+      ++s_listsOpen;
+    });
+    dialog->Bind(wxEVT_COMBOBOX_CLOSEUP, [](wxCommandEvent& event) {
+      event.Skip();
+      --s_listsOpen;
+    });
+  });
+}
+
+int ListsOpen() { return s_listsOpen; }
+
+void FocusControl(Driver& driver, const void* control) {
+  driver.Query([control] {
+    wxDialog* dialog = NewestShownDialog();
+    if (!dialog) return;
+    // Only a control still in the dialog is touched.
+    std::function<wxWindow*(wxWindow*)> find = [&](wxWindow* w) -> wxWindow* {
+      if (w == control) return w;
+      for (wxWindow* child : w->GetChildren())
+        if (wxWindow* found = find(child)) return found;
+      return nullptr;
+    };
+    if (wxWindow* found = find(dialog)) found->SetFocus();
+  });
+}
+
+void ShowMessageLater(const std::string& text) {
+  wxTheApp->CallAfter([text] { platform::MessageBox(text, platform::MB_OK, platform::MB_ICONWARNING); });
+  wxWakeUpIdle();
 }
 
 }  // namespace ui

@@ -39,6 +39,29 @@ ScreenRect DocumentArea(Driver& driver);
 /// dialog is gone, without asking anything of the program.
 void OpenThroughDialog(Driver& driver, const std::string& path);
 
+/// The dialog in front (the newest shown dialog of the program): where it is, where its labels, check
+/// boxes and radio buttons are, and which control has the keyboard focus.
+struct DialogState {
+  bool found = false;
+  ScreenRect client;               ///< the client area on the screen
+  std::vector<ScreenRect> labels;  ///< each shown label, static box, check box and radio button
+  std::vector<std::string> labelTexts;
+  std::vector<ScreenRect> entries;  ///< each shown text field (they keep a selection once visited)
+  const void* focus = nullptr;      ///< the focused control, to tell when the focus is back
+  ScreenRect focusRect;             ///< the focused control (its whole composite control)
+  std::string focusName;            ///< its resource name or label, for messages
+  bool focusOpensList = false;      ///< a choice or combo box: alt+Down drops its list
+};
+DialogState FrontDialog(Driver& driver);
+/// Counts the drop-down lists of the front dialog as they open and close; ListsOpen() is how many are
+/// open now.
+void WatchDropdowns(Driver& driver);
+int ListsOpen();
+/// Puts the focus back on a control FrontDialog named.
+void FocusControl(Driver& driver, const void* control);
+/// Shows the program's own message box over the front dialog, without waiting for it to close.
+void ShowMessageLater(const std::string& text);
+
 /// Checks that each pane shows its own text only: its pixels are those of the same text drawn by a
 /// status bar made afresh (whatever texts the pane held before).
 void ExpectPanesDrawnAfresh(Driver& driver, const char* when);

@@ -32,6 +32,7 @@
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/DesktopSeams.h"
 #include "shell/gui/FileDialogs.h"
+#include "shell/gui/NativeWindowBackground.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/SingleInstance.h"
 #include "shell/gui/TavimorDocument.h"
@@ -110,6 +111,7 @@ CTavimorApp::CTavimorApp() {
   // or page, each frame painting the whole window again: the windows take classic scrollbars unless the
   // user chose otherwise. The toolkit reads this once, when it starts after the application object.
   setenv("GTK_OVERLAY_SCROLLING", "0", 0);
+  PaintBackgroundsOfNativeWindows(*this);
 }
 CTavimorApp::~CTavimorApp() = default;
 
