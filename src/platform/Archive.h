@@ -86,18 +86,17 @@ class CArchive {
   void ExpectEnd();
 
   /// What a reader of one kind of value keeps while the archive lives (a memo of the values read so
-  /// far); the archive only owns it. One kind at a time: another kind asking starts afresh.
+  /// far); the archive only owns it. Each kind keeps its own: readers of two kinds never reset each other.
   struct ReaderState {
     virtual ~ReaderState() = default;
   };
   template <class S>
   S& ReaderStateOf() {
     static const char kind = 0;
-    if (m_readerStateKind != &kind) {
-      m_readerState = std::make_unique<S>();
-      m_readerStateKind = &kind;
-    }
-    return static_cast<S&>(*m_readerState);
+    for (auto& [owner, state] : m_readerStates)
+      if (owner == &kind) return static_cast<S&>(*state);
+    m_readerStates.emplace_back(&kind, std::make_unique<S>());
+    return static_cast<S&>(*m_readerStates.back().second);
   }
 
   // Primitives, store.
@@ -340,8 +339,7 @@ class CArchive {
   // While a list is skipped: its records go into one object per class, their texts stay unconverted.
   bool m_bSkipping = false;
   std::unordered_map<const ClassInfo*, std::unique_ptr<CObject>> m_skipObjects;
-  std::unique_ptr<ReaderState> m_readerState;
-  const void* m_readerStateKind = nullptr;
+  std::vector<std::pair<const void*, std::unique_ptr<ReaderState>>> m_readerStates;  // by kind
 };
 
 /// Declares the class info members of a serialisable record inside its class body.

@@ -20,7 +20,7 @@ class EntryText {
   EntryText() noexcept = default;
   EntryText(std::string_view text) { Assign(text); }  // NOLINT: a text converts to it as to a string
   EntryText(const std::string& text) : EntryText(std::string_view(text)) {}  // NOLINT
-  EntryText(const char* text) : EntryText(std::string_view(text)) {}         // NOLINT
+  EntryText(const char* text) : EntryText(ViewOf(text)) {}                   // NOLINT
   EntryText(const EntryText& o) noexcept : m_bits(o.m_bits) { Share(); }
   EntryText(EntryText&& o) noexcept : m_bits(o.m_bits) { o.m_bits = 0; }
   ~EntryText() { Release(); }
@@ -46,7 +46,7 @@ class EntryText {
     return *this = std::move(t);
   }
   EntryText& operator=(const std::string& text) { return *this = std::string_view(text); }
-  EntryText& operator=(const char* text) { return *this = std::string_view(text); }
+  EntryText& operator=(const char* text) { return *this = ViewOf(text); }
 
   operator std::string() const {
     return std::string(view());
@@ -76,14 +76,14 @@ class EntryText {
   friend bool operator==(const EntryText& a, const EntryText& b) noexcept { return a.view() == b.view(); }
   friend bool operator==(const EntryText& a, std::string_view b) noexcept { return a.view() == b; }
   friend bool operator==(const EntryText& a, const std::string& b) noexcept { return a.view() == b; }
-  friend bool operator==(const EntryText& a, const char* b) noexcept { return a.view() == b; }
+  friend bool operator==(const EntryText& a, const char* b) noexcept { return a.view() == ViewOf(b); }
   friend auto operator<=>(const EntryText& a, const EntryText& b) noexcept { return a.view() <=> b.view(); }
   friend std::string operator+(const EntryText& a, std::string_view b) { return Join(a.view(), b); }
   friend std::string operator+(const EntryText& a, const std::string& b) { return Join(a.view(), b); }
-  friend std::string operator+(const EntryText& a, const char* b) { return Join(a.view(), b); }
+  friend std::string operator+(const EntryText& a, const char* b) { return Join(a.view(), ViewOf(b)); }
   friend std::string operator+(std::string_view a, const EntryText& b) { return Join(a, b.view()); }
   friend std::string operator+(const std::string& a, const EntryText& b) { return Join(a, b.view()); }
-  friend std::string operator+(const char* a, const EntryText& b) { return Join(a, b.view()); }
+  friend std::string operator+(const char* a, const EntryText& b) { return Join(ViewOf(a), b.view()); }
   friend std::string operator+(const EntryText& a, const EntryText& b) { return Join(a.view(), b.view()); }
   friend std::string& operator+=(std::string& a, const EntryText& b) { return a.append(b.view()); }
 
@@ -109,6 +109,10 @@ class EntryText {
     if (m_bits != 0 && !IsInline()) ++reinterpret_cast<Block*>(m_bits)->refs;
   }
 
+  // A null C string counts as an empty text, as an unset one does everywhere else in the record book.
+  static std::string_view ViewOf(const char* text) noexcept {
+    return text ? std::string_view(text) : std::string_view();
+  }
   static std::string Join(std::string_view a, std::string_view b) {
     std::string s;
     s.reserve(a.size() + b.size());

@@ -68,6 +68,37 @@ TEST(EntryText, JoinsAndComparesAsAString) {
   EXPECT_TRUE(title != EntryText("給"));
 }
 
+TEST(EntryText, ANullCStringIsAnEmptyText) {
+  const char* none = nullptr;
+  EntryText text(none);
+  EXPECT_TRUE(text.empty());
+  text = "set";
+  text = none;
+  EXPECT_TRUE(text.empty());
+  EXPECT_TRUE(EntryText() == none);
+  EXPECT_FALSE(EntryText("a") == none);
+  EXPECT_EQ(EntryText("給油") + none, "給油");
+  EXPECT_EQ(none + EntryText("給油"), "給油");
+}
+
+// Another kind of reader asking the archive for its memo between two texts does not make the second
+// text forget the first.
+struct OtherReader : CArchive::ReaderState {
+  int nAsked = 0;
+};
+
+TEST(EntryText, AnotherReadersMemoLeavesTheTextMemoAsItWas) {
+  testenv::Bytes b;
+  b.str("abcdefgh").str("abcdefgh");
+  CArchive in(b.data());
+  EntryText first, again;
+  in >> first;
+  ++in.ReaderStateOf<OtherReader>().nAsked;
+  in >> again;
+  EXPECT_EQ(first.data(), again.data());
+  EXPECT_EQ(in.ReaderStateOf<OtherReader>().nAsked, 1);  // and the other kind kept its own
+}
+
 TEST(EntryText, ArchivedAsAnyStringIsInTheCodePage) {
   // "給油" in code page 932 behind its one-byte length, then a text of 300 ASCII bytes behind 0xFF and a
   // two-byte length.
