@@ -14,6 +14,7 @@
 #include <wx/docview.h>
 #include <wx/scrolwin.h>
 
+#include "WindowSteps.h"
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
 #include "graph/CGraph.h"
@@ -30,13 +31,7 @@
 
 namespace {
 
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    wxYield();
-  }
-}
+using benchgui::Pump;
 
 // The program started once; books written once per size into the run's home.
 std::string BookOf(int nEntries) {
@@ -44,7 +39,7 @@ std::string BookOf(int nEntries) {
   static bool started = false;
   if (!started) {
     started = CTavimorApp::Get().StartUp({});
-    Flush();
+    Pump();
   }
   if (auto it = books.find(nEntries); it != books.end()) return it->second;
   const char* home = std::getenv("XDG_DATA_HOME");
@@ -64,14 +59,14 @@ class OpenBook {
     const std::string path = BookOf(nEntries);
     wxDocument* doc = CTavimorApp::Get().DocManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT);
     m_document = dynamic_cast<TavimorDocument*>(doc);
-    Flush();
+    Pump();
   }
   ~OpenBook() {
     if (m_document) {
       m_document->Doc().SetModifiedFlag(FALSE);
       m_document->DeleteAllViews();
     }
-    Flush();
+    Pump();
   }
   TavimorDocument& Document() { return *m_document; }
   CTavimorDoc& Doc() { return m_document->Doc(); }
@@ -80,7 +75,7 @@ class OpenBook {
     m_document->ShowDocumentWindow(1);
     CTavimorScrollView* view = m_document->GraphView();
     view->Canvas()->Update();
-    Flush();
+    Pump();
     return *view;
   }
 

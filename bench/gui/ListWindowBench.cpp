@@ -16,6 +16,7 @@
 #include <string>
 
 #include "../SpreadNenpiTotals.h"
+#include "WindowSteps.h"
 #include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
@@ -29,14 +30,9 @@
 
 namespace {
 
-// The toolkit's pending work too: sizes, layout and exposures arrive through it.
-void Pump() {
-  for (int i = 0; i < 3; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    wxYield();
-  }
-}
+using benchgui::PressKey;
+using benchgui::Pump;
+using benchgui::RowWindow;
 
 // The list window of a generated book of n entries, written and opened the first time it is asked for.
 CTavimorView& ListWindow(int nEntries) {
@@ -69,25 +65,6 @@ VirtualListCtrl& LogListOfTab(const benchmark::State& state) {
   view.SetTabCurFocus(static_cast<int>(state.range(1)));
   view.OnUpdate(nullptr);
   return *view.LogList();
-}
-
-// The window that takes the list's keys and draws its rows: the tallest child, below the header.
-wxWindow* RowWindow(wxListCtrl& list) {
-  wxWindow* rows = &list;
-  for (wxWindow* child : list.GetChildren())
-    if (rows == &list || child->GetSize().y > rows->GetSize().y) rows = child;
-  return rows;
-}
-
-void PressKey(wxWindow* target, int key) {
-  wxKeyEvent down(wxEVT_KEY_DOWN);
-  down.m_keyCode = key;
-  down.SetEventObject(target);
-  target->ProcessWindowEvent(down);
-  wxKeyEvent chr(wxEVT_CHAR);
-  chr.m_keyCode = key;
-  chr.SetEventObject(target);
-  target->ProcessWindowEvent(chr);
 }
 
 void ClickHeader(wxListCtrl& list, int nColumn) {

@@ -20,6 +20,7 @@
 #include <wx/evtloop.h>
 #include <wx/listctrl.h>
 
+#include "WindowSteps.h"
 #include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
@@ -40,6 +41,9 @@ void gdk_display_sync(_GdkDisplay* display);
 }
 
 namespace {
+
+using benchgui::PressKey;
+using benchgui::RowWindow;
 
 using Clock = std::chrono::steady_clock;
 
@@ -146,25 +150,6 @@ CTavimorView& ListOnTab(benchmark::State& state) {
   }
   Settle();
   return view;
-}
-
-// The window that takes the list's keys and draws its rows: the tallest child, below the header.
-wxWindow* RowWindow(wxListCtrl& list) {
-  wxWindow* rows = &list;
-  for (wxWindow* child : list.GetChildren())
-    if (rows == &list || child->GetSize().y > rows->GetSize().y) rows = child;
-  return rows;
-}
-
-void PressKey(wxWindow* target, int key) {
-  wxKeyEvent down(wxEVT_KEY_DOWN);
-  down.m_keyCode = key;
-  down.SetEventObject(target);
-  target->ProcessWindowEvent(down);
-  wxKeyEvent chr(wxEVT_CHAR);
-  chr.m_keyCode = key;
-  chr.SetEventObject(target);
-  target->ProcessWindowEvent(chr);
 }
 
 constexpr int kKeys[] = {WXK_PAGEDOWN, WXK_END, WXK_HOME};

@@ -14,6 +14,7 @@
 #include <wx/dialog.h>
 #include <wx/docview.h>
 
+#include "WindowSteps.h"
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
 #include "records/CLog.h"
@@ -23,13 +24,7 @@
 
 namespace {
 
-void Flush() {
-  for (int i = 0; i < 3; ++i) {
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-    wxYield();
-  }
-}
+using benchgui::Pump;
 
 TavimorDocument& OpenBook(int nEntries) {
   static std::map<int, TavimorDocument*> books;
@@ -48,7 +43,7 @@ TavimorDocument& OpenBook(int nEntries) {
   }
   book = dynamic_cast<TavimorDocument*>(
       CTavimorApp::Get().DocManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
-  Flush();
+  Pump();
   return *book;
 }
 
