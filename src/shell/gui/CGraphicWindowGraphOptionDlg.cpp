@@ -68,9 +68,12 @@ void CGraphicWindowGraphOptionDlg::WidenForTitle() {
   int nTitle = 0, nHeight = 0;
   GetTextExtent(GetTitle(), &nTitle, &nHeight, nullptr, nullptr, &bold);
   const int nWidth = nTitle + FromDIP(kTitleBarFurniture);
-  if (GetSize().x < nWidth) {
-    SetMinSize(wxSize(nWidth, GetSize().y));
-    SetSize(wxSize(nWidth, GetSize().y));
+  // In client sizes: the frame's own height is not known before the window manager has it, and a
+  // guessed one squeezed the buttons below their least height.
+  const wxSize client = GetClientSize();
+  if (client.x < nWidth) {
+    SetMinClientSize(wxSize(nWidth, client.y));
+    SetClientSize(wxSize(nWidth, client.y));
   }
 }
 
