@@ -5,7 +5,9 @@
 #include <wx/docmdi.h>
 
 #include <array>
+#include <vector>
 
+#include "shell/ToolbarRows.h"
 #include "shell/WindowPlacement.h"
 #include "shell/gui/CommandRouting.h"
 
@@ -38,6 +40,10 @@ class CMainFrame : public wxDocMDIParentFrame {
  private:
   void CreateToolbars();
   void RestoreBarState();
+  /// Wraps the docked toolbars that would pass the window's edge onto rows of their own, from the layout
+  /// the user left (so they come back into one row when the window grows again).
+  void KeepToolbarsOnScreen();
+  void KeepToolbarsOnScreenSoon();
   void OnClose(wxCloseEvent& event);
   void OnAppExit(wxCommandEvent&);
   void OnShowListView(wxCommandEvent&);
@@ -58,6 +64,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   WindowRect m_rectNormal;
   bool m_bCaps = false, m_bNum = false;
   bool m_bCaptionPending = false;
+  bool m_bBarFitPending = false;
+  std::vector<ToolbarPlace> m_barsWanted;  ///< the layout the user left, per bar
+  std::vector<ToolbarPlace> m_barsFitted;  ///< the layout last set to keep them on screen
 
   wxDECLARE_EVENT_TABLE();
 };
