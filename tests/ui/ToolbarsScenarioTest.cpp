@@ -54,7 +54,10 @@ std::vector<int> ExpectEveryButtonOnScreen(Driver& driver, const char* when) {
   std::vector<ui::ScreenRect> bars;
   for (const ToolbarDefinition& def : MainFrameToolbars()) {
     const ui::BarState bar = ui::MainBar(driver, def.nBarId);
-    bars.push_back(bar.visible);
+    // As wide as its buttons: a bar may be given more room than it needs.
+    ui::ScreenRect used = bar.visible;
+    if (!bar.tools.empty()) used.width = bar.tools.back().second.x + bar.tools.back().second.width - used.x;
+    bars.push_back(used);
     EXPECT_TRUE(bar.shown) << when << ": bar " << def.nBarId << " is hidden";
     EXPECT_FALSE(bar.tools.empty()) << when << ": bar " << def.nBarId;
     tops.push_back(bar.visible.y);
@@ -67,14 +70,16 @@ std::vector<int> ExpectEveryButtonOnScreen(Driver& driver, const char* when) {
       EXPECT_TRUE(Inside(rect, screen)) << when << ": button " << nCommand << " lies off the screen";
     }
   }
-  // A bar starts a row of its own only when it would not fit after the bars of the row above.
+  // A bar starts a row of its own only when it would not fit after the bars of the row above (its
+  // gripper and ends take up to kEnds pixels beside its buttons).
+  constexpr int kEnds = 30;
   for (const ui::ScreenRect& bar : bars) {
     int nAboveRight = -1;
     for (const ui::ScreenRect& other : bars)
       if (other.y + other.height <= bar.y && other.y + other.height > bar.y - 8)
         nAboveRight = std::max(nAboveRight, other.x + other.width);
     if (nAboveRight >= 0 && bar.x <= client.x + 20)
-      EXPECT_GT(nAboveRight + bar.width, client.x + client.width)
+      EXPECT_GT(nAboveRight + bar.width + kEnds, client.x + client.width)
           << when << ": the bar at y " << bar.y << " would fit in the row above";
   }
   return tops;

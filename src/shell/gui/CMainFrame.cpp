@@ -175,10 +175,11 @@ void CMainFrame::KeepToolbarsOnScreen() {
         a.begin(), a.end(), b.begin(), b.end(),
         [](const ToolbarPlace& x, const ToolbarPlace& y) { return x.nRow == y.nRow && x.nPos == y.nPos; });
   };
+  const int nAvailable = GetClientSize().x;
+  if (samePlaces(now, m_barsFitted) && nAvailable == m_nFittedWidth) return;  // nothing moved since
   if (!samePlaces(now, m_barsFitted)) m_barsWanted = now;
   for (std::size_t i = 0; i < now.size(); ++i) m_barsWanted[i].nWidth = now[i].nWidth;
   std::vector<ToolbarPlace> fitted = m_barsWanted;
-  const int nAvailable = GetClientSize().x;
   // Each side's docked bars of one layer share their rows; a floating or hidden bar keeps its place.
   for (int direction : {wxAUI_DOCK_TOP, wxAUI_DOCK_BOTTOM}) {
     std::vector<std::size_t> members;
@@ -199,8 +200,7 @@ void CMainFrame::KeepToolbarsOnScreen() {
       for (std::size_t k = 0; k < which.size(); ++k) fitted[which[k]] = placed[k];
     }
   }
-  m_barsFitted = now;
-  if (samePlaces(fitted, now)) return;
+  m_nFittedWidth = nAvailable;
   for (std::size_t i = 0; i < panes.size(); ++i) {
     panes[i]->dock_row = fitted[i].nRow;
     panes[i]->dock_pos = fitted[i].nPos;

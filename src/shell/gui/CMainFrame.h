@@ -67,6 +67,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool m_bBarFitPending = false;
   std::vector<ToolbarPlace> m_barsWanted;  ///< the layout the user left, per bar
   std::vector<ToolbarPlace> m_barsFitted;  ///< the layout last set to keep them on screen
+  int m_nFittedWidth = -1;                 ///< the window width it was made for
 
   wxDECLARE_EVENT_TABLE();
 };
