@@ -26,14 +26,21 @@ void GraphPageBitmap::Paint(wxDC& target, const wxRect& area, const wxSize& page
     m_bAllStale = true;
   }
   wxMemoryDC page(m_bitmap);
-  if (m_bAllStale || !m_stale.IsEmpty()) {
-    if (!m_bAllStale) page.SetDeviceClippingRegion(m_stale);
+  if (m_bAllStale) {
+    m_stale = wxRegion(wxRect(pageSize));
+    m_bAllStale = false;
+  }
+  // Only the stale part of the area asked for is drawn: a new page costs what the window shows, and the
+  // rest is drawn when a scroll brings it into view.
+  wxRegion drawn = m_stale;
+  drawn.Intersect(area);
+  if (!drawn.IsEmpty()) {
+    page.SetDeviceClippingRegion(drawn);
     page.SetBackground(*wxWHITE_BRUSH);
     page.Clear();
     draw(page);
     page.DestroyClippingRegion();
-    m_stale.Clear();
-    m_bAllStale = false;
+    m_stale.Subtract(drawn);
   }
   const wxRect copy = area.Intersect(wxRect(pageSize));
   if (!copy.IsEmpty()) target.Blit(copy.GetPosition(), copy.GetSize(), &page, copy.GetPosition());

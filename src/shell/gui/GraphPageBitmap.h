@@ -16,8 +16,8 @@ class GraphPageBitmap {
   /// Marks a rectangle of the page (unscrolled pixels) stale.
   void MarkStale(const wxRect& rect);
   /// Paints the rectangle `area` (unscrolled pixels) of a page `pageSize` pixels big on `target`, a DC
-  /// prepared for the scrolling: draws the stale parts with `draw` into the bitmap, then copies. A page
-  /// too big to keep is drawn straight onto the target.
+  /// prepared for the scrolling: draws the stale parts of the area with `draw` into the bitmap, then copies.
+  /// A page too big to keep is drawn straight onto the target.
   void Paint(wxDC& target, const wxRect& area, const wxSize& pageSize,
              const std::function<void(wxDC&)>& draw);
 
