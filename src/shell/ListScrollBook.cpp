@@ -42,6 +42,13 @@ void ListScrollBook::Finish(CTavimorDoc& doc, int nTab, const ListScrollRows& sh
   m_bScrollStateValid = 1;
 }
 
+int ListScrollBook::TopRowShowing(int nRow, int nTop, int nPerPage, int nRows) {
+  const int nPage = std::max(nPerPage, 1);
+  if (nRow < nTop) return ClampRow(nRow, nRows);
+  if (nRow >= nTop + nPage) return ClampRow(nRow - nPage + 1, nRows);
+  return nTop;
+}
+
 void ListScrollBook::Store(CTavimorDoc& doc, int nTab, const ListScrollRows& rows) {
   doc.SetTopItemAlarmList(nTab, rows.nTopAlarm);
   doc.SetScrollPosXAlarmList(nTab, rows.nScrollXAlarm);

@@ -31,6 +31,10 @@ class ListScrollBook {
   /// The captured rows (the last refresh's, as "scroll to the bottom" stores them).
   const ListScrollRows& Captured() const { return m_captured; }
 
+  /// The top row that shows row nRow of a list of nRows with nPerPage rows on screen: nTop itself when
+  /// the row is already on screen there (nothing scrolls), else the nearest top that shows it.
+  static int TopRowShowing(int nRow, int nTop, int nPerPage, int nRows);
+
   /// Stores the four values for tab nTab in the document (top row of the log list last: it makes the
   /// tab the document's current tab).
   static void Store(CTavimorDoc& doc, int nTab, const ListScrollRows& rows);

@@ -86,4 +86,22 @@ TEST_F(ScrollBookTest, StoredRowsOutOfRangeAreClamped) {
   EXPECT_EQ(shown.nTopLog, 0);
 }
 
+TEST(ScrollBookTopRow, AnEditedRowOnScreenScrollsNothingOneOffScreenComesJustIntoView) {
+  struct Case {
+    const char* what;
+    int nRow, nTop, nPerPage, nRows, nExpected;
+  };
+  const Case cases[] = {
+      {"the first row at the top", 0, 0, 20, 20000, 0},
+      {"the last row on the page", 19, 0, 20, 20000, 0},
+      {"one row below the page", 20, 0, 20, 20000, 1},
+      {"far below", 500, 0, 20, 20000, 481},
+      {"above the page", 3, 10, 20, 20000, 3},
+      {"the last row of the book", 19999, 0, 20, 20000, 19980},
+      {"no row fits on the list", 5, 0, 0, 100, 5},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ListScrollBook::TopRowShowing(c.nRow, c.nTop, c.nPerPage, c.nRows), c.nExpected) << c.what;
+}
+
 }  // namespace

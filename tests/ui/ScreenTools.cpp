@@ -63,6 +63,12 @@ void Click(int x, int y) {
   Shell("xdotool click 1");
 }
 
+void DoubleClick(int x, int y) {
+  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  Shell("xdotool click --repeat 2 --delay 80 1");
+}
+
 void ParkPointer() { Shell("xdotool mousemove --sync 1279 0"); }
 
 std::vector<std::string> VisibleWindows(int pid) {

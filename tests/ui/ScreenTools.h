@@ -32,6 +32,8 @@ void Keys(const std::string& keys);
 void Type(const std::string& text);
 /// Moves the pointer there and clicks the left button.
 void Click(int x, int y);
+/// Moves the pointer there and clicks the left button twice, as a double click.
+void DoubleClick(int x, int y);
 /// Puts the pointer where it hovers over nothing that reacts.
 void ParkPointer();
 

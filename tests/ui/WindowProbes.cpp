@@ -22,6 +22,7 @@
 #include <functional>
 #include <thread>
 
+#include "dialogs/gui/VirtualListCtrl.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
 #include "shell/ListViewTexts.h"
@@ -84,6 +85,26 @@ ToolState MainTool(Driver& driver, int nCommand) {
   });
 }
 
+BarState MainBar(Driver& driver, int nBarId) {
+  return driver.Query([&driver, nBarId] {
+    BarState state;
+    wxAuiToolBar* bar = driver.Main().Toolbar(nBarId);
+    if (!bar) return state;
+    state.shown = driver.Main().IsToolbarShown(nBarId);
+    state.visible = OnScreen(bar, wxRect(bar->GetClientSize()));
+    for (std::size_t i = 0; i < bar->GetToolCount(); ++i) {
+      const wxAuiToolBarItem* tool = bar->FindToolByIndex(static_cast<int>(i));
+      if (tool->GetKind() == wxITEM_SEPARATOR) continue;
+      state.tools.emplace_back(CommandOf(tool->GetId()), OnScreen(bar, bar->GetToolRect(tool->GetId())));
+    }
+    return state;
+  });
+}
+
+ScreenRect MainClientArea(Driver& driver) {
+  return driver.Query([&driver] { return OnScreen(&driver.Main(), wxRect(driver.Main().GetClientSize())); });
+}
+
 std::vector<PaneState> ActivePanes(Driver& driver) {
   return driver.Query([&driver] {
     std::vector<PaneState> panes;
@@ -108,6 +129,24 @@ ScreenRect LogListRect(Driver& driver) {
     wxMDIChildFrame* child = driver.Main().GetActiveChild();
     wxWindow* list = child ? wxWindow::FindWindowById(CTavimorView::kLogListId, child) : nullptr;
     return list ? OnScreen(list, wxRect(list->GetClientSize())) : ScreenRect{};
+  });
+}
+
+ListState LogList(Driver& driver, long nRow) {
+  return driver.Query([&driver, nRow] {
+    ListState state;
+    wxMDIChildFrame* child = driver.Main().GetActiveChild();
+    auto* list =
+        child ? dynamic_cast<VirtualListCtrl*>(wxWindow::FindWindowById(CTavimorView::kLogListId, child))
+              : nullptr;
+    if (!list) return state;
+    state.nTop = list->TopRow();
+    state.nSelected = list->SelectedRow();
+    state.nPerPage = list->GetCountPerPage();
+    state.nRows = list->GetItemCount();
+    wxRect rect;
+    if (nRow >= 0 && nRow < state.nRows && list->GetItemRect(nRow, rect)) state.row = OnScreen(list, rect);
+    return state;
   });
 }
 

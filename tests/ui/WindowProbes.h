@@ -2,6 +2,7 @@
 // What the scenarios ask the running windows (always on the main loop, through Driver::Query): where a
 // toolbar button or status pane is on the screen, whether a button is enabled, what a pane holds.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/ScreenTools.h"
@@ -20,6 +21,17 @@ struct ToolState {
 };
 ToolState MainTool(Driver& driver, int nCommand);
 
+/// A toolbar of the main window as laid out now: where each of its buttons (separators left out) and the
+/// bar's own visible area are on the screen.
+struct BarState {
+  bool shown = false;
+  ScreenRect visible;                             ///< the bar's client area
+  std::vector<std::pair<int, ScreenRect>> tools;  ///< command and place
+};
+BarState MainBar(Driver& driver, int nBarId);
+/// The main window's client area on the screen.
+ScreenRect MainClientArea(Driver& driver);
+
 /// The active document window's status bar: each pane's text and place on the screen.
 struct PaneState {
   std::string text;
@@ -32,6 +44,16 @@ std::vector<PaneState> ActivePanes(Driver& driver);
 std::string ActiveChildTitle(Driver& driver);
 /// The active list window's log list on the screen.
 ScreenRect LogListRect(Driver& driver);
+/// The active list window's log list: its top row, its selected row (-1 for none), how many rows fit,
+/// and where row nRow is on the screen.
+struct ListState {
+  int nTop = 0;
+  long nSelected = -1;
+  int nPerPage = 0;
+  int nRows = 0;
+  ScreenRect row;
+};
+ListState LogList(Driver& driver, long nRow);
 /// The document area of the main window (below the toolbars) on the screen.
 ScreenRect DocumentArea(Driver& driver);
 

@@ -8,6 +8,7 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "document/CTavimorDoc.h"
@@ -82,6 +83,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   m_aui.AddPane(GetClientWindow(), wxAuiPaneInfo().Name(wxS("documents")).CenterPane().PaneBorder(false));
   CreateToolbars();
   RestoreBarState();
+  KeepToolbarsOnScreen();
   m_aui.Update();
   wxAcceleratorEntry accel(wxACCEL_NORMAL, WXK_F1, WxId(ID_HELP));
   SetAcceleratorTable(wxAcceleratorTable(1, &accel));
@@ -91,6 +93,11 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_SIZE, &CMainFrame::OnMoveOrSize, this);
   Bind(wxEVT_MOVE, &CMainFrame::OnMoveOrSize, this);
+  // The layout manager takes the frame's own size events; the document area's follow them.
+  GetClientWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    KeepToolbarsOnScreenSoon();
+  });
 
   // The stored rectangle, unless no display shows it any more.
   const WindowPlacement placement = ReadWindowPlacement();
@@ -149,6 +156,69 @@ void CMainFrame::RestoreBarState() {
   if (!perspective.empty()) m_aui.LoadPerspective(wxString::FromUTF8(perspective), false);
   const int statusShown = platform::Profile::Get().GetInt(kBarStateSection, "StatusBar", 1);
   if (GetStatusBar()) GetStatusBar()->Show(statusShown != 0);
+}
+
+void CMainFrame::KeepToolbarsOnScreen() {
+  std::vector<wxAuiPaneInfo*> panes;
+  for (wxAuiToolBar* bar : m_toolbars)
+    if (wxAuiPaneInfo& pane = m_aui.GetPane(bar); pane.IsOk()) panes.push_back(&pane);
+  const int nBorder = m_aui.GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+  const auto places = [&panes, nBorder] {
+    std::vector<ToolbarPlace> read;
+    for (const wxAuiPaneInfo* pane : panes)
+      read.push_back({pane->dock_row, pane->dock_pos,
+                      pane->window->GetBestSize().x + (pane->HasBorder() ? 2 * nBorder : 0)});
+    return read;
+  };
+  const std::vector<ToolbarPlace> now = places();
+  // A layout other than the one last set is the user's (or the first): it is what the bars go back to.
+  // Widths are left out of that: a bar's width changes with its row.
+  const auto samePlaces = [](const std::vector<ToolbarPlace>& a, const std::vector<ToolbarPlace>& b) {
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](const ToolbarPlace& x, const ToolbarPlace& y) { return x.nRow == y.nRow && x.nPos == y.nPos; });
+  };
+  const int nAvailable = GetClientSize().x;
+  if (samePlaces(now, m_barsFitted) && nAvailable == m_nFittedWidth) return;  // nothing moved since
+  if (!samePlaces(now, m_barsFitted)) m_barsWanted = now;
+  for (std::size_t i = 0; i < now.size(); ++i) m_barsWanted[i].nWidth = now[i].nWidth;
+  std::vector<ToolbarPlace> fitted = m_barsWanted;
+  // Each side's docked bars of one layer share their rows; a floating or hidden bar keeps its place.
+  for (int direction : {wxAUI_DOCK_TOP, wxAUI_DOCK_BOTTOM}) {
+    std::vector<std::size_t> members;
+    for (std::size_t i = 0; i < panes.size(); ++i)
+      if (panes[i]->IsShown() && panes[i]->IsDocked() && panes[i]->dock_direction == direction)
+        members.push_back(i);
+    for (std::size_t first = 0; first < members.size(); ++first) {
+      const int nLayer = panes[members[first]]->dock_layer;
+      std::vector<ToolbarPlace> group;
+      std::vector<std::size_t> which;
+      for (std::size_t m : members)
+        if (panes[m]->dock_layer == nLayer) {
+          group.push_back(m_barsWanted[m]);
+          which.push_back(m);
+        }
+      if (which.front() != members[first]) continue;  // the layer was done with its first bar
+      const std::vector<ToolbarPlace> placed = FitToolbarRows(group, nAvailable);
+      for (std::size_t k = 0; k < which.size(); ++k) fitted[which[k]] = placed[k];
+    }
+  }
+  m_nFittedWidth = nAvailable;
+  for (std::size_t i = 0; i < panes.size(); ++i) {
+    panes[i]->dock_row = fitted[i].nRow;
+    panes[i]->dock_pos = fitted[i].nPos;
+  }
+  m_aui.Update();
+  m_barsFitted = places();  // the layout puts each bar at its pixel offset
+}
+
+void CMainFrame::KeepToolbarsOnScreenSoon() {
+  if (m_bBarFitPending) return;
+  m_bBarFitPending = true;
+  CallAfter([this] {
+    m_bBarFitPending = false;
+    KeepToolbarsOnScreen();
+  });
 }
 
 void CMainFrame::SaveBarState() {
@@ -227,6 +297,7 @@ void CMainFrame::OnBarCheck(wxCommandEvent& event) {
   wxAuiPaneInfo& pane = m_aui.GetPane(bar);
   pane.Show(!pane.IsShown());
   m_aui.Update();
+  KeepToolbarsOnScreen();
 }
 
 void CMainFrame::OnUpdateBarMenu(wxUpdateUIEvent& event) {

@@ -5,7 +5,9 @@
 #include <wx/docmdi.h>
 
 #include <array>
+#include <vector>
 
+#include "shell/ToolbarRows.h"
 #include "shell/WindowPlacement.h"
 #include "shell/gui/CommandRouting.h"
 
@@ -43,6 +45,10 @@ class CMainFrame : public wxDocMDIParentFrame {
  private:
   void CreateToolbars();
   void RestoreBarState();
+  /// Wraps the docked toolbars that would pass the window's edge onto rows of their own, from the layout
+  /// the user left (so they come back into one row when the window grows again).
+  void KeepToolbarsOnScreen();
+  void KeepToolbarsOnScreenSoon();
   void OnClose(wxCloseEvent& event);
   void OnAppExit(wxCommandEvent&);
   void OnShowListView(wxCommandEvent&);
@@ -69,6 +75,10 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool m_bMenuPrompt = false;    ///< a menu is open and its prompts hold the message pane
   wxString m_strTextBeforeMenu;  ///< what the message pane held before
   bool m_bCaptionPending = false;
+  bool m_bBarFitPending = false;
+  std::vector<ToolbarPlace> m_barsWanted;  ///< the layout the user left, per bar
+  std::vector<ToolbarPlace> m_barsFitted;  ///< the layout last set to keep them on screen
+  int m_nFittedWidth = -1;                 ///< the window width it was made for
 
   wxDECLARE_EVENT_TABLE();
 };

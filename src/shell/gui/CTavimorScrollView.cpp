@@ -27,6 +27,7 @@
 #include "shell/gui/CMesureLineSetteiHDlg.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/DocumentWindowParts.h"
+#include "shell/gui/GraphPageBitmap.h"
 #include "shell/gui/GraphPrintout.h"
 #include "shell/gui/TavimorDocument.h"
 #include "shell/gui/WxPainter.h"
@@ -47,7 +48,13 @@ class GraphCanvas : public wxScrolledCanvas {
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
       wxPaintDC dc(this);
       DoPrepareDC(dc);
-      m_view->OnDraw(&dc);
+      const wxRect box = GetUpdateRegion().GetBox();
+      const wxRect area(CalcUnscrolledPosition(box.GetPosition()), box.GetSize());
+      // The page fills the window when the window is the bigger.
+      const wxSize client = GetClientSize(), page = GetVirtualSize();
+      m_page.Paint(dc, area, wxSize(std::max(client.x, page.x), std::max(client.y, page.y)),
+                   [this](wxDC& target) { m_view->OnDraw(&target); });
+      m_view->RefreshStatus();
     });
     Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
       // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights.
@@ -67,8 +74,19 @@ class GraphCanvas : public wxScrolledCanvas {
     });
   }
 
+  // Whatever asks for a repaint (a new page, a hover, a changed option) makes that part stale; a paint
+  // that nobody asked for (an uncovered window, a tab coming back) copies the kept page.
+  void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override {
+    if (rect)
+      m_page.MarkStale(wxRect(CalcUnscrolledPosition(rect->GetPosition()), rect->GetSize()));
+    else
+      m_page.MarkAllStale();
+    wxScrolledCanvas::Refresh(eraseBackground, rect);
+  }
+
  private:
   CTavimorScrollView* m_view;
+  GraphPageBitmap m_page;
 };
 
 }  // namespace
@@ -160,7 +178,6 @@ void CTavimorScrollView::OnDraw(wxDC* dc) {
   if (!document) return;
   WxPainter painter(*dc, WxPainter::ScreenScale(*dc));
   PaintGraphPage(document->Doc(), painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
-  RefreshStatus();
 }
 
 void CTavimorScrollView::RefreshStatus() {

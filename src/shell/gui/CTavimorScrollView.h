@@ -47,6 +47,8 @@ class CTavimorScrollView : public wxView {
 
   /// The pop-up menus of resource 210: 0 the axis menu, 1 the graph-tab menu.
   static wxMenu* LoadGraphPopup(int nSubmenu);
+  /// The status panes for the page now shown (after every paint).
+  void RefreshStatus();
   /// Tests take the pop-up menu here instead of its modal tracking; empty in the program.
   static std::function<void(int nSubmenu, wxMenu& menu)>& PopupSeamForTest();
 
@@ -54,7 +56,6 @@ class CTavimorScrollView : public wxView {
 
  private:
   void Invalidate(const std::vector<GraphInvalidation>& rects);
-  void RefreshStatus();
   void OnGraphCommand(wxCommandEvent& event);
   void OnUpdateGraphCommand(wxUpdateUIEvent& event);
   void OnGraphOption(wxCommandEvent& event);

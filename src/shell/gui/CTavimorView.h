@@ -71,6 +71,9 @@ class CTavimorView : public wxView {
   void UpdateSelectedLog();
   /// The document position of the log pop-up's row (forgotten now, the entry windows closed), or npos.
   std::size_t TakeLogPopupTarget();
+  /// Opens the editor of the entry of that row; after it the entry is selected and on screen, and the
+  /// list has not scrolled when it already was.
+  void EditLogKeptInView(int nRow);
 
   void OnLogActivated(wxListEvent& event);
   void OnLogSelected(wxListEvent& event);

@@ -80,8 +80,24 @@ void CTavimorView::OnLogActivated(wxListEvent& event) {
   TavimorDocument* document = Document();
   const long nRow = event.GetIndex();
   if (!document || nRow < 0 || nRow >= m_logRows.RowCount()) return;
+  EditLogKeptInView(static_cast<int>(nRow));
+}
+
+void CTavimorView::EditLogKeptInView(int nRow) {
+  const ListRow row = m_logRows.Row(nRow);
+  const int nTop = m_logList->TopRow();
   m_tools->CloseEntryWindows();
-  document->Doc().EditLog2(FALSE, m_logRows.Row(static_cast<int>(nRow)).nLogPos);
+  Document()->Doc().EditLog2(FALSE, row.nLogPos);
+  // The refresh after an OK scrolls to the entry's count of rows from the oldest, which leaves it just
+  // above the list: it goes back where it was, or just into view when the entry moved away.
+  const int nNewRow = m_logRows.RowOf(row.pLog);
+  if (nNewRow < 0) return;
+  const int nNewTop =
+      ListScrollBook::TopRowShowing(nNewRow, nTop, m_logList->GetCountPerPage(), m_logRows.RowCount());
+  m_logList->ScrollTo(nNewTop, m_logList->ScrollX());
+  m_logList->SelectOnly(nNewRow);
+  SaveListScrollPos();
+  UpdateSelectedLog();
 }
 
 void CTavimorView::OnLogSelected(wxListEvent& event) {
@@ -157,8 +173,8 @@ void CTavimorView::OnLogDelete(wxCommandEvent&) {
 }
 
 void CTavimorView::OnLogEdit(wxCommandEvent&) {
-  if (const std::size_t pos = TakeLogPopupTarget(); pos != CTavimorDoc::npos)
-    Document()->Doc().EditLog2(FALSE, pos);
+  const long nRow = m_nLogPopupRow;
+  if (TakeLogPopupTarget() != CTavimorDoc::npos) EditLogKeptInView(static_cast<int>(nRow));
 }
 
 void CTavimorView::OnUpdateLogCommand(wxUpdateUIEvent& event) { event.Enable(m_nLogPopupRow >= 0); }

@@ -1,0 +1,28 @@
+#pragma once
+// The graph page as last drawn, kept as a bitmap of the whole scrolled page: a paint with nothing
+// changed (a tab coming back, a window uncovering the page, a scroll) is a copy, and only the parts
+// marked stale (a hover's highlights, a new page) are drawn again.
+#include <wx/bitmap.h>
+#include <wx/region.h>
+
+#include <functional>
+
+class wxDC;
+
+class GraphPageBitmap {
+ public:
+  /// Marks the whole page stale.
+  void MarkAllStale() { m_bAllStale = true; }
+  /// Marks a rectangle of the page (unscrolled pixels) stale.
+  void MarkStale(const wxRect& rect);
+  /// Paints the rectangle `area` (unscrolled pixels) of a page `pageSize` pixels big on `target`, a DC
+  /// prepared for the scrolling: draws the stale parts of the area with `draw` into the bitmap, then copies.
+  /// A page too big to keep is drawn straight onto the target.
+  void Paint(wxDC& target, const wxRect& area, const wxSize& pageSize,
+             const std::function<void(wxDC&)>& draw);
+
+ private:
+  wxBitmap m_bitmap;
+  wxRegion m_stale;
+  bool m_bAllStale = true;
+};
