@@ -21,7 +21,7 @@ namespace fuzzbook {
 /// The extracted-data list as its window fills it, every tab at every level, then "HTML出力".
 inline void RunList(CMyWebBaseListDlgModel& list) {
   list.LoadExtractedStructure();
-  const int tabs = static_cast<int>(CMyWebBaseListDlgModel::GetTabNames().size());
+  const int tabs = static_cast<int>(list.GetTabNames().size());
   for (int level = 0; level < 3; ++level) {
     list.GetCountColumnForBaseInDlg(level);
     for (int tab = 0; tab < tabs; ++tab) {
