@@ -44,11 +44,7 @@ std::string BookOf(int nEntries) {
   if (auto it = books.find(nEntries); it != books.end()) return it->second;
   const char* home = std::getenv("XDG_DATA_HOME");
   const std::string path = std::string(home ? home : "/tmp") + "/book" + std::to_string(nEntries) + ".car";
-  QuietDocHost host;
-  CTavimorDoc doc(host);
-  recordbook::GeneratorOptions options;
-  options.nEntries = nEntries;
-  recordbook::RecordBookGenerator(options).WriteCarFile(doc, path);
+  benchgui::WriteGeneratedBook(nEntries, path);
   return books[nEntries] = path;
 }
 

@@ -44,11 +44,7 @@ CTavimorView& ListWindow(int nEntries) {
     const std::string folder = std::string(std::getenv("XDG_DATA_HOME")) + "/bench/";
     std::filesystem::create_directories(folder);
     const std::string path = folder + std::to_string(nEntries) + ".car";
-    QuietDocHost host;
-    CTavimorDoc doc(host);
-    recordbook::GeneratorOptions options;
-    options.nEntries = nEntries;
-    recordbook::RecordBookGenerator(options).WriteCarFile(doc, path);
+    benchgui::WriteGeneratedBook(nEntries, path);
     CTavimorApp::Get().OpenRecordBook(path);
     for (wxDocument* d : CTavimorApp::Get().DocManager()->GetDocumentsVector())
       if (d->GetFilename().utf8_string() == path) view = dynamic_cast<TavimorDocument*>(d)->ListView();

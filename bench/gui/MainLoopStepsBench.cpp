@@ -111,11 +111,7 @@ std::string WrittenBook(int nEntries, const std::string& name) {
   std::filesystem::create_directories(folder);
   const std::string path = folder + name + ".car";
   if (std::filesystem::exists(path)) return path;
-  QuietDocHost host;
-  CTavimorDoc doc(host);
-  recordbook::GeneratorOptions options;
-  options.nEntries = nEntries;
-  recordbook::RecordBookGenerator(options).WriteCarFile(doc, path);
+  benchgui::WriteGeneratedBook(nEntries, path);
   return path;
 }
 

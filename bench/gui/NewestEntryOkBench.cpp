@@ -34,13 +34,7 @@ TavimorDocument& OpenBook(int nEntries) {
   const std::string folder = std::string(std::getenv("XDG_DATA_HOME")) + "/newest/";
   std::filesystem::create_directories(folder);
   const std::string path = folder + std::to_string(nEntries) + ".car";
-  {
-    QuietDocHost host;
-    CTavimorDoc doc(host);
-    recordbook::GeneratorOptions options;
-    options.nEntries = nEntries;
-    recordbook::RecordBookGenerator(options).WriteCarFile(doc, path);
-  }
+  benchgui::WriteGeneratedBook(nEntries, path);
   book = dynamic_cast<TavimorDocument*>(
       CTavimorApp::Get().DocManager()->CreateDocument(wxString::FromUTF8(path), wxDOC_SILENT));
   Pump();

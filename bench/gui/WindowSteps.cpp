@@ -4,6 +4,10 @@
 #include <wx/listctrl.h>
 #include <wx/utils.h>
 
+#include "document/CTavimorDoc.h"
+#include "document/QuietDocHost.h"
+#include "support/RecordBookGenerator.h"
+
 namespace benchgui {
 
 void Pump() {
@@ -30,6 +34,14 @@ void PressKey(wxWindow* target, int key) {
   chr.m_keyCode = key;
   chr.SetEventObject(target);
   target->ProcessWindowEvent(chr);
+}
+
+void WriteGeneratedBook(int nEntries, const std::string& path) {
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  recordbook::GeneratorOptions options;
+  options.nEntries = nEntries;
+  recordbook::RecordBookGenerator(options).WriteCarFile(doc, path);
 }
 
 }  // namespace benchgui

@@ -1,6 +1,8 @@
 #pragma once
 // What the window benchmarks do to the real windows between their timings: let the toolkit's pending
-// work run, and press a key in a list as the toolkit would deliver it.
+// work run, press a key in a list as the toolkit would deliver it, and write the books they open.
+#include <string>
+
 class wxListCtrl;
 class wxWindow;
 
@@ -12,5 +14,7 @@ void Pump();
 wxWindow* RowWindow(wxListCtrl& list);
 /// A key down and its character, sent to the window as the toolkit would.
 void PressKey(wxWindow* target, int key);
+/// Writes a generated record book of n entries at path, without opening it in a window.
+void WriteGeneratedBook(int nEntries, const std::string& path);
 
 }  // namespace benchgui
