@@ -42,7 +42,8 @@ void PaintBackgroundsOfNativeWindows(wxEvtHandler& app) {
     auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     wxDC* dc = event.GetDC();
     // A window inside its top-level window's X window has that window's background drawn behind it.
-    if (!window || !dc || !gdk_window_has_native(window->GTKGetDrawingWindow())) {
+    void* drawing = window ? window->GTKGetDrawingWindow() : nullptr;  // none before it is realised
+    if (!drawing || !dc || !gdk_window_has_native(drawing)) {
       event.Skip();
       return;
     }
