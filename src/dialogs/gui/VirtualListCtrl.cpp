@@ -2,11 +2,76 @@
 
 #include "dialogs/gui/ListColumnWidth.h"
 
+// wx's list lays out and draws the text of every column of a row it paints, on screen or not (the clip
+// hides them but pango still measures and shapes them): a wide list paid for 30 or 40 columns where ten
+// show. This handler, pushed on the rows' window, tells the list which columns a paint reaches; the
+// others read as empty while it paints, so only the cells on screen are laid out.
+class VirtualListCtrl::PaintScope : public wxEvtHandler {
+ public:
+  explicit PaintScope(VirtualListCtrl& list) : m_list(list) {}
+
+  bool ProcessEvent(wxEvent& event) override {
+    if (event.GetEventType() != wxEVT_PAINT) return wxEvtHandler::ProcessEvent(event);
+    m_list.BeginPaint(m_list.m_rows->GetUpdateRegion().GetBox());
+    const bool bDone = wxEvtHandler::ProcessEvent(event);
+    m_list.EndPaint();
+    return bDone;
+  }
+
+ private:
+  VirtualListCtrl& m_list;
+};
+
 VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, ImageOf image)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
       m_text(std::move(text)),
-      m_image(std::move(image)) {}
+      m_image(std::move(image)) {
+  // The rows' window is the list's own child that it keeps as its main window (the other is the header).
+  for (wxWindow* child : GetChildren()) {
+    if (static_cast<const void*>(child) == static_cast<const void*>(m_mainWin)) m_rows = child;
+    if (static_cast<const void*>(child) == static_cast<const void*>(m_headerWin)) m_header = child;
+  }
+  if (m_rows) {
+    m_paintScope = new PaintScope(*this);
+    m_rows->PushEventHandler(m_paintScope);
+  }
+  if (m_header)
+    m_header->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+      m_nHeaderX = ScrollX();
+      event.Skip();
+    });
+}
+
+VirtualListCtrl::~VirtualListCtrl() {
+  if (m_rows) m_rows->PopEventHandler(true);  // wx wants pushed handlers gone before the window goes
+}
+
+void VirtualListCtrl::BeginPaint(const wxRect& update) {
+  // Scrolling by the list's own Scroll, or any way that sends the list no scroll event, moves the rows
+  // and leaves the header where it was: the header follows the rows whenever they are drawn elsewhere.
+  if (m_header && m_header->IsShown() && ScrollX() != m_nHeaderX) m_header->Refresh();
+  m_bPainting = true;
+  m_nFirstPainted = 0;
+  m_nLastPainted = -1;
+  if (update.IsEmpty()) {  // no region to go by: every column
+    m_nLastPainted = GetColumnCount() - 1;
+    return;
+  }
+  // A little slack on each side covers the list's own offsets of the first column and its margins.
+  const int nSlack = 16;
+  const int nLeft = update.GetLeft() + ScrollX() - nSlack;
+  const int nRight = update.GetRight() + 1 + ScrollX() + nSlack;
+  int x = 0;
+  for (int col = 0, n = GetColumnCount(); col < n && x < nRight; ++col) {
+    const int nEnd = x + GetColumnWidth(col);
+    if (nEnd <= nLeft) m_nFirstPainted = col + 1;
+    m_nLastPainted = col;
+    x = nEnd;
+  }
+}
+
+void VirtualListCtrl::EndPaint() { m_bPainting = false; }
 
 void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRows, wxListColumnFormat align) {
   SetItemCount(0);
@@ -73,6 +138,7 @@ void VirtualListCtrl::ScrollTo(int nRow, int nX) {
 }
 
 wxString VirtualListCtrl::OnGetItemText(long item, long column) const {
+  if (m_bPainting && (column < m_nFirstPainted || column > m_nLastPainted)) return wxString();
   return wxString::FromUTF8(m_text(item, column));
 }
 

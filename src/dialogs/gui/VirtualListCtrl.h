@@ -13,6 +13,7 @@ class VirtualListCtrl : public wxListCtrl {
   using ImageOf = std::function<int(long nRow)>;
 
   VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, ImageOf image);
+  ~VirtualListCtrl() override;
 
   /// Sets the columns (none for an empty header) and the row count; no row is selected afterwards.
   void Fill(const std::vector<ListHeaderColumn>& header, int nRows,
@@ -35,6 +36,21 @@ class VirtualListCtrl : public wxListCtrl {
   int OnGetItemImage(long item) const override;
 
  private:
+  class PaintScope;
+
+  /// While the rows' window paints: keeps the columns its update region reaches, in logical pixels.
+  void BeginPaint(const wxRect& update);
+  void EndPaint();
+
   TextOf m_text;
   ImageOf m_image;
+  wxWindow* m_rows = nullptr;
+  wxWindow* m_header = nullptr;
+  // The sideways position the header was last drawn at.
+  int m_nHeaderX = 0;
+  PaintScope* m_paintScope = nullptr;
+  // The columns a paint in progress draws ([first, last]); all of them outside a paint.
+  long m_nFirstPainted = 0;
+  long m_nLastPainted = -1;
+  bool m_bPainting = false;
 };

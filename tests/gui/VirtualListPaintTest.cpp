@@ -1,0 +1,111 @@
+// A wide virtual list asks, while it paints, only for the texts of the columns on screen, and for every
+// one of them; outside a paint every cell still reads whole.
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/utils.h>
+
+#include <set>
+#include <string>
+#include <utility>
+
+#include "ShellTestSupport.h"
+#include "dialogs/gui/VirtualListCtrl.h"
+
+namespace guitest {
+namespace {
+
+constexpr int kColumns = 40;
+constexpr int kWidth = 100;
+
+class VirtualListPaintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("list"), wxPoint(0, 0), wxSize(640, 400));
+    list = new VirtualListCtrl(
+        frame, wxID_ANY,
+        [this](long row, long col) {
+          asked.insert(static_cast<int>(col));
+          return "r" + std::to_string(row) + "c" + std::to_string(col);
+        },
+        [](long) { return -1; });
+    std::vector<ListHeaderColumn> header;
+    for (int col = 0; col < kColumns; ++col) header.push_back({"列" + std::to_string(col), kWidth});
+    list->Fill(header, 100);
+    for (int col = 0; col < kColumns; ++col) list->SetColumnWidth(col, kWidth);
+    frame->Show();
+    Flush(5);
+  }
+  void TearDown() override {
+    frame->Destroy();
+    Flush();
+  }
+  // The columns whose texts one full repaint of the rows asked for.
+  std::set<int> AskedByRepaint() {
+    asked.clear();
+    list->Refresh();
+    list->Update();
+    Flush(3);
+    return asked;
+  }
+  // The columns that the rows' visible width shows at the list's sideways position.
+  std::pair<int, int> OnScreen() {
+    const int nLeft = list->ScrollX();
+    const int nRight = nLeft + list->GetClientSize().x;
+    return {nLeft / kWidth, (nRight - 1) / kWidth};
+  }
+
+  wxFrame* frame = nullptr;
+  VirtualListCtrl* list = nullptr;
+  std::set<int> asked;
+};
+
+TEST_F(VirtualListPaintTest, APaintAsksForTheColumnsOnScreenOnly) {
+  for (const int nX : {0, 1550, kColumns * kWidth}) {
+    SCOPED_TRACE(nX);
+    list->ScrollTo(0, nX);
+    Flush();
+    const std::set<int> painted = AskedByRepaint();
+    const auto [first, last] = OnScreen();
+    ASSERT_FALSE(painted.empty());
+    // Every column on screen was asked for; at most one column of slack on either side.
+    for (int col = first; col <= last; ++col) EXPECT_TRUE(painted.count(col)) << col;
+    EXPECT_GE(*painted.begin(), first - 1);
+    EXPECT_LE(*painted.rbegin(), last + 1);
+    EXPECT_LT(painted.size(), 12u);  // of forty
+  }
+}
+
+TEST_F(VirtualListPaintTest, OutsideAPaintEveryCellReadsWhole) {
+  list->ScrollTo(0, 1550);
+  AskedByRepaint();
+  EXPECT_EQ(list->GetItemText(3, 0).utf8_string(), "r3c0");
+  EXPECT_EQ(list->GetItemText(3, kColumns - 1).utf8_string(), "r3c39");
+}
+
+// Whatever moves the rows sideways (here the list's own Scroll, which sends no scroll event), the header
+// is drawn again at the rows' new position.
+TEST_F(VirtualListPaintTest, TheHeaderIsRedrawnWhenTheRowsMoveSideways) {
+  wxWindow* header = nullptr;
+  for (wxWindow* child : list->GetChildren())
+    if (!header || child->GetSize().y < header->GetSize().y) header = child;
+  ASSERT_NE(header, nullptr);
+  int nPaints = 0;
+  header->Bind(wxEVT_PAINT, [&nPaints](wxPaintEvent& event) {
+    ++nPaints;
+    event.Skip();
+  });
+  for (const int nX : {700, 1500, 0}) {
+    SCOPED_TRACE(nX);
+    nPaints = 0;
+    list->ScrollTo(0, nX);
+    // GTK draws on its frame clock: give it a few frames.
+    for (int n = 0; n < 50 && nPaints == 0; ++n) {
+      Flush(1);
+      wxMilliSleep(10);
+    }
+    EXPECT_GT(nPaints, 0);
+  }
+}
+
+}  // namespace
+}  // namespace guitest
