@@ -227,7 +227,7 @@ bool SyuukeiKikanFinder::ContainsValid(std::size_t k, const COleDateTime& date, 
       return (!b.bValidKaishi || AtOrAfter(date, t, p.timeKaishi, b.tKaishi, true)) &&
              (!b.bValidMatch || AtOrBefore(date, t, p.timeSyuuryouMatch, b.tMatch, true));
     }
-    if (b.nKaishiMonth > b.nSyuuryouMonth && b.nSyuuryouMonth >= 1)
+    if (b.nKaishiMonth > b.nSyuuryouMonth && b.nSyuuryouMonth >= 1 && month >= 1)
       return month >= b.nKaishiMonth || month <= b.nSyuuryouMonth;
     return month >= b.nKaishiMonth && month <= b.nSyuuryouMonth;
   }
@@ -239,14 +239,19 @@ bool SyuukeiKikanFinder::ContainsValid(std::size_t k, const COleDateTime& date, 
   if (b.bYearAny) {
     // The same month and day in the year 400 (a date that is not valid matches nothing): the answer
     // depends on the day alone.
-    signed char& memo = m_dayMemo[static_cast<std::size_t>(b.nMemo + month * 32 + day)];
-    if (memo < 0) {
+    const auto answer = [&] {
       const COleDateTime d(kYearAny, month, day, 0, 0, 0);
+      // A day that makes no date compares as such, not by its place on the timeline.
+      const bool bValidDay = d.GetStatus() == COleDateTime::valid;
       const double t = Timeline(d);
-      const bool bAfter = AtOrAfter(d, t, p.timeKaishi, b.tKaishi, b.bValidKaishi);
-      const bool bBefore = AtOrBefore(d, t, b.timeLast, b.tLast, b.bValidLast);
-      memo = (b.bOverYearEnd ? bAfter || bBefore : bAfter && bBefore) ? 1 : 0;
-    }
+      const bool bAfter = AtOrAfter(d, t, p.timeKaishi, b.tKaishi, b.bValidKaishi && bValidDay);
+      const bool bBefore = AtOrBefore(d, t, b.timeLast, b.tLast, b.bValidLast && bValidDay);
+      return b.bOverYearEnd ? bAfter || bBefore : bAfter && bBefore;
+    };
+    // A valid date beyond the calendar's years has no month or day (-1): nothing to remember it by.
+    if (month < 1 || month > 12 || day < 1 || day > 31) return answer();
+    signed char& memo = m_dayMemo[static_cast<std::size_t>(b.nMemo + month * 32 + day)];
+    if (memo < 0) memo = answer() ? 1 : 0;
     return memo == 1;
   }
   const double t = Timeline(date);
@@ -265,13 +270,13 @@ bool SyuukeiKikanFinder::Contains(std::size_t k, const COleDateTime& date) const
 
 void SyuukeiKikanFinder::Find(const COleDateTime& date, std::vector<int>& out) const {
   out.clear();
-  if (date.GetStatus() != COleDateTime::valid) {
+  const COleDateTime::DateParts parts = date.GetDateParts();
+  if (date.GetStatus() != COleDateTime::valid || parts.month < 1) {
     // Rare: such a date may pass comparisons that a real date would not; ask every period.
     for (std::size_t k = 0; k < m_kikan.size(); ++k)
       if (Contains(k, date)) out.push_back(static_cast<int>(k));
     return;
   }
-  const COleDateTime::DateParts parts = date.GetDateParts();
   const int month = parts.month;
   const int day = parts.day;
   auto test = [&](int k) {

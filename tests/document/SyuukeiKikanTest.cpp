@@ -241,6 +241,9 @@ TEST_F(SyuukeiKikanTest, FinderAnswersAsTestingEveryPeriod) {
   COleDateTime invalid;
   invalid.SetStatus(COleDateTime::invalid);
   dates.push_back(invalid);
+  // Valid values beyond the calendar's years (a damaged file holds any double): no month or day.
+  dates.push_back(COleDateTime(3.0e6));
+  dates.push_back(COleDateTime(-7.0e5));
   ExpectFinderAnswersAsEveryPeriod(D(2005, 3, 1, 8), dates);
 }
 
