@@ -41,6 +41,7 @@ void WriteGeneratedBook(int nEntries, const std::string& path) {
   CTavimorDoc doc(host);
   recordbook::GeneratorOptions options;
   options.nEntries = nEntries;
+  options.bTimesOfDay = false;  // a book as its editors leave it, whose newest entries they take back
   recordbook::RecordBookGenerator(options).WriteCarFile(doc, path);
 }
 

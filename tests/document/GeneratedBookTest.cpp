@@ -2,6 +2,7 @@
 // they survive the document's own save and open unchanged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -46,6 +47,31 @@ TEST_F(DocTest, SameOptionsGiveTheSameBookAndAnotherSeedAnother) {
   const std::string once = bytesOf(7);
   EXPECT_TRUE(SameBytes(bytesOf(7), once));
   EXPECT_NE(bytesOf(8), once);
+}
+
+// A book as the editors leave it: dates alone, and no entry of a later day with a lower reading, which
+// the editors refuse (on a crowded day, an entry with a time of day used to come after a date-only one).
+TEST_F(DocTest, ABookWithoutTimesOfDayIsOneItsEditorsTakeBack) {
+  GeneratorOptions options = Options(6000);
+  options.nYears = 2;  // eight entries a day
+  options.bTimesOfDay = false;
+  auto doc = NewDoc();
+  RecordBookGenerator(options).Fill(*doc);
+  doc->RecalculateLogs();
+  COleDateTime day;
+  int nBefore = -1;   // the highest reading of the days before `day`
+  int nOfDay = -1;    // the highest reading of `day` so far
+  for (const auto& pLog : doc->m_LogList) {
+    const COleDateTime& dt = pLog->m_dtEventDate;
+    ASSERT_EQ(dt, CTavimorDoc::GetDateOnly(dt)) << dt.Format("%Y-%m-%d %H:%M");
+    if (dt != day) {
+      ASSERT_TRUE(day.GetStatus() != COleDateTime::valid || dt > day);
+      nBefore = std::max(nBefore, nOfDay);
+      day = dt;
+    }
+    ASSERT_GE(pLog->GetOdometer(), nBefore) << dt.Format("%Y-%m-%d");
+    nOfDay = std::max(nOfDay, pLog->GetOdometer());
+  }
 }
 
 TEST_F(DocTest, GeneratedBookHoldsEveryKindTitleSpotAndCategoryInOrder) {

@@ -230,6 +230,7 @@ void RecordBookGenerator::Fill(CTavimorDoc& doc) {
                                   : COleDateTime(moment.GetYear(), moment.GetMonth(), moment.GetDay(),
                                                  moment.GetHour(), moment.GetMinute(), 0);
     if (dt < previous) dt = previous;
+    if (!m_options.bTimesOfDay) dt = CTavimorDoc::GetDateOnly(dt);
     previous = dt;
 
     r.Init();
