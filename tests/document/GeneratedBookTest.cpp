@@ -59,8 +59,8 @@ TEST_F(DocTest, ABookWithoutTimesOfDayIsOneItsEditorsTakeBack) {
   RecordBookGenerator(options).Fill(*doc);
   doc->RecalculateLogs();
   COleDateTime day;
-  int nBefore = -1;   // the highest reading of the days before `day`
-  int nOfDay = -1;    // the highest reading of `day` so far
+  int nBefore = -1;  // the highest reading of the days before `day`
+  int nOfDay = -1;   // the highest reading of `day` so far
   for (const auto& pLog : doc->m_LogList) {
     const COleDateTime& dt = pLog->m_dtEventDate;
     ASSERT_EQ(dt, CTavimorDoc::GetDateOnly(dt)) << dt.Format("%Y-%m-%d %H:%M");
