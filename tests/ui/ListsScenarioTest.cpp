@@ -107,11 +107,22 @@ void ExpectWholeCells(const wxListCtrl& list, const wxString& title, const char*
 void ExpectHeaderFollowsSidewaysWheel(Driver& driver, const std::function<wxListCtrl*()>& find,
                                       const char* what) {
   ASSERT_TRUE(driver.Query([&find] { return find() != nullptr; })) << what << ": no list";
-  const ui::ScreenRect rows = driver.Query([&find] { return OnScreen(RowsOf(find())); });
-  ASSERT_FALSE(rows.Empty()) << what;
-  ui::Shell("xdotool mousemove --sync " + std::to_string(rows.x + rows.width / 2) + " " +
-            std::to_string(rows.y + rows.height / 2));
+  // A window just opened may still be placed by the window manager: wait until the rows stay put.
+  ui::ScreenRect rows;
+  ASSERT_TRUE(ui::WaitFor(
+      [&] {
+        driver.Settle();
+        const ui::ScreenRect now = driver.Query([&find] { return OnScreen(RowsOf(find())); });
+        const bool bSame = !now.Empty() && now.x == rows.x && now.y == rows.y && now.width == rows.width &&
+                           now.height == rows.height;
+        rows = now;
+        return bSame;
+      },
+      5s))
+      << what << ": the list did not come to rest";
   for (const char* steps : {"7 7 7 7 7", "7 7 7 6", "6 7 7 7 7 7 7"}) {
+    ui::Shell("xdotool mousemove --sync " + std::to_string(rows.x + rows.width / 2) + " " +
+              std::to_string(rows.y + rows.height / 2));
     ui::Shell(std::string("for b in ") + steps + "; do xdotool click $b; sleep 0.05; done");
     driver.Settle();
     const int nScrollX = driver.Query([&find] {

@@ -257,10 +257,6 @@ void CMainFrame::UpdateCaptionSoon() {
 }
 
 void CMainFrame::ShowWithState(int showCmd) {
-  // wx would hold the first show back until the window manager tells the frame's size, realising the
-  // window meanwhile at a 2 x 1 allocation that GTK lays the menu bar out in (a critical at every
-  // start). Shown at once, wx still corrects the size when the frame's size arrives.
-  m_deferShow = false;
   Show();
   if (showCmd == kShowMaximized)
     Maximize();
