@@ -150,7 +150,8 @@ CTavimorView& ListOnTab(benchmark::State& state) {
 
 constexpr int kKeys[] = {WXK_PAGEDOWN, WXK_END, WXK_HOME};
 
-// Args: entries, tab, key (0 PageDown from the top, 1 End from the top, 2 Home from the bottom).
+// Args: entries, tab, key (0 PageDown from row 300 at the foot of the page, so the rows scroll by a page
+// as they do while the key is held; 1 End from the top; 2 Home from the bottom).
 void BM_LoopListKey(benchmark::State& state) {
   CTavimorView& view = ListOnTab(state);
   VirtualListCtrl& list = *view.LogList();
@@ -158,8 +159,9 @@ void BM_LoopListKey(benchmark::State& state) {
   const int key = kKeys[state.range(2)];
   for (auto _ : state) {
     state.PauseTiming();
-    const long start = key == WXK_HOME ? list.GetItemCount() - 1 : 0;
+    const long start = key == WXK_HOME ? list.GetItemCount() - 1 : key == WXK_PAGEDOWN ? 300 : 0;
     list.SelectOnly(start);
+    list.EnsureVisible(0);  // from above: the start row comes to the foot of the page
     list.EnsureVisible(start);
     rows->SetFocus();
     Settle();

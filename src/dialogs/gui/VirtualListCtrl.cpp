@@ -2,6 +2,9 @@
 
 #include "dialogs/gui/ListColumnWidth.h"
 
+// GTK's own call, declared here: its headers are not installed with wx's.
+extern "C" void gtk_container_set_resize_mode(void* container, int mode);
+
 // wx's list lays out and draws the text of every column of a row it paints, on screen or not (the clip
 // hides them but pango still measures and shapes them): a wide list paid for 30 or 40 columns where ten
 // show. This handler, pushed on the rows' window, tells the list which columns a paint reaches; the
@@ -36,6 +39,10 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
     m_paintScope = new PaintScope(*this);
     m_rows->PushEventHandler(m_paintScope);
   }
+  // A scroll bar asks for a new layout when its thumb moves; GTK passed that up to the top-level
+  // window, which laid out and redrew the whole document window each time End or Home reached an end of
+  // the list. Queued here, the new layout stays inside the list (1 is GTK_RESIZE_QUEUE).
+  gtk_container_set_resize_mode(GetHandle(), 1);
   if (m_header)
     m_header->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
       m_nHeaderX = ScrollX();

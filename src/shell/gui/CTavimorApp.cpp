@@ -32,6 +32,7 @@
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/DesktopSeams.h"
 #include "shell/gui/FileDialogs.h"
+#include "shell/gui/InputMethodWindows.h"
 #include "shell/gui/NativeWindowBackground.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/SingleInstance.h"
@@ -112,6 +113,7 @@ CTavimorApp::CTavimorApp() {
   // user chose otherwise. The toolkit reads this once, when it starts after the application object.
   setenv("GTK_OVERLAY_SCROLLING", "0", 0);
   PaintBackgroundsOfNativeWindows(*this);
+  KeepInputMethodsOnTopLevelWindows(*this);
 }
 CTavimorApp::~CTavimorApp() = default;
 
