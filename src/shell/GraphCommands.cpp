@@ -65,6 +65,11 @@ bool IsGraphWindowCommand(int nCommand) {
   }
 }
 
+bool IsGraphPageCommand(int nCommand) {
+  return nCommand == ID_GRAPH_PAGE_NEXT || nCommand == ID_GRAPH_PAGE_PREV || nCommand == ID_GRAPH_PAGE_LAST ||
+         nCommand == ID_GRAPH_PAGE_FIRST;
+}
+
 GraphCommandState GraphCommandStateOf(const CTavimorDoc& doc, int nCommand) {
   const CGraphREF& ref = *doc.m_pGraphREFCurrent;
   const int page = doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];

@@ -22,6 +22,8 @@ enum GraphCommandAfter : unsigned {
 int GraphTypeOfCommand(int nCommand);
 /// The graph-type command of a graph type 0 to 6.
 int GraphTypeCommand(int nGraphType);
+/// Whether the command only turns the graph's page (the pagination itself stays as it was).
+bool IsGraphPageCommand(int nCommand);
 /// Whether the command is one of the table below (the dialog commands included).
 bool IsGraphWindowCommand(int nCommand);
 GraphCommandState GraphCommandStateOf(const CTavimorDoc& doc, int nCommand);

@@ -258,6 +258,29 @@ TEST_F(GraphWindowTest, PagesZoomAndTheScrolledSize) {
   EXPECT_FALSE(IsEnabledNow(ID_GRAPH_PAGE_LAST));
 }
 
+// A page turn lays out the page left and the page shown, not the whole book: an entry on neither page
+// keeps what the last whole layout gave it (here a mark), and the next page is the one shown.
+TEST_F(GraphWindowTest, APageTurnLeavesTheEntriesOfOtherPagesAlone) {
+  Command(ID_GRAPH_TYPE_ICHIRAN);
+  Command(ID_GRAPH_PAGE_FIRST);
+  Paint();
+  ASSERT_GE(Doc().m_nGraphPageCount[0], 3);
+  CLog& last = *Doc().m_LogList.back();
+  ASSERT_EQ(last.m_nGraphPage, 0);  // off the first page
+  last.m_nGraphPageIndex = 77;
+  Command(ID_GRAPH_PAGE_NEXT);
+  Paint();
+  EXPECT_EQ(Doc().m_nGraphPageCurrent[0], 2);
+  ASSERT_NE(EntryOnPage(), nullptr);
+  EXPECT_EQ(EntryOnPage()->m_nGraphPage, 2);
+  EXPECT_EQ(last.m_nGraphPageIndex, 77);
+  // Anything else than a page lays the whole book out again.
+  Command(ID_GRAPH_SHOW_PROT);
+  Paint();
+  EXPECT_EQ(last.m_nGraphPageIndex, 0);
+  Command(ID_GRAPH_SHOW_PROT);
+}
+
 TEST_F(GraphWindowTest, AnEntryDeletedWhileHoveredLeavesNoPointerBehind) {
   Command(ID_GRAPH_TYPE_ICHIRAN);
   Paint();

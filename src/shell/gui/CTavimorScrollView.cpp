@@ -299,8 +299,10 @@ void CTavimorScrollView::TrackPopup(int nSubmenu, wxPoint client) {
 void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   TavimorDocument* document = Document();
   if (!document) return;
-  const unsigned after = RunGraphCommand(document->Doc(), CommandOf(event.GetId()));
-  m_layout.Invalidate();
+  const int nCommand = CommandOf(event.GetId());
+  const unsigned after = RunGraphCommand(document->Doc(), nCommand);
+  // A page turn lays out only the page left and the page shown; anything else, the whole book.
+  if (!IsGraphPageCommand(nCommand)) m_layout.Invalidate();
   if (after & kGraphAfterScroll) SetScrollSizes();
   if (after & kGraphAfterRepaint) m_canvas->Refresh();
   RefreshStatus();

@@ -3,12 +3,26 @@
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/fontenum.h>
+#include <wx/fontutil.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <unordered_map>
 #include <vector>
+
+// Pango's, cairo's and GObject's own calls, declared here: their headers are not installed with wx's.
+extern "C" {
+void* pango_cairo_create_layout(void* cr);
+void pango_cairo_update_layout(void* cr, void* layout);
+void pango_cairo_show_layout(void* cr, void* layout);
+void pango_layout_set_font_description(void* layout, const void* description);
+void pango_layout_set_text(void* layout, const char* text, int length);
+void g_object_unref(void* object);
+void cairo_move_to(void* cr, double x, double y);
+void cairo_set_source_rgba(void* cr, double red, double green, double blue, double alpha);
+}
 
 namespace {
 
@@ -31,6 +45,30 @@ std::unordered_map<std::string, wxSize>& ExtentsOf(const std::string& strKey) {
   // Kept to the texts of a few pages; a text not there is measured again.
   if (table.size() > 50000) table.clear();
   return table;
+}
+
+/// Text laid out once per font and text: a page draws the same dates, distances and labels again and
+/// again, and laying out (shaping) a text costs more than drawing it. Layouts hold no target: each
+/// draw brings its layout up to date with the context it draws on.
+void* LayoutOf(void* cr, const std::string& strFontKey, const wxFont& font, const wxCharBuffer& text) {
+  static std::unordered_map<std::string, void*> layouts;
+  if (layouts.size() > 20000) {  // the texts of a few hundred pages
+    for (auto& [key, layout] : layouts) g_object_unref(layout);
+    layouts.clear();
+  }
+  std::string key = strFontKey;
+  key += '\x1f';
+  key.append(text.data(), text.length());
+  auto it = layouts.find(key);
+  if (it == layouts.end()) {
+    void* layout = pango_cairo_create_layout(cr);
+    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.length()));
+    it = layouts.emplace(std::move(key), layout).first;
+  } else {
+    pango_cairo_update_layout(cr, it->second);
+  }
+  return it->second;
 }
 
 /// Lines of at most nWidth pixels, broken at spaces where a line has them, else between characters
@@ -68,9 +106,11 @@ WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin)
   m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   double userX = 1.0, userY = 1.0;
   m_dc.GetUserScale(&userX, &userY);
-  m_strSurface = wxString(m_dc.GetImpl()->GetClassInfo()->GetClassName()).utf8_string() + ' ' +
-                 std::to_string(m_dc.GetPPI().GetWidth()) + ' ' + std::to_string(userX) + ' ' +
-                 std::to_string(userY) + '\n';
+  const wxString kind = m_dc.GetImpl()->GetClassInfo()->GetClassName();
+  // GTK's window, client, paint and memory DCs are all cairo's graphics-context DC; printers have their own.
+  m_bKeepLayouts = kind == wxS("wxGCDCImpl");
+  m_strSurface = kind.utf8_string() + ' ' + std::to_string(m_dc.GetPPI().GetWidth()) + ' ' +
+                 std::to_string(userX) + ' ' + std::to_string(userY) + '\n';
 }
 
 int WxPainter::Pixels(int nUnits) const { return static_cast<int>(std::lround(nUnits * m_dScale)); }
@@ -181,7 +221,27 @@ void WxPainter::DrawTextLine(const wxString& line, wxPoint p) {
     m_dc.SetPen(pen);
     m_dc.SetBrush(brush);
   }
-  m_dc.DrawText(line, p);
+  if (!DrawKeptLayout(line, p)) m_dc.DrawText(line, p);
+}
+
+bool WxPainter::DrawKeptLayout(const wxString& line, wxPoint p) {
+  // As the DC draws a text (a new layout of the DC's font, the text colour, the top-left corner),
+  // on the screen's and bitmaps' DCs only: a printer's DC keeps its own ways.
+  if (!m_bKeepLayouts || line.empty() || line.find('\n') != wxString::npos || m_strFontKey.empty())
+    return false;
+  wxGraphicsContext* gc = m_dc.GetGraphicsContext();
+  void* cr = gc ? gc->GetNativeContext() : nullptr;
+  const wxFont& font = m_dc.GetFont();
+  if (!cr || !font.IsOk() || font.GetUnderlined() || font.GetStrikethrough()) return false;
+  const wxCharBuffer text = line.utf8_str();
+  if (!text.data()) return false;
+  void* layout = LayoutOf(cr, m_strSurface + m_strFontKey, font, text);
+  const wxColour colour = m_dc.GetTextForeground();
+  cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                        colour.Alpha() / 255.0);
+  cairo_move_to(cr, p.x, p.y);
+  pango_cairo_show_layout(cr, layout);
+  return true;
 }
 
 void WxPainter::TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_view text) {

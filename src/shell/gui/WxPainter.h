@@ -46,6 +46,9 @@ class WxPainter : public Painter {
   /// Draws one line with its top-left at p, over the text background when there is one.
   void DrawTextLine(const wxString& line, wxPoint p);
 
+  /// Draws one line from a layout kept for its font and text; false where the DC must draw it itself.
+  bool DrawKeptLayout(const wxString& line, wxPoint p);
+
   /// The DC's extent of one line in the current font, remembered for this font on this kind of DC.
   wxSize Extent(const wxString& text);
 
@@ -55,6 +58,8 @@ class WxPainter : public Painter {
   std::optional<wxColour> m_textBackground;
   /// The kind of DC, its resolution and scale: what text extents depend on besides the font.
   std::string m_strSurface;
+  /// A screen's or a bitmap's DC, which draws its texts through cairo and Pango as this painter can.
+  bool m_bKeepLayouts = false;
   /// The key of the font selected into the DC, empty before the first.
   std::string m_strFontKey;
   /// The extents measured in that font (shared by every painter on the same kind of DC).
