@@ -52,7 +52,7 @@ std::unordered_map<std::string, wxSize>& ExtentsOf(const std::string& strKey) {
 /// draw brings its layout up to date with the context it draws on.
 void* LayoutOf(void* cr, const std::string& strFontKey, const wxFont& font, const wxCharBuffer& text) {
   static std::unordered_map<std::string, void*> layouts;
-  if (layouts.size() > 20000) {  // the texts of a few hundred pages
+  if (layouts.size() > 4000) {  // the texts of twenty pages or so, a few MiB
     for (auto& [key, layout] : layouts) g_object_unref(layout);
     layouts.clear();
   }
