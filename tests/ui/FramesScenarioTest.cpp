@@ -1,10 +1,15 @@
 // The main window as a user meets it: what its title names, which toolbar buttons take a click, and
 // what the screen shows after a dialog closes or the status texts change.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "shell/CommandIds.h"
+#include "shell/gui/CMainFrame.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -132,6 +137,51 @@ TEST(Frames, TheTitleFollowsTheActiveBookAndWindow) {
     if (!driver.WaitForOtherWindow(2s).empty()) ui::Keys("alt+n");  // the switched tabs need no saving
     ExpectTitle(driver, "Tavimor - other");
     EXPECT_EQ(ui::ActiveChildTitle(driver), "other");
+  });
+}
+
+// Where the X server shows a window's inside (xdotool's geometry counts the frame's offset twice).
+ui::ScreenRect InsideOf(const std::string& window) {
+  ui::ScreenRect rect;
+  std::istringstream lines(ui::Shell("xwininfo -id " + window + " 2>/dev/null"));
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const int value = std::atoi(line.c_str() + colon + 1);
+    if (line.find("Absolute upper-left X:") != std::string::npos) rect.x = value;
+    if (line.find("Absolute upper-left Y:") != std::string::npos) rect.y = value;
+    if (line.find("  Width:") == 0) rect.width = value;
+    if (line.find("  Height:") == 0) rect.height = value;
+  }
+  return rect;
+}
+
+// A start in the normal state puts the window back where it was left at its size: the stored rectangle
+// is the outer frame, so the inside lies within it, short only by the window manager's border and title.
+TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
+  const std::string home = ui::MakeRunHome();
+  std::filesystem::create_directories(home + "config/tavimor");
+  std::ofstream(home + "config/tavimor/tavimor.conf")
+      << "[Settings]\nleft=100\ntop=80\nright=900\nbottom=660\nshowCmd=1\n";
+  ui::RunProgram(home, {}, [&](Driver& driver) {
+    ExpectTitle(driver, "Tavimor");
+    ui::ScreenRect shown;
+    const auto inPlace = [&shown] {
+      return shown.x >= 100 && shown.x < 120 && shown.y >= 80 && shown.y < 120 &&
+             shown.x + shown.width <= 900 && shown.x + shown.width > 880 && shown.y + shown.height <= 660 &&
+             shown.y + shown.height > 620;
+    };
+    ui::WaitFor(
+        [&] {
+          for (const std::string& window : ui::VisibleWindows(getpid()))
+            if (ui::WindowName(window) == "Tavimor") shown = InsideOf(window);
+          return inPlace();
+        },
+        5s);
+    ui::Screenshot("normal-start");
+    EXPECT_TRUE(inPlace()) << "the window's inside is at " << shown.x << "," << shown.y << " " << shown.width
+                           << "x" << shown.height << ", not within 100,80 800x580";
+    EXPECT_FALSE(driver.Query([&driver] { return driver.Main().IsMaximized(); }));
   });
 }
 

@@ -36,11 +36,6 @@ constexpr Allowed kEnvironmentWarnings[] = {
     {"atk-bridge", ""},                               //
     {"Gtk", "accessibility bus"},                     //
     {"Gtk", "Unable to acquire the address of the"},  //
-    // Not the environment's but wx's: its deferred first show of a top-level window (it waits for the
-    // window manager's frame size) realises the window at a 2x1 pixel allocation, and GTK allocates the
-    // menu bar within it once before the real size arrives. No window of ours is laid out there; a
-    // minimum size does not change it. Listed so that the scenarios still catch every other complaint.
-    {"Gtk", "gtk_distribute_natural_allocation: assertion 'extra_space >= 0' failed"},
 };
 
 std::mutex& Guard() {

@@ -46,6 +46,13 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MENU_CLOSE(CMainFrame::OnMenuClose)
 wxEND_EVENT_TABLE()
 
+// GTK's own calls, declared here: its headers are not installed with wx's.
+struct GtkRectangle {
+  int x, y, width, height;
+};
+extern "C" int gtk_widget_get_realized(void* widget);
+extern "C" void gtk_widget_set_allocation(void* widget, const GtkRectangle* allocation);
+
 namespace {
 
 const char kBarStateSection[] = "TavimorMainFrameBarState";
@@ -257,6 +264,15 @@ void CMainFrame::UpdateCaptionSoon() {
 }
 
 void CMainFrame::ShowWithState(int showCmd) {
+  // wx holds the first show back until the window manager tells the frame's size, realising the window
+  // meanwhile. Realised at GTK's 1 x 1 placeholder size, the show laid the menu bar out 2 pixels wide (a
+  // GTK complaint at every start) and put a window in the normal state at the screen's corner rather
+  // than where it was left. Realised at its own size, it is laid out at that size and placed as asked.
+  if (!gtk_widget_get_realized(m_widget)) {
+    GtkRectangle own{0, 0, 0, 0};
+    GTKDoGetSize(&own.width, &own.height);
+    if (own.width > 0 && own.height > 0) gtk_widget_set_allocation(m_widget, &own);
+  }
   Show();
   if (showCmd == kShowMaximized)
     Maximize();
