@@ -1,8 +1,9 @@
-// The main window as a user meets it: what its title names, which toolbar buttons take a click, and
-// what the screen shows after a dialog closes or the status texts change.
+// The main window as a user meets it: where it opens, what its title names, which toolbar buttons take a
+// click, and what the screen shows after a dialog closes or the status texts change.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
