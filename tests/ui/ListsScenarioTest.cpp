@@ -121,8 +121,7 @@ void ExpectHeaderFollowsSidewaysWheel(Driver& driver, const std::function<wxList
       5s))
       << what << ": the list did not come to rest";
   for (const char* steps : {"7 7 7 7 7", "7 7 7 6", "6 7 7 7 7 7 7"}) {
-    ui::Shell("xdotool mousemove --sync " + std::to_string(rows.x + rows.width / 2) + " " +
-              std::to_string(rows.y + rows.height / 2));
+    ui::MovePointer(rows.x + rows.width / 2, rows.y + rows.height / 2);
     ui::Shell(std::string("for b in ") + steps + "; do xdotool click $b; sleep 0.05; done");
     driver.Settle();
     const int nScrollX = driver.Query([&find] {

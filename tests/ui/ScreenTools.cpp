@@ -57,19 +57,32 @@ void Keys(const std::string& keys) { Shell("xdotool key --delay 60 " + keys); }
 
 void Type(const std::string& text) { Shell("xdotool type --delay 20 " + Quote(text)); }
 
+void MovePointer(int x, int y) {
+  // A synced move to where the pointer already is would wait out xdotool's time limit (some 15 s) for
+  // a motion that never comes.
+  int nowX = -1, nowY = -1;
+  std::istringstream lines(Shell("xdotool getmouselocation --shell 2>/dev/null"));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("X=", 0) == 0) nowX = std::atoi(line.c_str() + 2);
+    if (line.rfind("Y=", 0) == 0) nowY = std::atoi(line.c_str() + 2);
+  }
+  if (nowX != x || nowY != y)
+    Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+}
+
 void Click(int x, int y) {
-  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+  MovePointer(x, y);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   Shell("xdotool click 1");
 }
 
 void DoubleClick(int x, int y) {
-  Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+  MovePointer(x, y);
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   Shell("xdotool click --repeat 2 --delay 80 1");
 }
 
-void ParkPointer() { Shell("xdotool mousemove --sync 1279 0"); }
+void ParkPointer() { MovePointer(1279, 0); }
 
 std::vector<std::string> VisibleWindows(int pid) {
   std::vector<std::string> windows;

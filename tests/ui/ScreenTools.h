@@ -30,6 +30,8 @@ std::string Shell(const std::string& command);
 void Keys(const std::string& keys);
 /// Types text into the focused window.
 void Type(const std::string& text);
+/// Moves the pointer there and returns once it is there.
+void MovePointer(int x, int y);
 /// Moves the pointer there and clicks the left button.
 void Click(int x, int y);
 /// Moves the pointer there and clicks the left button twice, as a double click.
