@@ -78,9 +78,10 @@ std::vector<int> ExpectEveryButtonOnScreen(Driver& driver, const char* when) {
     for (const ui::ScreenRect& other : bars)
       if (other.y + other.height <= bar.y && other.y + other.height > bar.y - 8)
         nAboveRight = std::max(nAboveRight, other.x + other.width);
-    if (nAboveRight >= 0 && bar.x <= client.x + 20)
+    if (nAboveRight >= 0 && bar.x <= client.x + 20) {
       EXPECT_GT(nAboveRight + bar.width + kEnds, client.x + client.width)
           << when << ": the bar at y " << bar.y << " would fit in the row above";
+    }
   }
   return tops;
 }
