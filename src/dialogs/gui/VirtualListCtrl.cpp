@@ -1,9 +1,16 @@
 #include "dialogs/gui/VirtualListCtrl.h"
 
+#include <algorithm>
+
 #include "dialogs/gui/ListColumnWidth.h"
 
-// GTK's own call, declared here: its headers are not installed with wx's.
-extern "C" void gtk_container_set_resize_mode(void* container, int mode);
+// GTK's own calls, declared here: their headers are not installed with wx's.
+extern "C" {
+void gtk_container_set_resize_mode(void* container, int mode);
+int gtk_widget_get_allocated_width(void* widget);
+int gtk_widget_get_allocated_height(void* widget);
+void gtk_widget_get_preferred_size(void* widget, int* minimum, int* natural);
+}
 
 // wx's list lays out and draws the text of every column of a row it paints, on screen or not (the clip
 // hides them but pango still measures and shapes them): a wide list paid for 30 or 40 columns where ten
@@ -41,8 +48,19 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
   }
   // A scroll bar asks for a new layout when its thumb moves; GTK passed that up to the top-level
   // window, which laid out and redrew the whole document window each time End or Home reached an end of
-  // the list. Queued here, the new layout stays inside the list (1 is GTK_RESIZE_QUEUE).
-  gtk_container_set_resize_mode(GetHandle(), 1);
+  // the list. Queued here, the new layout stays inside the list (1 is GTK_RESIZE_QUEUE) -- once the list
+  // has a size it can be laid out in: before that, it would lay its scroll bars out at GTK's 1 x 1.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    if (m_bLayoutKeptInside) return;
+    int minimum[2] = {0, 0};
+    gtk_widget_get_preferred_size(GetHandle(), minimum, nullptr);
+    if (gtk_widget_get_allocated_width(GetHandle()) < std::max(minimum[0], 2) ||
+        gtk_widget_get_allocated_height(GetHandle()) < std::max(minimum[1], 2))
+      return;
+    gtk_container_set_resize_mode(GetHandle(), 1);
+    m_bLayoutKeptInside = true;
+  });
   if (m_header)
     m_header->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
       m_nHeaderX = ScrollX();

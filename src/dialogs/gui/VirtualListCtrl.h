@@ -53,4 +53,6 @@ class VirtualListCtrl : public wxListCtrl {
   long m_nFirstPainted = 0;
   long m_nLastPainted = -1;
   bool m_bPainting = false;
+  /// Whether the list's own layouts stay inside it (set once it has a size to lay them out in).
+  bool m_bLayoutKeptInside = false;
 };
