@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -80,10 +81,13 @@ TEST(Random, FixedRandomRepeatsItsSequenceThenRestoresTheGenerator) {
 // ---- clock ----
 
 TEST(Clock, RealClockIsLocalTime) {
-  std::time_t before = std::time(nullptr);
+  // The bounds come from the clock the seam reads: glibc's time() may read a coarser clock that is still in
+  // the last second when the fine one has passed into the next.
+  auto wall = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  std::time_t before = wall();
   COleDateTime now = platform::Now();
   long long epoch = platform::NowEpochSeconds();
-  std::time_t after = std::time(nullptr);
+  std::time_t after = wall();
   EXPECT_GE(epoch, before);
   EXPECT_LE(epoch, after);
   std::tm local{};
