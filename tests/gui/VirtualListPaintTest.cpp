@@ -2,14 +2,29 @@
 // one of them; outside a paint every cell still reads whole.
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/imaglist.h>
 #include <wx/utils.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ShellTestSupport.h"
 #include "dialogs/gui/VirtualListCtrl.h"
+
+// cairo's and GTK's own calls, declared here: their headers are not installed with wx's.
+extern "C" {
+void* cairo_image_surface_create(int format, int width, int height);
+unsigned char* cairo_image_surface_get_data(void* surface);
+int cairo_image_surface_get_stride(void* surface);
+void cairo_surface_flush(void* surface);
+void cairo_surface_destroy(void* surface);
+void* cairo_create(void* surface);
+void cairo_destroy(void* cr);
+void gtk_widget_draw(void* widget, void* cr);
+}
 
 namespace guitest {
 namespace {
@@ -106,6 +121,90 @@ TEST_F(VirtualListPaintTest, TheHeaderIsRedrawnWhenTheRowsMoveSideways) {
     EXPECT_GT(nPaints, 0);
   }
 }
+
+// The list draws its cells' texts itself (each laid out once) exactly where and as wx would: the same
+// pixels, with texts that fit, texts cut with an ellipsis, line feeds, icons, a selected row, every
+// alignment and a sideways position.
+class CellTextsTest : public ::testing::TestWithParam<wxListColumnFormat> {
+ protected:
+  void SetUp() override {
+    frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("list"), wxPoint(0, 0), wxSize(520, 260));
+    list = new VirtualListCtrl(
+        frame, wxID_ANY,
+        [this](long row, long col) -> std::string {
+          if (blank) return "";
+          static const char* const texts[] = {
+              "給油 満タン",  "12,345.6", "とても長い文字列は列に収まらず切られるはずです", "",
+              "二行の\n文字", "r"};
+          return texts[(row + col) % 6] + std::to_string(row);
+        },
+        [](long row) { return row % 3 == 0 ? -1 : static_cast<int>(row % 2); });
+    auto* images = new wxImageList(16, 16);
+    images->Add(wxBitmap(16, 16));
+    images->Add(wxBitmap(16, 16));
+    list->AssignImageList(images, wxIMAGE_LIST_SMALL);
+    std::vector<ListHeaderColumn> header;
+    for (int col = 0; col < 9; ++col) header.push_back({"列" + std::to_string(col), 90});
+    list->Fill(header, 40, GetParam());
+    for (int col = 0; col < 9; ++col) list->SetColumnWidth(col, col == 2 ? 40 : 90 + 7 * col);
+    frame->Show();
+    Flush(5);
+  }
+  void TearDown() override {
+    frame->Destroy();
+    Flush();
+  }
+  // The list as GTK draws it now, pixel for pixel.
+  std::vector<unsigned char> Drawn() {
+    const wxSize size = list->GetSize();
+    void* surface = cairo_image_surface_create(0 /* ARGB32 */, size.x, size.y);
+    void* cr = cairo_create(surface);
+    gtk_widget_draw(list->GetHandle(), cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> pixels(
+        data, data + static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+                         static_cast<std::size_t>(size.y));
+    cairo_surface_destroy(surface);
+    return pixels;
+  }
+
+  wxFrame* frame = nullptr;
+  VirtualListCtrl* list = nullptr;
+  bool blank = false;
+};
+
+TEST_P(CellTextsTest, TheListDrawsItsTextsAsWxWould) {
+  for (const int nX : {0, 230}) {
+    for (const bool bFocus : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "x " << nX << (bFocus ? ", focused" : ""));
+      list->ScrollTo(7, nX);
+      list->SelectOnly(9);
+      if (bFocus) list->SetFocus();
+      // GTK lays the list out on its frame clock: give it a few frames before drawing it.
+      for (int n = 0; n < 5; ++n) {
+        Flush(1);
+        wxMilliSleep(20);
+      }
+      list->SetDrawsCellTexts(false);
+      blank = true;
+      const std::vector<unsigned char> none = Drawn();
+      blank = false;
+      const std::vector<unsigned char> byWx = Drawn();
+      list->SetDrawsCellTexts(true);
+      const std::vector<unsigned char> own = Drawn();
+      ASSERT_NE(byWx, none);  // the texts are in what is compared
+      ASSERT_EQ(own.size(), byWx.size());
+      std::size_t nDiffering = 0;
+      for (std::size_t n = 0; n < own.size(); ++n) nDiffering += own[n] != byWx[n];
+      EXPECT_EQ(nDiffering, 0u);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, CellTextsTest,
+                         ::testing::Values(wxLIST_FORMAT_LEFT, wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_RIGHT));
 
 }  // namespace
 }  // namespace guitest

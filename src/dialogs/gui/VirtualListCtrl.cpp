@@ -1,7 +1,11 @@
 #include "dialogs/gui/VirtualListCtrl.h"
 
+#include <wx/imaglist.h>
+#include <wx/settings.h>
+
 #include <algorithm>
 
+#include "dialogs/gui/KeptTextLayouts.h"
 #include "dialogs/gui/ListColumnWidth.h"
 
 // GTK's own calls, declared here: their headers are not installed with wx's.
@@ -10,12 +14,19 @@ void gtk_container_set_resize_mode(void* container, int mode);
 int gtk_widget_get_allocated_width(void* widget);
 int gtk_widget_get_allocated_height(void* widget);
 void gtk_widget_get_preferred_size(void* widget, int* minimum, int* natural);
+void cairo_save(void* cr);
+void cairo_restore(void* cr);
+void cairo_rectangle(void* cr, double x, double y, double width, double height);
+void cairo_clip(void* cr);
 }
 
 // wx's list lays out and draws the text of every column of a row it paints, on screen or not (the clip
 // hides them but pango still measures and shapes them): a wide list paid for 30 or 40 columns where ten
 // show. This handler, pushed on the rows' window, tells the list which columns a paint reaches; the
-// others read as empty while it paints, so only the cells on screen are laid out.
+// others read as empty while it paints, so only the cells on screen are laid out. wx also lays each
+// text out three times (measure, draw, measure again): where the list draws its texts itself, every
+// cell reads as empty while wx paints the rows, and the list draws the texts of the rows wx painted
+// afterwards, as wx would, each from one layout kept for its text.
 class VirtualListCtrl::PaintScope : public wxEvtHandler {
  public:
   explicit PaintScope(VirtualListCtrl& list) : m_list(list) {}
@@ -25,6 +36,7 @@ class VirtualListCtrl::PaintScope : public wxEvtHandler {
     m_list.BeginPaint(m_list.m_rows->GetUpdateRegion().GetBox());
     const bool bDone = wxEvtHandler::ProcessEvent(event);
     m_list.EndPaint();
+    m_list.DrawCellTexts(m_list.m_rows->GTKPaintContext());
     return bDone;
   }
 
@@ -77,6 +89,7 @@ void VirtualListCtrl::BeginPaint(const wxRect& update) {
   // and leaves the header where it was: the header follows the rows whenever they are drawn elsewhere.
   if (m_header && m_header->IsShown() && ScrollX() != m_nHeaderX) m_header->Refresh();
   m_bPainting = true;
+  m_nPaintRow = -1;
   m_nFirstPainted = 0;
   m_nLastPainted = -1;
   if (update.IsEmpty()) {  // no region to go by: every column
@@ -97,6 +110,105 @@ void VirtualListCtrl::BeginPaint(const wxRect& update) {
 }
 
 void VirtualListCtrl::EndPaint() { m_bPainting = false; }
+
+void VirtualListCtrl::DrawCellTexts(void* cr) {
+  std::vector<long> rows;
+  rows.swap(m_paintedRows);
+  if (!cr || rows.empty() || m_nLastPainted < m_nFirstPainted) return;
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  const int nHeight = RowHeight();
+  if (nHeight <= 0) return;
+
+  // The places, colours and font of wx's own report rows: each cell's text is clipped to its column less
+  // 8 pixels, starts after the row's icon in the first column, is centred on the row, and is aligned as
+  // its column says when it fits, else cut with an ellipsis.
+  int nViewY = 0;
+  GetViewStart(nullptr, &nViewY);
+  const int nLeft = 2 - ScrollX();  // wx's rows start 2 pixels in on GTK
+  const wxFont font = GetFont();
+  const std::string key = KeptLayoutFontKey(font);
+  auto layoutOf = [&](std::string_view text) { return KeptTextLayout(cr, key, font, text); };
+  auto layoutOfWx = [&](const wxString& text) {
+    const auto utf8 = text.utf8_str();
+    return layoutOf(std::string_view(utf8.data(), utf8.length()));
+  };
+  const wxColour normal = GetForegroundColour();
+  const wxColour selected = wxSystemSettings::GetColour(HasFocus() ? wxSYS_COLOUR_HIGHLIGHTTEXT
+                                                                   : wxSYS_COLOUR_LISTBOXHIGHLIGHTTEXT);
+  struct Column {
+    int x, width, align;
+  };
+  std::vector<Column> columns;
+  for (int col = 0, x = nLeft; col <= m_nLastPainted; ++col) {
+    const int width = GetColumnWidth(col);
+    if (col >= m_nFirstPainted) {
+      wxListItem item;
+      item.SetMask(wxLIST_MASK_FORMAT);
+      GetColumn(col, item);
+      columns.push_back({x, width - 8, item.GetAlign()});
+    }
+    x += width;
+  }
+  const wxImageList* images = GetImageList(wxIMAGE_LIST_SMALL);
+  const int nRowsY = -nViewY * nHeight;
+
+  for (const long row : rows) {
+    const wxRect rect(nLeft, nRowsY + static_cast<int>(row) * nHeight, 0, nHeight);
+    const int yMid = rect.y + rect.height / 2;
+    const wxColour& colour = GetItemState(row, wxLIST_STATE_SELECTED) ? selected : normal;
+    for (std::size_t n = 0; n < columns.size(); ++n) {
+      const long col = m_nFirstPainted + static_cast<long>(n);
+      std::string text = m_text(row, col);
+      std::replace(text.begin(), text.end(), '\n', ' ');
+      int x = columns[n].x;
+      int width = columns[n].width;
+      const wxRect cell(x, rect.y, width, rect.height);
+      const int icon = col == 0 ? m_image(row) : -1;
+      if (icon >= 0) {
+        int ix = 0, iy = 0;
+        if (images) images->GetSize(icon, ix, iy);
+        x += ix + 5;
+        width -= ix + 5;
+      }
+      if (text.empty() || width <= 0) continue;
+      void* layout = layoutOf(text);
+      const wxSize extent = KeptLayoutSize(layout);
+      const int y = yMid - (extent.y + 1) / 2;
+      const wxRect line(x, y, width, extent.y);
+      if (cell.Intersect(line).IsEmpty()) continue;
+      cairo_save(cr);
+      cairo_rectangle(cr, cell.x, cell.y, cell.width, cell.height);
+      cairo_clip(cr);
+      cairo_rectangle(cr, line.x, line.y, line.width, line.height);
+      cairo_clip(cr);
+      if (extent.x <= width) {
+        if (columns[n].align == wxLIST_FORMAT_RIGHT) x += width - extent.x;
+        if (columns[n].align == wxLIST_FORMAT_CENTRE) x += (width - extent.x) / 2;
+        ShowKeptLayout(cr, layout, colour, x, y);
+      } else {
+        // As wx cuts it: characters off the end, each measured alone, until the rest and "..." fit; then
+        // dots off the ellipsis while even that does not.
+        wxString ellipsis = wxS("...");
+        int nEllipsis = KeptLayoutSize(layoutOfWx(ellipsis)).x;
+        int w = extent.x;
+        wxString shown = wxString::FromUTF8(text);
+        while (shown.length() > 1) {
+          w -= KeptLayoutSize(layoutOfWx(wxString(shown.Last()))).x;
+          shown.RemoveLast();
+          if (w + nEllipsis <= width) break;
+        }
+        while (!ellipsis.empty() && w + nEllipsis > width) {
+          ellipsis.RemoveLast();
+          nEllipsis = ellipsis.empty() ? 0 : KeptLayoutSize(layoutOfWx(ellipsis)).x;
+        }
+        ShowKeptLayout(cr, layoutOfWx(shown), colour, x, y);
+        if (!ellipsis.empty()) ShowKeptLayout(cr, layoutOfWx(ellipsis), colour, x + w, y);
+      }
+      cairo_restore(cr);
+    }
+  }
+}
 
 void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRows, wxListColumnFormat align) {
   SetItemCount(0);
@@ -163,6 +275,15 @@ void VirtualListCtrl::ScrollTo(int nRow, int nX) {
 }
 
 wxString VirtualListCtrl::OnGetItemText(long item, long column) const {
+  if (m_bPainting && m_bOwnTexts) {
+    // wx draws the focus frame of the current row over its texts: that row's texts stay wx's to draw.
+    if (item != m_nPaintRow) {
+      m_nPaintRow = item;
+      m_bPaintRowCurrent = GetItemState(item, wxLIST_STATE_FOCUSED) != 0;
+      if (!m_bPaintRowCurrent) m_paintedRows.push_back(item);
+    }
+    if (!m_bPaintRowCurrent) return wxString();
+  }
   if (m_bPainting && (column < m_nFirstPainted || column > m_nLastPainted)) return wxString();
   return wxString::FromUTF8(m_text(item, column));
 }

@@ -31,6 +31,10 @@ class VirtualListCtrl : public wxListCtrl {
   void ScrollTo(int nRow, int nX);
   int RowHeight() const;
 
+  /// Whether the list draws its cells' texts itself, each laid out once (the default), or leaves them to
+  /// wx, which lays each text out three times in every paint.
+  void SetDrawsCellTexts(bool bOwn) { m_bOwnTexts = bOwn; }
+
  protected:
   wxString OnGetItemText(long item, long column) const override;
   int OnGetItemImage(long item) const override;
@@ -41,6 +45,8 @@ class VirtualListCtrl : public wxListCtrl {
   /// While the rows' window paints: keeps the columns its update region reaches, in logical pixels.
   void BeginPaint(const wxRect& update);
   void EndPaint();
+  /// Draws the texts of the rows wx has just painted, on the rows' paint context, where wx would.
+  void DrawCellTexts(void* cr);
 
   TextOf m_text;
   ImageOf m_image;
@@ -53,6 +59,12 @@ class VirtualListCtrl : public wxListCtrl {
   long m_nFirstPainted = 0;
   long m_nLastPainted = -1;
   bool m_bPainting = false;
+  bool m_bOwnTexts = true;
+  // The row wx last asked a text of in the paint in progress, and whether it is the current row.
+  mutable long m_nPaintRow = -1;
+  mutable bool m_bPaintRowCurrent = false;
+  // The rows wx painted (asked the texts of) in the paint in progress.
+  mutable std::vector<long> m_paintedRows;
   /// Whether the list's own layouts stay inside it (set once it has a size to lay them out in).
   bool m_bLayoutKeptInside = false;
 };

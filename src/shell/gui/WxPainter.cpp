@@ -12,17 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-// Pango's, cairo's and GObject's own calls, declared here: their headers are not installed with wx's.
-extern "C" {
-void* pango_cairo_create_layout(void* cr);
-void pango_cairo_update_layout(void* cr, void* layout);
-void pango_cairo_show_layout(void* cr, void* layout);
-void pango_layout_set_font_description(void* layout, const void* description);
-void pango_layout_set_text(void* layout, const char* text, int length);
-void g_object_unref(void* object);
-void cairo_move_to(void* cr, double x, double y);
-void cairo_set_source_rgba(void* cr, double red, double green, double blue, double alpha);
-}
+#include "dialogs/gui/KeptTextLayouts.h"
 
 namespace {
 
@@ -45,30 +35,6 @@ std::unordered_map<std::string, wxSize>& ExtentsOf(const std::string& strKey) {
   // Kept to the texts of a few pages; a text not there is measured again.
   if (table.size() > 50000) table.clear();
   return table;
-}
-
-/// Text laid out once per font and text: a page draws the same dates, distances and labels again and
-/// again, and laying out (shaping) a text costs more than drawing it. Layouts hold no target: each
-/// draw brings its layout up to date with the context it draws on.
-void* LayoutOf(void* cr, const std::string& strFontKey, const wxFont& font, const wxCharBuffer& text) {
-  static std::unordered_map<std::string, void*> layouts;
-  if (layouts.size() > 4000) {  // the texts of twenty pages or so, a few MiB
-    for (auto& [key, layout] : layouts) g_object_unref(layout);
-    layouts.clear();
-  }
-  std::string key = strFontKey;
-  key += '\x1f';
-  key.append(text.data(), text.length());
-  auto it = layouts.find(key);
-  if (it == layouts.end()) {
-    void* layout = pango_cairo_create_layout(cr);
-    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.length()));
-    it = layouts.emplace(std::move(key), layout).first;
-  } else {
-    pango_cairo_update_layout(cr, it->second);
-  }
-  return it->second;
 }
 
 /// Lines of at most nWidth pixels, broken at spaces where a line has them, else between characters
@@ -235,12 +201,9 @@ bool WxPainter::DrawKeptLayout(const wxString& line, wxPoint p) {
   if (!cr || !font.IsOk() || font.GetUnderlined() || font.GetStrikethrough()) return false;
   const wxCharBuffer text = line.utf8_str();
   if (!text.data()) return false;
-  void* layout = LayoutOf(cr, m_strSurface + m_strFontKey, font, text);
-  const wxColour colour = m_dc.GetTextForeground();
-  cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
-                        colour.Alpha() / 255.0);
-  cairo_move_to(cr, p.x, p.y);
-  pango_cairo_show_layout(cr, layout);
+  ShowKeptLayout(
+      cr, KeptTextLayout(cr, m_strSurface + m_strFontKey, font, std::string_view(text.data(), text.length())),
+      m_dc.GetTextForeground(), p.x, p.y);
   return true;
 }
 

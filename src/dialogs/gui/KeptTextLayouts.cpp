@@ -1,0 +1,57 @@
+#include "dialogs/gui/KeptTextLayouts.h"
+
+#include <wx/fontutil.h>
+
+#include <unordered_map>
+
+// Pango's, cairo's and GObject's own calls, declared here: their headers are not installed with wx's.
+extern "C" {
+void* pango_cairo_create_layout(void* cr);
+void pango_cairo_update_layout(void* cr, void* layout);
+void pango_cairo_show_layout(void* cr, void* layout);
+void pango_layout_set_font_description(void* layout, const void* description);
+void pango_layout_set_text(void* layout, const char* text, int length);
+void pango_layout_get_pixel_size(void* layout, int* width, int* height);
+void g_object_unref(void* object);
+void cairo_move_to(void* cr, double x, double y);
+void cairo_set_source_rgba(void* cr, double red, double green, double blue, double alpha);
+}
+
+std::string KeptLayoutFontKey(const wxFont& font) {
+  return font.GetNativeFontInfoDesc().utf8_string() + ' ' + std::to_string(font.GetFractionalPointSize());
+}
+
+void* KeptTextLayout(void* cr, const std::string& strFontKey, const wxFont& font, std::string_view text) {
+  // Layouts hold no target: the context they were made on may be gone; each use brings its layout up
+  // to date with the context it draws on (a change of font options lays it out again, a move does not).
+  static std::unordered_map<std::string, void*> layouts;
+  if (layouts.size() > 8000) {  // the texts of a few list and graph pages, a few MiB
+    for (auto& [key, layout] : layouts) g_object_unref(layout);
+    layouts.clear();
+  }
+  std::string key = strFontKey;
+  key += '\x1f';
+  key += text;
+  auto it = layouts.find(key);
+  if (it != layouts.end()) {
+    pango_cairo_update_layout(cr, it->second);
+    return it->second;
+  }
+  void* layout = pango_cairo_create_layout(cr);
+  pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
+  pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+  return layouts.emplace(std::move(key), layout).first->second;
+}
+
+wxSize KeptLayoutSize(void* layout) {
+  int w = 0, h = 0;
+  pango_layout_get_pixel_size(layout, &w, &h);
+  return wxSize(w, h);
+}
+
+void ShowKeptLayout(void* cr, void* layout, const wxColour& colour, int x, int y) {
+  cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+                        colour.Alpha() / 255.0);
+  cairo_move_to(cr, x, y);
+  pango_cairo_show_layout(cr, layout);
+}
