@@ -7,20 +7,35 @@
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
-/// A key for the font's layouts: what its description says, and its size.
-std::string KeptLayoutFontKey(const wxFont& font);
+class KeptTextLayouts {
+ public:
+  /// Keeps the layouts of about nKept texts used last (between nKept and twice as many).
+  explicit KeptTextLayouts(std::size_t nKept) : m_nKept(nKept) {}
+  ~KeptTextLayouts();
+  KeptTextLayouts(const KeptTextLayouts&) = delete;
+  KeptTextLayouts& operator=(const KeptTextLayouts&) = delete;
 
-/// The layout of text (UTF-8, one line) in font, made once and kept; brought up to date with cr (its
-/// surface's font options) before it is returned. strFontKey names the font (see KeptLayoutFontKey)
-/// and whatever else the caller's texts differ by. The layout stays the store's: it lives until the next
-/// call at the latest.
-void* KeptTextLayout(void* cr, const std::string& strFontKey, const wxFont& font, std::string_view text);
+  /// The layout of text (UTF-8, one line) in font, made once and kept; brought up to date with cr (its
+  /// surface's font options) before it is returned. strFontKey names the font (see FontKey) and whatever
+  /// else the caller's texts differ by. The layout stays the store's: it lives until the next call.
+  void* LayoutOf(void* cr, const std::string& strFontKey, const wxFont& font, std::string_view text);
 
-/// The layout's size in whole pixels, as wx's DC measures the same text.
-wxSize KeptLayoutSize(void* layout);
+  /// A key for a font's layouts: what its description says.
+  static std::string FontKey(const wxFont& font);
+  /// The layout's size in whole pixels, as wx's DC measures the same text.
+  static wxSize Size(void* layout);
+  /// Draws the layout in colour with its top-left corner at (x, y), as wx's DC draws a text.
+  static void Show(void* cr, void* layout, const wxColour& colour, int x, int y);
 
-/// Draws the layout in colour with its top-left corner at (x, y), as wx's DC draws a text.
-void ShowKeptLayout(void* cr, void* layout, const wxColour& colour, int x, int y);
+ private:
+  std::size_t m_nKept;
+  // Two generations: layouts used since the last turn, and those of the turn before. A turn drops the
+  // older ones, so the texts in use (a page's) stay while a long scroll passes through.
+  std::unordered_map<std::string, void*> m_recent;
+  std::unordered_map<std::string, void*> m_older;
+};

@@ -127,8 +127,10 @@ void VirtualListCtrl::DrawCellTexts(void* cr) {
   GetViewStart(nullptr, &nViewY);
   const int nLeft = 2 - ScrollX();  // wx's rows start 2 pixels in on GTK
   const wxFont font = GetFont();
-  const std::string key = KeptLayoutFontKey(font);
-  auto layoutOf = [&](std::string_view text) { return KeptTextLayout(cr, key, font, text); };
+  // One store for every list: the texts of a few pages of rows.
+  static auto* const store = new KeptTextLayouts(2000);
+  const std::string key = KeptTextLayouts::FontKey(font);
+  auto layoutOf = [&](std::string_view text) { return store->LayoutOf(cr, key, font, text); };
   auto layoutOfWx = [&](const wxString& text) {
     const auto utf8 = text.utf8_str();
     return layoutOf(std::string_view(utf8.data(), utf8.length()));
@@ -173,7 +175,7 @@ void VirtualListCtrl::DrawCellTexts(void* cr) {
       }
       if (text.empty() || width <= 0) continue;
       void* layout = layoutOf(text);
-      const wxSize extent = KeptLayoutSize(layout);
+      const wxSize extent = KeptTextLayouts::Size(layout);
       const int y = yMid - (extent.y + 1) / 2;
       const wxRect line(x, y, width, extent.y);
       if (cell.Intersect(line).IsEmpty()) continue;
@@ -185,25 +187,25 @@ void VirtualListCtrl::DrawCellTexts(void* cr) {
       if (extent.x <= width) {
         if (columns[n].align == wxLIST_FORMAT_RIGHT) x += width - extent.x;
         if (columns[n].align == wxLIST_FORMAT_CENTRE) x += (width - extent.x) / 2;
-        ShowKeptLayout(cr, layout, colour, x, y);
+        KeptTextLayouts::Show(cr, layout, colour, x, y);
       } else {
         // As wx cuts it: characters off the end, each measured alone, until the rest and "..." fit; then
         // dots off the ellipsis while even that does not.
         wxString ellipsis = wxS("...");
-        int nEllipsis = KeptLayoutSize(layoutOfWx(ellipsis)).x;
+        int nEllipsis = KeptTextLayouts::Size(layoutOfWx(ellipsis)).x;
         int w = extent.x;
         wxString shown = wxString::FromUTF8(text);
         while (shown.length() > 1) {
-          w -= KeptLayoutSize(layoutOfWx(wxString(shown.Last()))).x;
+          w -= KeptTextLayouts::Size(layoutOfWx(wxString(shown.Last()))).x;
           shown.RemoveLast();
           if (w + nEllipsis <= width) break;
         }
         while (!ellipsis.empty() && w + nEllipsis > width) {
           ellipsis.RemoveLast();
-          nEllipsis = ellipsis.empty() ? 0 : KeptLayoutSize(layoutOfWx(ellipsis)).x;
+          nEllipsis = ellipsis.empty() ? 0 : KeptTextLayouts::Size(layoutOfWx(ellipsis)).x;
         }
-        ShowKeptLayout(cr, layoutOfWx(shown), colour, x, y);
-        if (!ellipsis.empty()) ShowKeptLayout(cr, layoutOfWx(ellipsis), colour, x + w, y);
+        KeptTextLayouts::Show(cr, layoutOfWx(shown), colour, x, y);
+        if (!ellipsis.empty()) KeptTextLayouts::Show(cr, layoutOfWx(ellipsis), colour, x + w, y);
       }
       cairo_restore(cr);
     }

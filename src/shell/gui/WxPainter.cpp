@@ -201,9 +201,11 @@ bool WxPainter::DrawKeptLayout(const wxString& line, wxPoint p) {
   if (!cr || !font.IsOk() || font.GetUnderlined() || font.GetStrikethrough()) return false;
   const wxCharBuffer text = line.utf8_str();
   if (!text.data()) return false;
-  ShowKeptLayout(
-      cr, KeptTextLayout(cr, m_strSurface + m_strFontKey, font, std::string_view(text.data(), text.length())),
-      m_dc.GetTextForeground(), p.x, p.y);
+  // The graph's own store: the texts of a few pages (a page draws a few hundred).
+  static auto* const store = new KeptTextLayouts(2000);
+  void* layout =
+      store->LayoutOf(cr, m_strSurface + m_strFontKey, font, std::string_view(text.data(), text.length()));
+  KeptTextLayouts::Show(cr, layout, m_dc.GetTextForeground(), p.x, p.y);
   return true;
 }
 
