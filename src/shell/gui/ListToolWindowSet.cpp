@@ -1,6 +1,10 @@
 #include "shell/gui/ListToolWindowSet.h"
 
+#include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <functional>
 
 #include "dialogs/gui/ToolWindowEvents.h"
 #include "dialogs/gui/ToolWindowParts.h"
@@ -14,6 +18,44 @@
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/MyWebLogWindow.h"
 #include "shell/gui/TavimorDocument.h"
+
+// GObject's own call, declared here: its headers are not installed with wx's.
+extern "C" unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(),
+                                               void* data, void (*destroy)(void*, void*), int flags);
+
+namespace {
+
+/// Centres a window of the given size over the main window, and gives it that size.
+void CentreOverMainWindow(wxWindow& window, wxSize size) {
+  const wxRect over = CTavimorApp::Get().MainFrame()->GetScreenRect();
+  window.SetSize(over.GetLeft() + (over.GetWidth() - size.x) / 2,
+                 over.GetTop() + (over.GetHeight() - size.y) / 2, size.x, size.y);
+}
+
+/// Runs `act` on a top-level window once, soon after the window manager has mapped it.
+void AfterFirstMap(wxTopLevelWindow& window, std::function<void(wxWindow&)> act) {
+  struct Pending {
+    wxWeakRef<wxTopLevelWindow> window;
+    std::function<void(wxWindow&)> act;
+  };
+  auto* pending = new Pending{&window, std::move(act)};
+  auto mapped = +[](void*, void*, void* data) -> int {
+    auto* p = static_cast<Pending*>(data);
+    if (p->act && p->window.get() != nullptr) {
+      // Out of GTK's event: the window manager's own configure of the window comes first.
+      p->window->CallAfter([window = p->window, act = p->act] {
+        if (window.get() != nullptr) act(*window.get());
+      });
+    }
+    p->act = nullptr;
+    return 0;
+  };
+  g_signal_connect_data(
+      window.GetHandle(), "map-event", reinterpret_cast<void (*)()>(mapped), pending,
+      [](void* data, void*) { delete static_cast<Pending*>(data); }, 0);
+}
+
+}  // namespace
 
 std::vector<std::unique_ptr<EntryToolWindow>> MakeEntryToolWindows() {
   std::vector<std::unique_ptr<EntryToolWindow>> windows;
@@ -85,18 +127,15 @@ void ListToolWindowSet::ShowSyuukeiNenpiDlg() {
     // Opened with the document's method, so that the totals are read once.
     m_nenpiModel->m_bNenpiSyuukeiSyousai = doc.m_bNenpiSyuukeiSyousai == 1 ? 1 : 0;
     m_nenpiDlg = new CToolSyuukeiNenpiDlg(parent, &m_view, *m_nenpiModel, doc.GetSyuukeiFileTitle());
-    const wxSize size = m_nenpiDlg->GetSize();
-    m_nenpiDlg->Show();
     // Centred over the main window, as the other tool windows: its parent, the list window's frame, is a
-    // page of the main window that passes for a window of its own at the screen's top-left corner, and
-    // the window manager places the window by its own rule as it maps it, so it is moved once shown.
-    wxWeakRef<CToolSyuukeiNenpiDlg> shown(m_nenpiDlg.get());
-    m_nenpiDlg->CallAfter([shown, size] {
-      if (shown.get() == nullptr) return;
-      const wxRect over = CTavimorApp::Get().MainFrame()->GetScreenRect();
-      shown->SetSize(over.GetLeft() + (over.GetWidth() - size.x) / 2,
-                     over.GetTop() + (over.GetHeight() - size.y) / 2, size.x, size.y);
-    });
+    // page of the main window that passes for a window of its own at the screen's top-left corner. The
+    // place is asked for before the window is shown, where a window manager takes it as the program's
+    // own, and again once the window manager has mapped the window: one that places a window by its own
+    // rule as it maps it would otherwise overrule a move asked for any earlier.
+    const wxSize size = m_nenpiDlg->GetSize();
+    CentreOverMainWindow(*m_nenpiDlg, size);
+    m_nenpiDlg->Show();
+    AfterFirstMap(*m_nenpiDlg, [size](wxWindow& window) { CentreOverMainWindow(window, size); });
     return;
   }
   m_nenpiDlg->ResetSyuukeiHouhou(doc.m_bNenpiSyuukeiSyousai == 1 ? 1 : 0);
