@@ -8,7 +8,7 @@
 #include "dialogs/gui/KeptTextLayouts.h"
 #include "dialogs/gui/ListColumnWidth.h"
 
-// GTK's own calls, declared here: their headers are not installed with wx's.
+// GTK's and cairo's own calls, declared here: their headers are not installed with wx's.
 extern "C" {
 void gtk_container_set_resize_mode(void* container, int mode);
 int gtk_widget_get_allocated_width(void* widget);
@@ -156,8 +156,8 @@ void VirtualListCtrl::DrawCellTexts(void* cr) {
   const int nRowsY = -nViewY * nHeight;
 
   for (const long row : rows) {
-    const wxRect rect(nLeft, nRowsY + static_cast<int>(row) * nHeight, 0, nHeight);
-    const int yMid = rect.y + rect.height / 2;
+    const int nRowTop = nRowsY + static_cast<int>(row) * nHeight;
+    const int yMid = nRowTop + nHeight / 2;
     const wxColour& colour = GetItemState(row, wxLIST_STATE_SELECTED) ? selected : normal;
     for (std::size_t n = 0; n < columns.size(); ++n) {
       const long col = m_nFirstPainted + static_cast<long>(n);
@@ -165,7 +165,7 @@ void VirtualListCtrl::DrawCellTexts(void* cr) {
       std::replace(text.begin(), text.end(), '\n', ' ');
       int x = columns[n].x;
       int width = columns[n].width;
-      const wxRect cell(x, rect.y, width, rect.height);
+      const wxRect cell(x, nRowTop, width, nHeight);
       const int icon = col == 0 ? m_image(row) : -1;
       if (icon >= 0) {
         int ix = 0, iy = 0;

@@ -3,7 +3,6 @@
 #include <wx/control.h>
 #include <wx/dcclient.h>
 #include <wx/fontenum.h>
-#include <wx/fontutil.h>
 #include <wx/graphics.h>
 
 #include <algorithm>
