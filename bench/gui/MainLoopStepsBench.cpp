@@ -217,15 +217,31 @@ CTavimorScrollView& SharedGraph(int nEntries) {
   return *book.GraphView();
 }
 
-// Args: entries. The next page and back, a run each, from the second page.
+void SendGraphCommand(CTavimorScrollView& view, int nCommand) {
+  wxCommandEvent event(wxEVT_MENU, WxId(nCommand));
+  view.ProcessEvent(event);
+}
+
+// Args: entries, 0 or 1. With 0, the next page after the user has looked at the page shown (the loop idle
+// for a while first); with 1, the next page straight after another turn's paint, before the program had
+// any idle time. Each run starts from a page with two more after it.
 void BM_LoopGraphPageTurn(benchmark::State& state) {
   CTavimorScrollView& view = SharedGraph(static_cast<int>(state.range(0)));
-  int n = 0;
+  const bool bAtOnce = state.range(1) == 1;
+  CTavimorDoc& doc = view.Document()->Doc();
   for (auto _ : state) {
-    TimeUntilDrawn(state, view.Canvas(), [&] {
-      wxCommandEvent event(wxEVT_MENU, WxId(++n % 2 ? ID_GRAPH_PAGE_NEXT : ID_GRAPH_PAGE_PREV));
-      view.ProcessEvent(event);
-    });
+    if (doc.m_nGraphPageCurrent[0] + 2 > doc.m_nGraphPageCount[0]) {
+      SendGraphCommand(view, ID_GRAPH_PAGE_FIRST);
+      Settle();
+    }
+    if (bAtOnce) {
+      const Paints paints(view.Canvas());
+      SendGraphCommand(view, ID_GRAPH_PAGE_NEXT);
+      if (!RunLoopUntil([&] { return paints.n > 0; })) state.SkipWithError("the graph was not painted");
+    } else {
+      Settle();
+    }
+    TimeUntilDrawn(state, view.Canvas(), [&] { SendGraphCommand(view, ID_GRAPH_PAGE_NEXT); });
   }
   SharedBook(static_cast<int>(state.range(0))).Doc().SetModifiedFlag(FALSE);
 }
@@ -303,7 +319,11 @@ BENCHMARK(BM_LoopListSort)->Apply([](benchmark::internal::Benchmark* b) { Sizes(
 BENCHMARK(BM_LoopGraphFirstPage)
     ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })
     ->Apply(Steps);
-BENCHMARK(BM_LoopGraphPageTurn)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })->Apply(Steps);
+BENCHMARK(BM_LoopGraphPageTurn)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (std::int64_t bAtOnce : {0, 1}) Sizes(b, {bAtOnce});
+    })
+    ->Apply(Steps);
 BENCHMARK(BM_LoopGraphTabBack)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })->Apply(Steps);
 BENCHMARK(BM_LoopBookMemory)
     ->Arg(10000)

@@ -24,6 +24,7 @@ struct GraphHoverState {
   CMesureLine* m_pMesureLineSelect = nullptr;
   /// Forgets every entry, point and axis: after a change of the document any of them may be gone.
   void Clear() { *this = GraphHoverState(); }
+  friend bool operator==(const GraphHoverState&, const GraphHoverState&) = default;
 };
 
 /// Places the shown entries of the current graph type page by page and lets those of page nPage (from 1)

@@ -112,6 +112,12 @@ class GraphWindowTest : public ShellTest {
   CTavimorDoc& Doc() { return document->Doc(); }
   /// The page point as a client pixel of the canvas.
   wxPoint At(CPoint page) { return view->ToClient(page); }
+  /// A command sent to the view alone: the tests' Command() also runs the idle work, and with it the
+  /// drawing ahead of the pages next to the one shown.
+  void Send(int id) {
+    wxCommandEvent event(wxEVT_MENU, WxId(id));
+    view->ProcessEvent(event);
+  }
   void Paint() {
     view->Canvas()->Refresh();
     view->Canvas()->Update();
@@ -259,7 +265,9 @@ TEST_F(GraphWindowTest, PagesZoomAndTheScrolledSize) {
 }
 
 // A page turn lays out the page left and the page shown, not the whole book: an entry on neither page
-// keeps what the last whole layout gave it (here a mark), and the next page is the one shown.
+// keeps what the last whole layout gave it (here a mark), and the next page is the one shown. (The pages
+// next to the one shown are laid out too once drawn ahead in idle time: the turn and its paint run
+// without it.)
 TEST_F(GraphWindowTest, APageTurnLeavesTheEntriesOfOtherPagesAlone) {
   Command(ID_GRAPH_TYPE_ICHIRAN);
   Command(ID_GRAPH_PAGE_FIRST);
@@ -268,8 +276,8 @@ TEST_F(GraphWindowTest, APageTurnLeavesTheEntriesOfOtherPagesAlone) {
   CLog& last = *Doc().m_LogList.back();
   ASSERT_EQ(last.m_nGraphPage, 0);  // off the first page
   last.m_nGraphPageIndex = 77;
-  Command(ID_GRAPH_PAGE_NEXT);
-  Paint();
+  Send(ID_GRAPH_PAGE_NEXT);
+  view->Canvas()->Update();
   EXPECT_EQ(Doc().m_nGraphPageCurrent[0], 2);
   ASSERT_NE(EntryOnPage(), nullptr);
   EXPECT_EQ(EntryOnPage()->m_nGraphPage, 2);
@@ -279,6 +287,39 @@ TEST_F(GraphWindowTest, APageTurnLeavesTheEntriesOfOtherPagesAlone) {
   Paint();
   EXPECT_EQ(last.m_nGraphPageIndex, 0);
   Command(ID_GRAPH_SHOW_PROT);
+}
+
+// The page after the one shown is drawn in idle time: a turn to it shows those pixels, laid out for the
+// pointer before any paint, and they are the page's own. A change between the drawing ahead and the turn
+// is shown, not the page drawn before it.
+TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
+  Command(ID_GRAPH_TYPE_ICHIRAN);
+  Command(ID_GRAPH_PAGE_FIRST);
+  view->GetFrame()->Raise();
+  RunMainLoop(500);
+  ASSERT_GE(Doc().m_nGraphPageCount[0], 3);
+  const std::vector<unsigned char> first = DrawnPixels(view->Canvas());
+  Send(ID_GRAPH_PAGE_NEXT);
+  CLog* entry = EntryOnPage();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->m_nGraphPage, 2);
+  ASSERT_NE(entry->GetRectGraphLogDate().Width(), 0) << "the page was not drawn ahead";
+  const std::vector<unsigned char> shown = DrawnPixels(view->Canvas());
+  EXPECT_NE(shown, first);
+  view->Canvas()->Refresh();
+  EXPECT_TRUE(DrawnPixels(view->Canvas()) == shown) << "the page drawn ahead is not the page's own";
+  view->MouseMove(At(Centre(entry->GetRectGraphLogDate())));
+  EXPECT_EQ(view->Hover().m_pLogHoverDate, entry);
+  view->MouseMove(wxPoint(0, 0));
+
+  RunMainLoop(300);  // page 3 drawn ahead
+  Send(ID_GRAPH_SHOW_PROT);
+  Send(ID_GRAPH_PAGE_NEXT);
+  EXPECT_EQ(Doc().m_nGraphPageCurrent[0], 3);
+  const std::vector<unsigned char> changed = DrawnPixels(view->Canvas());
+  view->Canvas()->Refresh();
+  EXPECT_TRUE(DrawnPixels(view->Canvas()) == changed) << "the turn showed the page drawn before the change";
+  Send(ID_GRAPH_SHOW_PROT);
 }
 
 TEST_F(GraphWindowTest, AnEntryDeletedWhileHoveredLeavesNoPointerBehind) {

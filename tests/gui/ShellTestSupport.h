@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
@@ -19,6 +20,8 @@ namespace guitest {
 
 /// Runs the event loop's pending work: idle handlers, CallAfter calls, pending deletes.
 void Flush(int rounds = 3);
+/// The window as GTK draws it now, pixel for pixel (its paint handlers run to draw it).
+std::vector<unsigned char> DrawnPixels(wxWindow* window);
 /// The sample book's path in the source tree.
 std::string SamplePath();
 /// Copies the sample into the test's folder under that name and returns the path.

@@ -14,18 +14,6 @@
 #include "ShellTestSupport.h"
 #include "dialogs/gui/VirtualListCtrl.h"
 
-// cairo's and GTK's own calls, declared here: their headers are not installed with wx's.
-extern "C" {
-void* cairo_image_surface_create(int format, int width, int height);
-unsigned char* cairo_image_surface_get_data(void* surface);
-int cairo_image_surface_get_stride(void* surface);
-void cairo_surface_flush(void* surface);
-void cairo_surface_destroy(void* surface);
-void* cairo_create(void* surface);
-void cairo_destroy(void* cr);
-void gtk_widget_draw(void* widget, void* cr);
-}
-
 namespace guitest {
 namespace {
 
@@ -154,21 +142,7 @@ class CellTextsTest : public ::testing::TestWithParam<wxListColumnFormat> {
     frame->Destroy();
     Flush();
   }
-  // The list as GTK draws it now, pixel for pixel.
-  std::vector<unsigned char> Drawn() {
-    const wxSize size = list->GetSize();
-    void* surface = cairo_image_surface_create(0 /* ARGB32 */, size.x, size.y);
-    void* cr = cairo_create(surface);
-    gtk_widget_draw(list->GetHandle(), cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<unsigned char> pixels(
-        data, data + static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
-                         static_cast<std::size_t>(size.y));
-    cairo_surface_destroy(surface);
-    return pixels;
-  }
+  std::vector<unsigned char> Drawn() { return DrawnPixels(list); }
 
   wxFrame* frame = nullptr;
   VirtualListCtrl* list = nullptr;

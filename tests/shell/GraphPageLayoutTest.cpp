@@ -16,23 +16,6 @@ namespace {
 
 const COleDateTime kToday(2026, 1, 1, 0, 0, 0);
 
-// What a paint leaves in every entry that a hit test or a drawing reads: its page fields and the rectangles
-// of its plot objects and labels.
-std::vector<std::string> EntryStates(const CTavimorDoc& doc) {
-  std::vector<std::string> states;
-  for (const auto& log : doc.m_LogList) {
-    std::string s = std::to_string(log->m_nGraphCurrentPageFlg) + " " + std::to_string(log->m_nGraphPage) +
-                    " " + std::to_string(log->m_nGraphPageIndex);
-    for (int k = 1; k <= CLog::kGraphProtCount; ++k) {
-      for (const CRect& r : {log->GetRectGraphProt(k), log->GetRectGraphProtLabel(k)})
-        s += " " + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) +
-             "," + std::to_string(r.bottom);
-    }
-    states.push_back(s);
-  }
-  return states;
-}
-
 // The calls of one paint, with the window's kept layout or with a fresh one (the whole book laid out).
 std::vector<std::string> PaintWith(CTavimorDoc& doc, GraphHoverState& hover, GraphPageLayout* pLayout) {
   RecordingPainter dc;
@@ -85,11 +68,11 @@ TEST_F(GraphWindowTest, AKeptLayoutDrawsWhatTheWholeLayoutDrawsThroughEveryChang
     step.change();
     if (step.bInvalidate) layout.Invalidate();
     const std::vector<std::string> kept = PaintWith(*doc, hover, &layout);
-    const std::vector<std::string> keptEntries = EntryStates(*doc);
+    const std::vector<std::string> keptEntries = GraphEntryStates(*doc);
     const int page = Page(*doc);
     const std::vector<std::string> whole = PaintWith(*doc, hover, nullptr);
     EXPECT_EQ(kept, whole) << step.what;
-    EXPECT_EQ(keptEntries, EntryStates(*doc)) << step.what;
+    EXPECT_EQ(keptEntries, GraphEntryStates(*doc)) << step.what;
     EXPECT_EQ(Page(*doc), page) << step.what;
     EXPECT_GT(kept.size(), 100u) << step.what;
   }

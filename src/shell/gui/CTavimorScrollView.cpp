@@ -20,6 +20,7 @@
 #include "shell/GraphCommands.h"
 #include "shell/GraphOptions.h"
 #include "shell/GraphPageTexts.h"
+#include "shell/GraphPagesAhead.h"
 #include "shell/ListViewTexts.h"
 #include "shell/gui/CChildFrame.h"
 #include "shell/gui/CGraphicWindowGraphOptionDlg.h"
@@ -27,69 +28,10 @@
 #include "shell/gui/CMesureLineSetteiHDlg.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/DocumentWindowParts.h"
-#include "shell/gui/GraphPageBitmap.h"
+#include "shell/gui/GraphCanvas.h"
 #include "shell/gui/GraphPrintout.h"
 #include "shell/gui/TavimorDocument.h"
 #include "shell/gui/WxPainter.h"
-
-// GTK's own call, declared here: its headers are not installed with wx's.
-extern "C" void gtk_scrolled_window_set_overlay_scrolling(void* scrolled_window, int overlay_scrolling);
-
-namespace {
-
-// The page in a scrolled window; the view does the drawing and the pointer.
-class GraphCanvas : public wxScrolledCanvas {
- public:
-  GraphCanvas(wxWindow* parent, CTavimorScrollView* view) : wxScrolledCanvas(parent, wxID_ANY), m_view(view) {
-    SetBackgroundColour(*wxWHITE);
-    // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
-    // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
-    gtk_scrolled_window_set_overlay_scrolling(GetHandle(), 0);
-    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-      wxPaintDC dc(this);
-      DoPrepareDC(dc);
-      const wxRect box = GetUpdateRegion().GetBox();
-      const wxRect area(CalcUnscrolledPosition(box.GetPosition()), box.GetSize());
-      // The page fills the window when the window is the bigger.
-      const wxSize client = GetClientSize(), page = GetVirtualSize();
-      m_page.Paint(dc, area, wxSize(std::max(client.x, page.x), std::max(client.y, page.y)),
-                   [this](wxDC& target) { m_view->OnDraw(&target); });
-      m_view->RefreshStatus();
-    });
-    Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
-      // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights.
-      if (!e.ButtonIsDown(wxMOUSE_BTN_ANY) && !e.ShiftDown() && !e.ControlDown())
-        m_view->MouseMove(e.GetPosition());
-      e.Skip();
-    });
-    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
-      if (!e.ShiftDown() && !e.ControlDown() && !e.MiddleIsDown() && !e.RightIsDown())
-        m_view->LeftDown(e.GetPosition());
-      e.Skip();
-    });
-    Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& e) { m_view->RightDown(e.GetPosition()); });
-    Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
-      m_view->LeftDoubleClick();
-      e.Skip();
-    });
-  }
-
-  // Whatever asks for a repaint (a new page, a hover, a changed option) makes that part stale; a paint
-  // that nobody asked for (an uncovered window, a tab coming back) copies the kept page.
-  void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override {
-    if (rect)
-      m_page.MarkStale(wxRect(CalcUnscrolledPosition(rect->GetPosition()), rect->GetSize()));
-    else
-      m_page.MarkAllStale();
-    wxScrolledCanvas::Refresh(eraseBackground, rect);
-  }
-
- private:
-  CTavimorScrollView* m_view;
-  GraphPageBitmap m_page;
-};
-
-}  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorScrollView, wxView);
 
@@ -147,6 +89,8 @@ TavimorDocument* CTavimorScrollView::Document() const {
   return dynamic_cast<TavimorDocument*>(GetDocument());
 }
 
+wxScrolledCanvas* CTavimorScrollView::Canvas() const { return m_canvas; }
+
 double CTavimorScrollView::Scale() const {
   wxClientDC dc(m_canvas);
   return WxPainter::ScreenScale(dc);
@@ -178,6 +122,25 @@ void CTavimorScrollView::OnDraw(wxDC* dc) {
   if (!document) return;
   WxPainter painter(*dc, WxPainter::ScreenScale(*dc));
   PaintGraphPage(document->Doc(), painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
+}
+
+int CTavimorScrollView::ShownPage(const CTavimorDoc& doc) {
+  return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+}
+
+bool CTavimorScrollView::DrawAhead() {
+  TavimorDocument* document = Document();
+  if (!document) return false;
+  CTavimorDoc& doc = document->Doc();
+  // Only while the page shown keeps its pagination: a page drawn ahead is a turn of it.
+  if (!m_layout.CurrentEntries(doc)) return false;
+  const int page = m_canvas->PageAheadWanted(
+      ShownPage(doc), doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)], m_hover);
+  if (page == 0) return false;
+  return m_canvas->DrawAhead(page, m_hover, [&](wxDC& dc) {
+    WxPainter painter(dc, WxPainter::ScreenScale(dc));
+    return PaintGraphPageAhead(doc, painter, m_hover, COleDateTime::GetCurrentTime(), m_layout, page);
+  });
 }
 
 void CTavimorScrollView::RefreshStatus() {
@@ -299,12 +262,22 @@ void CTavimorScrollView::TrackPopup(int nSubmenu, wxPoint client) {
 void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   TavimorDocument* document = Document();
   if (!document) return;
+  CTavimorDoc& doc = document->Doc();
   const int nCommand = CommandOf(event.GetId());
-  const unsigned after = RunGraphCommand(document->Doc(), nCommand);
+  const int type = doc.m_nGraphTypeCurrent, from = ShownPage(doc);
+  const unsigned after = RunGraphCommand(doc, nCommand);
   // A page turn lays out only the page left and the page shown; anything else, the whole book.
-  if (!IsGraphPageCommand(nCommand)) m_layout.Invalidate();
+  const bool turn = IsGraphPageCommand(nCommand) && type == doc.m_nGraphTypeCurrent;
+  if (!turn) m_layout.Invalidate();
   if (after & kGraphAfterScroll) SetScrollSizes();
-  if (after & kGraphAfterRepaint) m_canvas->Refresh();
+  if (turn && (after & kGraphAfterRepaint)) {
+    m_canvas->TurnPage(from, ShownPage(doc), m_hover, [&](wxDC& dc) {
+      WxPainter painter(dc, WxPainter::ScreenScale(dc));
+      MeasureGraphPage(doc, painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
+    });
+  } else if (after & kGraphAfterRepaint) {
+    m_canvas->Refresh();
+  }
   RefreshStatus();
 }
 

@@ -11,6 +11,7 @@
 #include "shell/GraphHover.h"
 #include "shell/gui/CommandRouting.h"
 
+class GraphCanvas;
 class TavimorDocument;
 
 class wxStatusBar;
@@ -29,7 +30,7 @@ class CTavimorScrollView : public wxView {
 
   TavimorDocument* Document() const;
   wxStatusBar* StatusBar() const { return m_statusBar; }
-  wxScrolledCanvas* Canvas() const { return m_canvas; }
+  wxScrolledCanvas* Canvas() const;
   const GraphHoverState& Hover() const { return m_hover; }
   /// Pixels per 0.1 mm on the screen.
   double Scale() const;
@@ -47,6 +48,8 @@ class CTavimorScrollView : public wxView {
 
   /// The pop-up menus of resource 210: 0 the axis menu, 1 the graph-tab menu.
   static wxMenu* LoadGraphPopup(int nSubmenu);
+  /// Draws a page next to the one shown ahead of a turn to it (in idle time); false when none was drawn.
+  bool DrawAhead();
   /// The status panes for the page now shown (after every paint).
   void RefreshStatus();
   /// Tests take the pop-up menu here instead of its modal tracking; empty in the program.
@@ -65,8 +68,9 @@ class CTavimorScrollView : public wxView {
   void OnFilePrintPreview(wxCommandEvent& event);
   void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
   void TrackPopup(int nSubmenu, wxPoint client);
+  static int ShownPage(const CTavimorDoc& doc);
 
-  wxScrolledCanvas* m_canvas = nullptr;
+  GraphCanvas* m_canvas = nullptr;
   wxStatusBar* m_statusBar = nullptr;
   GraphHoverState m_hover;
   /// The pagination of the page shown, laid out again after a change of the book or the graph.

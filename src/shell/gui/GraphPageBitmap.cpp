@@ -13,19 +13,17 @@ void GraphPageBitmap::MarkStale(const wxRect& rect) {
   if (!m_bAllStale) m_stale.Union(rect);
 }
 
-void GraphPageBitmap::Paint(wxDC& target, const wxRect& area, const wxSize& pageSize,
-                            const std::function<void(wxDC&)>& draw) {
+bool GraphPageBitmap::Draw(const wxRect& area, const wxSize& pageSize,
+                           const std::function<void(wxDC&)>& draw) {
   if (static_cast<long long>(pageSize.x) * pageSize.y > kMaxPixels || pageSize.x <= 0 || pageSize.y <= 0) {
     m_bitmap = wxBitmap();
     m_bAllStale = true;
-    draw(target);
-    return;
+    return false;
   }
-  if (!m_bitmap.IsOk() || m_bitmap.GetSize() != pageSize) {
+  if (!Holds(pageSize)) {
     m_bitmap.Create(pageSize, 24);
     m_bAllStale = true;
   }
-  wxMemoryDC page(m_bitmap);
   if (m_bAllStale) {
     m_stale = wxRegion(wxRect(pageSize));
     m_bAllStale = false;
@@ -34,14 +32,30 @@ void GraphPageBitmap::Paint(wxDC& target, const wxRect& area, const wxSize& page
   // rest is drawn when a scroll brings it into view.
   wxRegion drawn = m_stale;
   drawn.Intersect(area);
-  if (!drawn.IsEmpty()) {
-    page.SetDeviceClippingRegion(drawn);
-    page.SetBackground(*wxWHITE_BRUSH);
-    page.Clear();
-    draw(page);
-    page.DestroyClippingRegion();
-    m_stale.Subtract(drawn);
+  if (drawn.IsEmpty()) return true;
+  wxMemoryDC page(m_bitmap);
+  page.SetDeviceClippingRegion(drawn);
+  page.SetBackground(*wxWHITE_BRUSH);
+  page.Clear();
+  draw(page);
+  page.DestroyClippingRegion();
+  m_stale.Subtract(drawn);
+  return true;
+}
+
+void GraphPageBitmap::Paint(wxDC& target, const wxRect& area, const wxSize& pageSize,
+                            const std::function<void(wxDC&)>& draw) {
+  if (!Draw(area, pageSize, draw)) {
+    draw(target);
+    return;
   }
   const wxRect copy = area.Intersect(wxRect(pageSize));
-  if (!copy.IsEmpty()) target.Blit(copy.GetPosition(), copy.GetSize(), &page, copy.GetPosition());
+  if (copy.IsEmpty()) return;
+  wxMemoryDC page(m_bitmap);
+  target.Blit(copy.GetPosition(), copy.GetSize(), &page, copy.GetPosition());
+}
+
+void GraphPageBitmap::Measure(const std::function<void(wxDC&)>& measure) {
+  wxMemoryDC page(m_bitmap);
+  measure(page);
 }

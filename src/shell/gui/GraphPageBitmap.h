@@ -20,6 +20,13 @@ class GraphPageBitmap {
   /// A page too big to keep is drawn straight onto the target.
   void Paint(wxDC& target, const wxRect& area, const wxSize& pageSize,
              const std::function<void(wxDC&)>& draw);
+  /// Draws the stale parts of `area` with `draw` into the bitmap only; false, with nothing kept, for a page
+  /// too big to keep.
+  bool Draw(const wxRect& area, const wxSize& pageSize, const std::function<void(wxDC&)>& draw);
+  /// Whether a page of that size is kept here, drawn or partly drawn.
+  bool Holds(const wxSize& pageSize) const { return m_bitmap.IsOk() && m_bitmap.GetSize() == pageSize; }
+  /// Runs `measure` with a DC of the kind the page is drawn on, drawing nothing (a page kept must hold).
+  void Measure(const std::function<void(wxDC&)>& measure);
 
  private:
   wxBitmap m_bitmap;

@@ -1,0 +1,28 @@
+#include "shell/GraphPagesAhead.h"
+
+#include "document/CTavimorDoc.h"
+#include "document/GraphPageLayout.h"
+#include "graph/MeasuringPainter.h"
+#include "shell/GraphPageTexts.h"
+
+bool PaintGraphPageAhead(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const COleDateTime& dtToday,
+                         GraphPageLayout& layout, int nPage) {
+  const auto type = static_cast<std::size_t>(doc.m_nGraphTypeCurrent);
+  int& page = doc.m_nGraphPageCurrent[type];
+  const int shown = page;
+  // Only a turn of the kept pagination: a whole layout could move the page shown and mark the book.
+  if (!layout.CurrentEntries(doc) || nPage < 1 || nPage > doc.m_nGraphPageCount[type] || nPage == shown)
+    return false;
+  GraphHoverState ahead = hover;
+  page = nPage;
+  PaintGraphPage(doc, dc, ahead, dtToday, layout);
+  page = shown;
+  MeasureGraphPage(doc, dc, hover, dtToday, layout);
+  return true;
+}
+
+void MeasureGraphPage(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const COleDateTime& dtToday,
+                      GraphPageLayout& layout) {
+  MeasuringPainter measure(dc);
+  PaintGraphPage(doc, measure, hover, dtToday, layout);
+}

@@ -1,0 +1,110 @@
+#include "shell/gui/GraphCanvas.h"
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+
+#include <algorithm>
+
+#include "shell/gui/CTavimorScrollView.h"
+
+// GTK's own call, declared here: its headers are not installed with wx's.
+extern "C" void gtk_scrolled_window_set_overlay_scrolling(void* scrolled_window, int overlay_scrolling);
+
+namespace {
+
+// Pages drawn ahead are kept up to 16 MiB each (the default page is about 4 MiB); a page zoomed bigger
+// is drawn when it is turned to.
+constexpr long long kMaxAheadPixels = 4LL * 1024 * 1024;
+
+}  // namespace
+
+GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
+    : wxScrolledCanvas(parent, wxID_ANY), m_view(view) {
+  SetBackgroundColour(*wxWHITE);
+  // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
+  // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
+  gtk_scrolled_window_set_overlay_scrolling(GetHandle(), 0);
+  Bind(wxEVT_PAINT, &GraphCanvas::OnPaint, this);
+  Bind(wxEVT_IDLE, &GraphCanvas::OnIdle, this);
+  Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+    // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights.
+    if (!e.ButtonIsDown(wxMOUSE_BTN_ANY) && !e.ShiftDown() && !e.ControlDown())
+      m_view->MouseMove(e.GetPosition());
+    e.Skip();
+  });
+  Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+    if (!e.ShiftDown() && !e.ControlDown() && !e.MiddleIsDown() && !e.RightIsDown())
+      m_view->LeftDown(e.GetPosition());
+    e.Skip();
+  });
+  Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& e) { m_view->RightDown(e.GetPosition()); });
+  Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
+    m_view->LeftDoubleClick();
+    e.Skip();
+  });
+}
+
+wxSize GraphCanvas::PageSize() const {
+  const wxSize client = GetClientSize(), page = GetVirtualSize();
+  return {std::max(client.x, page.x), std::max(client.y, page.y)};
+}
+
+void GraphCanvas::OnPaint(wxPaintEvent&) {
+  wxPaintDC dc(this);
+  DoPrepareDC(dc);
+  const wxRect box = GetUpdateRegion().GetBox();
+  const wxRect area(CalcUnscrolledPosition(box.GetPosition()), box.GetSize());
+  m_page.Paint(dc, area, PageSize(), [this](wxDC& target) { m_view->OnDraw(&target); });
+  m_view->RefreshStatus();
+  m_bPaintDue = false;
+  // The pages next to this one are drawn once the program has nothing else to do.
+  wxWakeUpIdle();
+}
+
+void GraphCanvas::OnIdle(wxIdleEvent& event) {
+  event.Skip();
+  if (m_bPaintDue || !IsShownOnScreen()) return;
+  if (m_view->DrawAhead()) event.RequestMore();
+}
+
+void GraphCanvas::Refresh(bool eraseBackground, const wxRect* rect) {
+  if (rect)
+    m_page.MarkStale(wxRect(CalcUnscrolledPosition(rect->GetPosition()), rect->GetSize()));
+  else
+    m_page.MarkAllStale();
+  m_ahead.Clear();
+  m_bPaintDue = true;
+  wxScrolledCanvas::Refresh(eraseBackground, rect);
+}
+
+void GraphCanvas::TurnPage(int nFrom, int nTo, const GraphHoverState& hover,
+                           const std::function<void(wxDC&)>& measure) {
+  const wxSize size = PageSize();
+  if (m_page.Holds(size)) m_ahead.Keep(nFrom, hover, m_page);
+  std::optional<GraphPageBitmap> kept = m_ahead.Take(nTo, hover);
+  m_ahead.KeepNeighboursOf(nTo);
+  // A page of its own: the one left shares its pixels with the page kept for a turn back.
+  m_page = GraphPageBitmap();
+  if (kept && kept->Holds(size)) {
+    m_page = *kept;
+    kept.reset();  // the pixels are this page's alone again before a DC takes them
+    m_page.Measure(measure);
+  }
+  m_bPaintDue = true;
+  wxScrolledCanvas::Refresh(false);
+}
+
+int GraphCanvas::PageAheadWanted(int nShown, int nPages, const GraphHoverState& hover) const {
+  const wxSize size = PageSize();
+  if (static_cast<long long>(size.x) * size.y > kMaxAheadPixels) return 0;
+  return m_ahead.Wanted(nShown, nPages, hover);
+}
+
+bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw) {
+  GraphPageBitmap page;
+  bool drawn = false;
+  const wxRect shown(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize());
+  if (!page.Draw(shown, PageSize(), [&](wxDC& dc) { drawn = draw(dc); }) || !drawn) return false;
+  m_ahead.Keep(nPage, hover, page);
+  return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The graph page in a scrolled window: the view does the drawing and the pointer; the canvas keeps the
+// page shown as drawn, and the pages next to it drawn ahead in idle time, so that a paint with nothing
+// changed and a turn to a page drawn ahead are copies.
+#include <wx/scrolwin.h>
+
+#include <functional>
+
+#include "document/GraphWindowPage.h"
+#include "shell/GraphPagesAhead.h"
+#include "shell/gui/GraphPageBitmap.h"
+
+class CTavimorScrollView;
+
+class GraphCanvas : public wxScrolledCanvas {
+ public:
+  GraphCanvas(wxWindow* parent, CTavimorScrollView* view);
+
+  /// Whatever asks for a repaint (a hover, a changed option, a change of the book) makes that part of the
+  /// page shown stale and forgets the pages drawn ahead; a paint nobody asked for copies the kept page.
+  void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+  /// A page turn: the page left is kept for a turn back; the page nTo, when it was drawn ahead with the
+  /// highlights `hover`, is shown as drawn and `measure` lays it out for the pointer, else it is drawn.
+  void TurnPage(int nFrom, int nTo, const GraphHoverState& hover, const std::function<void(wxDC&)>& measure);
+  /// The page to draw ahead of nShown (of nPages) under `hover`, or 0.
+  int PageAheadWanted(int nShown, int nPages, const GraphHoverState& hover) const;
+  /// Draws page nPage ahead with `draw` (false when it drew nothing) for the part of the page the window
+  /// shows, and keeps it under `hover`; false when nothing was kept.
+  bool DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw);
+
+ private:
+  /// The page's size in pixels: it fills the window when the window is the bigger.
+  wxSize PageSize() const;
+  void OnPaint(wxPaintEvent& event);
+  void OnIdle(wxIdleEvent& event);
+
+  CTavimorScrollView* m_view;
+  GraphPageBitmap m_page;
+  GraphPagesAhead<GraphPageBitmap> m_ahead;
+  /// A repaint was asked for and has not come yet: nothing is drawn ahead before it.
+  bool m_bPaintDue = true;
+};
