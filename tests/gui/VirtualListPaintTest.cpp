@@ -110,9 +110,9 @@ TEST_F(VirtualListPaintTest, TheHeaderIsRedrawnWhenTheRowsMoveSideways) {
   }
 }
 
-// The list draws its cells' texts itself (each laid out once) exactly where and as wx would: the same
-// pixels, with texts that fit, texts cut with an ellipsis, line feeds, icons, a selected row, every
-// alignment and a sideways position.
+// The list paints its rows itself (each cell's text laid out once) exactly as wx would: the same pixels,
+// with texts that fit, texts cut with an ellipsis, line feeds, icons, a selected row with and without
+// focus, the rules down to the last row, every alignment and a sideways position.
 class CellTextsTest : public ::testing::TestWithParam<wxListColumnFormat> {
  protected:
   void SetUp() override {
@@ -149,31 +149,53 @@ class CellTextsTest : public ::testing::TestWithParam<wxListColumnFormat> {
   bool blank = false;
 };
 
-TEST_P(CellTextsTest, TheListDrawsItsTextsAsWxWould) {
-  for (const int nX : {0, 230}) {
-    for (const bool bFocus : {false, true}) {
-      SCOPED_TRACE(testing::Message() << "x " << nX << (bFocus ? ", focused" : ""));
-      list->ScrollTo(7, nX);
-      list->SelectOnly(9);
-      if (bFocus) list->SetFocus();
-      // GTK lays the list out on its frame clock: give it a few frames before drawing it.
-      for (int n = 0; n < 5; ++n) {
-        Flush(1);
-        wxMilliSleep(20);
-      }
-      list->SetDrawsCellTexts(false);
-      blank = true;
-      const std::vector<unsigned char> none = Drawn();
-      blank = false;
-      const std::vector<unsigned char> byWx = Drawn();
-      list->SetDrawsCellTexts(true);
-      const std::vector<unsigned char> own = Drawn();
-      ASSERT_NE(byWx, none);  // the texts are in what is compared
-      ASSERT_EQ(own.size(), byWx.size());
-      std::size_t nDiffering = 0;
-      for (std::size_t n = 0; n < own.size(); ++n) nDiffering += own[n] != byWx[n];
-      EXPECT_EQ(nDiffering, 0u);
+TEST_P(CellTextsTest, TheListPaintsItsRowsAsWxWould) {
+  const auto settle = [] {
+    // GTK lays the list out on its frame clock: give it a few frames before drawing it.
+    for (int n = 0; n < 5; ++n) {
+      Flush(1);
+      wxMilliSleep(20);
     }
+  };
+  const auto ownAndWx = [&] {
+    list->SetPaintsOwnRows(true);
+    const std::vector<unsigned char> own = Drawn();
+    list->SetPaintsOwnRows(false);
+    const std::vector<unsigned char> byWx = Drawn();
+    list->SetPaintsOwnRows(true);
+    return std::make_pair(own, byWx);
+  };
+  for (const int nTop : {7, 39}) {
+    for (const int nX : {0, 230}) {
+      for (const bool bFocus : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "top " << nTop << ", x " << nX << (bFocus ? ", focused" : ""));
+        list->ScrollTo(nTop, nX);
+        list->SelectOnly(nTop + 2);
+        if (bFocus) list->SetFocus();
+        settle();
+        list->SetPaintsOwnRows(false);
+        blank = true;
+        const std::vector<unsigned char> none = Drawn();
+        blank = false;
+        const auto [own, byWx] = ownAndWx();
+        ASSERT_NE(byWx, none);  // the texts are in what is compared
+        ASSERT_EQ(own.size(), byWx.size());
+        std::size_t nDiffering = 0;
+        for (std::size_t n = 0; n < own.size(); ++n) nDiffering += own[n] != byWx[n];
+        EXPECT_EQ(nDiffering, 0u);
+      }
+    }
+  }
+  // New rows: none current until the list lays them out and makes the first current; and no rows at all.
+  for (const int nRows : {40, 0}) {
+    SCOPED_TRACE(testing::Message() << nRows << " rows");
+    list->SetItemCount(0);
+    list->SetItemCount(nRows);
+    list->Refresh();
+    settle();
+    const auto [own, byWx] = ownAndWx();
+    EXPECT_TRUE(own == byWx);
+    EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), nRows ? 0 : -1);
   }
 }
 

@@ -1,6 +1,8 @@
 #include "dialogs/gui/VirtualListCtrl.h"
 
+#include <wx/dcclient.h>
 #include <wx/imaglist.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -21,12 +23,11 @@ void cairo_clip(void* cr);
 }
 
 // wx's list lays out and draws the text of every column of a row it paints, on screen or not (the clip
-// hides them but pango still measures and shapes them): a wide list paid for 30 or 40 columns where ten
-// show. This handler, pushed on the rows' window, tells the list which columns a paint reaches; the
-// others read as empty while it paints, so only the cells on screen are laid out. wx also lays each
-// text out three times (measure, draw, measure again): where the list draws its texts itself, every
-// cell reads as empty while wx paints the rows, and the list draws the texts of the rows wx painted
-// afterwards, as wx would, each from one layout kept for its text.
+// hides them but pango still measures and shapes them), and sets and removes a clip for every column of
+// every row: a wide list paid for 30 or 40 columns where ten show. The list paints its rows itself, as wx
+// would, for the columns the paint reaches only, each cell's text from one layout kept for it. This
+// handler, pushed on the rows' window, tells the list which columns a paint reaches; where the list
+// leaves its rows to wx, the columns off the paint read as empty while wx paints them.
 class VirtualListCtrl::PaintScope : public wxEvtHandler {
  public:
   explicit PaintScope(VirtualListCtrl& list) : m_list(list) {}
@@ -36,7 +37,6 @@ class VirtualListCtrl::PaintScope : public wxEvtHandler {
     m_list.BeginPaint(m_list.m_rows->GetUpdateRegion().GetBox());
     const bool bDone = wxEvtHandler::ProcessEvent(event);
     m_list.EndPaint();
-    m_list.DrawCellTexts(m_list.m_rows->GTKPaintContext());
     return bDone;
   }
 
@@ -57,6 +57,13 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
   if (m_rows) {
     m_paintScope = new PaintScope(*this);
     m_rows->PushEventHandler(m_paintScope);
+    // Bound before anything else binds it: others' handlers see the paint first and skip it on to here.
+    m_rows->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+      if (m_bOwnPaint)
+        PaintRows();
+      else
+        event.Skip();  // wx's own paint
+    });
   }
   // A scroll bar asks for a new layout when its thumb moves; GTK passed that up to the top-level
   // window, which laid out and redrew the whole document window each time End or Home reached an end of
@@ -89,7 +96,6 @@ void VirtualListCtrl::BeginPaint(const wxRect& update) {
   // and leaves the header where it was: the header follows the rows whenever they are drawn elsewhere.
   if (m_header && m_header->IsShown() && ScrollX() != m_nHeaderX) m_header->Refresh();
   m_bPainting = true;
-  m_nPaintRow = -1;
   m_nFirstPainted = 0;
   m_nLastPainted = -1;
   if (update.IsEmpty()) {  // no region to go by: every column
@@ -111,12 +117,81 @@ void VirtualListCtrl::BeginPaint(const wxRect& update) {
 
 void VirtualListCtrl::EndPaint() { m_bPainting = false; }
 
-void VirtualListCtrl::DrawCellTexts(void* cr) {
+int VirtualListCtrl::RowsWidth() const {
+  int nWidth = 0;
+  for (int col = 0, n = GetColumnCount(); col < n; ++col) nWidth += GetColumnWidth(col);
+  return nWidth;
+}
+
+void VirtualListCtrl::PaintRows() {
   std::vector<long> rows;
-  rows.swap(m_paintedRows);
+  const long nCurrent = PaintRowBackgrounds(rows);
+  if (nCurrent < 0) return;
+  DrawCellTexts(m_rows->GTKPaintContext(), rows);
+  // The current row's focus frame goes over its texts, as wx draws it.
+  wxPaintDC dc(m_rows);
+  PrepareDC(dc);
+  const int nHeight = RowHeight();
+  wxRendererNative::Get().DrawFocusRect(
+      m_rows, dc, wxRect(0, static_cast<int>(nCurrent) * nHeight, RowsWidth(), nHeight),
+      GetItemState(nCurrent, wxLIST_STATE_SELECTED) ? int{wxCONTROL_SELECTED} : 0);
+}
+
+long VirtualListCtrl::PaintRowBackgrounds(std::vector<long>& rows) {
+  wxPaintDC dc(m_rows);
+  const long nCount = GetItemCount();
+  if (nCount <= 0) return -1;       // an empty list shows its background only
+  const int nHeight = RowHeight();  // also lays the rows out if a change left them to be
+  if (nHeight <= 0) return -1;
+  // wx makes the first row current once it has laid new rows out.
+  long current = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+  if (current < 0) {
+    SetItemState(0, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    current = 0;
+  }
+  PrepareDC(dc);
+  const int nWidth = RowsWidth();
+  const long nFrom = std::min(static_cast<long>(GetTopItem()), nCount - 1);
+  const long nTo = std::min(nFrom + GetCountPerPage(), nCount - 1);
+  const wxPoint origin(dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(0));
+  wxImageList* images = GetImageList(wxIMAGE_LIST_SMALL);
+  const bool bFocus = HasFocus();
+  // Each row the paint reaches: the selection's background, the icon in the first column.
+  for (long row = nFrom; row <= nTo; ++row) {
+    const wxRect line(0, static_cast<int>(row) * nHeight, nWidth, nHeight);
+    if (!m_rows->IsExposed(line.x + origin.x, line.y + origin.y, line.width, line.height)) continue;
+    rows.push_back(row);
+    if (GetItemState(row, wxLIST_STATE_SELECTED)) {
+      int flags = wxCONTROL_SELECTED;
+      if (bFocus) flags |= wxCONTROL_FOCUSED;
+      if (row == current) flags |= wxCONTROL_CURRENT;
+      wxRendererNative::Get().DrawItemSelectionRect(m_rows, dc, line, flags);
+    }
+    const int icon = m_image(row);
+    if (icon >= 0 && images && GetColumnCount() > 0) {
+      int ix = 0, iy = 0;
+      images->GetSize(icon, ix, iy);
+      wxDCClipper clip(dc, 2, line.y, GetColumnWidth(0) - 8, nHeight);
+      images->Draw(icon, dc, 2, line.y + nHeight / 2 - iy / 2, wxIMAGELIST_DRAW_TRANSPARENT);
+    }
+  }
+  // The rules: under every row shown but the first (and under the last row of all), and at the right of
+  // every column, 2 pixels in but for the last.
+  const int nLeft = -CalcScrolledPosition(wxPoint(0, 0)).x, nRight = nLeft + m_rows->GetClientSize().x;
+  dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT), 1, wxPENSTYLE_SOLID));
+  dc.SetBrush(*wxTRANSPARENT_BRUSH);
+  for (long i = std::max(nFrom, 1L); i <= nTo + (nTo == nCount - 1 ? 1 : 0); ++i)
+    dc.DrawLine(nLeft, static_cast<int>(i) * nHeight, nRight, static_cast<int>(i) * nHeight);
+  for (int col = 0, n = GetColumnCount(), x = 0; col < n; ++col) {
+    x += GetColumnWidth(col);
+    const int xRule = col < n - 1 ? x - 2 : x;
+    dc.DrawLine(xRule, static_cast<int>(nFrom) * nHeight - 1, xRule, static_cast<int>(nTo + 1) * nHeight);
+  }
+  return current;
+}
+
+void VirtualListCtrl::DrawCellTexts(void* cr, const std::vector<long>& rows) {
   if (!cr || rows.empty() || m_nLastPainted < m_nFirstPainted) return;
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   const int nHeight = RowHeight();
   if (nHeight <= 0) return;
 
@@ -277,15 +352,6 @@ void VirtualListCtrl::ScrollTo(int nRow, int nX) {
 }
 
 wxString VirtualListCtrl::OnGetItemText(long item, long column) const {
-  if (m_bPainting && m_bOwnTexts) {
-    // wx draws the focus frame of the current row over its texts: that row's texts stay wx's to draw.
-    if (item != m_nPaintRow) {
-      m_nPaintRow = item;
-      m_bPaintRowCurrent = GetItemState(item, wxLIST_STATE_FOCUSED) != 0;
-      if (!m_bPaintRowCurrent) m_paintedRows.push_back(item);
-    }
-    if (!m_bPaintRowCurrent) return wxString();
-  }
   if (m_bPainting && (column < m_nFirstPainted || column > m_nLastPainted)) return wxString();
   return wxString::FromUTF8(m_text(item, column));
 }

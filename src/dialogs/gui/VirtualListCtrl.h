@@ -1,5 +1,6 @@
 #pragma once
-// A report list that asks for the texts and icons of the rows it shows, and scrolls by whole rows.
+// A report list that asks for the texts and icons of the rows it shows, paints them itself, and scrolls by
+// whole rows.
 #include <wx/listctrl.h>
 
 #include <functional>
@@ -31,9 +32,9 @@ class VirtualListCtrl : public wxListCtrl {
   void ScrollTo(int nRow, int nX);
   int RowHeight() const;
 
-  /// Whether the list draws its cells' texts itself, each laid out once (the default), or leaves them to
-  /// wx, which lays each text out three times in every paint.
-  void SetDrawsCellTexts(bool bOwn) { m_bOwnTexts = bOwn; }
+  /// Whether the list paints its rows itself, each cell's text laid out once (the default), or leaves them
+  /// to wx, which lays each text out three times and clips every column of every row in every paint.
+  void SetPaintsOwnRows(bool bOwn) { m_bOwnPaint = bOwn; }
 
  protected:
   wxString OnGetItemText(long item, long column) const override;
@@ -45,8 +46,15 @@ class VirtualListCtrl : public wxListCtrl {
   /// While the rows' window paints: keeps the columns its update region reaches, in logical pixels.
   void BeginPaint(const wxRect& update);
   void EndPaint();
-  /// Draws the texts of the rows wx has just painted, on the rows' paint context, where wx would.
-  void DrawCellTexts(void* cr);
+  /// Paints the rows' window in its paint handler as wx would: selection, icons, rules, texts, focus frame.
+  void PaintRows();
+  /// The selection, icons and rules of the rows the paint reaches, which it adds to `rows`; returns the
+  /// current row, or -1 when there is nothing to paint.
+  long PaintRowBackgrounds(std::vector<long>& rows);
+  /// Draws the texts of those rows on the rows' paint context, where wx would.
+  void DrawCellTexts(void* cr, const std::vector<long>& rows);
+  /// The width of all columns.
+  int RowsWidth() const;
 
   TextOf m_text;
   ImageOf m_image;
@@ -59,12 +67,7 @@ class VirtualListCtrl : public wxListCtrl {
   long m_nFirstPainted = 0;
   long m_nLastPainted = -1;
   bool m_bPainting = false;
-  bool m_bOwnTexts = true;
-  // The row wx last asked a text of in the paint in progress, and whether it is the current row.
-  mutable long m_nPaintRow = -1;
-  mutable bool m_bPaintRowCurrent = false;
-  // The rows wx painted (asked the texts of) in the paint in progress.
-  mutable std::vector<long> m_paintedRows;
+  bool m_bOwnPaint = true;
   /// Whether the list's own layouts stay inside it (set once it has a size to lay them out in).
   bool m_bLayoutKeptInside = false;
 };
