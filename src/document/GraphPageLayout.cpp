@@ -68,7 +68,7 @@ int GraphPageLayout::Layout(CTavimorDoc& doc) {
   }
   if (!m_bValid) return LayoutAll(doc);
   PlotPage(doc);
-  return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+  return CurrentGraphPageCount(doc);
 }
 
 void GraphPageLayout::PlotPage(CTavimorDoc& doc) {

@@ -27,6 +27,17 @@ struct GraphHoverState {
   friend bool operator==(const GraphHoverState&, const GraphHoverState&) = default;
 };
 
+/// The stored page (from 1) and the page count of the current graph type.
+inline int& CurrentGraphPage(CTavimorDoc& doc) {
+  return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+}
+inline int CurrentGraphPage(const CTavimorDoc& doc) {
+  return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+}
+inline int CurrentGraphPageCount(const CTavimorDoc& doc) {
+  return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+}
+
 /// Places the shown entries of the current graph type page by page and lets those of page nPage (from 1)
 /// fill their plot data; returns the page count (1 when nothing is shown).
 int LayoutEntries(CTavimorDoc& doc, int nPage);

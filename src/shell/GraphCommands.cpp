@@ -3,6 +3,7 @@
 #include <array>
 
 #include "document/CTavimorDoc.h"
+#include "document/GraphWindowPage.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "shell/CommandIds.h"
@@ -12,13 +13,6 @@ namespace {
 constexpr std::array<int, 7> kTypeCommands = {
     ID_GRAPH_TYPE_ICHIRAN, ID_GRAPH_TYPE_SOUKOU, ID_GRAPH_TYPE_KYUUYU, ID_GRAPH_TYPE_SENSYA,
     ID_GRAPH_TYPE_OIL,     ID_GRAPH_TYPE_SEIBI,  ID_GRAPH_TYPE_ALARM};
-
-int& CurrentPage(CTavimorDoc& doc) {
-  return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
-}
-int PageCount(const CTavimorDoc& doc) {
-  return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
-}
 
 void Toggle(int& flag) {
   if (flag == 1)
@@ -72,7 +66,7 @@ bool IsGraphPageCommand(int nCommand) {
 
 GraphCommandState GraphCommandStateOf(const CTavimorDoc& doc, int nCommand) {
   const CGraphREF& ref = *doc.m_pGraphREFCurrent;
-  const int page = doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
+  const int page = CurrentGraphPage(doc);
   const int yoko = ref.m_nBairituYoko, tate = ref.m_nBairituTate;
   const int max = CGraphREF::kBairituMax, min = CGraphREF::kBairituMin;
   if (const int type = GraphTypeOfCommand(nCommand); type >= 0)
@@ -87,7 +81,7 @@ GraphCommandState GraphCommandStateOf(const CTavimorDoc& doc, int nCommand) {
     case ID_GRAPH_ZOOM_IN_V: return {tate < max};
     case ID_GRAPH_ZOOM_OUT_V: return {tate > min};
     case ID_GRAPH_PAGE_NEXT:
-    case ID_GRAPH_PAGE_LAST: return {page != PageCount(doc)};
+    case ID_GRAPH_PAGE_LAST: return {page != CurrentGraphPageCount(doc)};
     case ID_GRAPH_PAGE_PREV:
     case ID_GRAPH_PAGE_FIRST: return {page != 1};
     case ID_GRAPH_DOC_MODE_0: return {true, doc.m_nGraphDocMode == 0};
@@ -118,10 +112,10 @@ unsigned RunGraphCommand(CTavimorDoc& doc, int nCommand) {
     case ID_GRAPH_ZOOM_IN_V: doc.GraphZoomInV(); return kBoth;
     case ID_GRAPH_ZOOM_OUT_V: doc.GraphZoomOutV(); return kBoth;
     case ID_GRAPH_ZOOM_RESET: doc.GraphZoomReset(); return kBoth;
-    case ID_GRAPH_PAGE_NEXT: ++CurrentPage(doc); break;
-    case ID_GRAPH_PAGE_PREV: --CurrentPage(doc); break;
-    case ID_GRAPH_PAGE_LAST: CurrentPage(doc) = PageCount(doc); break;
-    case ID_GRAPH_PAGE_FIRST: CurrentPage(doc) = 1; break;
+    case ID_GRAPH_PAGE_NEXT: ++CurrentGraphPage(doc); break;
+    case ID_GRAPH_PAGE_PREV: --CurrentGraphPage(doc); break;
+    case ID_GRAPH_PAGE_LAST: CurrentGraphPage(doc) = CurrentGraphPageCount(doc); break;
+    case ID_GRAPH_PAGE_FIRST: CurrentGraphPage(doc) = 1; break;
     case ID_GRAPH_DOC_MODE_0: doc.m_nGraphDocMode = 0; break;
     case ID_GRAPH_DOC_MODE_2: doc.m_nGraphDocMode = 2; break;
     case ID_GRAPH_REF_MODE_0:

@@ -18,13 +18,6 @@ namespace {
 constexpr COLORREF kPageText = RGB(51, 51, 51);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-int CurrentPage(const CTavimorDoc& doc) {
-  return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
-}
-int PageCount(const CTavimorDoc& doc) {
-  return doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
-}
-
 // One text of the page in the page font; a font that cannot be made skips the text (false). A left-aligned
 // text longer than up to nRight ends there in an ellipsis.
 bool PageText(Painter& dc, const CTavimorDoc& doc, CPoint at, TextAlignH h, COLORREF colour,
@@ -48,7 +41,7 @@ bool PageText(Painter& dc, const CTavimorDoc& doc, CPoint at, TextAlignH h, COLO
 
 std::string GraphPageNoText(const CTavimorDoc& doc) {
   if (!doc.m_pGraphREFCurrent->m_bHyoujiPageNo) return "";
-  return "Page " + std::to_string(CurrentPage(doc)) + " / " + std::to_string(PageCount(doc));
+  return "Page " + std::to_string(CurrentGraphPage(doc)) + " / " + std::to_string(CurrentGraphPageCount(doc));
 }
 
 std::string GraphPrintDateText(const CTavimorDoc& doc, const COleDateTime& dtToday) {
@@ -152,7 +145,8 @@ std::array<std::string, kStatusPaneCount> GraphViewPaneTexts(const CTavimorDoc& 
           indicators.m_strSoukouText,
           indicators.m_strKingakuText,
           scales,
-          std::to_string(CurrentPage(doc)) + "　/　" + std::to_string(PageCount(doc)) + "　ﾍﾟｰｼﾞ"};
+          std::to_string(CurrentGraphPage(doc)) + "　/　" + std::to_string(CurrentGraphPageCount(doc)) +
+              "　ﾍﾟｰｼﾞ"};
 }
 
 bool GraphScalesDiffer(const CTavimorDoc& doc) {

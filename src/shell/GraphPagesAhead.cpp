@@ -7,11 +7,10 @@
 
 bool PaintGraphPageAhead(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const COleDateTime& dtToday,
                          GraphPageLayout& layout, int nPage) {
-  const auto type = static_cast<std::size_t>(doc.m_nGraphTypeCurrent);
-  int& page = doc.m_nGraphPageCurrent[type];
+  int& page = CurrentGraphPage(doc);
   const int shown = page;
   // Only a turn of the kept pagination: a whole layout could move the page shown and mark the book.
-  if (!layout.CurrentEntries(doc) || nPage < 1 || nPage > doc.m_nGraphPageCount[type] || nPage == shown)
+  if (!layout.CurrentEntries(doc) || nPage < 1 || nPage > CurrentGraphPageCount(doc) || nPage == shown)
     return false;
   GraphHoverState ahead = hover;
   page = nPage;

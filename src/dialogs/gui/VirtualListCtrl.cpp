@@ -22,6 +22,15 @@ void cairo_rectangle(void* cr, double x, double y, double width, double height);
 void cairo_clip(void* cr);
 }
 
+namespace {
+
+// Where wx's report rows place things: a row's cells start 2 pixels in (on GTK), and a cell's icon and
+// text are clipped to its column less 8 pixels.
+constexpr int kRowLeft = 2;
+constexpr int kCellMargin = 8;
+
+}  // namespace
+
 // wx's list lays out and draws the text of every column of a row it paints, on screen or not (the clip
 // hides them but pango still measures and shapes them), and sets and removes a clip for every column of
 // every row: a wide list paid for 30 or 40 columns where ten show. The list paints its rows itself, as wx
@@ -171,8 +180,8 @@ long VirtualListCtrl::PaintRowBackgrounds(std::vector<long>& rows) {
     if (icon >= 0 && images && GetColumnCount() > 0) {
       int ix = 0, iy = 0;
       images->GetSize(icon, ix, iy);
-      wxDCClipper clip(dc, 2, line.y, GetColumnWidth(0) - 8, nHeight);
-      images->Draw(icon, dc, 2, line.y + nHeight / 2 - iy / 2, wxIMAGELIST_DRAW_TRANSPARENT);
+      wxDCClipper clip(dc, kRowLeft, line.y, GetColumnWidth(0) - kCellMargin, nHeight);
+      images->Draw(icon, dc, kRowLeft, line.y + nHeight / 2 - iy / 2, wxIMAGELIST_DRAW_TRANSPARENT);
     }
   }
   // The rules: under every row shown but the first (and under the last row of all), and at the right of
@@ -200,7 +209,7 @@ void VirtualListCtrl::DrawCellTexts(void* cr, const std::vector<long>& rows) {
   // its column says when it fits, else cut with an ellipsis.
   int nViewY = 0;
   GetViewStart(nullptr, &nViewY);
-  const int nLeft = 2 - ScrollX();  // wx's rows start 2 pixels in on GTK
+  const int nLeft = kRowLeft - ScrollX();
   const wxFont font = GetFont();
   // One store for every list: the texts of a few pages of rows.
   static auto* const store = new KeptTextLayouts(2000);
@@ -223,7 +232,7 @@ void VirtualListCtrl::DrawCellTexts(void* cr, const std::vector<long>& rows) {
       wxListItem item;
       item.SetMask(wxLIST_MASK_FORMAT);
       GetColumn(col, item);
-      columns.push_back({x, width - 8, item.GetAlign()});
+      columns.push_back({x, width - kCellMargin, item.GetAlign()});
     }
     x += width;
   }

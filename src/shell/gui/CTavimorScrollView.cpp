@@ -124,18 +124,13 @@ void CTavimorScrollView::OnDraw(wxDC* dc) {
   PaintGraphPage(document->Doc(), painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
 }
 
-int CTavimorScrollView::ShownPage(const CTavimorDoc& doc) {
-  return doc.m_nGraphPageCurrent[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)];
-}
-
 bool CTavimorScrollView::DrawAhead() {
   TavimorDocument* document = Document();
   if (!document) return false;
   CTavimorDoc& doc = document->Doc();
   // Only while the page shown keeps its pagination: a page drawn ahead is a turn of it.
   if (!m_layout.CurrentEntries(doc)) return false;
-  const int page = m_canvas->PageAheadWanted(
-      ShownPage(doc), doc.m_nGraphPageCount[static_cast<std::size_t>(doc.m_nGraphTypeCurrent)], m_hover);
+  const int page = m_canvas->PageAheadWanted(CurrentGraphPage(doc), CurrentGraphPageCount(doc), m_hover);
   if (page == 0) return false;
   return m_canvas->DrawAhead(page, m_hover, [&](wxDC& dc) {
     WxPainter painter(dc, WxPainter::ScreenScale(dc));
@@ -264,14 +259,14 @@ void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   if (!document) return;
   CTavimorDoc& doc = document->Doc();
   const int nCommand = CommandOf(event.GetId());
-  const int type = doc.m_nGraphTypeCurrent, from = ShownPage(doc);
+  const int type = doc.m_nGraphTypeCurrent, from = CurrentGraphPage(doc);
   const unsigned after = RunGraphCommand(doc, nCommand);
   // A page turn lays out only the page left and the page shown; anything else, the whole book.
   const bool turn = IsGraphPageCommand(nCommand) && type == doc.m_nGraphTypeCurrent;
   if (!turn) m_layout.Invalidate();
   if (after & kGraphAfterScroll) SetScrollSizes();
   if (turn && (after & kGraphAfterRepaint)) {
-    m_canvas->TurnPage(from, ShownPage(doc), m_hover, [&](wxDC& dc) {
+    m_canvas->TurnPage(from, CurrentGraphPage(doc), m_hover, [&](wxDC& dc) {
       WxPainter painter(dc, WxPainter::ScreenScale(dc));
       MeasureGraphPage(doc, painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
     });

@@ -68,7 +68,6 @@ class CTavimorScrollView : public wxView {
   void OnFilePrintPreview(wxCommandEvent& event);
   void OnUpdateAlwaysEnabled(wxUpdateUIEvent& event);
   void TrackPopup(int nSubmenu, wxPoint client);
-  static int ShownPage(const CTavimorDoc& doc);
 
   GraphCanvas* m_canvas = nullptr;
   wxStatusBar* m_statusBar = nullptr;
