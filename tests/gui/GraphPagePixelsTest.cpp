@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
 #include <wx/bitmap.h>
@@ -20,6 +21,7 @@
 #include "graph/CGraphREF.h"
 #include "records/CLog.h"
 #include "shell/GraphPageTexts.h"
+#include "shell/gui/GraphPageBitmap.h"
 #include "shell/gui/WxPainter.h"
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
@@ -120,5 +122,52 @@ INSTANTIATE_TEST_SUITE_P(Scenes, GraphPagePixelsTest, ::testing::ValuesIn(kScene
                              if (c == '-') c = '_';
                            return name;
                          });
+
+// A kept page drawn in stale strips (what a scroll or a hover redraws) is the page drawn whole: a boxed
+// text clips within the strip, and the strip's clip holds again after it.
+TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
+  testenv::TempHome home;
+  testenv::MessageRecorder messages;
+  testenv::FixedClock clock{COleDateTime(2027, 6, 1, 9, 0, 0)};
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  OpenBook(doc, true);
+  doc.SetGraphREFCurrent(2);
+  doc.m_pGraphREFCurrent->m_nBairituYoko = 10;
+  doc.m_pGraphREFCurrent->m_nBairituTate = 10;
+  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
+  doc.m_nGraphPageCurrent[2] = 1;
+  const COleDateTime today(2027, 6, 1, 0, 0, 0);
+  const CSize scroll = doc.m_pGraph->m_sizeScroll;
+  const wxSize size(static_cast<int>(scroll.cx * kScale100) + 1, static_cast<int>(scroll.cy * kScale100) + 1);
+  GraphHoverState hover;
+  const auto draw = [&](wxDC& dc) {
+    WxPainter painter(dc, kScale100);
+    PaintGraphPage(doc, painter, hover, today);
+  };
+  const auto shown = [&](const std::vector<wxRect>& strips) {
+    GraphPageBitmap page;
+    wxBitmap target(size, 24);
+    wxMemoryDC dc(target);
+    for (const wxRect& strip : strips) page.Paint(dc, strip, size, draw);
+    page.Paint(dc, wxRect(size), size, draw);
+    dc.SelectObject(wxNullBitmap);
+    return target.ConvertToImage();
+  };
+  const wxImage whole = shown({wxRect(size)});
+  const int third = size.y / 3;
+  const wxImage strips = shown({wxRect(0, third, size.x, third), wxRect(0, 0, size.x, third),
+                                wxRect(0, 2 * third, size.x, size.y - 2 * third)});
+  ASSERT_EQ(whole.GetSize(), strips.GetSize());
+  const int n = whole.GetWidth() * whole.GetHeight() * 3;
+  int differing = 0, inked = 0;
+  for (int i = 0; i < n; ++i) {
+    differing += whole.GetData()[i] != strips.GetData()[i];
+    inked += whole.GetData()[i] != 0xFF;
+  }
+  EXPECT_GT(inked, 10000) << "the page drew next to nothing";
+  EXPECT_EQ(differing, 0) << "colour bytes differ between the page drawn whole and in strips";
+  EXPECT_TRUE(messages.texts.empty());
+}
 
 }  // namespace

@@ -63,6 +63,39 @@ std::vector<wxString> WrapLines(Measure extent, const wxString& text, int nWidth
   return lines;
 }
 
+/// Clips to a text's box and gives the DC back its own clip. On the screen's and bitmaps' DCs the
+/// graphics context saves and restores its state around the box; GTK's printer DC has none, and keeps a
+/// removed region's box as current (so wxDCClipper would "restore" the first text's box over the rest of
+/// the page): there the box is set and removed, and the rectangle clipped before is set again.
+class BoxClip {
+ public:
+  BoxClip(wxDC& dc, const wxRect& box) : m_dc(dc), m_gc(dc.GetGraphicsContext()) {
+    if (m_gc) {
+      m_gc->PushState();
+      m_gc->Clip(box.x, box.y, box.width, box.height);
+      return;
+    }
+    m_bHadClip = m_dc.GetClippingBox(m_before);
+    m_dc.SetClippingRegion(box);
+  }
+  ~BoxClip() {
+    if (m_gc) {
+      m_gc->PopState();
+      return;
+    }
+    m_dc.DestroyClippingRegion();
+    if (m_bHadClip) m_dc.SetClippingRegion(m_before);
+  }
+  BoxClip(const BoxClip&) = delete;
+  BoxClip& operator=(const BoxClip&) = delete;
+
+ private:
+  wxDC& m_dc;
+  wxGraphicsContext* m_gc;
+  bool m_bHadClip = false;
+  wxRect m_before;
+};
+
 }  // namespace
 
 WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin)
@@ -221,13 +254,9 @@ void WxPainter::TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_vi
 void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view text) {
   const wxRect r = ToDevice(box);
   if (r.IsEmpty()) return;
-  // Set and removed here rather than through wxDCClipper: GTK's printer DC keeps a removed region's box
-  // as current, so the clipper would "restore" the first text's box over the rest of the page.
-  m_dc.SetClippingRegion(r);
-  struct Unclip {
-    wxDC& dc;
-    ~Unclip() { dc.DestroyClippingRegion(); }
-  } unclip{m_dc};
+  // The box clips within whatever clip the caller set (a kept page draws only its stale strips), and
+  // that clip is the caller's again afterwards: dropping it would draw the rest of the page over itself.
+  BoxClip clip(m_dc, r);
   const int lineHeight = Extent(wxS("Ag")).GetHeight();
   std::vector<wxString> lines;
   if (nFormat & kTextSingleLine) {
