@@ -127,6 +127,14 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
   return out;
 }
 
+GraphHoverState AxisHighlightOf(const GraphHoverState& hover) {
+  GraphHoverState axis;
+  axis.m_pMesureLineSelect = hover.m_pMesureLineSelect;
+  return axis;
+}
+
+void ForgetHoveredEntries(GraphHoverState& hover) { hover = AxisHighlightOf(hover); }
+
 GraphClick SelectGraphTabOrAxis(CTavimorDoc& doc, GraphHoverState& hover, CPoint point) {
   GraphClick click;
   CGraphREF& ref = *doc.m_pGraphREFCurrent;

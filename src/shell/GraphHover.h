@@ -38,6 +38,12 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
                                                bool bLeftCaptured = false,
                                                GraphHitEntries pEntries = nullptr);
 
+/// The axis highlight alone: what a page shows alike whichever entries are under the pointer.
+GraphHoverState AxisHighlightOf(const GraphHoverState& hover);
+/// Forgets the entry, plot point and label under the pointer and keeps the axis highlight: after a turn,
+/// a scroll or a zoom another entry or none is there.
+void ForgetHoveredEntries(GraphHoverState& hover);
+
 struct GraphClick {
   int nGraphType = -1;       ///< the tab clicked, or -1
   bool bRepaintAll = false;  ///< the axis selection changed

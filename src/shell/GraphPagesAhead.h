@@ -2,7 +2,9 @@
 // The graph window's pages drawn ahead: while the user reads a page, the pages next to it are drawn in
 // idle time and kept, with the page left by a turn, so that a turn to one of them shows it at once.
 // What a page shows depends on the book, the graph and its options, which every change repaints (the
-// window then forgets every kept page), and on the pointer's highlights, kept with each page.
+// window then forgets every kept page), and on the axis highlight, kept with each page; a page is drawn
+// ahead without an entry under the pointer (a turn forgets those), so the pointer crossing entries
+// keeps the pages drawn ahead.
 #include <optional>
 #include <utility>
 #include <vector>

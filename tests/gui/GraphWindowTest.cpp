@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
+#include <wx/datectrl.h>
 #include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/filefn.h>
@@ -25,6 +26,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 
 #include "DialogDriving.h"
 #include "ShellTestSupport.h"
@@ -36,6 +39,7 @@
 #include "graph/CMesureLine.h"
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
+#include "shell/GraphHover.h"
 #include "shell/gui/CGraphicWindowGraphOptionDlg.h"
 #include "shell/gui/CMesureLineSetteiHDlg.h"
 #include "shell/gui/CTavimorScrollView.h"
@@ -206,7 +210,7 @@ TEST_F(GraphWindowTest, HoverClickAndTheMenusOfTabsAndAxes) {
     editorShown = true;
     dlg.EndModal(wxID_CANCEL);
   });
-  view->LeftDoubleClick();
+  view->LeftDoubleClick(At(Centre(entry->GetRectGraphLogDate())));
   EXPECT_TRUE(editorShown);
   EXPECT_EQ(view->Hover().m_pLogHoverDate, nullptr);
 }
@@ -262,6 +266,68 @@ TEST_F(GraphWindowTest, PagesZoomAndTheScrolledSize) {
   Paint();
   EXPECT_EQ(Doc().m_nGraphPageCurrent[0], pages);
   EXPECT_FALSE(IsEnabledNow(ID_GRAPH_PAGE_LAST));
+}
+
+// The date a shown dialog's first date field holds, or an invalid date.
+wxDateTime FirstDateIn(wxWindow* window) {
+  if (auto* picker = dynamic_cast<wxDatePickerCtrl*>(window)) return picker->GetValue();
+  for (wxWindow* child : window->GetChildren())
+    if (const wxDateTime date = FirstDateIn(child); date.IsValid()) return date;
+  return wxDateTime();
+}
+
+// A double click opens the entry whose date is under it on the page shown at the click, or none: a turn
+// since the pointer last moved (no move follows it) put another entry there.
+TEST_F(GraphWindowTest, ADoubleClickAfterATurnOpensTheEntryUnderItOnThePageShown) {
+  Command(ID_GRAPH_TYPE_ICHIRAN);
+  Command(ID_GRAPH_PAGE_FIRST);
+  Paint();
+  ASSERT_GE(Doc().m_nGraphPageCount[0], 2);
+  int opens = 0;
+  for (int row = 1; row <= 6; ++row) {
+    SCOPED_TRACE(row);
+    Command(ID_GRAPH_PAGE_FIRST);
+    Paint();
+    CLog* hovered = nullptr;
+    int n = 0;
+    for (auto& log : Doc().m_LogList)
+      if (log->m_nGraphCurrentPageFlg == 1 && ++n == row) hovered = log.get();
+    ASSERT_NE(hovered, nullptr);
+    const wxPoint at = At(Centre(hovered->GetRectGraphLogDate()));
+    view->MouseMove(at);
+    ASSERT_EQ(view->Hover().m_pLogHoverDate, hovered);
+    Send(ID_GRAPH_PAGE_NEXT);
+    std::optional<COleDateTime> opened;
+    // The editor, when one opens, is read and closed; the watch ends with the double click.
+    auto done = std::make_shared<bool>(false);
+    PollFromLoop([&opened, done] {
+      if (*done) return true;
+      wxDialog* dlg = ShownDialog<wxDialog>();
+      if (!dlg) return false;
+      const wxDateTime date = FirstDateIn(dlg);
+      opened = date.IsValid() ? COleDateTime(date.GetYear(), date.GetMonth() + 1, date.GetDay(), 0, 0, 0)
+                              : COleDateTime();
+      dlg->EndModal(wxID_CANCEL);
+      return true;
+    });
+    view->LeftDoubleClick(at);
+    *done = true;
+    Flush();
+    // The entry of the page now shown whose date label is at that point, if any.
+    CLog* under = nullptr;
+    for (auto& log : Doc().m_LogList)
+      if (log->m_nGraphCurrentPageFlg == 1 && log->m_nGraphPage == 2 &&
+          PageRectHolds(log->GetRectGraphLogDate(), view->ToPage(at)))
+        under = log.get();
+    EXPECT_EQ(Doc().m_nGraphPageCurrent[0], 2);
+    ASSERT_EQ(opened.has_value(), under != nullptr);
+    if (!under) continue;
+    ++opens;
+    const COleDateTime& day = under->m_dtEventDate;
+    EXPECT_EQ(*opened, COleDateTime(day.GetYear(), day.GetMonth(), day.GetDay(), 0, 0, 0));
+    EXPECT_NE(hovered->m_dtEventDate, under->m_dtEventDate);
+  }
+  EXPECT_GT(opens, 0) << "no date of the next page lay under a date of the first";
 }
 
 // A page turn lays out the page left and the page shown, not the whole book: an entry on neither page
@@ -333,9 +399,19 @@ TEST_F(GraphWindowTest, AnEntryDeletedWhileHoveredLeavesNoPointerBehind) {
   while (Doc().m_LogList[pos].get() != entry) ++pos;
   messages->answers = {platform::IDOK};
   Doc().DeleteLog(pos);
-  EXPECT_EQ(view->Hover().m_pLogHoverDate, nullptr);
-  EXPECT_EQ(view->Hover().m_pLogHoverProt, nullptr);
+  // The pointer may hover again where it is (the screen's pointer, not the one moved here): an entry of
+  // the book, never the one deleted.
+  const auto inBook = [&](const CLog* log) {
+    if (!log) return true;
+    for (auto& each : Doc().m_LogList)
+      if (each.get() == log) return true;
+    return false;
+  };
+  EXPECT_TRUE(inBook(view->Hover().m_pLogHoverDate));
+  EXPECT_TRUE(inBook(view->Hover().m_pLogHoverProt));
   Paint();  // under the sanitizers: no read of the deleted entry
+  EXPECT_TRUE(inBook(view->Hover().m_pLogHoverDate));
+  EXPECT_TRUE(inBook(view->Hover().m_pLogHoverProt));
 }
 
 TEST_F(GraphWindowTest, TheOptionsDialogWithOkCancelAndReset) {

@@ -11,6 +11,7 @@
 #include "document/GraphPageLayout.h"
 #include "graph/RecordingPainter.h"
 #include "records/CGraphProt.h"
+#include "shell/GraphHover.h"
 #include "shell/GraphPageTexts.h"
 
 namespace {
@@ -76,8 +77,9 @@ TEST_F(GraphWindowTest, APageDrawnAheadIsItsOwnPaintAndLeavesThePageShownAsItWas
 
     // The turn to that page: its own paint draws what was drawn ahead (the page shown measured after it
     // only selects fonts), and measuring it instead of painting leaves what its paint leaves.
+    // A turn forgets the entries under the pointer, which are not on the page turned to.
     Page(*doc) = ahead;
-    GraphHoverState painted = hover;
+    GraphHoverState painted = AxisHighlightOf(hover);
     RecordingPainter own;
     PaintGraphPage(*doc, own, painted, kToday, layout);
     const std::vector<std::string> ownCalls = own.Describe(), aheadCalls = drawn.Describe();
@@ -89,7 +91,7 @@ TEST_F(GraphWindowTest, APageDrawnAheadIsItsOwnPaintAndLeavesThePageShownAsItWas
     EXPECT_NE(turned, entries);
 
     Page(*doc) = 3;
-    GraphHoverState measured = hover;
+    GraphHoverState measured = AxisHighlightOf(hover);
     PaintGraphPage(*doc, shown, measured, kToday, layout);
     Page(*doc) = ahead;
     RecordingPainter measure;

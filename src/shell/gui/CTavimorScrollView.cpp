@@ -162,6 +162,7 @@ void CTavimorScrollView::OnUpdate(wxView*, wxObject*) {
   }
   SetScrollSizes();
   if (m_canvas) m_canvas->Refresh();
+  m_bHoverAgain = true;
   RefreshStatus();
 }
 
@@ -225,9 +226,26 @@ void CTavimorScrollView::RightDown(wxPoint client) {
   }
 }
 
-void CTavimorScrollView::LeftDoubleClick() {
+void CTavimorScrollView::HoverAgainIfDue() {
+  if (!m_bHoverAgain || !m_canvas) return;
+  m_bHoverAgain = false;
+  const wxPoint client = m_canvas->ScreenToClient(wxGetMousePosition());
+  const wxMouseState mouse = wxGetMouseState();
+  // Only where a move would hover: a pointer off the window, or a held button or key, hovers nothing.
+  const bool hovers = wxRect(m_canvas->GetClientSize()).Contains(client) &&
+                      !mouse.ButtonIsDown(wxMOUSE_BTN_ANY) && !mouse.ShiftDown() && !mouse.ControlDown();
+  MouseMove(hovers ? client : wxPoint(-1000000, -1000000));
+}
+
+void CTavimorScrollView::LeftDoubleClick(wxPoint client) {
   TavimorDocument* document = Document();
-  if (!document || m_hover.m_posLogHoverDate == CTavimorDoc::npos) return;
+  if (!document) return;
+  // The entry under the pointer now, on the page shown now: a turn or a scroll since the last move of the
+  // pointer put another entry there. A page turned to and not yet painted is laid out by its paint first.
+  if (!m_layout.CurrentEntries(document->Doc())) m_canvas->Update();
+  if (!m_layout.CurrentEntries(document->Doc())) return;
+  MouseMove(client);
+  if (m_hover.m_posLogHoverDate == CTavimorDoc::npos) return;
   const CTavimorDoc::LogPos pos = m_hover.m_posLogHoverDate;
   m_hover.m_posLogHoverDate = CTavimorDoc::npos;
   m_hover.m_pLogHoverDate = nullptr;
@@ -265,8 +283,15 @@ void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   const bool turn = IsGraphPageCommand(nCommand) && type == doc.m_nGraphTypeCurrent;
   if (!turn) m_layout.Invalidate();
   if (after & kGraphAfterScroll) SetScrollSizes();
+  const GraphHoverState left = m_hover;
+  if (after & kGraphAfterRepaint) {
+    // What was under the pointer has moved or left the page: the page is shown without it, and the
+    // pointer hovers again once the page is laid out.
+    ForgetHoveredEntries(m_hover);
+    m_bHoverAgain = true;
+  }
   if (turn && (after & kGraphAfterRepaint)) {
-    m_canvas->TurnPage(from, CurrentGraphPage(doc), m_hover, [&](wxDC& dc) {
+    m_canvas->TurnPage(from, left, CurrentGraphPage(doc), m_hover, [&](wxDC& dc) {
       WxPainter painter(dc, WxPainter::ScreenScale(dc));
       MeasureGraphPage(doc, painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
     });
@@ -294,6 +319,8 @@ void CTavimorScrollView::OnGraphOption(wxCommandEvent&) {
   if (dialog.ShowModal() != wxID_OK) return;
   ApplyGraphOptions(document->Doc(), dialog.Values());
   m_layout.Invalidate();
+  ForgetHoveredEntries(m_hover);
+  m_bHoverAgain = true;
   m_canvas->Refresh();
   RefreshStatus();
 }

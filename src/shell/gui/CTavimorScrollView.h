@@ -42,7 +42,12 @@ class CTavimorScrollView : public wxView {
   void MouseMove(wxPoint client);
   void LeftDown(wxPoint client);
   void RightDown(wxPoint client);
-  void LeftDoubleClick();
+  /// Opens the entry whose date is at that point of the page shown, if any.
+  void LeftDoubleClick(wxPoint client);
+  /// After a turn, a scroll or a zoom, once the page shown is laid out: the pointer hovers where it is.
+  void HoverAgainIfDue();
+  /// The page moved under a pointer that stays: it hovers again at the next paint.
+  void HoverAgainLater() { m_bHoverAgain = true; }
   /// The scroll sizes follow the scaled page.
   void SetScrollSizes();
 
@@ -76,6 +81,8 @@ class CTavimorScrollView : public wxView {
   GraphPageLayout m_layout;
   /// The scale pane's style as last set.
   int m_nScaleStyle = -1;
+  /// The page moved under the pointer since it last hovered.
+  bool m_bHoverAgain = false;
 
   wxDECLARE_DYNAMIC_CLASS(CTavimorScrollView);
   wxDECLARE_EVENT_TABLE();

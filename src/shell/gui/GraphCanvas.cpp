@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "shell/GraphHover.h"
 #include "shell/gui/CTavimorScrollView.h"
 
 // GTK's own call, declared here: its headers are not installed with wx's.
@@ -39,7 +40,7 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   });
   Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent& e) { m_view->RightDown(e.GetPosition()); });
   Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& e) {
-    m_view->LeftDoubleClick();
+    m_view->LeftDoubleClick(e.GetPosition());
     e.Skip();
   });
 }
@@ -57,6 +58,7 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
   m_page.Paint(dc, area, PageSize(), [this](wxDC& target) { m_view->OnDraw(&target); });
   m_view->RefreshStatus();
   m_bPaintDue = false;
+  m_view->HoverAgainIfDue();
   // The pages next to this one are drawn once the program has nothing else to do.
   wxWakeUpIdle();
 }
@@ -67,21 +69,30 @@ void GraphCanvas::OnIdle(wxIdleEvent& event) {
   if (m_view->DrawAhead()) event.RequestMore();
 }
 
+void GraphCanvas::ScrollWindow(int dx, int dy, const wxRect* rect) {
+  wxScrolledCanvas::ScrollWindow(dx, dy, rect);
+  m_view->HoverAgainLater();
+}
+
 void GraphCanvas::Refresh(bool eraseBackground, const wxRect* rect) {
-  if (rect)
+  // A part of the page is a hover's highlights, which the pages drawn ahead do not show; the whole page
+  // is a change of what every page shows.
+  if (rect) {
     m_page.MarkStale(wxRect(CalcUnscrolledPosition(rect->GetPosition()), rect->GetSize()));
-  else
+  } else {
     m_page.MarkAllStale();
-  m_ahead.Clear();
+    m_ahead.Clear();
+  }
   m_bPaintDue = true;
   wxScrolledCanvas::Refresh(eraseBackground, rect);
 }
 
-void GraphCanvas::TurnPage(int nFrom, int nTo, const GraphHoverState& hover,
+void GraphCanvas::TurnPage(int nFrom, const GraphHoverState& left, int nTo, const GraphHoverState& hover,
                            const std::function<void(wxDC&)>& measure) {
   const wxSize size = PageSize();
-  if (m_page.Holds(size)) m_ahead.Keep(nFrom, hover, m_page);
-  std::optional<GraphPageBitmap> kept = m_ahead.Take(nTo, hover);
+  // The page left is kept only as drawn without an entry under the pointer, as pages are drawn ahead.
+  if (m_page.Holds(size) && left == AxisHighlightOf(left)) m_ahead.Keep(nFrom, left, m_page);
+  std::optional<GraphPageBitmap> kept = m_ahead.Take(nTo, AxisHighlightOf(hover));
   m_ahead.KeepNeighboursOf(nTo);
   // A page of its own: the one left shares its pixels with the page kept for a turn back.
   m_page = GraphPageBitmap();
@@ -97,7 +108,7 @@ void GraphCanvas::TurnPage(int nFrom, int nTo, const GraphHoverState& hover,
 int GraphCanvas::PageAheadWanted(int nShown, int nPages, const GraphHoverState& hover) const {
   const wxSize size = PageSize();
   if (static_cast<long long>(size.x) * size.y > kMaxAheadPixels) return 0;
-  return m_ahead.Wanted(nShown, nPages, hover);
+  return m_ahead.Wanted(nShown, nPages, AxisHighlightOf(hover));
 }
 
 bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw) {
@@ -105,6 +116,6 @@ bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::
   bool drawn = false;
   const wxRect shown(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize());
   if (!page.Draw(shown, PageSize(), [&](wxDC& dc) { drawn = draw(dc); }) || !drawn) return false;
-  m_ahead.Keep(nPage, hover, page);
+  m_ahead.Keep(nPage, AxisHighlightOf(hover), page);
   return true;
 }

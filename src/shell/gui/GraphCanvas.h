@@ -19,10 +19,14 @@ class GraphCanvas : public wxScrolledCanvas {
   /// Whatever asks for a repaint (a hover, a changed option, a change of the book) makes that part of the
   /// page shown stale and forgets the pages drawn ahead; a paint nobody asked for copies the kept page.
   void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
-  /// A page turn: the page left is kept for a turn back; the page nTo, when it was drawn ahead with the
-  /// highlights `hover`, is shown as drawn and `measure` lays it out for the pointer, else it is drawn.
-  void TurnPage(int nFrom, int nTo, const GraphHoverState& hover, const std::function<void(wxDC&)>& measure);
-  /// The page to draw ahead of nShown (of nPages) under `hover`, or 0.
+  /// A scroll moves the page under the pointer, which then hovers again.
+  void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+  /// A page turn: the page left, drawn with the highlights `left`, is kept for a turn back; the page nTo,
+  /// when it was drawn ahead with the axis highlight of `hover`, is shown as drawn and `measure` lays it
+  /// out for the pointer, else it is drawn. Pages drawn ahead show no entry under the pointer.
+  void TurnPage(int nFrom, const GraphHoverState& left, int nTo, const GraphHoverState& hover,
+                const std::function<void(wxDC&)>& measure);
+  /// The page to draw ahead of nShown (of nPages) under the axis highlight of `hover`, or 0.
   int PageAheadWanted(int nShown, int nPages, const GraphHoverState& hover) const;
   /// Draws page nPage ahead with `draw` (false when it drew nothing) for the part of the page the window
   /// shows, and keeps it under `hover`; false when nothing was kept.
