@@ -4,7 +4,9 @@
 // Graph type 0 (every entry shown) at vertical scale 20, 84 rows a page, the page in the middle of the
 // book; books of 1,000, 10,000 and 20,000 entries show how the cost grows with the book.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "document/CTavimorDoc.h"
@@ -86,8 +88,56 @@ void BM_GraphWindowRepaintKept(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(dc.m_calls.size());
 }
 
+// The program's resident memory in MB.
+double ResidentMb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Memory, not time: the window's paints with its kept pagination at the default scales (35 rows a page)
+// from page 1 through 1,000 pages and back, each turn with the pointer's label shown. grown_mb is the
+// resident memory after the trip less that after the first page; it must not grow with the pages visited.
+void BM_GraphPagingMemory(benchmark::State& state) {
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  recordbook::GeneratorOptions options;
+  options.nEntries = static_cast<int>(state.range(0));
+  recordbook::RecordBookGenerator(options).Fill(doc);
+  doc.RecalculateLogs();
+  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
+  doc.m_nGraphPageCurrent[0] = 1;
+  RecordingPainter dc;
+  GraphHoverState hover;
+  GraphPageLayout layout;
+  const COleDateTime today(2026, 1, 1, 0, 0, 0);
+  const auto paint = [&](int page) {
+    doc.m_nGraphPageCurrent[0] = page;
+    dc.Clear();
+    PaintGraphPage(doc, dc, hover, today, layout);
+  };
+  double first = 0, after = 0;
+  for (auto _ : state) {
+    paint(1);
+    hover.m_pLogHoverProt = doc.m_LogList[layout.Entries().front()].get();
+    hover.m_nHoverProtNo = 1;
+    paint(1);
+    first = ResidentMb();
+    for (int page = 2; page <= 1001; ++page) paint(page);
+    for (int page = 1000; page >= 1; --page) paint(page);
+    after = ResidentMb();
+  }
+  state.counters["first_page_mb"] = first;
+  state.counters["after_trip_mb"] = after;
+  state.counters["grown_mb"] = after - first;
+}
+
 }  // namespace
 
+BENCHMARK(BM_GraphPagingMemory)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowPaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowRepaintKept)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphPaint)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

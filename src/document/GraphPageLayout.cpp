@@ -7,6 +7,7 @@
 #include "document/LogTabFilter.h"
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
+#include "records/CGraphProt.h"
 #include "records/CLog.h"
 
 GraphPageLayout::Key GraphPageLayout::KeyOf(const CTavimorDoc& doc) {
@@ -20,10 +21,14 @@ int GraphPageLayout::LayoutAll(CTavimorDoc& doc) {
   const int pages = LayoutGraphPage(doc);
   m_entries.clear();
   m_shown.clear();
+  m_held.clear();
   const int type = doc.m_nGraphTypeCurrent;
   for (std::size_t i = 0; i < doc.m_LogList.size(); ++i) {
     CLog& log = *doc.m_LogList[i];
-    if (log.m_nGraphCurrentPageFlg == 1) m_entries.push_back(i);
+    if (log.m_nGraphCurrentPageFlg == 1)
+      m_entries.push_back(i);
+    else if (log.m_pGraphProt.Find(0))
+      m_held.push_back(i);
     if (LogShownUnder(type, &log, "")) m_shown.push_back(i);
   }
   const CGraphREF& ref = *doc.m_pGraphREFCurrent;
@@ -35,11 +40,12 @@ int GraphPageLayout::LayoutAll(CTavimorDoc& doc) {
   return pages;
 }
 
-bool GraphPageLayout::TurnPage(CTavimorDoc& doc) {
+bool GraphPageLayout::TurnPage(CTavimorDoc& doc, const CProt* pLabelShown) {
   const Key key = KeyOf(doc);
   const int rows = key.nRowsPerPage;
   const int pages = doc.m_nGraphPageCount[static_cast<std::size_t>(key.nGraphType)];
   if (rows <= 0 || key.nPage < 1 || key.nPage > pages || m_shown.empty()) return false;
+  ReleaseLeft(doc, pLabelShown);
   // What the whole layout does to an entry off the page, for each entry of the page left.
   CGraphREF& ref = *doc.m_pGraphREFCurrent;
   ref.m_nPageLayout = m_key.nPage;
@@ -50,6 +56,7 @@ bool GraphPageLayout::TurnPage(CTavimorDoc& doc) {
     log.m_nGraphCurrentPageFlg = log.m_nGraphPage = log.m_nGraphPageIndex = 0;
     ref.m_nProtCountInPage = ++row;
     log.ResetGraphProt1(&ref, doc.m_pGraph.get());
+    m_held.push_back(i);
   }
   const std::size_t first = static_cast<std::size_t>(key.nPage - 1) * static_cast<std::size_t>(rows);
   const std::size_t last = std::min(m_shown.size(), first + static_cast<std::size_t>(rows));
@@ -59,16 +66,28 @@ bool GraphPageLayout::TurnPage(CTavimorDoc& doc) {
   return true;
 }
 
-int GraphPageLayout::Layout(CTavimorDoc& doc) {
+int GraphPageLayout::Layout(CTavimorDoc& doc, const CProt* pLabelShown) {
   if (m_bValid && !(KeyOf(doc) == m_key)) {
     Key turned = KeyOf(doc);
     turned.nPage = m_key.nPage;
     // Only the page changed: the old and the new page's entries, not the whole book.
-    if (!(turned == m_key) || !TurnPage(doc)) return LayoutAll(doc);
+    if (!(turned == m_key) || !TurnPage(doc, pLabelShown)) return LayoutAll(doc);
   }
   if (!m_bValid) return LayoutAll(doc);
   PlotPage(doc);
   return CurrentGraphPageCount(doc);
+}
+
+void GraphPageLayout::ReleaseLeft(CTavimorDoc& doc, const CProt* pLabelShown) {
+  std::erase_if(m_held, [&](std::size_t i) {
+    CLog& log = *doc.m_LogList[i];
+    if (log.m_nGraphCurrentPageFlg == 1) return true;  // on the page again: plotted, not held
+    // The label the last paint highlighted is wiped through its pointer by the next paint.
+    if (pLabelShown)
+      for (std::size_t k = 0; k < GraphProtSlots::kCount; ++k)
+        if (const CGraphProt* p = log.m_pGraphProt.Find(k); p && p->m_pProt == pLabelShown) return false;
+    return log.ReleaseGraphProt();
+  });
 }
 
 void GraphPageLayout::PlotPage(CTavimorDoc& doc) {

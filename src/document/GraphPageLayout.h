@@ -8,6 +8,7 @@
 
 class CGraphREF;
 class CLog;
+class CProt;
 class CTavimorDoc;
 
 class GraphPageLayout {
@@ -15,8 +16,9 @@ class GraphPageLayout {
   /// The next Layout lays out the whole book (after any change of the document).
   void Invalidate() { m_bValid = false; }
   /// Clears and lays out what the page shown needs (LayoutGraphPage's result for every entry) and
-  /// returns the page count.
-  int Layout(CTavimorDoc& doc);
+  /// returns the page count. pLabelShown: the label the paint's hover highlighted last, which the paint
+  /// wipes through its pointer, so it is not given back.
+  int Layout(CTavimorDoc& doc, const CProt* pLabelShown = nullptr);
   /// Positions in the log list of the entries on the page, oldest first, as of the last Layout.
   const std::vector<std::size_t>& Entries() const { return m_entries; }
   /// Entries() while they still name the page shown (no change since the last Layout), else null.
@@ -37,13 +39,18 @@ class GraphPageLayout {
   int LayoutAll(CTavimorDoc& doc);
   /// Another page of the same pagination: the old page's entries reset as entries off the page, the new
   /// page's cleared; false when the page lies outside the pages (the whole layout corrects it).
-  bool TurnPage(CTavimorDoc& doc);
+  bool TurnPage(CTavimorDoc& doc, const CProt* pLabelShown);
   void PlotPage(CTavimorDoc& doc);
+  /// Gives back the plot objects of the entries left by earlier layouts that no paint has used since
+  /// (a turn leaves them reset, and nothing else would come back to them), so that paging through the
+  /// book holds the plot objects of a few pages only.
+  void ReleaseLeft(CTavimorDoc& doc, const CProt* pLabelShown);
 
   bool m_bValid = false;
   Key m_key;
   std::vector<std::size_t> m_entries;
   std::vector<std::size_t> m_shown;  ///< every entry of the graph type, oldest first
+  std::vector<std::size_t> m_held;   ///< entries off the page that may still hold plot objects
   // The layout counters of the settings as the whole layout left them.
   int m_nProtCountInPage = 0;
   int m_nLogCount = 0;

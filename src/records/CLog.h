@@ -279,6 +279,10 @@ class CLog : public CObject {
   void ResetGraphProt(CGraphProt* pGraphProt, CGraphREF* pGraphREF, CGraph* pGraph);
   /// ResetGraphProt on plot object 1.
   void ResetGraphProt1(CGraphREF* pGraphREF, CGraph* pGraph);
+  /// An entry off the page, cleared and reset since it was plotted: gives its nine plot objects back
+  /// (unless used since the last call) and keeps what they held, so that a page turn costs no memory
+  /// for the entries of the page left. Returns whether it holds none now.
+  bool ReleaseGraphProt();
   /// One series' look into a plot object; the shown flag from the axis.
   static void SetGraphProtStyle(CGraphProt* pGraphProt, CGraphProtStyle* pStyle, CGraphMesureLineREF* pAxis,
                                 int nSeries);

@@ -84,6 +84,15 @@ void CLog::ResetGraphProt1(CGraphREF* pGraphREF, CGraph* pGraph) {
   }
 }
 
+bool CLog::ReleaseGraphProt() {
+  // Only when the nine are as clear as when made but for plot object 1's page and label place, which a
+  // reset of it writes and the slots write again when they are made.
+  if (m_nGraphCurrentPageFlg == 1 || m_nGraphProtFilled != 0 || (m_nGraphProtPaged & ~1u) != 0) return false;
+  const CGraphProt* p = m_pGraphProt.Find(0);
+  if (!p) return true;
+  return m_pGraphProt.Release(m_nGraphProtPaged & 1u ? p->m_nPage : 0);
+}
+
 void CLog::SetGraphProtStyle(CGraphProt* pGraphProt, CGraphProtStyle* pStyle, CGraphMesureLineREF* pAxis,
                              int nSeries) {
   CGraphProt& p = *pGraphProt;

@@ -24,3 +24,15 @@ bool GraphProtSlots::NextPage() {
   m_bUsed = false;
   return m_pBlock != nullptr;
 }
+
+bool GraphProtSlots::Release(int nPendingPage) {
+  if (!m_pBlock) return true;
+  // Used since the last look: the window may still hold a pointer into them (the label it highlighted).
+  if (m_bUsed) {
+    m_bUsed = false;
+    return false;
+  }
+  m_pBlock.reset();
+  m_nPendingPage = nPendingPage;
+  return true;
+}

@@ -25,6 +25,10 @@ class GraphProtSlots {
   /// (the entry was on neither page); else they stay where they are, since the window keeps pointers.
   /// Returns whether they still exist.
   bool NextPage();
+  /// Gives the nine back when nobody used them since the last start or release, as clear as a page start
+  /// leaves them but for plot object 1's page nPendingPage, which is kept as a reset without them would;
+  /// else marks them unused for the next call. Returns whether they are gone.
+  bool Release(int nPendingPage);
 
   class iterator {
    public:
@@ -47,7 +51,7 @@ class GraphProtSlots {
   Block& Use() const;
 
   mutable std::unique_ptr<Block> m_pBlock;
-  mutable bool m_bUsed = false;  ///< reached through operator[] since the last NextPage
+  mutable bool m_bUsed = false;  ///< reached through operator[] since the last NextPage or Release
   bool m_bPaged = false;         ///< a page was started: objects made now start cleared, not as constructed
   int m_nPendingPage = 0;        ///< page of a reset of plot object 1 before the nine were made; 0 none
 };

@@ -161,7 +161,7 @@ void PaintGraphPage(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const
 void PaintGraphPage(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const COleDateTime& dtToday,
                     GraphPageLayout& layout) {
   const std::string unit = GraphDistanceUnit(doc);
-  layout.Layout(doc);
+  layout.Layout(doc, hover.m_pProtLabelShown);
   DrawGraphBody(doc, dc, hover, unit, layout.Entries());
   DrawGraphPageTexts(doc, dc, dtToday);
 }

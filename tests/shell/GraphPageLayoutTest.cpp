@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "GraphWindowFixture.h"
@@ -96,6 +97,51 @@ TEST_F(GraphWindowTest, ARepaintLeavesTheEntriesOffThePageAlone) {
   EXPECT_EQ(layout.CurrentEntries(*doc), nullptr);
   PaintWith(*doc, hover, &layout);
   EXPECT_EQ(offPage.m_nGraphPageIndex, 1);
+}
+
+// Entries holding their nine plot objects.
+std::size_t EntriesHoldingPlots(const CTavimorDoc& doc) {
+  std::size_t n = 0;
+  for (const auto& log : doc.m_LogList) n += log->m_pGraphProt.Find(0) ? 1 : 0;
+  return n;
+}
+
+TEST_F(GraphWindowTest, PagingThroughTheBookAndBackHoldsThePlotsOfAFewPagesOnly) {
+  auto doc = Book(3000);
+  GraphPageLayout layout;
+  GraphHoverState hover;
+  Page(*doc) = 1;
+  PaintWith(*doc, hover, &layout);
+  const int pages = Pages(*doc);
+  ASSERT_GT(pages, 60);
+  const std::size_t rows = layout.Entries().size();
+  // A label highlighted on page 1 stays highlighted while the keys turn the pages (the pointer rests),
+  // then the pointer moves to an entry of a later page.
+  hover.m_pLogHoverProt = doc->m_LogList[layout.Entries()[2]].get();
+  hover.m_nHoverProtNo = 1;
+  std::size_t most = 0;
+  auto turnTo = [&](int page) {
+    Page(*doc) = page;
+    PaintWith(*doc, hover, &layout);
+    most = std::max(most, EntriesHoldingPlots(*doc));
+  };
+  for (int page = 2; page <= pages; ++page) {
+    if (page == pages / 2) hover.m_pLogHoverProt = doc->m_LogList[layout.Entries()[5]].get();
+    turnTo(page);
+  }
+  for (int page = pages - 1; page >= 1; --page) turnTo(page);
+  // The page shown, the page left (its labels may still be wiped) and the one before, and the hovered
+  // entry: not one page's plots more for every page visited.
+  EXPECT_LE(most, 3 * rows + 2);
+  EXPECT_GE(most, rows);
+  // What was given back draws and hit-tests as the whole layout leaves it.
+  for (int page : {1, 2, pages / 2 - 1, pages / 2, pages}) {
+    turnTo(page);
+    const std::vector<std::string> kept = PaintWith(*doc, hover, &layout);
+    const std::vector<std::string> keptEntries = GraphEntryStates(*doc);
+    EXPECT_EQ(kept, PaintWith(*doc, hover, nullptr)) << page;
+    EXPECT_EQ(keptEntries, GraphEntryStates(*doc)) << page;
+  }
 }
 
 }  // namespace
