@@ -68,6 +68,9 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
     m_rows->PushEventHandler(m_paintScope);
     // Bound before anything else binds it: others' handlers see the paint first and skip it on to here.
     m_rows->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+      // A list shown again after it was hidden or moved gets its size while GTK has not yet given it one:
+      // its first paint is the first sure sign that it has one.
+      if (!m_bLayoutKeptInside) CallAfter([this] { KeepLayoutInside(); });
       if (m_bOwnPaint)
         PaintRows();
       else
@@ -80,20 +83,35 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
   // has a size it can be laid out in: before that, it would lay its scroll bars out at GTK's 1 x 1.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
-    if (m_bLayoutKeptInside) return;
-    int minimum[2] = {0, 0};
-    gtk_widget_get_preferred_size(GetHandle(), minimum, nullptr);
-    if (gtk_widget_get_allocated_width(GetHandle()) < std::max(minimum[0], 2) ||
-        gtk_widget_get_allocated_height(GetHandle()) < std::max(minimum[1], 2))
-      return;
-    gtk_container_set_resize_mode(GetHandle(), 1);
-    m_bLayoutKeptInside = true;
+    KeepLayoutInside();
   });
   if (m_header)
     m_header->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
       m_nHeaderX = ScrollX();
       event.Skip();
     });
+}
+
+void VirtualListCtrl::KeepLayoutInside() {
+  if (m_bLayoutKeptInside) return;
+  int minimum[2] = {0, 0};
+  gtk_widget_get_preferred_size(GetHandle(), minimum, nullptr);
+  if (gtk_widget_get_allocated_width(GetHandle()) < std::max(minimum[0], 2) ||
+      gtk_widget_get_allocated_height(GetHandle()) < std::max(minimum[1], 2))
+    return;
+  gtk_container_set_resize_mode(GetHandle(), 1);
+  m_bLayoutKeptInside = true;
+}
+
+bool VirtualListCtrl::Reparent(wxWindowBase* newParent) {
+  // A list moved while it queues its own re-layouts is left wanting one that never comes: GTK then runs
+  // its frame clock, 60 wake-ups a second, for as long as the program runs (GTK 3.24.38, wx 3.2.2). It
+  // passes them up again until its next size in the new parent.
+  if (m_bLayoutKeptInside) {
+    gtk_container_set_resize_mode(GetHandle(), 0);  // GTK_RESIZE_PARENT
+    m_bLayoutKeptInside = false;
+  }
+  return wxListCtrl::Reparent(newParent);
 }
 
 VirtualListCtrl::~VirtualListCtrl() {

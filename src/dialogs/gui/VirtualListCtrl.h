@@ -36,12 +36,18 @@ class VirtualListCtrl : public wxListCtrl {
   /// to wx, which lays each text out three times and clips every column of every row in every paint.
   void SetPaintsOwnRows(bool bOwn) { m_bOwnPaint = bOwn; }
 
+  /// Moves the list to another parent with its re-layouts passed up again until it has a size there.
+  bool Reparent(wxWindowBase* newParent) override;
+
  protected:
   wxString OnGetItemText(long item, long column) const override;
   int OnGetItemImage(long item) const override;
 
  private:
   class PaintScope;
+
+  /// Has the list queue its own re-layouts once it has a size to lay itself out in.
+  void KeepLayoutInside();
 
   /// While the rows' window paints: keeps the columns its update region reaches, in logical pixels.
   void BeginPaint(const wxRect& update);
