@@ -20,6 +20,8 @@ class ForwardedOpens {
   /// one runs.
   std::vector<std::string> TakeReady();
   bool IsHolding() const { return !m_files.empty(); }
+  /// Forgets the held files (the program is ending).
+  void Drop() { m_files.clear(); }
 
  private:
   int m_nDialogs = 0;

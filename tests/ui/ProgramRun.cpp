@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <wx/log.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,48 +76,76 @@ void WriteAll(int fd, const std::string& text) {
   }
 }
 
+// What the steps' thread and the program share. It outlives the application object: a run whose
+// program ends (its exit) finishes its steps after wx has deleted the application.
+struct RunState {
+  std::function<void(Driver&)> steps;
+  Driver driver;
+  int reportFd;
+  std::mutex mutex;
+  LogRecorder* log = nullptr;              ///< until the program ends
+  std::vector<std::string> problemsAtEnd;  ///< what it had logged when it ended
+  std::atomic<bool> endAllowed = false;
+  std::atomic<bool> ended = false;
+};
+
+RunState* g_run = nullptr;
+
+void RunSteps(RunState& run) {
+  try {
+    run.driver.Settle();
+    run.steps(run.driver);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the steps stopped: " << e.what();
+  }
+  std::vector<std::string> problems;
+  {
+    std::lock_guard<std::mutex> lock(run.mutex);
+    problems = run.log ? run.log->Problems() : run.problemsAtEnd;
+  }
+  std::string report;
+  for (const std::string& problem : problems) report += "(program)\t0\twx logged: " + Escape(problem) + "\n";
+  for (const std::string& problem : GLibProblems())
+    report += "(program)\t0\tGTK logged: " + Escape(problem) + "\n";
+  const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
+  for (int i = 0; i < result->total_part_count(); ++i) {
+    const testing::TestPartResult& part = result->GetTestPartResult(i);
+    if (!part.failed()) continue;
+    report += std::string(part.file_name() ? part.file_name() : "?") + "\t" +
+              std::to_string(part.line_number()) + "\t" + Escape(part.message()) + "\n";
+  }
+  WriteAll(run.reportFd, report);
+  close(run.reportFd);
+  std::_Exit(0);  // the user's work ends here; nothing is asked or saved on the way out
+}
+
 class ScenarioApp : public CTavimorApp {
  public:
-  ScenarioApp(const std::function<void(Driver&)>& steps, std::string home, int reportFd)
-      : m_steps(steps), m_driver(std::move(home)), m_reportFd(reportFd) {}
+  explicit ScenarioApp(RunState& run) : m_run(run) {}
 
   bool OnInit() override {
-    m_log = new LogRecorder(new wxLogGui);
-    delete wxLog::SetActiveTarget(m_log);
+    auto* log = new LogRecorder(new wxLogGui);
+    {
+      std::lock_guard<std::mutex> lock(m_run.mutex);
+      m_run.log = log;
+    }
+    delete wxLog::SetActiveTarget(log);
     if (!CTavimorApp::OnInit()) return false;
-    std::thread([this] { RunSteps(); }).detach();
+    std::thread([run = &m_run] { RunSteps(*run); }).detach();
     return true;
   }
 
- private:
-  void RunSteps() {
-    try {
-      m_driver.Settle();
-      m_steps(m_driver);
-    } catch (const std::exception& e) {
-      ADD_FAILURE() << "the steps stopped: " << e.what();
-    }
-    std::string report;
-    for (const std::string& problem : m_log->Problems())
-      report += "(program)\t0\twx logged: " + Escape(problem) + "\n";
-    for (const std::string& problem : GLibProblems())
-      report += "(program)\t0\tGTK logged: " + Escape(problem) + "\n";
-    const testing::TestResult* result = testing::UnitTest::GetInstance()->current_test_info()->result();
-    for (int i = 0; i < result->total_part_count(); ++i) {
-      const testing::TestPartResult& part = result->GetTestPartResult(i);
-      if (!part.failed()) continue;
-      report += std::string(part.file_name() ? part.file_name() : "?") + "\t" +
-                std::to_string(part.line_number()) + "\t" + Escape(part.message()) + "\n";
-    }
-    WriteAll(m_reportFd, report);
-    close(m_reportFd);
-    std::_Exit(0);  // the user's work ends here; nothing is asked or saved on the way out
+  int OnExit() override {
+    const int code = CTavimorApp::OnExit();
+    // wx deletes its log target as it cleans up.
+    std::lock_guard<std::mutex> lock(m_run.mutex);
+    if (m_run.log) m_run.problemsAtEnd = m_run.log->Problems();
+    m_run.log = nullptr;
+    return code;
   }
 
-  std::function<void(Driver&)> m_steps;
-  Driver m_driver;
-  int m_reportFd;
-  LogRecorder* m_log = nullptr;
+ private:
+  RunState& m_run;
 };
 
 std::vector<std::string> RunEnvironment(const std::string& home) {
@@ -157,6 +186,12 @@ void Driver::Settle() {
 }
 
 CMainFrame& Driver::Main() { return *CTavimorApp::Get().MainFrame(); }
+
+void Driver::AllowEnd() { g_run->endAllowed = true; }
+
+bool Driver::WaitForEnd(std::chrono::milliseconds limit) {
+  return WaitFor([] { return g_run->ended.load(); }, limit);
+}
 
 namespace {
 
@@ -224,8 +259,13 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
     for (std::string& a : argvText) argv.push_back(a.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(argvText.size());
-    wxApp::SetInstance(new ScenarioApp(steps, home, fds[1]));
+    g_run = new RunState{steps, Driver(home), fds[1]};
+    wxApp::SetInstance(new ScenarioApp(*g_run));
     wxEntry(argc, argv.data());
+    g_run->ended = true;
+    // A run that ends the program waits here for its steps, which end the process.
+    if (g_run->endAllowed)
+      for (;;) pause();
     std::_Exit(3);  // the program ended before the steps did
   }
   close(fds[1]);

@@ -57,6 +57,11 @@ class Driver {
   /// Waits until only the main window is left.
   bool WaitForNoOtherWindow(std::chrono::milliseconds limit = std::chrono::seconds(10));
   CMainFrame& Main();
+  /// The steps end the program (its exit): it may end before they do. Nothing may be asked of the
+  /// running program once it has ended.
+  void AllowEnd();
+  /// Waits until the program has ended and wx has cleaned up after it (after AllowEnd).
+  bool WaitForEnd(std::chrono::milliseconds limit = std::chrono::seconds(20));
 
  private:
   std::string m_home;

@@ -11,8 +11,10 @@
 #include <string>
 #include <thread>
 
+#include "document/CTavimorDoc.h"
 #include "platform/Profile.h"
 #include "shell/gui/CTavimorApp.h"
+#include "shell/gui/TavimorDocument.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -81,6 +83,91 @@ TEST(TwoBooks, ABookHandedOverDuringTheHomePageSettingsOpensWhenTheyClose) {
     const std::string otherTransfer = FileText(dataFolder + "otherMyWebGroupDefTmp.dat");
     EXPECT_FALSE(otherTransfer.empty());
     EXPECT_EQ(otherTransfer.find(kNewSiteTitle), std::string::npos) << "the sample's structure went to other";
+  });
+}
+
+// The exit asks about a changed book; a second start hands a book over while it asks. Whatever the
+// answer, nothing runs after the windows have gone: the program ends cleanly with the book untouched,
+// or, when the exit is cancelled, the book opens.
+TEST(TwoBooks, ABookHandedOverWhileTheExitAsksIsLeftWithTheExitOrOpensWhenItIsCancelled) {
+  const struct {
+    const char* name;
+    const char* exitKeys;  // ファイル > ｱﾌﾟﾘｹｰｼｮﾝの終了, or the window manager's close
+    const char* answer;    // はい, いいえ, キャンセル
+    bool bEnds;
+    bool bSaved;
+  } cases[] = {
+      {"exit-no", "alt+f x", "alt+n", true, false},
+      {"exit-yes", "alt+f x", "alt+y", true, true},
+      {"exit-cancel", "alt+f x", "Escape", false, false},
+      {"wm-close-no", "alt+F4", "alt+n", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string home = ui::MakeRunHome();
+    const std::string sampleBefore = FileText(home + "sample.car");
+    const std::string otherBefore = FileText(home + "other.car");
+    ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+      ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+      driver.Query([] {
+        auto* doc = dynamic_cast<TavimorDocument*>(CTavimorApp::Get().DocManager()->GetCurrentDocument());
+        if (doc) doc->Doc().SetModifiedFlag(TRUE);
+      });
+      if (c.bEnds) driver.AllowEnd();
+      ui::Keys(c.exitKeys);
+      const std::string question = driver.WaitForOtherWindow();
+      ASSERT_FALSE(question.empty()) << "the exit did not ask about the changed book";
+
+      EXPECT_EQ(ui::RunSecondStart(home, {home + "other.car"}), 0);
+      driver.Settle();
+      EXPECT_EQ(OpenBooks(driver), 1u) << "a book opened behind the question";
+      EXPECT_EQ(driver.OtherWindow(), question) << "the question stays in front";
+      ui::Screenshot(std::string("exit-question-waits-") + c.name);
+
+      ui::Keys(c.answer);
+      if (c.bEnds) {
+        EXPECT_TRUE(driver.WaitForEnd()) << "the program did not end";
+      } else {
+        ASSERT_TRUE(driver.WaitForNoOtherWindow()) << "the question stayed";
+        EXPECT_TRUE(ui::WaitFor([&] { return OpenBooks(driver) == 2u; }, 10s))
+            << "the waiting book never opened";
+        EXPECT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - other"; }, 10s));
+      }
+      EXPECT_EQ(FileText(home + "other.car"), otherBefore) << "the handed-over book was written";
+      if (!c.bSaved) EXPECT_EQ(FileText(home + "sample.car"), sampleBefore) << "the book was saved unasked";
+      if (c.bSaved) EXPECT_FALSE(FileText(home + "sample.car").empty());
+    });
+  }
+}
+
+TEST(TwoBooks, ABookHandedOverDuringThePrintPreviewOpensWhenItCloses) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    ui::Keys("alt+v g");  // 表示 > グラフ
+    ASSERT_TRUE(
+        ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample:グラフィックウインドウ"; }, 10s));
+    driver.Settle();
+    ui::Keys("alt+f");
+    std::this_thread::sleep_for(500ms);
+    ui::Keys("v");  // ﾌｧｲﾙ > 印刷ﾌﾟﾚﾋﾞｭｰ
+    const std::string preview = driver.WaitForOtherWindow();
+    ASSERT_FALSE(preview.empty()) << "no print preview";
+    EXPECT_EQ(ui::WindowName(preview), "印刷ﾌﾟﾚﾋﾞｭｰ");
+
+    EXPECT_EQ(ui::RunSecondStart(home, {home + "other.car"}), 0);
+    driver.Settle();
+    std::this_thread::sleep_for(300ms);  // a queued open would have run by now
+    driver.Settle();
+    EXPECT_EQ(OpenBooks(driver), 1u) << "a book opened behind the preview";
+    EXPECT_EQ(driver.OtherWindow(), preview) << "the preview stays in front";
+    ui::Screenshot("two-books-preview-waits");
+
+    ui::Keys("Escape");
+    ASSERT_TRUE(driver.WaitForNoOtherWindow()) << "the preview stayed";
+    EXPECT_TRUE(ui::WaitFor([&] { return OpenBooks(driver) == 2u; }, 10s)) << "the waiting book never opened";
+    EXPECT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - other"; }, 10s));
+    ui::Screenshot("two-books-after-preview");
   });
 }
 

@@ -289,6 +289,7 @@ void CMainFrame::OnMoveOrSize(wxEvent& event) {
 
 bool CMainFrame::Destroy() {
   WriteWindowPlacement({m_rectNormal, ShowStateOf(IsIconized(), IsMaximized())});
+  CTavimorApp::Get().MainFrameClosed();
   return wxDocMDIParentFrame::Destroy();
 }
 

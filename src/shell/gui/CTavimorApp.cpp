@@ -6,6 +6,7 @@
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/intl.h>
+#include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
@@ -128,6 +129,7 @@ bool CTavimorApp::OnInit() {
 
 bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   m_bEndAtOnce = false;
+  m_bEnding = false;
   SetAppName(wxS("Tavimor"));
   SetAppDisplayName(wxS("Tavimor"));
   if (!m_locale) m_locale = UseJapanese();
@@ -221,6 +223,7 @@ int CTavimorApp::OnExit() {
     delete m_docManager;
     m_docManager = nullptr;
   }
+  m_listTemplate = m_graphTemplate = nullptr;
   m_singleInstance.reset();
   platform::Profile::Get().Flush();
   return wxApp::OnExit();
@@ -228,7 +231,21 @@ int CTavimorApp::OnExit() {
 
 void CTavimorApp::ReleaseSingleInstance() { m_singleInstance.reset(); }
 
+void CTavimorApp::HoldOpensWhileShown(wxWindow& window) {
+  if (m_dialogCounter) m_dialogCounter->CountAsDialog(window);
+}
+
+void CTavimorApp::MainFrameClosed() {
+  // The document manager freed its templates as the window's close went through. A book handed over
+  // while the exit asked its questions is left alone with the exit: it would open into a window that is
+  // going.
+  m_bEnding = true;
+  m_listTemplate = m_graphTemplate = nullptr;
+  m_forwardedOpens.Drop();
+}
+
 bool CTavimorApp::OpenRecordBook(const std::string& path) {
+  if (m_bEnding || !m_listTemplate) return false;
   // One action from the making of the document on, whichever road the file came by.
   const platform::MessageScope action;
   const wxString wxPath = wxString::FromUTF8(path);
@@ -374,6 +391,7 @@ void CTavimorApp::OnRecentFile(wxCommandEvent& event) {
 }
 
 void CTavimorApp::OnSecondStart(const IpcRequest& request) {
+  if (m_bEnding) return;  // nothing opens or comes forward once the main window has closed
   m_forwardedOpens.Hold(request.openFiles);
   OpenForwardedFiles();
   // Files that wait show the dialog they wait for.
@@ -390,7 +408,7 @@ void CTavimorApp::ComeForward() {
   m_mainFrame->Raise();
   for (wxWindow* window : wxTopLevelWindows) {
     auto* dialog = dynamic_cast<wxDialog*>(window);
-    if (dialog && dialog->IsModal()) dialog->Raise();
+    if ((dialog && dialog->IsModal()) || dynamic_cast<wxPreviewFrame*>(window)) window->Raise();
   }
   if (!m_mainFrame->IsActive()) m_mainFrame->RequestUserAttention();
 }

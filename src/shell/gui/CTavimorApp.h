@@ -44,6 +44,10 @@ class CTavimorApp : public wxApp {
   /// The printer and paper every printout and preview uses (A4 portrait until Print Setup changes it).
   static wxPageSetupDialogData& PageSetupData();
 
+  /// Books handed over by a second start wait while this window is open, as they wait for a modal
+  /// dialog (the print preview).
+  void HoldOpensWhileShown(wxWindow& window);
+
   /// Opens a record book in a list window (or brings its window forward when it is open already); false
   /// after the book's own message when it cannot be opened.
   bool OpenRecordBook(const std::string& path);
@@ -64,6 +68,9 @@ class CTavimorApp : public wxApp {
   void KeepSeamsForTest() { m_bTestSeams = true; }
   /// Gives up the single-instance lock and socket (a window test ends the program without exiting).
   void ReleaseSingleInstance();
+  /// The main window's close has gone through (its document manager has closed the books and freed the
+  /// templates): the program is ending, and no book opens any more.
+  void MainFrameClosed();
   /// The main window is being destroyed.
   void ForgetMainFrame() {
     m_mainFrame = nullptr;
@@ -99,6 +106,7 @@ class CTavimorApp : public wxApp {
   std::unique_ptr<ModalDialogCounter> m_dialogCounter;
   std::vector<wxMenuBar*> m_recentMenuBars;
   bool m_bEndAtOnce = false;
+  bool m_bEnding = false;     ///< the main window has closed; the templates are gone
   int m_nUntitledCount = 0;   ///< new books made in this run
   bool m_bTestSeams = false;  ///< a second start that has handed over its files
 

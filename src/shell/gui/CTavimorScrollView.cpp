@@ -367,6 +367,7 @@ void CTavimorScrollView::OnFilePrintPreview(wxCommandEvent&) {
   auto* frame = new wxPreviewFrame(preview, CTavimorApp::Get().MainFrame(), wxS("印刷ﾌﾟﾚﾋﾞｭｰ"),
                                    wxDefaultPosition, wxSize(900, 1000));
   frame->Initialize();
+  CTavimorApp::Get().HoldOpensWhileShown(*frame);
   frame->Show();
   // Esc and Alt+C work at once: the preview disables every other window, but the window manager does
   // not always activate a window the program opens by itself, and the keys then went nowhere.

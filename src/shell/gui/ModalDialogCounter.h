@@ -7,11 +7,15 @@
 #include <functional>
 
 class ForwardedOpens;
+class wxWindow;
 
 class ModalDialogCounter : public wxModalDialogHook {
  public:
   ModalDialogCounter(ForwardedOpens& opens, std::function<void()> afterLastDialog);
   ~ModalDialogCounter() override;
+  /// Counts this window as a modal dialog from now until it is destroyed: a window that works as one
+  /// without being a dialog (the print preview disables the others).
+  void CountAsDialog(wxWindow& window);
   ModalDialogCounter(const ModalDialogCounter&) = delete;
   ModalDialogCounter& operator=(const ModalDialogCounter&) = delete;
 
@@ -20,6 +24,8 @@ class ModalDialogCounter : public wxModalDialogHook {
   void Exit(wxDialog* dialog) override;
 
  private:
+  void Ended();
+
   ForwardedOpens& m_opens;
   std::function<void()> m_afterLastDialog;
 };
