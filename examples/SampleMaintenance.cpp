@@ -4,6 +4,7 @@
 
 #include "SampleHost.h"
 #include "SampleScript.h"
+#include "dialogs/CEditTeikiOilPPageModel.h"
 #include "document/CTavimorDoc.h"
 
 namespace sample {
@@ -139,8 +140,11 @@ void SampleScript::EnterOil(const COleDateTime& day, int nIndex) {
     oil.m_strOilBrand = "ナギサ潤滑";
     oil.m_strOilGrade1 = "ＳＭ";
     oil.m_strOilHinmei = "エコプラス";
-    oil.m_strOilNendo1 = "０Ｗ";
-    oil.m_strOilNendo2 = "２０";
+    oil.m_strOilNendo1 = "２０";  // after the W, as the favourite-oil dialog stores it
+    oil.m_strOilNendo2 = "０";
+    // The oil's text as the page writes it when the oil is picked from the favourites.
+    oil.m_strShiyouOil = ShiyouOilText(oil.m_strOilBrand, oil.m_strOilHinmei, oil.m_strOilGrade1,
+                                       oil.m_strOilNendo2, oil.m_strOilNendo1);
     oil.m_fOilRyou = litres;
     oil.m_nKoukanHojuu = 0;
     oil.m_strShopName = kKawabata;

@@ -43,7 +43,7 @@ bool SampleScript::EnterCar(CarData1DialogValues& values) {
   car.m_wKyoriTanni = 0;
   car.m_bNenpikeiTuki = 1;
   car.m_strNenpikeiTanni = "Km/L";
-  car.m_strBikou = "サンプルの記録簿です。車名、店名などはすべて架空のものです。";
+  car.m_strBikou = "架空の車と店によるサンプルの記録簿です。";  // the dialog keeps 40 bytes
   return true;
 }
 

@@ -22,6 +22,8 @@ class CEditSeibiPPageModel : public EditSeibiPage {
 
   /// The category a car wash's spots carry in the spot list, and the one a stored car wash carries.
   static constexpr int kSensyaSyubetu = 7;
+  /// Byte limits of the brand, the product name and the memo.
+  static constexpr int kBrandLimit = 30, kHinmeiLimit = 30, kBikouLimit = 2000;
   static constexpr int kSensyaTeikiType = 20;
 
   explicit CEditSeibiPPageModel(CEditTeikiPSheetModel& sheet) : m_sheet(sheet) {}

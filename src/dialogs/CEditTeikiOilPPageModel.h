@@ -21,6 +21,8 @@ class CEditTeikiOilPPageModel : public EditTeikiOilPage {
 
   static constexpr int kOilRyouMax = 100;
   static constexpr int kTenkazaiRyouMax = 10;
+  /// Byte limit of the oil text and of the shop name.
+  static constexpr int kShiyouOilLimit = 100, kShopNameLimit = 100;
 
   explicit CEditTeikiOilPPageModel(CEditTeikiPSheetModel& sheet) : m_sheet(sheet) {}
 

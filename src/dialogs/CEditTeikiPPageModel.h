@@ -13,6 +13,8 @@ class CEditTeikiPSheetModel;
 
 class CEditTeikiPPageModel : public EditTeikiEventPage {
  public:
+  /// Byte limit of the event title.
+  static constexpr int kEventTitleLimit = 200;
   explicit CEditTeikiPPageModel(CEditTeikiPSheetModel& sheet) : m_sheet(sheet) {}
 
   /// Loads the page: the pages of the kind join the sheet, the title list and the recent event, the

@@ -21,6 +21,23 @@ const std::array<const char*, 4> CToolCarData1DlgModel::kTransmissionNames = {"�
                                                                               "ＣＶＴ", "その他"};
 const std::array<const char*, 3> CToolCarData1DlgModel::kHandleNames = {"右", "左", "その他"};
 
+using M = CToolCarData1DlgModel;
+
+const std::array<M::TextField, 12> CToolCarData1DlgModel::kTextFields = {{
+    {1129, &M::m_strAisyou, kAisyouLimit, false},
+    {1128, &M::m_strMaker, kMakerLimit, false},
+    {1131, &M::m_strCarName, kCarNameLimit, false},
+    {1130, &M::m_strGrade, kGradeLimit, false},
+    {1560, &M::m_strNenshiki, 0, true},
+    {1132, &M::m_strGendoukiSyurui, 0, false},
+    {1587, &M::m_strBodyColor, 0, false},
+    {1585, &M::m_strTransmission, 0, false},
+    {1586, &M::m_strHandle, 0, false},
+    {1135, &M::m_strShopName, 0, false},
+    {1133, &M::m_strOrgaNo, kOrgaNoLimit, false},
+    {1319, &M::m_strBikou, kBikouLimit, false},
+}};
+
 CToolCarData1DlgModel::CToolCarData1DlgModel() : m_timeShopTouroku(platform::Now()) {}
 
 void CToolCarData1DlgModel::FromCarData(const CSetteiCarData& car) {

@@ -16,6 +16,14 @@ class CToolCarData1DlgModel {
   /// Byte limits of the text fields.
   static constexpr int kAisyouLimit = 28, kMakerLimit = 20, kCarNameLimit = 20, kGradeLimit = 20,
                        kOrgaNoLimit = 20, kBikouLimit = 40;
+  /// One text member on its control: the byte limit (0 for none) and whether only digits are typed.
+  struct TextField {
+    int nControl;
+    std::string CToolCarData1DlgModel::*member;
+    int nLimit;
+    bool bDigits;
+  };
+  static const std::array<TextField, 12> kTextFields;
   /// The entries of the distance unit, transmission and steering-side lists.
   static const std::array<const char*, 2> kKyoriTanniNames;
   static const std::array<const char*, 4> kTransmissionNames;

@@ -223,6 +223,7 @@ TEST_F(NenpiTotalsWalkTest, StandardFuelTotalsOfAGeneratedBookAreThoseOfThePlain
   options.nEntries = 3000;
   options.nFirstYear = 1995;
   options.nYears = 11;
+  options.bTimesOfDay = true;
   auto doc = NewDoc();
   doc->m_strTitle = "ベンチ号";
   recordbook::RecordBookGenerator(options).Fill(*doc);

@@ -54,6 +54,7 @@ void OpenBook(CTavimorDoc& doc, bool bSample) {
   }
   recordbook::GeneratorOptions options;
   options.nEntries = 1000;
+  options.bTimesOfDay = true;  // the book the reference pages were drawn from
   recordbook::RecordBookGenerator(options).Fill(doc);
   doc.RecalculateLogs();
 }

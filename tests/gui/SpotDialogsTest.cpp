@@ -1,6 +1,7 @@
 // The maintenance-spot dialog and its name editor on the screen: a spot created through the editor,
 // then chosen; the store holds both changes.
 #include <wx/button.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -18,6 +19,14 @@ namespace {
 
 class SpotDialogsTest : public ShellTest {};
 
+// The labels of a dialog's static texts, in the order they were made.
+std::vector<std::string> StaticLabels(wxWindow& dialog) {
+  std::vector<std::string> labels;
+  for (wxWindow* child : dialog.GetChildren())
+    if (auto* text = dynamic_cast<wxStaticText*>(child)) labels.push_back(text->GetLabel().utf8_string());
+  return labels;
+}
+
 TEST_F(SpotDialogsTest, ASpotCreatedThroughTheEditorThenChosen) {
   ASSERT_TRUE(Start({}));
   CSeibiSyumokuAlarmDlgModel model;
@@ -30,10 +39,15 @@ TEST_F(SpotDialogsTest, ASpotCreatedThroughTheEditorThenChosen) {
     EXPECT_EQ(XRCCTRL(shown, "1380", wxTextCtrl)->GetValue().utf8_string(), "ラバー類");
     for (const char* id : {"1322", "1381", "wxID_OK"})
       EXPECT_FALSE(shown.FindWindow(XRCID(id))->IsEnabled()) << id;
+    // The labels as the original shows them: no mnemonics.
+    for (const auto& [id, label] : std::vector<std::pair<const char*, const char*>>{
+             {"1362", "新規作成"}, {"1322", "編　　集"}, {"1381", "削　　除"}})
+      EXPECT_EQ(shown.FindWindow(XRCID(id))->GetLabel().utf8_string(), label) << id;
     Shoot(shown, "spot-list");
 
     WhenShown<CSeibiSyukokuShinkiDlg>([](CSeibiSyukokuShinkiDlg& editor) {
       EXPECT_TRUE(Text(editor, "1382")->GetValue().empty());
+      EXPECT_EQ(StaticLabels(editor), (std::vector<std::string>{"整備箇所名称", "数量単位"}));
       Text(editor, "1382")->ChangeValue(wxString::FromUTF8("スタッドレス前"));
       Text(editor, "1383")->ChangeValue(wxString::FromUTF8("本"));
       Shoot(editor, "spot-editor");

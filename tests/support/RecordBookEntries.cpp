@@ -261,8 +261,9 @@ void RecordBookGenerator::MakeTeiki(CLogData& r, const COleDateTime& dt, const S
     if (spot.nOilSyurui == 0) {
       r.m_strOilGradeAPI = g_strOilAPIGradeEngineOil[static_cast<std::size_t>(Uniform(0, 2))];
       r.m_strOilGradeGF = "ＧＦ－４";
-      r.m_strOilNendo1 = Chance(0.7) ? "５Ｗ" : "１０Ｗ";
-      r.m_strOilNendo2 = Chance(0.7) ? "３０" : "４０";
+      // As the favourite-oil dialog stores a grade: the number after the W first, then the winter one.
+      r.m_strOilNendo2 = Chance(0.7) ? "５" : "１０";
+      r.m_strOilNendo1 = Chance(0.7) ? "３０" : "４０";
       r.m_strHinmei = "スタンダード";
     }
     r.m_fOilShiyouryou = static_cast<float>(Uniform(30, 45) / 10.0);

@@ -189,7 +189,7 @@ void RecordBookGenerator::Fill(CTavimorDoc& doc) {
   car.m_strSyameiTuusyou = "ベンチ号";
   car.m_strMakerName = "サンプル自動車";
   car.m_strSyamei = "ワゴン";
-  car.m_strNenshiki = std::to_string(m_options.nFirstYear) + "年";
+  car.m_strNenshiki = std::to_string(m_options.nFirstYear);  // as typed: the dialog takes digits alone
   car.m_wKyoriTanni = m_options.wKyoriTanni;
   car.m_strGendoukiSyurui = g_strGendoukiSyuruiName[0];
   car.m_bNenpikeiTuki = 1;

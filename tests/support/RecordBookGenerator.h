@@ -24,9 +24,9 @@ struct GeneratorOptions {
   int nFirstYear = 2005;
   int nYears = 20;
   WORD wKyoriTanni = 0;  ///< the car's distance unit: 0 km, 1 mile (readings and distances are in it)
-  /// Some entries' dates carry a time of day, as books from elsewhere may. The editors store the date
-  /// alone, so a book made with them has none: with false, the book is one its editors take back.
-  bool bTimesOfDay = true;
+  /// The editors store the date alone, so a user's book has no time of day and its editors take every
+  /// entry back unchanged. With true, some entries' dates carry one, as books from elsewhere may.
+  bool bTimesOfDay = false;
 };
 
 /// A maintenance spot the generator draws periodic entries from.

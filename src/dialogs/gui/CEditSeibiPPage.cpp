@@ -36,9 +36,9 @@ CEditSeibiPPage::CEditSeibiPPage(CEditTeikiPSheet* sheet)
   Ctrl(kIdSuuryou)->SetValidator(NumberRangeValidator(&m_dSuuryou, 0.0, 100.0, "0", "100"));
   Ctrl(kIdSeibiKasyo)->SetValidator(Cp932TextValidator(&m.m_strSeibiKasyo, 0));
   Ctrl(kIdShopName)->SetValidator(Cp932TextValidator(&m.m_strShopName, 0));
-  Ctrl(kIdBrand)->SetValidator(Cp932TextValidator(&m.m_strBrand, 30));
-  Ctrl(kIdHinmei)->SetValidator(Cp932TextValidator(&m.m_strHinmei, 30));
-  Ctrl(kIdBikou)->SetValidator(Cp932TextValidator(&m.m_strBikou, 2000));
+  Ctrl(kIdBrand)->SetValidator(Cp932TextValidator(&m.m_strBrand, CEditSeibiPPageModel::kBrandLimit));
+  Ctrl(kIdHinmei)->SetValidator(Cp932TextValidator(&m.m_strHinmei, CEditSeibiPPageModel::kHinmeiLimit));
+  Ctrl(kIdBikou)->SetValidator(Cp932TextValidator(&m.m_strBikou, CEditSeibiPPageModel::kBikouLimit));
   auto* sagyou = CtrlAs<wxChoice>(kIdSagyouSyubetu);
   for (const char* name : kSagyouSyubetu) sagyou->Append(wxString::FromUTF8(name));
   sagyou->Bind(wxEVT_CHOICE,

@@ -36,8 +36,8 @@ CEditTeikiOilPPage::CEditTeikiOilPPage(CEditTeikiPSheet* sheet)
   Ctrl(kIdOilRyou)->SetValidator(NumberRangeValidator(&m_dOilRyou, 0.0, M::kOilRyouMax, "0", "100"));
   Ctrl(kIdTenkazaiRyou)
       ->SetValidator(NumberRangeValidator(&m_dTenkazaiRyou, 0.0, M::kTenkazaiRyouMax, "0", "10"));
-  Ctrl(kIdShiyouOil)->SetValidator(Cp932TextValidator(&m.m_strShiyouOil, 100));
-  Ctrl(kIdShopName)->SetValidator(Cp932TextValidator(&m.m_strShopName, 100));
+  Ctrl(kIdShiyouOil)->SetValidator(Cp932TextValidator(&m.m_strShiyouOil, M::kShiyouOilLimit));
+  Ctrl(kIdShopName)->SetValidator(Cp932TextValidator(&m.m_strShopName, M::kShopNameLimit));
   Ctrl(kIdTenkazaiName)->SetValidator(Cp932TextValidator(&m.m_strTenkazaiName, 50));
   Ctrl(kIdBikou)->SetValidator(Cp932TextValidator(&m.m_strBikou, 2000));
   auto* type = CtrlAs<wxChoice>(kIdOilSyu);

@@ -45,7 +45,8 @@ CEditTeikiPPage::CEditTeikiPPage(CEditTeikiPSheet* sheet)
     : TeikiWizardPage(sheet, Page::event, "107",
                       "定期交換/整備/洗車データウィザード　（１／４）　－　イベントページ") {
   CEditTeikiPPageModel& m = PageModel();
-  Ctrl(kIdEventTitle)->SetValidator(Cp932TextValidator(&m.m_strEventTitle, 200));
+  Ctrl(kIdEventTitle)
+      ->SetValidator(Cp932TextValidator(&m.m_strEventTitle, CEditTeikiPPageModel::kEventTitleLimit));
   Ctrl(kIdOdometer)->SetValidator(NumberRangeValidator(&m.m_nOdometer, 0, 1000000));
   Ctrl(kIdHiduke)->SetValidator(OleDateValidator(&m.m_timeHiduke));
   Ctrl(kIdSyoyouJikan)->SetValidator(NumberRangeValidator(&m.m_nSyoyouJikan, 0, 8760));

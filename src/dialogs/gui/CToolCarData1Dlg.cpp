@@ -9,6 +9,8 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include <string>
+
 #include "dialogs/CToolCarData1DlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "platform/Cp932.h"
@@ -19,23 +21,14 @@ namespace {
 
 constexpr const char* kIdShopSelect = "1025";
 constexpr const char* kIdMaker = "1128";
-constexpr const char* kIdAisyou = "1129";
-constexpr const char* kIdGrade = "1130";
-constexpr const char* kIdCarName = "1131";
 constexpr const char* kIdGendoukiSyurui = "1132";
 constexpr const char* kIdOrgaNo = "1133";
 constexpr const char* kIdKyoriTanni = "1134";
-constexpr const char* kIdShopName = "1135";
 constexpr const char* kIdNenpikeiTuki = "1284";
-constexpr const char* kIdBikou = "1319";
 constexpr const char* kIdNenpikeiTanni = "1335";
 constexpr const char* kIdHaioku = "1336";
 constexpr const char* kIdNenpikeiTanniLabel = "1366";
 constexpr const char* kIdShinkiNotice = "1479";
-constexpr const char* kIdNenshiki = "1560";
-constexpr const char* kIdTransmission = "1585";
-constexpr const char* kIdHandle = "1586";
-constexpr const char* kIdBodyColor = "1587";
 constexpr const char* kIdSeizouNengappi = "1589";
 
 // The list's own prefix search, as the unit and engine type are looked up when the dialog opens.
@@ -53,29 +46,11 @@ CToolCarData1Dlg::CToolCarData1Dlg(wxWindow* parent, CToolCarData1DlgModel& mode
     : m_model(model), m_pickShop(std::move(pickShop)) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("149"));
-  using M = CToolCarData1DlgModel;
-  struct Field {
-    const char* name;
-    std::string* member;
-    int limit;
-    int flags;
-  };
-  const Field fields[] = {
-      {kIdAisyou, &m_model.m_strAisyou, M::kAisyouLimit, Cp932TextValidator::kPlain},
-      {kIdMaker, &m_model.m_strMaker, M::kMakerLimit, Cp932TextValidator::kPlain},
-      {kIdCarName, &m_model.m_strCarName, M::kCarNameLimit, Cp932TextValidator::kPlain},
-      {kIdGrade, &m_model.m_strGrade, M::kGradeLimit, Cp932TextValidator::kPlain},
-      {kIdNenshiki, &m_model.m_strNenshiki, 0, Cp932TextValidator::kDigits},
-      {kIdGendoukiSyurui, &m_model.m_strGendoukiSyurui, 0, Cp932TextValidator::kPlain},
-      {kIdBodyColor, &m_model.m_strBodyColor, 0, Cp932TextValidator::kPlain},
-      {kIdTransmission, &m_model.m_strTransmission, 0, Cp932TextValidator::kPlain},
-      {kIdHandle, &m_model.m_strHandle, 0, Cp932TextValidator::kPlain},
-      {kIdShopName, &m_model.m_strShopName, 0, Cp932TextValidator::kPlain},
-      {kIdOrgaNo, &m_model.m_strOrgaNo, M::kOrgaNoLimit, Cp932TextValidator::kPlain},
-      {kIdBikou, &m_model.m_strBikou, M::kBikouLimit, Cp932TextValidator::kPlain},
-  };
-  for (const Field& f : fields)
-    FindWindow(wxString::FromUTF8(f.name))->SetValidator(Cp932TextValidator(f.member, f.limit, f.flags));
+  for (const CToolCarData1DlgModel::TextField& f : CToolCarData1DlgModel::kTextFields)
+    FindWindow(wxString::FromUTF8(std::to_string(f.nControl)))
+        ->SetValidator(
+            Cp932TextValidator(&(m_model.*f.member), f.nLimit,
+                               f.bDigits ? Cp932TextValidator::kDigits : Cp932TextValidator::kPlain));
 
   // Opening: the unit and engine lists, the manufacture date, the item states, then the members.
   auto* unit = XRCCTRL(*this, kIdNenpikeiTanni, wxChoice);
