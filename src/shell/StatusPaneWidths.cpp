@@ -23,3 +23,17 @@ std::array<int, kStatusPaneCount> StatusPaneWidths(const PaneTextWidth& textWidt
   }
   return widths;
 }
+
+std::array<int, kStatusPaneCount> FitStatusPanes(const std::array<int, kStatusPaneCount>& wanted,
+                                                 int nBarWidth, int nDescriptionRoom) {
+  constexpr std::array<std::size_t, 3> kShrinkable = {1, 2, 4};
+  std::array<int, kStatusPaneCount> widths = wanted;
+  widths[0] = -1;
+  long long shrinkable = 0;
+  for (std::size_t i : kShrinkable) shrinkable += wanted[i];
+  const long long room = static_cast<long long>(nBarWidth) - wanted[3] - wanted[5] - nDescriptionRoom;
+  if (room >= shrinkable || shrinkable <= 0) return widths;
+  for (std::size_t i : kShrinkable)
+    widths[i] = std::max(kStatusPaneMargin, static_cast<int>(std::max(0LL, room) * wanted[i] / shrinkable));
+  return widths;
+}

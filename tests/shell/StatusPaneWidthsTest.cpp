@@ -65,4 +65,33 @@ TEST(StatusPaneWidths, EachPaneIsAsWideAsItsWidestTextAtTheGivenFont) {
   EXPECT_EQ(wide[0], -1);
 }
 
+TEST(StatusPaneWidths, ANarrowBarCutsTheCuttablePanesAndKeepsMoneyPageAndDescription) {
+  // Wanted widths as a real bar font gives them (fuel economy, distance, money, period, page).
+  const std::array<int, kStatusPaneCount> wanted = {-1, 330, 200, 190, 250, 170};
+  const int kRoom = 172;  // the description's ten full-width characters and margin
+  const struct {
+    int nBar;
+    std::array<int, kStatusPaneCount> expected;
+  } cases[] = {
+      {1600, {-1, 330, 200, 190, 250, 170}},  // room to spare: nothing cut
+      {1312, {-1, 330, 200, 190, 250, 170}},  // exactly the description's room left
+      {1024, {-1, 208, 126, 190, 157, 170}},  // 1024 px: 492 px for 780 wanted, shared in proportion
+      {800, {-1, 113, 68, 190, 85, 170}},     // 800 px: 268 px shared; money and page whole
+      {560, {-1, kStatusPaneMargin, kStatusPaneMargin, 190, kStatusPaneMargin, 170}},  // down to the frames
+  };
+  for (const auto& c : cases) {
+    const auto fitted = FitStatusPanes(wanted, c.nBar, kRoom);
+    EXPECT_EQ(fitted, c.expected) << "bar " << c.nBar;
+    int fixed = 0;
+    for (int i = 1; i < kStatusPaneCount; ++i) fixed += fitted[static_cast<std::size_t>(i)];
+    if (c.nBar >= 800) {
+      EXPECT_GE(c.nBar - fixed, kRoom) << "bar " << c.nBar << ": the description is squeezed";
+    }
+  }
+}
+
+TEST(StatusPaneWidths, TheDescriptionRoomIsWideEnoughForACarName) {
+  EXPECT_GE(StandInWidth(kStatusDescriptionRoomText), StandInWidth("ｽｲﾌﾄ 2005年ﾓﾃﾞﾙ"));
+}
+
 }  // namespace

@@ -186,4 +186,39 @@ TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
   });
 }
 
+// A narrow window cuts the texts that can be cut: the money and page panes stay whole and inside the
+// window, and the car's description keeps some room, in the list window and in the graph window.
+void ExpectStatusPanesFit(int nWidth) {
+  const std::string home = ui::MakeRunHome();
+  std::filesystem::create_directories(home + "config/tavimor");
+  std::ofstream(home + "config/tavimor/tavimor.conf")
+      << "[Settings]\nleft=20\ntop=20\nright=" << 20 + nWidth << "\nbottom=740\nshowCmd=1\n";
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ExpectTitle(driver, "Tavimor - sample");
+    for (const char* keys : {"", "alt+v g"}) {
+      if (*keys != '\0') {
+        ui::Keys(keys);
+        ExpectTitle(driver, "Tavimor - sample:グラフィックウインドウ");
+      }
+      driver.Settle();
+      std::this_thread::sleep_for(300ms);
+      const ui::ScreenRect client = ui::MainClientArea(driver);
+      const std::vector<ui::PaneState> panes = ui::ActivePanes(driver);
+      ASSERT_EQ(panes.size(), 6u);
+      ui::Screenshot("narrow-status-" + std::to_string(nWidth) + (*keys ? "-graph" : "-list"));
+      for (const std::size_t i : {std::size_t{3}, std::size_t{5}}) {
+        EXPECT_LE(panes[i].rect.x + panes[i].rect.width, client.x + client.width)
+            << "\"" << panes[i].text << "\" lies past the window's edge";
+        EXPECT_LE(panes[i].textWidth, panes[i].rect.width) << "\"" << panes[i].text << "\" is cut";
+      }
+      EXPECT_GE(panes[0].rect.width, std::min(panes[0].textWidth, 120))
+          << "the car's description \"" << panes[0].text << "\" has " << panes[0].rect.width << " px";
+    }
+  });
+}
+
+TEST(Frames, At1024PxTheMoneyAndPagePanesStayWholeAndTheCarInSight) { ExpectStatusPanesFit(1024); }
+
+TEST(Frames, At800PxTheMoneyAndPagePanesStayWholeAndTheCarInSight) { ExpectStatusPanesFit(800); }
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/CDataFuseigouDlgModel.h"
+#include "dialogs/gui/WindowPlace.h"
 
 namespace {
 
@@ -25,5 +26,5 @@ CDataFuseigouDlg::CDataFuseigouDlg(wxWindow* parent, const CDataFuseigouDlgModel
   // No Cancel button: Escape and the close box end the dialog as OK does.
   SetEscapeId(wxID_OK);
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }

@@ -11,6 +11,7 @@
 #include "dialogs/CEditKyuuyuDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/Pickers.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "settings/CSetteiShopData.h"
 #include "settings/CSetteiTenkazaiData.h"
 
@@ -164,7 +165,7 @@ CEditKyuuyuDlg::CEditKyuuyuDlg(wxWindow* parent, CEditKyuuyuDlgModel& m) : m_mod
   FillEventTitles(CtrlAs<wxComboBox>(kIdEventTitle), m_model.m_aEventTitles);
   TransferDataToWindow();
   Relayout();
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CEditKyuuyuDlg::TransferDataToWindow() {

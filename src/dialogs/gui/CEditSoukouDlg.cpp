@@ -13,6 +13,7 @@
 #include "dialogs/CEditSoukouDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/MoneyLineListView.h"
+#include "dialogs/gui/WindowPlace.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ CEditSoukouDlg::CEditSoukouDlg(wxWindow* parent, CEditSoukouDlgModel& m) : m_mod
   SetListMoneyData2Soukou();
   TransferDataToWindow();
   Relayout();
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CEditSoukouDlg::TransferDataToWindow() {

@@ -8,6 +8,7 @@
 #include "dialogs/CMoneyEditDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/Pickers.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "settings/CSetteiShopData.h"
 
 namespace {
@@ -68,7 +69,7 @@ CMoneyEditDlg::CMoneyEditDlg(wxWindow* parent, CMoneyEditDlgModel& model) : m_mo
   FillSyumokuCombo();
   TransferDataToWindow();
   Relayout();
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CMoneyEditDlg::FillSyumokuCombo() {

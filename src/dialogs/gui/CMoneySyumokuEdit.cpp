@@ -6,6 +6,7 @@
 
 #include "dialogs/CMoneySyumokuEditModel.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ CMoneySyumokuEdit::CMoneySyumokuEdit(wxWindow* parent, CMoneySyumokuEditModel& m
   });
   Bind(wxEVT_BUTTON, &CMoneySyumokuEdit::OnOK, this, wxID_OK);
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CMoneySyumokuEdit::OnOK(wxCommandEvent&) {

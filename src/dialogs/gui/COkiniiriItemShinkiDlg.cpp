@@ -5,6 +5,7 @@
 
 #include "dialogs/COkiniiriItemShinkiDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 
 namespace {
 
@@ -26,5 +27,5 @@ COkiniiriItemShinkiDlg::COkiniiriItemShinkiDlg(wxWindow* parent, COkiniiriItemSh
   FindWindow(wxString::FromAscii(kIdSyubetu))->SetValidator(Cp932TextValidator(&model.m_strSyubetu, 0));
   FindWindow(wxString::FromAscii(kIdURL))->SetValidator(Cp932TextValidator(&model.m_strURL, 0));
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }

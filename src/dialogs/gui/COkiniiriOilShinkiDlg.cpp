@@ -7,6 +7,7 @@
 
 #include "dialogs/COkiniiriOilShinkiDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "tables/ConstStrings.h"
 
 namespace {
@@ -66,7 +67,7 @@ COkiniiriOilShinkiDlg::COkiniiriOilShinkiDlg(wxWindow* parent, COkiniiriOilShink
   TakeSelection(m_nendoLow, model.m_strOilNendoLow);
   TakeSelection(m_nendoHigh, model.m_strOilNendoHigh);
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void COkiniiriOilShinkiDlg::AddStringComboOilAPIGrade() {

@@ -7,6 +7,7 @@
 
 #include "dialogs/COkiniiriShopShinkiDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "tables/ConstStrings.h"
 
 namespace {
@@ -44,7 +45,7 @@ COkiniiriShopShinkiDlg::COkiniiriShopShinkiDlg(wxWindow* parent, COkiniiriShopSh
   });
   SetComboKeiretu();
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void COkiniiriShopShinkiDlg::SetComboKeiretu() {

@@ -6,6 +6,7 @@
 
 #include "dialogs/COkiniiriTenkazaiShinkiDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "tables/ConstStrings.h"
 
 namespace {
@@ -42,5 +43,5 @@ COkiniiriTenkazaiShinkiDlg::COkiniiriTenkazaiShinkiDlg(wxWindow* parent,
   youto->Bind(wxEVT_COMBOBOX,
               [&model](wxCommandEvent& event) { model.OnCbnSelchangeComboYouto(event.GetSelection()); });
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }

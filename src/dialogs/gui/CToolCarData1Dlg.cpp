@@ -13,6 +13,7 @@
 
 #include "dialogs/CToolCarData1DlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "platform/Cp932.h"
 #include "settings/CSetteiShopData.h"
 #include "tables/ConstStrings.h"
@@ -70,7 +71,7 @@ CToolCarData1Dlg::CToolCarData1Dlg(wxWindow* parent, CToolCarData1DlgModel& mode
       ->Bind(wxEVT_KILL_FOCUS, &CToolCarData1Dlg::OnEnKillfocusEditOrgaNo, this);
   Bind(wxEVT_BUTTON, &CToolCarData1Dlg::OnOK, this, wxID_OK);
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CToolCarData1Dlg::TransferDataToWindow() {

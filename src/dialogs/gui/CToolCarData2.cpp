@@ -6,6 +6,7 @@
 
 #include "dialogs/CToolCarData2Model.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 
 namespace {
 
@@ -29,5 +30,5 @@ CToolCarData2::CToolCarData2(wxWindow* parent, CToolCarData2Model& model) {
       ->SetValidator(OleDateValidator(&model.m_timeSyodoTourokuNengetu));
   FindWindow(wxString::FromAscii(kIdYuukouKigen))->SetValidator(OleDateValidator(&model.m_timeYuukouKigen));
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }

@@ -6,6 +6,7 @@
 
 #include "dialogs/CToolCarData3DlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 
 CToolCarData3Dlg::CToolCarData3Dlg(wxWindow* parent, CToolCarData3DlgModel& model) {
   SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
@@ -23,5 +24,5 @@ CToolCarData3Dlg::CToolCarData3Dlg(wxWindow* parent, CToolCarData3DlgModel& mode
     });
   }
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }

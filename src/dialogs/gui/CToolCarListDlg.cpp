@@ -8,6 +8,7 @@
 #include "dialogs/CToolCarListDlgModel.h"
 #include "dialogs/gui/ModelListCtrl.h"
 #include "dialogs/gui/ToolWindowParts.h"
+#include "dialogs/gui/WindowPlace.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ CToolCarListDlg::CToolCarListDlg(wxWindow* parent, CToolCarListDlgModel& model) 
   SetListData();
   SetMinSize(wxSize(400, 250));
   SetSize(FromDIP(wxSize(760, 420)));
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CToolCarListDlg::SetListData() {

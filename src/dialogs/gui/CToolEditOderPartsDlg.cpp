@@ -11,6 +11,7 @@
 #include "dialogs/gui/CToolCarListDlg.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/QuantityValidator.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "settings/CSetteiCarData.h"
 #include "tables/ConstStrings.h"
 
@@ -61,7 +62,7 @@ CToolEditOderPartsDlg::CToolEditOderPartsDlg(wxWindow* parent, CToolEditOderPart
   for (const char* name : g_strMoneySyumokuName) syumoku->Append(wxString::FromUTF8(name));
   Bind(wxEVT_BUTTON, &CToolEditOderPartsDlg::OnBnClickedButtonCarSelect, this, XRCID(kIdCarSelect));
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CToolEditOderPartsDlg::TransferDataToWindow() {

@@ -11,6 +11,7 @@
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/QuantityValidator.h"
 #include "dialogs/gui/ReadOnlyFields.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "tables/ConstStrings.h"
 
 namespace {
@@ -106,7 +107,7 @@ CToolEditStockPartsDlg::CToolEditStockPartsDlg(wxWindow* parent, CToolEditStockP
   Bind(wxEVT_BUTTON, &CToolEditStockPartsDlg::OnOK, this, wxID_OK);
   m_model.OnInitDialog();
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CToolEditStockPartsDlg::TransferDataToWindow() {

@@ -7,6 +7,7 @@
 
 #include "dialogs/CMoneySyumokuEditModel.h"
 #include "dialogs/gui/CMoneySyumokuEdit.h"
+#include "dialogs/gui/WindowPlace.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ CToolOptionMoneyDlg::CToolOptionMoneyDlg(wxWindow* parent, CToolOptionMoneyDlgMo
   m_model.OnInitDialog();
   SetListData();
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CToolOptionMoneyDlg::SetListData() {

@@ -8,6 +8,7 @@
 
 #include "dialogs/CToolOptionNewDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ CToolOptionNewDlg::CToolOptionNewDlg(wxWindow* parent, CToolOptionNewDlgModel& m
       ->SetValidator(NumberRangeValidator(&m_model.m_nAlarmListMaxRow, M::kAlarmRowMin, M::kAlarmRowMax));
   m_model.OnInitDialog();
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CToolOptionNewDlg::TransferDataToWindow() {

@@ -9,6 +9,7 @@
 
 #include "dialogs/CToolOptionSyuukeiDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ CToolOptionSyuukeiDlg::CToolOptionSyuukeiDlg(wxWindow* parent, CToolOptionSyuuke
   m_model.OnInitDialog();
   Check(*this, kIdNenpiSyousai)->Show(m_model.IsSyousaiShown());
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CToolOptionSyuukeiDlg::TransferDataToWindow() {

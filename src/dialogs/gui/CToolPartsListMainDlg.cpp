@@ -16,6 +16,7 @@
 #include "dialogs/gui/CToolPartsSuuryouDlg.h"
 #include "dialogs/gui/ModelListCtrl.h"
 #include "dialogs/gui/ToolWindowParts.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "settings/CSetteiPartsData.h"
 
 namespace {
@@ -84,7 +85,7 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
   SetListData();
   SetMinSize(wxSize(520, 320));
   SetSize(FromDIP(wxSize(900, 480)));
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CToolPartsListMainDlg::SetListData() {

@@ -7,6 +7,7 @@
 #include "dialogs/CToolPartsOderDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/Pickers.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "settings/CSetteiShopData.h"
 
 namespace {
@@ -23,7 +24,7 @@ CToolPartsOderDlg::CToolPartsOderDlg(wxWindow* parent, CToolPartsOderDlgModel& m
   FindWindow(wxString::FromAscii(kIdShopName))->SetValidator(Cp932TextValidator(&m_model.m_strShopName, 0));
   Bind(wxEVT_BUTTON, &CToolPartsOderDlg::OnBnClickedButtonShopSelect, this, XRCID(kIdShopSelect));
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CToolPartsOderDlg::OnBnClickedButtonShopSelect(wxCommandEvent&) {

@@ -9,6 +9,7 @@
 #include "dialogs/CToolPartsSuuryouDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/QuantityValidator.h"
+#include "dialogs/gui/WindowPlace.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ CToolPartsSuuryouDlg::CToolPartsSuuryouDlg(wxWindow* parent, CToolPartsSuuryouDl
     });
   });
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CToolPartsSuuryouDlg::TransferDataToWindow() {

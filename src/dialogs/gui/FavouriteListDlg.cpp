@@ -7,6 +7,7 @@
 
 #include "dialogs/StoreListRows.h"
 #include "dialogs/gui/ModelListCtrl.h"
+#include "dialogs/gui/WindowPlace.h"
 
 FavouriteListDlg::FavouriteListDlg(wxWindow* parent, StoreListRows& rows, const char* dialogName,
                                    const char* listName, const char* comboName,
@@ -43,7 +44,7 @@ FavouriteListDlg::FavouriteListDlg(wxWindow* parent, StoreListRows& rows, const 
   Bind(wxEVT_CHAR_HOOK, &FavouriteListDlg::OnCharHook, this);
   // The list takes what room the dialog gives it.
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void FavouriteListDlg::ShowModel() {

@@ -7,6 +7,8 @@
 #include <wx/toplevel.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/gui/WindowPlace.h"
+
 wxString TabTitle(const std::string& text) {
   wxString title = wxString::FromUTF8(text);
   title.Replace(wxS("&"), wxS("&&"));
@@ -85,6 +87,12 @@ CRect WindowRectOf(const wxTopLevelWindow& window) {
 }
 
 void PlaceAtKeptRect(wxTopLevelWindow& window, CRect& rectKept) {
-  rectKept = ToolWindowRect(rectKept, WindowRectOf(window), PresentDisplays());
+  // No rectangle kept, or none on the displays present: over the main window, not where wx made it.
+  if (ToolWindowRect(rectKept, CRect{}, PresentDisplays()) == CRect{}) {
+    CentreOverOwner(window);
+    rectKept = WindowRectOf(window);
+    return;
+  }
   window.SetSize(rectKept.left, rectKept.top, rectKept.Width(), rectKept.Height());
+  KeepPlaceWhenMapped(window);
 }

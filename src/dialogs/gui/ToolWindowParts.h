@@ -36,5 +36,5 @@ std::vector<WindowRect> PresentDisplays();
 /// The window's rectangle on the screen as the document keeps it.
 CRect WindowRectOf(const wxTopLevelWindow& window);
 /// Puts the window at the kept rectangle when it can be reached on the present displays; else the
-/// window stays where it is and its rectangle becomes the kept one.
+/// window is centred over the main window and its rectangle becomes the kept one.
 void PlaceAtKeptRect(wxTopLevelWindow& window, CRect& rectKept);

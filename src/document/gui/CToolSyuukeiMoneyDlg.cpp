@@ -5,6 +5,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/ToolWindowParts.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "document/CToolSyuukeiMoneyDlgModel.h"
 #include "platform/StringHelpers.h"
 
@@ -46,7 +47,7 @@ CToolSyuukeiMoneyDlg::CToolSyuukeiMoneyDlg(wxWindow* parent, CToolSyuukeiMoneyDl
   SetListSyuukeiData();
   SetMinSize(FromDIP(wxSize(420, 420)));
   SetSize(FromDIP(wxSize(900, 640)));
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CToolSyuukeiMoneyDlg::SetListMoneyLogData() {

@@ -6,6 +6,7 @@
 
 #include "dialogs/gui/ToolWindowEvents.h"
 #include "dialogs/gui/ToolWindowParts.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
 
 namespace {
@@ -33,7 +34,7 @@ CToolSyuukeiNenpiDlg::CToolSyuukeiNenpiDlg(wxWindow* parent, wxEvtHandler* pList
   SetListData();
   SetMinSize(FromDIP(wxSize(420, 260)));
   SetSize(FromDIP(wxSize(900, 480)));
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CToolSyuukeiNenpiDlg::ResetSyuukeiHouhou(int bNenpiSyuukeiSyousai) {

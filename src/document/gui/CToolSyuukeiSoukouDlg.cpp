@@ -4,6 +4,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/ToolWindowParts.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "document/CToolSyuukeiMoneyDlgModel.h"
 #include "document/CToolSyuukeiSoukouDlgModel.h"
 
@@ -33,7 +34,7 @@ CToolSyuukeiSoukouDlg::CToolSyuukeiSoukouDlg(wxWindow* parent, CToolSyuukeiSouko
   SetListData();
   SetMinSize(FromDIP(wxSize(420, 260)));
   SetSize(FromDIP(wxSize(900, 480)));
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CToolSyuukeiSoukouDlg::SetListData() {

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/gui/WindowPlace.h"
 #include "export/CBrowseFileOutKakuninDlgModel.h"
 #include "export/gui/CToolBrowseOptionDlg2.h"
 
@@ -28,7 +29,7 @@ CBrowseFileOutKakuninDlg::CBrowseFileOutKakuninDlg(wxWindow* parent, CBrowseFile
   m_model.MakeSummaryText();
   ShowSummaryText();  // before the size is fixed, so that the longest line fits
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CBrowseFileOutKakuninDlg::ShowSummaryText() {

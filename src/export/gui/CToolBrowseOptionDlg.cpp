@@ -6,6 +6,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "export/CToolBrowseOptionDlgModel.h"
 #include "export/CToolEditCarNameForBrawseFolderDlgModel.h"
 #include "export/gui/CToolEditCarNameForBrawseFolderDlg.h"
@@ -26,7 +27,7 @@ CToolBrowseOptionDlg::CToolBrowseOptionDlg(wxWindow* parent, CToolBrowseOptionDl
         ->SetValidator(NumberRangeValidator(&(m_model.*f.member), f.low, f.high));
   Bind(wxEVT_BUTTON, &CToolBrowseOptionDlg::OnButtonCarName, this, XRCID(kIdCarNameEdit));
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CToolBrowseOptionDlg::TransferDataToWindow() {

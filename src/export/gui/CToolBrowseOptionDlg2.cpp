@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/gui/WindowPlace.h"
 #include "export/CToolBrowseOptionDlg2Model.h"
 
 namespace {
@@ -57,7 +58,7 @@ CToolBrowseOptionDlg2::CToolBrowseOptionDlg2(wxWindow* parent, CToolBrowseOption
     : m_model(model) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("187"));
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CToolBrowseOptionDlg2::TransferDataToWindow() {

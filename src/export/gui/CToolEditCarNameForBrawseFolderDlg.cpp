@@ -7,6 +7,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "export/CToolEditCarNameForBrawseFolderDlgModel.h"
 #include "platform/Cp932.h"
 
@@ -31,7 +32,7 @@ CToolEditCarNameForBrawseFolderDlg::CToolEditCarNameForBrawseFolderDlg(
   XRCCTRL(*this, kIdLabel1, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strLabel1));
   XRCCTRL(*this, kIdLabel2, wxStaticText)->SetLabel(wxString::FromUTF8(m_model.m_strLabel2));
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CToolEditCarNameForBrawseFolderDlg::OnOK(wxCommandEvent&) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "dialogs/gui/ToolWindowParts.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "myweb/gui/CMyWebHtmlFileOutKakuninDlg.h"
 #include "myweb/gui/MyWebIcons.h"
 #include "myweb/gui/MyWebRowList.h"
@@ -63,9 +64,10 @@ CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& m
   const CRect& rect = m_model.m_rectMyWebBaseListDlg;
   if (rect == CRect{}) {
     SetSize(FromDIP(wxSize(760, 480)));
-    CentreOnParent();
+    CentreOverOwner(*this);
   } else {
     SetSize(rect.left, rect.top, rect.Width(), rect.Height());
+    KeepPlaceWhenMapped(*this);
   }
 }
 

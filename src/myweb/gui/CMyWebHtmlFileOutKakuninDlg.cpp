@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/gui/WindowPlace.h"
 #include "myweb/gui/MyWebControls.h"
 
 namespace {
@@ -19,7 +20,7 @@ constexpr const char* kIdDesignGazouHidari = "1550";
 CMyWebHtmlFileOutKakuninDlg::CMyWebHtmlFileOutKakuninDlg(wxWindow* parent) {
   wxXmlResource::Get()->LoadDialog(this, parent, wxS("204"));
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool CMyWebHtmlFileOutKakuninDlg::TransferDataToWindow() {

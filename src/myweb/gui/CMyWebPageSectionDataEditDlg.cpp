@@ -5,6 +5,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "myweb/CMyWebPageSectionDataEditDlgModel.h"
 #include "myweb/CToolMyWebOptionDlgModel.h"
 #include "myweb/gui/CToolMyWebOptionDlg.h"
@@ -104,7 +105,7 @@ CMyWebPageSectionDataEditDlg::CMyWebPageSectionDataEditDlg(wxWindow* parent,
   TransferDataToWindow();
   EnableControls();
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CMyWebPageSectionDataEditDlg::EnableControls() {

@@ -7,6 +7,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "myweb/CMyWebGroupDataEditDlgModel.h"
 #include "myweb/CMyWebPageDataEditDlgModel.h"
 #include "myweb/CToolMyWebOptionDlgModel.h"
@@ -101,7 +102,7 @@ CToolMyWebOptionDlg::CToolMyWebOptionDlg(wxWindow* parent, CToolMyWebOptionDlgMo
   TransferDataToWindow();
   SetListBoxData();
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 void CToolMyWebOptionDlg::SetListBoxData() {

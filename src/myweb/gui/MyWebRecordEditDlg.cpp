@@ -4,6 +4,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 
 MyWebRecordEditDlg::MyWebRecordEditDlg(wxWindow* parent, CMyWebPictureDlgModel& model,
                                        MyWebRecordEditLayout layout)
@@ -19,7 +20,7 @@ MyWebRecordEditDlg::MyWebRecordEditDlg(wxWindow* parent, CMyWebPictureDlgModel& 
   TransferDataToWindow();
   m_picture->Enable();
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
 }
 
 bool MyWebRecordEditDlg::TransferDataToWindow() {

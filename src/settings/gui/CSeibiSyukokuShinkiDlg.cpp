@@ -5,6 +5,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "settings/CSeibiSyukokuShinkiDlgModel.h"
 
 namespace {
@@ -21,6 +22,6 @@ CSeibiSyukokuShinkiDlg::CSeibiSyukokuShinkiDlg(wxWindow* parent, CSeibiSyukokuSh
   XRCCTRL(*this, kIdSeibiKasyoTanni, wxTextCtrl)
       ->SetValidator(Cp932TextValidator(&model.m_strSeibiKasyoTanni, 0));
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
   XRCCTRL(*this, kIdSeibiKasyoName, wxTextCtrl)->SetFocus();
 }

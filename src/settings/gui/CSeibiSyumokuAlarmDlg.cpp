@@ -6,6 +6,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "dialogs/gui/ModelListCtrl.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "settings/CSeibiSyumokuAlarmDlgModel.h"
 #include "settings/gui/CSeibiSyukokuShinkiDlg.h"
 
@@ -37,7 +38,7 @@ CSeibiSyumokuAlarmDlg::CSeibiSyumokuAlarmDlg(wxWindow* parent, CSeibiSyumokuAlar
   SetListData();
   m_list->SetMinSize(FromDIP(wxSize(320, 320)));
   GetSizer()->SetSizeHints(this);
-  CentreOnParent();
+  CentreOverOwner(*this);
   m_list->SetFocus();
 }
 

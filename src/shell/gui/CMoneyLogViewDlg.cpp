@@ -6,6 +6,7 @@
 
 #include "dialogs/gui/ToolWindowEvents.h"
 #include "dialogs/gui/ToolWindowParts.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "platform/StringHelpers.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/ListToolWindowSet.h"
@@ -33,7 +34,7 @@ CMoneyLogViewDlg::CMoneyLogViewDlg(wxWindow* parent, wxEvtHandler* pParentView, 
   m_model.OnInitDialog();
   SetMinSize(FromDIP(wxSize(560, 220)));
   SetSize(FromDIP(wxSize(760, 360)));
-  CentreOnParent();
+  CentreOverOwner(*this);
   auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
   SetTabTexts(tabs, m_model.m_strTabName, m_model.m_nTabCurSel);
   tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {

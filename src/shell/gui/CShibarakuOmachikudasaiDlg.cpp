@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "dialogs/gui/WindowPlace.h"
+
 namespace {
 
 constexpr const char* kIdProgress = "1434";
@@ -18,7 +20,7 @@ CShibarakuOmachikudasaiDlg::CShibarakuOmachikudasaiDlg(wxWindow* parent) {
   m_ctrProgress->SetRange(kRange);
   m_ctrProgress->SetValue(0);
   Fit();
-  CentreOnParent();
+  CentreOverOwner(*this);
   Show();
   Raise();
   PaintNow();

@@ -8,10 +8,21 @@
 wxStatusBar* CreateDocumentStatusBar(wxWindow* parent) {
   auto* bar =
       new wxStatusBar(parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
-  const auto widths = StatusPaneWidths([bar](std::string_view text) {
+  const auto textWidth = [bar](std::string_view text) {
     return bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size())).x;
+  };
+  const auto wanted = StatusPaneWidths(textWidth);
+  const int nDescriptionRoom = textWidth(kStatusDescriptionRoomText) + kStatusPaneMargin;
+  bar->SetFieldsCount(kStatusPaneCount, wanted.data());
+  // Fitted again at every size: a narrow window keeps the money and page panes whole and the
+  // description in sight, and cuts the other panes' texts instead.
+  bar->Bind(wxEVT_SIZE, [bar, wanted, nDescriptionRoom](wxSizeEvent& event) {
+    const auto fitted = FitStatusPanes(wanted, bar->GetClientSize().x, nDescriptionRoom);
+    bool bSame = true;
+    for (int i = 0; i < kStatusPaneCount; ++i) bSame = bSame && bar->GetStatusWidth(i) == fitted[i];
+    if (!bSame) bar->SetStatusWidths(kStatusPaneCount, fitted.data());
+    event.Skip();
   });
-  bar->SetFieldsCount(kStatusPaneCount, widths.data());
   EraseStatusBarBeforeDrawing(bar);
   return bar;
 }

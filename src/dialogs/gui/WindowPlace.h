@@ -1,0 +1,13 @@
+#pragma once
+// Where the program's own windows open. A window manager such as openbox places a window by its own rule
+// as it maps it and may overrule a place the program asked for before, so a window placed here is put
+// back at its place each time the window manager has mapped it.
+class wxTopLevelWindow;
+
+/// Centres the window over the window it belongs to on the screen: its parent's top-level window, or the
+/// main window where that is a document window (a page of the main window, which passes for a window of
+/// its own at the screen's top-left corner). The place is kept once the window is mapped.
+void CentreOverOwner(wxTopLevelWindow& window);
+
+/// Each time the window is mapped, puts it back where it was asked to be just before.
+void KeepPlaceWhenMapped(wxTopLevelWindow& window);
