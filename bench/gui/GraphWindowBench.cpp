@@ -3,7 +3,9 @@
 // between two plot points; and the page drawn by the wx painter into a 1600 x 1000 image. Each paint is
 // forced with Update(), so a timed step includes the drawing it causes; "paints" counts them.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -158,6 +160,41 @@ void BM_GraphWindowPage(benchmark::State& state) {
   });
 }
 
+// The program's resident memory in MB.
+double ResidentMb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Memory, not time: the window turned from page 1 through 1,000 pages and back, each turn painted and
+// followed by the idle work (the pages drawn ahead). grown_mb: resident memory after the trip less that
+// after the first page; it must not grow with the pages visited.
+void BM_GraphWindowPagingMemory(benchmark::State& state) {
+  OpenBook book(static_cast<int>(state.range(0)));
+  book.Doc().m_nGraphPageCurrent[0] = 1;
+  CTavimorScrollView& view = book.ShowGraph();
+  double first = 0, after = 0;
+  for (auto _ : state) {
+    Command(view, ID_GRAPH_PAGE_FIRST);
+    view.Canvas()->Update();
+    Pump();
+    first = ResidentMb();
+    for (int n = 0; n < 2000; ++n) {
+      Command(view, n < 1000 ? ID_GRAPH_PAGE_NEXT : ID_GRAPH_PAGE_PREV);
+      view.Canvas()->Update();
+      Pump();
+    }
+    after = ResidentMb();
+  }
+  state.counters["first_page_mb"] = first;
+  state.counters["after_trip_mb"] = after;
+  state.counters["grown_mb"] = after - first;
+}
+
 void BM_GraphWindowZoom(benchmark::State& state) {
   OpenBook book(static_cast<int>(state.range(0)));
   TimeSteps(state, book, [](CTavimorScrollView& view, int n) {
@@ -223,6 +260,7 @@ BENCHMARK(BM_GraphWindowShow)
 BENCHMARK(BM_GraphWindowRepaint)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowScroll)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowPage)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphWindowPagingMemory)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowZoom)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowHover)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WxPainterPage)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

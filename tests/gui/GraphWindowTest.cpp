@@ -24,6 +24,7 @@
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -362,6 +363,14 @@ TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
   Command(ID_GRAPH_TYPE_ICHIRAN);
   Command(ID_GRAPH_PAGE_FIRST);
   view->GetFrame()->Raise();
+  // At a desktop scale of 2 only a smaller page is kept and drawn ahead (the limits count device pixels);
+  // its rows are scrolled into view.
+  if (view->Canvas()->GetContentScaleFactor() > 1) {
+    for (int n = 0; n < 5; ++n) Command(ID_GRAPH_ZOOM_OUT);
+    RunMainLoop(300);
+    ASSERT_NE(EntryOnPage(), nullptr);
+    view->Canvas()->Scroll(0, At({0, EntryOnPage()->GetRectGraphLogDate().top}).y / 16);
+  }
   RunMainLoop(500);
   ASSERT_GE(Doc().m_nGraphPageCount[0], 3);
   const std::vector<unsigned char> first = DrawnPixels(view->Canvas());
@@ -386,6 +395,51 @@ TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
   view->Canvas()->Refresh();
   EXPECT_TRUE(DrawnPixels(view->Canvas()) == changed) << "the turn showed the page drawn before the change";
   Send(ID_GRAPH_SHOW_PROT);
+  Command(ID_GRAPH_ZOOM_RESET);
+}
+
+// At a desktop scale of 2 the page is drawn with the device's pixels, whether painted or copied from a
+// page drawn ahead: most inked squares of 2 × 2 device pixels (one window pixel) hold an edge of a text.
+// A page kept at the window's pixels and doubled makes every such square one colour.
+TEST_F(GraphWindowTest, ThePageIsDrawnWithTheDevicePixelsOfTheDesktopScale) {
+  const double scale = view->Canvas()->GetContentScaleFactor();
+  if (scale < 2) GTEST_SKIP() << "the desktop's scale is 1 (the run with GDK_SCALE=2 tests this)";
+  Command(ID_GRAPH_TYPE_ICHIRAN);
+  Command(ID_GRAPH_PAGE_FIRST);
+  // A page small enough to be kept and drawn ahead at this scale (the default page is drawn each time).
+  for (int n = 0; n < 5; ++n) Command(ID_GRAPH_ZOOM_OUT);
+  view->GetFrame()->Raise();
+  RunMainLoop(500);
+  // The share of one-colour squares among the inked squares of the page in the window.
+  auto sameColourShare = [&] {
+    const std::vector<unsigned char> pixels = DrawnPixels(view->Canvas());
+    const int width = static_cast<int>(view->Canvas()->GetSize().x * scale);
+    auto at = [&](int x, int y) {
+      const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x) * 4;
+      return pixels[i] | pixels[i + 1] << 8 | pixels[i + 2] << 16;
+    };
+    const wxSize client = view->Canvas()->GetClientSize();
+    int inked = 0, same = 0;
+    for (int y = 0; y < client.y; ++y)
+      for (int x = 0; x < client.x; ++x) {
+        const int dx = static_cast<int>(x * scale), dy = static_cast<int>(y * scale);
+        const int c[4] = {at(dx, dy), at(dx + 1, dy), at(dx, dy + 1), at(dx + 1, dy + 1)};
+        if (c[0] == 0xFFFFFF && c[1] == 0xFFFFFF && c[2] == 0xFFFFFF && c[3] == 0xFFFFFF) continue;
+        ++inked;
+        same += c[0] == c[1] && c[0] == c[2] && c[0] == c[3] ? 1 : 0;
+      }
+    EXPECT_GT(inked, 1000) << "nothing drawn";
+    return static_cast<double>(same) / std::max(inked, 1);
+  };
+  const double painted = sameColourShare();
+  Shot("graph-device-pixels");
+  Send(ID_GRAPH_PAGE_NEXT);
+  ASSERT_NE(EntryOnPage()->GetRectGraphLogDate().Width(), 0) << "the page was not drawn ahead";
+  const double ahead = sameColourShare();
+  std::printf("one-colour inked squares: painted %.3f, drawn ahead %.3f\n", painted, ahead);
+  EXPECT_LT(painted, 0.9) << "the page painted";
+  EXPECT_LT(ahead, 0.9) << "the page drawn ahead";
+  Command(ID_GRAPH_ZOOM_RESET);
 }
 
 TEST_F(GraphWindowTest, AnEntryDeletedWhileHoveredLeavesNoPointerBehind) {

@@ -12,6 +12,7 @@
 // cairo's and GTK's own calls, declared here: their headers are not installed with wx's.
 extern "C" {
 void* cairo_image_surface_create(int format, int width, int height);
+void cairo_surface_set_device_scale(void* surface, double x_scale, double y_scale);
 unsigned char* cairo_image_surface_get_data(void* surface);
 int cairo_image_surface_get_stride(void* surface);
 void cairo_surface_flush(void* surface);
@@ -32,8 +33,11 @@ void Flush(int rounds) {
 }
 
 std::vector<unsigned char> DrawnPixels(wxWindow* window) {
-  const wxSize size = window->GetSize();
+  // At the desktop's scale, as the screen shows it: a capture at scale 1 would hide a blurred copy.
+  const double scale = window->GetContentScaleFactor();
+  const wxSize size = window->GetSize() * scale;
   void* surface = cairo_image_surface_create(0 /* ARGB32 */, size.x, size.y);
+  cairo_surface_set_device_scale(surface, scale, scale);
   void* cr = cairo_create(surface);
   gtk_widget_draw(window->GetHandle(), cr);
   cairo_destroy(cr);

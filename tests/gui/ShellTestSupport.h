@@ -20,7 +20,8 @@ namespace guitest {
 
 /// Runs the event loop's pending work: idle handlers, CallAfter calls, pending deletes.
 void Flush(int rounds = 3);
-/// The window as GTK draws it now, pixel for pixel (its paint handlers run to draw it).
+/// The window as GTK draws it now, pixel for pixel at the desktop's scale (its paint handlers run to draw
+/// it): ARGB rows of GetSize() times GetContentScaleFactor() pixels.
 std::vector<unsigned char> DrawnPixels(wxWindow* window);
 /// The sample book's path in the source tree.
 std::string SamplePath();

@@ -13,8 +13,8 @@ extern "C" void gtk_scrolled_window_set_overlay_scrolling(void* scrolled_window,
 
 namespace {
 
-// Pages drawn ahead are kept up to 16 MiB each (the default page is about 4 MiB); a page zoomed bigger
-// is drawn when it is turned to.
+// Pages drawn ahead are kept up to 16 MiB each in device pixels (the default page is about 4 MiB at
+// scale 1); a page zoomed bigger is drawn when it is turned to.
 constexpr long long kMaxAheadPixels = 4LL * 1024 * 1024;
 
 }  // namespace
@@ -27,6 +27,11 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   gtk_scrolled_window_set_overlay_scrolling(GetHandle(), 0);
   Bind(wxEVT_PAINT, &GraphCanvas::OnPaint, this);
   Bind(wxEVT_IDLE, &GraphCanvas::OnIdle, this);
+  // Pages kept at the old scale would be copied blurred or too sharp: all drawn again at the new one.
+  Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& e) {
+    Refresh();
+    e.Skip();
+  });
   Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
     // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights.
     if (!e.ButtonIsDown(wxMOUSE_BTN_ANY) && !e.ShiftDown() && !e.ControlDown())
@@ -107,7 +112,7 @@ void GraphCanvas::TurnPage(int nFrom, const GraphHoverState& left, int nTo, cons
 
 int GraphCanvas::PageAheadWanted(int nShown, int nPages, const GraphHoverState& hover) const {
   const wxSize size = PageSize();
-  if (static_cast<long long>(size.x) * size.y > kMaxAheadPixels) return 0;
+  if (GraphPageBitmap::DevicePixels(size, GetContentScaleFactor()) > kMaxAheadPixels) return 0;
   return m_ahead.Wanted(nShown, nPages, AxisHighlightOf(hover));
 }
 
@@ -115,7 +120,8 @@ bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::
   GraphPageBitmap page;
   bool drawn = false;
   const wxRect shown(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize());
-  if (!page.Draw(shown, PageSize(), [&](wxDC& dc) { drawn = draw(dc); }) || !drawn) return false;
+  const double scale = GetContentScaleFactor();
+  if (!page.Draw(shown, PageSize(), scale, [&](wxDC& dc) { drawn = draw(dc); }) || !drawn) return false;
   m_ahead.Keep(nPage, AxisHighlightOf(hover), page);
   return true;
 }

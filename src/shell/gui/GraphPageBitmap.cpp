@@ -4,7 +4,7 @@
 
 namespace {
 
-// 32 MiB of pixels at most: a page zoomed beyond that is drawn each time as before.
+// 32 MiB of pixels at most (device pixels): a page zoomed beyond that is drawn each time as before.
 constexpr long long kMaxPixels = 8LL * 1024 * 1024;
 
 }  // namespace
@@ -13,15 +13,20 @@ void GraphPageBitmap::MarkStale(const wxRect& rect) {
   if (!m_bAllStale) m_stale.Union(rect);
 }
 
-bool GraphPageBitmap::Draw(const wxRect& area, const wxSize& pageSize,
+long long GraphPageBitmap::DevicePixels(const wxSize& pageSize, double scale) {
+  return static_cast<long long>(pageSize.x * scale) * static_cast<long long>(pageSize.y * scale);
+}
+
+bool GraphPageBitmap::Draw(const wxRect& area, const wxSize& pageSize, double scale,
                            const std::function<void(wxDC&)>& draw) {
-  if (static_cast<long long>(pageSize.x) * pageSize.y > kMaxPixels || pageSize.x <= 0 || pageSize.y <= 0) {
+  if (DevicePixels(pageSize, scale) > kMaxPixels || pageSize.x <= 0 || pageSize.y <= 0) {
     m_bitmap = wxBitmap();
     m_bAllStale = true;
     return false;
   }
-  if (!Holds(pageSize)) {
-    m_bitmap.Create(pageSize, 24);
+  // Made with the window's device pixels, so that the copy is as sharp as a page drawn on the window.
+  if (!Holds(pageSize) || m_bitmap.GetScaleFactor() != scale) {
+    m_bitmap.CreateWithDIPSize(pageSize, scale, 24);
     m_bAllStale = true;
   }
   if (m_bAllStale) {
@@ -45,7 +50,7 @@ bool GraphPageBitmap::Draw(const wxRect& area, const wxSize& pageSize,
 
 void GraphPageBitmap::Paint(wxDC& target, const wxRect& area, const wxSize& pageSize,
                             const std::function<void(wxDC&)>& draw) {
-  if (!Draw(area, pageSize, draw)) {
+  if (!Draw(area, pageSize, target.GetContentScaleFactor(), draw)) {
     draw(target);
     return;
   }

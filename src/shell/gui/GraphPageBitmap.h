@@ -16,15 +16,19 @@ class GraphPageBitmap {
   /// Marks a rectangle of the page (unscrolled pixels) stale.
   void MarkStale(const wxRect& rect);
   /// Paints the rectangle `area` (unscrolled pixels) of a page `pageSize` pixels big on `target`, a DC
-  /// prepared for the scrolling: draws the stale parts of the area with `draw` into the bitmap, then copies.
-  /// A page too big to keep is drawn straight onto the target.
+  /// prepared for the scrolling: draws the stale parts of the area with `draw` into the bitmap, at the
+  /// target's scale, then copies. A page too big to keep is drawn straight onto the target.
   void Paint(wxDC& target, const wxRect& area, const wxSize& pageSize,
              const std::function<void(wxDC&)>& draw);
-  /// Draws the stale parts of `area` with `draw` into the bitmap only; false, with nothing kept, for a page
-  /// too big to keep.
-  bool Draw(const wxRect& area, const wxSize& pageSize, const std::function<void(wxDC&)>& draw);
+  /// Draws the stale parts of `area` with `draw` into the bitmap only, made with `scale` device pixels a
+  /// pixel (a bitmap of another scale is drawn anew); false, with nothing kept, for a page too big to keep.
+  bool Draw(const wxRect& area, const wxSize& pageSize, double scale, const std::function<void(wxDC&)>& draw);
   /// Whether a page of that size is kept here, drawn or partly drawn.
-  bool Holds(const wxSize& pageSize) const { return m_bitmap.IsOk() && m_bitmap.GetSize() == pageSize; }
+  bool Holds(const wxSize& pageSize) const {
+    return m_bitmap.IsOk() && m_bitmap.GetLogicalSize() == pageSize;
+  }
+  /// The device pixels of a page that size at that scale: what the limits of kept pages count.
+  static long long DevicePixels(const wxSize& pageSize, double scale);
   /// Runs `measure` with a DC of the kind the page is drawn on, drawing nothing (a page kept must hold).
   void Measure(const std::function<void(wxDC&)>& measure);
 
