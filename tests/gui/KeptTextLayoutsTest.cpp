@@ -2,20 +2,13 @@
 // and still right after older texts made room for newer ones.
 #include "dialogs/gui/KeptTextLayouts.h"
 
+#include <gdk/gdk.h>
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
 #include <string>
-
-// cairo's and Pango's own calls, declared here: their headers are not installed with wx's.
-extern "C" {
-void* cairo_image_surface_create(int format, int width, int height);
-void cairo_surface_destroy(void* surface);
-void* cairo_create(void* surface);
-void cairo_destroy(void* cr);
-const char* pango_layout_get_text(void* layout);
-}
 
 namespace guitest {
 namespace {
@@ -23,15 +16,15 @@ namespace {
 class KeptTextLayoutsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    surface = cairo_image_surface_create(0 /* ARGB32 */, 200, 50);
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 200, 50);
     cr = cairo_create(surface);
   }
   void TearDown() override {
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
   }
-  void* surface = nullptr;
-  void* cr = nullptr;
+  cairo_surface_t* surface = nullptr;
+  cairo_t* cr = nullptr;
   const wxFont font = wxFont(wxFontInfo(12).FaceName(wxS("Sans")));
   const std::string key = KeptTextLayouts::FontKey(font);
 };
@@ -56,8 +49,41 @@ TEST_F(KeptTextLayoutsTest, TextsUsedSinceTheLastTurnStayAndDroppedOnesAreMadeAg
   for (const char* text : {"d", "e", "f", "g", "h"}) store.LayoutOf(cr, key, font, text);
   // Long unused: dropped, and laid out anew with its own text.
   void* again = store.LayoutOf(cr, key, font, "a");
-  EXPECT_STREQ(pango_layout_get_text(again), "a");
-  EXPECT_STREQ(pango_layout_get_text(store.LayoutOf(cr, key, font, "h")), "h");
+  EXPECT_STREQ(pango_layout_get_text(static_cast<PangoLayout*>(again)), "a");
+  EXPECT_STREQ(pango_layout_get_text(static_cast<PangoLayout*>(store.LayoutOf(cr, key, font, "h"))), "h");
+}
+
+// The desktop's text scale changed while the program runs (GDK_DPI_SCALE at start-up is the same path):
+// texts are laid out again at the new resolution, as wx measures them there.
+TEST_F(KeptTextLayoutsTest, AChangeOfTheScreensResolutionLaysTheTextsOutAgain) {
+  GdkScreen* screen = gdk_screen_get_default();
+  ASSERT_NE(screen, nullptr);
+  const double dpi = gdk_screen_get_resolution(screen);
+  KeptTextLayouts store(10);
+  const wxSize before = KeptTextLayouts::Size(store.LayoutOf(cr, key, font, "給油 12,345 km"));
+  gdk_screen_set_resolution(screen, (dpi > 0 ? dpi : 96) * 1.5);
+  const wxSize after = KeptTextLayouts::Size(store.LayoutOf(cr, key, font, "給油 12,345 km"));
+  wxBitmap bitmap(200, 50);
+  wxMemoryDC dc(bitmap);
+  dc.SetFont(font);
+  const wxSize wx = dc.GetTextExtent(wxString::FromUTF8("給油 12,345 km"));
+  gdk_screen_set_resolution(screen, dpi);
+  EXPECT_GT(after.x, before.x * 4 / 3);
+  EXPECT_EQ(after, wx);
+  EXPECT_EQ(KeptTextLayouts::Size(store.LayoutOf(cr, key, font, "給油 12,345 km")), before);
+}
+
+// The last book closed: every store gives its layouts back and lays out anew when next asked.
+TEST_F(KeptTextLayoutsTest, ReleasedStoresLayTheirTextsOutAnew) {
+  KeptTextLayouts store(10);
+  void* layout = store.LayoutOf(cr, key, font, "a");
+  g_object_ref(layout);  // kept alive here to see the store let go of it
+  KeptTextLayouts::ReleaseAll();
+  EXPECT_EQ(G_OBJECT(layout)->ref_count, 1u);
+  void* again = store.LayoutOf(cr, key, font, "a");
+  EXPECT_NE(again, layout);
+  EXPECT_STREQ(pango_layout_get_text(static_cast<PangoLayout*>(again)), "a");
+  g_object_unref(layout);
 }
 
 }  // namespace

@@ -1,19 +1,11 @@
 #include "dialogs/gui/KeptTextLayouts.h"
 
+#include <gdk/gdk.h>
+#include <pango/pangocairo.h>
 #include <wx/fontutil.h>
 
-// Pango's, cairo's and GObject's own calls, declared here: their headers are not installed with wx's.
-extern "C" {
-void* pango_cairo_create_layout(void* cr);
-void pango_cairo_update_layout(void* cr, void* layout);
-void pango_cairo_show_layout(void* cr, void* layout);
-void pango_layout_set_font_description(void* layout, const void* description);
-void pango_layout_set_text(void* layout, const char* text, int length);
-void pango_layout_get_pixel_size(void* layout, int* width, int* height);
-void g_object_unref(void* object);
-void cairo_move_to(void* cr, double x, double y);
-void cairo_set_source_rgba(void* cr, double red, double green, double blue, double alpha);
-}
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,37 +14,85 @@ void Release(std::unordered_map<std::string, void*>& layouts) {
   layouts.clear();
 }
 
+// The stores alive, for ReleaseAll; they are few and made once.
+std::vector<KeptTextLayouts*>& Stores() {
+  static std::vector<KeptTextLayouts*> stores;
+  return stores;
+}
+
+// The resolution texts are laid out at: the screen's (GDK_DPI_SCALE and the desktop's text scale
+// included), as GTK's own widgets and wx's DCs lay them out; Pango's 96 where GDK knows none.
+double ScreenResolution() {
+  GdkScreen* screen = gdk_screen_get_default();
+  const double dpi = screen ? gdk_screen_get_resolution(screen) : -1;
+  return dpi > 0 ? dpi : 96.0;
+}
+
+// The desktop's font options (hinting, antialiasing): not set on the layouts, which take those of the
+// surface they draw on as wx's DCs do, but a change of them is a change of theme to lay out again for.
+const cairo_font_options_t* ScreenFontOptions() {
+  GdkScreen* screen = gdk_screen_get_default();
+  return screen ? gdk_screen_get_font_options(screen) : nullptr;
+}
+
 }  // namespace
 
+KeptTextLayouts::KeptTextLayouts(std::size_t nKept) : m_nKept(nKept) { Stores().push_back(this); }
+
 KeptTextLayouts::~KeptTextLayouts() {
-  Release(m_recent);
-  Release(m_older);
+  Release();
+  Stores().erase(std::remove(Stores().begin(), Stores().end(), this), Stores().end());
+}
+
+void KeptTextLayouts::Release() {
+  ::Release(m_recent);
+  ::Release(m_older);
+  if (m_context) g_object_unref(m_context);
+  m_context = nullptr;
+  m_strScreen.clear();
+}
+
+void KeptTextLayouts::ReleaseAll() {
+  for (KeptTextLayouts* store : Stores()) store->Release();
+}
+
+std::string KeptTextLayouts::ScreenKey() {
+  std::string key = std::to_string(ScreenResolution());
+  if (const cairo_font_options_t* options = ScreenFontOptions())
+    key += '/' + std::to_string(cairo_font_options_hash(options));
+  return key;
 }
 
 void* KeptTextLayouts::LayoutOf(void* cr, const std::string& strFontKey, const wxFont& font,
                                 std::string_view text) {
+  auto* const context = static_cast<cairo_t*>(cr);
+  if (std::string strScreen = ScreenKey(); !m_context || strScreen != m_strScreen) {
+    Release();
+    m_context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_cairo_context_set_resolution(static_cast<PangoContext*>(m_context), ScreenResolution());
+    m_strScreen = std::move(strScreen);
+  }
+  // Layouts hold no target: the cairo context they were made for may be gone; each use brings the
+  // store's context up to date with the one it draws on (a change of its font options or transform lays
+  // the texts out again, a move does not).
+  pango_cairo_update_context(context, static_cast<PangoContext*>(m_context));
   std::string key = strFontKey;
   key += '\x1f';
   key += text;
-  // Layouts hold no target: the context they were made on may be gone; each use brings its layout up
-  // to date with the context it draws on (a change of font options lays it out again, a move does not).
-  if (auto it = m_recent.find(key); it != m_recent.end()) {
-    pango_cairo_update_layout(cr, it->second);
-    return it->second;
-  }
+  if (auto it = m_recent.find(key); it != m_recent.end()) return it->second;
   if (m_recent.size() >= m_nKept) {
-    Release(m_older);
+    ::Release(m_older);
     m_older.swap(m_recent);
   }
   void* layout = nullptr;
   if (auto it = m_older.find(key); it != m_older.end()) {
     layout = it->second;
     m_older.erase(it);
-    pango_cairo_update_layout(cr, layout);
   } else {
-    layout = pango_cairo_create_layout(cr);
-    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
-    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    PangoLayout* made = pango_layout_new(static_cast<PangoContext*>(m_context));
+    pango_layout_set_font_description(made, font.GetNativeFontInfo()->description);
+    pango_layout_set_text(made, text.data(), static_cast<int>(text.size()));
+    layout = made;
   }
   m_recent.emplace(std::move(key), layout);
   return layout;
@@ -64,13 +104,14 @@ std::string KeptTextLayouts::FontKey(const wxFont& font) {
 
 wxSize KeptTextLayouts::Size(void* layout) {
   int w = 0, h = 0;
-  pango_layout_get_pixel_size(layout, &w, &h);
+  pango_layout_get_pixel_size(static_cast<PangoLayout*>(layout), &w, &h);
   return wxSize(w, h);
 }
 
 void KeptTextLayouts::Show(void* cr, void* layout, const wxColour& colour, int x, int y) {
-  cairo_set_source_rgba(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
+  auto* const context = static_cast<cairo_t*>(cr);
+  cairo_set_source_rgba(context, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0,
                         colour.Alpha() / 255.0);
-  cairo_move_to(cr, x, y);
-  pango_cairo_show_layout(cr, layout);
+  cairo_move_to(context, x, y);
+  pango_cairo_show_layout(context, static_cast<PangoLayout*>(layout));
 }

@@ -15,15 +15,19 @@
 class KeptTextLayouts {
  public:
   /// Keeps the layouts of about nKept texts used last (between nKept and twice as many).
-  explicit KeptTextLayouts(std::size_t nKept) : m_nKept(nKept) {}
+  explicit KeptTextLayouts(std::size_t nKept);
   ~KeptTextLayouts();
   KeptTextLayouts(const KeptTextLayouts&) = delete;
   KeptTextLayouts& operator=(const KeptTextLayouts&) = delete;
 
-  /// The layout of text (UTF-8, one line) in font, made once and kept; brought up to date with cr (its
+  /// The layout of text (UTF-8, one line) in font, made once and kept at the screen's text resolution
+  /// and font options (a change of either lays every text out again); brought up to date with cr (its
   /// surface's font options) before it is returned. strFontKey names the font (see FontKey) and whatever
   /// else the caller's texts differ by. The layout stays the store's: it lives until the next call.
   void* LayoutOf(void* cr, const std::string& strFontKey, const wxFont& font, std::string_view text);
+
+  /// Gives back every layout of every store (the last book closed: its texts are not drawn again).
+  static void ReleaseAll();
 
   /// A key for a font's layouts: what its description says.
   static std::string FontKey(const wxFont& font);
@@ -33,7 +37,16 @@ class KeptTextLayouts {
   static void Show(void* cr, void* layout, const wxColour& colour, int x, int y);
 
  private:
+  void Release();
+  /// What the screen lays texts out at now (its resolution and font options), as a key.
+  static std::string ScreenKey();
+
   std::size_t m_nKept;
+  // One Pango context for every layout of the store, set to the screen's resolution; m_strScreen says
+  // which resolution and desktop font options it was made for, and a store finding either changed
+  // starts afresh.
+  void* m_context = nullptr;
+  std::string m_strScreen;
   // Two generations: layouts used since the last turn, and those of the turn before. A turn drops the
   // older ones, so the texts in use (a page's) stay while a long scroll passes through.
   std::unordered_map<std::string, void*> m_recent;

@@ -26,6 +26,7 @@
 #include "dialogs/gui/CToolOptionNewDlg.h"
 #include "dialogs/gui/CToolOptionSyuukeiDlg.h"
 #include "dialogs/gui/CToolPartsListMainDlg.h"
+#include "dialogs/gui/KeptTextLayouts.h"
 #include "dialogs/gui/Pickers.h"
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiMoneyDlgModel.h"
@@ -88,6 +89,10 @@ TavimorDocument::TavimorDocument() : m_doc(std::make_unique<CTavimorDoc>(*this))
 TavimorDocument::~TavimorDocument() {
   // The book's entries are freed now: their pages go back to the system rather than stay with the heap.
   m_doc.reset();
+  // The last book gone, the texts its lists and graph drew are not drawn again soon: their layouts go too.
+  if (wxDocManager* manager = wxDocManager::GetDocumentManager();
+      !manager || manager->GetDocumentsVector().size() <= 1)
+    KeptTextLayouts::ReleaseAll();
   platform::ReturnFreedHeapPages();
 }
 
