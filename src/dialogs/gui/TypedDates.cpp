@@ -1,6 +1,5 @@
 #include "dialogs/gui/TypedDates.h"
 
-#include <wx/calctrl.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
@@ -62,34 +61,9 @@ void SetAndTell(wxDatePickerCtrl* picker, const wxDateTime& date) {
 void Refuse(wxTextCtrl* text) {
   CheckTypedDate("");  // the message that says which form is expected
   GiveFocusBack(text);
-}
-
-// A day clicked in the calendar closes it; the month buttons and the keys leave it open.
-void CloseOnDayClick(wxComboCtrl* combo) {
-  wxComboPopup* popup = combo->GetPopupControl();
-  auto* calendar = popup ? dynamic_cast<wxCalendarCtrl*>(popup->GetControl()) : nullptr;
-  if (!calendar) return;
-  auto clicked = std::make_shared<bool>(false);
-  calendar->Bind(wxEVT_LEFT_DOWN, [clicked](wxMouseEvent& event) {
-    *clicked = true;
-    event.Skip();
-  });
-  calendar->Bind(wxEVT_LEFT_UP, [clicked](wxMouseEvent& event) {
-    *clicked = false;
-    event.Skip();
-  });
-  calendar->Bind(wxEVT_CALENDAR_PAGE_CHANGED, [clicked](wxCalendarEvent& event) {
-    *clicked = false;  // a month button, or a day of the month before or after: the calendar stays
-    event.Skip();
-  });
-  calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, [combo, clicked](wxCalendarEvent& event) {
-    event.Skip();
-    if (!*clicked) return;
-    *clicked = false;
-    combo->CallAfter([combo] {
-      if (combo->IsPopupShown()) combo->Dismiss();
-    });
-  });
+  // The closing message box hands the focus back to the window it came from (the OK button) once it
+  // is gone: the field takes it again after that.
+  text->CallAfter([text] { GiveFocusBack(text); });
 }
 
 }  // namespace
@@ -146,7 +120,6 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
       }
       event.Skip();
     });
-  CloseOnDayClick(combo);
 }
 
 bool TakeTypedDate(wxDatePickerCtrl* picker) {
