@@ -20,7 +20,7 @@
 //     SerializeValues SerializeObjects AfterLoad
 //   CTavimorDocLogList.cpp (the entry list; making, inserting, deleting, editing): CreateLog FindLogInsertPos
 //     InsertLogBefore TakeLog MakeFirstRandomNumber MakeRandomNumber DeleteLog EditLog EditLog2 AddEventTitle
-//     OnLogNewTeiki DrawRandomTags PrepareLogData StoreLogData
+//     OnLogNewTeiki DrawRandomTags PrepareLogData TakeEditedEntry StoreLogData
 //   CTavimorDocEditKyuuyu.cpp (the refuelling editor): EditKyuuyu FillKyuuyuValues TakeKyuuyuValues
 //     ConvertNenpiUnit
 //   CTavimorDocEditSoukou.cpp (the driving editor): EditSoukou FillSoukouValues TakeSoukouValues
@@ -57,6 +57,8 @@
 //     FileOutBrowseSvgSoukou FileOutBrowseSvgNenpi
 #include <array>
 #include <cstddef>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -443,6 +445,17 @@ class CTavimorDoc : public DocStoredValues {
   bool PrepareLogData(BOOL bShinki, LogPos aLogListPos);
   /// The new entry's two random tags into the working record.
   void DrawRandomTags();
+  /// A date an editor gives back (its member in the editor's values) and the entry's stored date.
+  struct EditedDay {
+    COleDateTime* given;
+    COleDateTime stored;
+  };
+  /// The editor's values into the working record (take does that). For a listed entry the days the
+  /// editor shows without their time of day keep the entry's time while the day is the same; when the
+  /// record then leaves the entry as it is, false: nothing is to be stored and the book stays unchanged.
+  /// Otherwise the values are taken again with the days as the editor gave them, and true.
+  bool TakeEditedEntry(BOOL bShinki, LogPos aLogListPos, std::initializer_list<EditedDay> days,
+                       const std::function<void()>& take);
   /// Makes the entry (new) or writes the record into the listed one and re-inserts it by date.
   void StoreLogData(BOOL bShinki, LogPos aLogListPos);
   void FillKyuuyuValues(EditKyuuyuValues& v, BOOL bShinki) const;

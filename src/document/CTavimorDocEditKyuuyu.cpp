@@ -75,8 +75,9 @@ void CTavimorDoc::EditKyuuyu(BOOL bShinki, LogPos aLogListPos) {
   FillKyuuyuValues(values, bShinki);
   if (m_host.RunKyuuyuEditor(values)) {
     if (bShinki) DrawRandomTags();
-    TakeKyuuyuValues(values);
-    StoreLogData(bShinki, aLogListPos);
+    if (TakeEditedEntry(bShinki, aLogListPos, {{&values.m_timeHiduke, m_pLogData->m_dtEventDate}},
+                        [&] { TakeKyuuyuValues(values); }))
+      StoreLogData(bShinki, aLogListPos);
   }
   UpdateAllViews();
 }

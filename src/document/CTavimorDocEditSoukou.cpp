@@ -68,9 +68,14 @@ void CTavimorDoc::EditSoukou(BOOL bShinki, LogPos aLogListPos) {
   FillSoukouValues(values, bShinki);
   if (m_host.RunSoukouEditor(values)) {
     if (bShinki) DrawRandomTags();
-    TakeSoukouValues(values);
-    SetSoukouCodes(*m_pLogData);
-    StoreLogData(bShinki, aLogListPos);
+    const bool bChanged = TakeEditedEntry(bShinki, aLogListPos,
+                                          {{&values.m_timeNyuukoHiduke, m_pLogData->m_dtEventDate},
+                                           {&values.m_timeSyukkoHiduke, m_pLogData->m_dtSoukouYobi}},
+                                          [&] {
+                                            TakeSoukouValues(values);
+                                            SetSoukouCodes(*m_pLogData);
+                                          });
+    if (bChanged) StoreLogData(bShinki, aLogListPos);
   }
   UpdateAllViews();
 }

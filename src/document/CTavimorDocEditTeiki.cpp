@@ -136,8 +136,9 @@ void CTavimorDoc::EditTeiki(BOOL bShinki, LogPos aLogListPos) {
   FillTeikiPages(pages, bShinki);
   if (m_host.RunTeikiWizard(pages)) {
     if (bShinki) DrawRandomTags();
-    TakeTeikiPages(pages);
-    StoreLogData(bShinki, aLogListPos);
+    if (TakeEditedEntry(bShinki, aLogListPos, {{&pages.m_aEventPage.m_timeHiduke, m_pLogData->m_dtEventDate}},
+                        [&] { TakeTeikiPages(pages); }))
+      StoreLogData(bShinki, aLogListPos);
   }
   UpdateAllViews();
 }

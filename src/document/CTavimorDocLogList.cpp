@@ -1,5 +1,7 @@
 // The entry list in date order: making entries, where they go, their random tags, deleting them and
 // dispatching an edit to the path of the entry's kind.
+#include <vector>
+
 #include "document/CTavimorDoc.h"
 #include "document/DocHost.h"
 #include "document/LogWalkAhead.h"
@@ -9,6 +11,7 @@
 #include "records/CSoukou.h"
 #include "records/CTeikiOil.h"
 #include "records/CTeikiSolid.h"
+#include "records/UnchangedEntry.h"
 #include "settings/CSetteiEventFile.h"
 
 namespace {
@@ -151,6 +154,27 @@ bool CTavimorDoc::PrepareLogData(BOOL bShinki, LogPos aLogListPos) {
     return false;
   }
   m_pLogData = std::move(pRecord);
+  return true;
+}
+
+bool CTavimorDoc::TakeEditedEntry(BOOL bShinki, LogPos aLogListPos, std::initializer_list<EditedDay> days,
+                                  const std::function<void()>& take) {
+  if (bShinki) {
+    take();
+    return true;
+  }
+  // The editors drop the time of day as they open: a day the user left alone is no change.
+  std::vector<COleDateTime> given;
+  given.reserve(days.size());
+  for (const EditedDay& day : days) {
+    given.push_back(*day.given);
+    if (GetDateOnly(*day.given) == GetDateOnly(day.stored)) *day.given = day.stored;
+  }
+  take();
+  auto each = given.begin();
+  for (const EditedDay& day : days) *day.given = *each++;
+  if (RecordLeavesEntry(*m_LogList.at(aLogListPos), *m_pLogData)) return false;
+  take();
   return true;
 }
 

@@ -156,6 +156,10 @@ void OleDateValidator::SetWindow(wxWindow* window) {
   BindTypedDates(dynamic_cast<wxDatePickerCtrl*>(window));
 }
 
+bool OleDateValidator::Validate(wxWindow*) {
+  return TakeTypedDate(dynamic_cast<wxDatePickerCtrl*>(GetWindow()));
+}
+
 bool OleDateValidator::TransferToWindow() {
   auto* picker = dynamic_cast<wxDatePickerCtrl*>(GetWindow());
   if (!picker) return false;

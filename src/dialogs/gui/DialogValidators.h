@@ -53,7 +53,7 @@ class NumberRangeValidator : public wxValidator {
 
 /// A date member on a wxDatePickerCtrl made with wxDP_ALLOWNONE: the null or empty date shows no date
 /// and stays so; an unchanged day keeps its time of day. The field takes "2026/12/01" and the other
-/// typed forms of ParseTypedDate.
+/// typed forms of ParseTypedDate; at OK a typed text that is no date is refused (TakeTypedDate).
 class OleDateValidator : public wxValidator {
  public:
   explicit OleDateValidator(COleDateTime* value) : m_value(value) {}
@@ -62,7 +62,7 @@ class OleDateValidator : public wxValidator {
   void SetWindow(wxWindow* window) override;
   bool TransferToWindow() override;
   bool TransferFromWindow() override;
-  bool Validate(wxWindow*) override { return true; }
+  bool Validate(wxWindow*) override;
 
  private:
   COleDateTime* m_value;

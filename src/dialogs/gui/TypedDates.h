@@ -1,9 +1,16 @@
 #pragma once
-// Dates typed into a date field in the forms users write them.
+// Dates typed into a date field in the forms users write them, and the field's calendar.
 class wxDatePickerCtrl;
 
 /// GTK's date field reads typed text only in the locale's own form and puts anything else back without
 /// a word. With this, the field takes "2026/12/01", "2026-12-01" and the other forms of ParseTypedDate
-/// as well; other text it cannot read stays as typed, a message says which form is expected and the
-/// field takes the focus back with its text selected.
+/// as well, and a date typed in any form tells the field's date-change handlers as a pick does; other
+/// text it cannot read stays as typed, a message says which form is expected and the field takes the
+/// focus back with its text selected. Esc with the calendar open closes only the calendar.
 void BindTypedDates(wxDatePickerCtrl* picker);
+
+/// At OK: the text in the field becomes the field's date (its change handlers run when it differs), so
+/// OK never reads the date shown before. A text that is no date (or none, where the field needs one)
+/// shows the message that says what to type, gives the field the focus with its text selected, and
+/// gives false; a check still pending from leaving the field is dropped, so that one box shows.
+bool TakeTypedDate(wxDatePickerCtrl* picker);

@@ -1,0 +1,241 @@
+// The editors' date fields as a user meets them: a date typed in any form moves what follows from the
+// date, a text that is no date stops OK with one message, and the calendar drop-down is the calendar's.
+#include <gtest/gtest.h>
+#include <wx/combo.h>
+#include <wx/datectrl.h>
+#include <wx/dialog.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/ProgramRun.h"
+#include "ui/ScreenTools.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ui::Driver;
+
+struct Editor {
+  const char* name;
+  const char* keys;                 ///< opens it as a new entry
+  const char* date;                 ///< the date field
+  std::vector<const char*> follow;  ///< the fields that follow from the date
+  int ok;                           ///< the button that leaves the first page
+  const char* title;                ///< the event title, where the focus goes when the date is left
+};
+
+const Editor kEditors[] = {
+    {"refuelling", "alt+e k", "1328", {"1331", "1332", "1329"}, wxID_OK, "1327"},
+    {"driving", "alt+e s", "1293", {"1285", "1289", "1290", "1296"}, wxID_OK, "1288"},
+    {"maintenance", "alt+e e", "1000", {"1053", "1054", "1013"}, wxID_FORWARD, "1039"},
+};
+
+bool IsMessage(wxWindow* window) { return dynamic_cast<wxGenericMessageDialog*>(window) != nullptr; }
+
+// The shown editor: the dialog that holds the date field.
+wxWindow* EditorWindow(const char* date) {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsShown() && !IsMessage(dialog))
+      if (dialog->FindWindow(wxString::FromUTF8(date))) return dialog;
+  return nullptr;
+}
+
+wxWindow* Field(const char* date, const char* name) {
+  wxWindow* editor = EditorWindow(date);
+  return editor ? editor->FindWindow(wxString::FromUTF8(name)) : nullptr;
+}
+
+wxComboCtrl* ComboOf(wxWindow* picker) {
+  for (wxWindow* part : picker ? picker->GetChildren() : wxWindowList())
+    if (auto* combo = dynamic_cast<wxComboCtrl*>(part)) return combo;
+  return nullptr;
+}
+
+// What a field shows: a date field its date, a text its text, a label its label.
+std::string Shown(const char* date, const char* name) {
+  wxWindow* field = Field(date, name);
+  if (auto* picker = dynamic_cast<wxDatePickerCtrl*>(field))
+    return picker->GetValue().IsValid() ? picker->GetValue().FormatISODate().utf8_string() : "(none)";
+  if (auto* text = dynamic_cast<wxTextCtrl*>(field)) return text->GetValue().utf8_string();
+  if (auto* label = dynamic_cast<wxStaticText*>(field)) return label->GetLabel().utf8_string();
+  return field ? "(other)" : "(no field)";
+}
+
+std::vector<std::string> Messages() {
+  std::vector<std::string> texts;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box && box->IsShown())
+      texts.push_back(box->GetMessage().utf8_string());
+  return texts;
+}
+
+void Open(Driver& driver, const Editor& editor) {
+  ui::Keys(editor.keys);
+  ASSERT_TRUE(
+      ui::WaitFor([&] { return driver.Query([&] { return EditorWindow(editor.date) != nullptr; }); }, 10s))
+      << "no " << editor.name << " editor";
+  driver.Settle();
+}
+
+// The focus into the date field's text, as a click into it would put it.
+void FocusDate(Driver& driver, const Editor& editor) {
+  ASSERT_TRUE(driver.Query([&] {
+    wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
+    if (combo) combo->GetTextCtrl()->SetFocus();
+    return combo != nullptr;
+  }));
+  driver.Settle();
+}
+
+// Types the text over the date field's text.
+void TypeDate(Driver& driver, const Editor& editor, const std::string& text) {
+  FocusDate(driver, editor);
+  ui::Keys("ctrl+a");
+  ui::Type(text);
+}
+
+// The date field left for the event title, as a click there would.
+void Leave(Driver& driver, const Editor& editor) {
+  driver.Query([&] {
+    if (wxWindow* title = Field(editor.date, editor.title)) title->SetFocus();
+  });
+  driver.Settle();
+}
+
+void Close(Driver& driver) {
+  ui::Keys("Escape");
+  driver.WaitForNoOtherWindow();
+}
+
+TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    // The field's own form: the locale's short date with the century.
+    const std::string own = driver.Query([] {
+      wxString format = wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT);
+      format.Replace(wxS("%y"), wxS("%Y"));
+      return wxDateTime(1, wxDateTime::Jun, 2025).Format(format).utf8_string();
+    });
+    for (const Editor& editor : kEditors) {
+      SCOPED_TRACE(editor.name);
+      Open(driver, editor);
+      const auto follow = [&] {
+        return driver.Query([&] {
+          std::vector<std::string> shown;
+          for (const char* name : editor.follow) shown.push_back(Shown(editor.date, name));
+          return shown;
+        });
+      };
+      const std::string today = driver.Query([&] { return Shown(editor.date, editor.date); });
+      const std::vector<std::string> opened = follow();
+      std::vector<std::string> first;
+      for (const std::string& typed :
+           {std::string("2025/06/01"), std::string("2025-06-01"), std::string("20250601"), own}) {
+        SCOPED_TRACE(typed);
+        TypeDate(driver, editor, typed);
+        Leave(driver, editor);
+        EXPECT_EQ(driver.Query([&] { return Shown(editor.date, editor.date); }), "2025-06-01");
+        const std::vector<std::string> moved = follow();
+        EXPECT_NE(moved, opened) << "nothing followed the date";
+        if (first.empty()) first = moved;
+        EXPECT_EQ(moved, first) << "the forms disagree";
+        if (std::string(editor.name) == "driving") EXPECT_EQ(moved[0], "2025-06-01") << "the arrival date";
+        EXPECT_EQ(driver.Query([] { return Messages(); }), std::vector<std::string>());
+        // Back to today in the "-" form, and the fields with it.
+        TypeDate(driver, editor, today);
+        Leave(driver, editor);
+        EXPECT_EQ(follow(), opened);
+      }
+      ui::Screenshot(std::string("typed-date-") + editor.name);
+      Close(driver);
+    }
+  });
+}
+
+TEST(DateFields, AWrongDateWithOkAtOnceKeepsTheEditorAndTellsOnce) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    for (const Editor& editor : kEditors) {
+      SCOPED_TRACE(editor.name);
+      Open(driver, editor);
+      const std::string before = driver.Query([&] { return Shown(editor.date, editor.date); });
+      TypeDate(driver, editor, "2026/13/45");
+      // OK clicked straight after typing: the click takes the focus from the field.
+      const wxRect ok = driver.Query([&] {
+        wxWindow* editorWindow = EditorWindow(editor.date);
+        wxWindow* button = editorWindow ? editorWindow->FindWindow(editor.ok) : nullptr;
+        return button ? button->GetScreenRect() : wxRect();
+      });
+      ASSERT_FALSE(ok.IsEmpty()) << "no " << editor.ok;
+      ui::Click(ok.x + ok.width / 2, ok.y + ok.height / 2);
+      std::vector<std::string> boxes;
+      ASSERT_TRUE(ui::WaitFor([&] { return !(boxes = driver.Query([] { return Messages(); })).empty(); }, 5s))
+          << "no message";
+      std::this_thread::sleep_for(500ms);
+      boxes = driver.Query([] { return Messages(); });
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0], "日付は「2026/12/01」のように年、月、日の順に入力してください。");
+      ui::Screenshot(std::string("wrong-date-") + editor.name);
+      ui::Keys("Return");
+      ASSERT_TRUE(ui::WaitFor([&] { return driver.Query([] { return Messages(); }).empty(); }, 5s));
+      std::this_thread::sleep_for(500ms);
+      driver.Settle();
+      EXPECT_TRUE(driver.Query([] { return Messages(); }).empty()) << "a second message";
+      ASSERT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; })) << "the editor closed";
+      EXPECT_EQ(driver.Query([&] { return Shown(editor.date, editor.date); }), before);
+      // The field has the focus with all its text selected, as typed.
+      const auto [focused, text, selected] = driver.Query([&] {
+        wxWindow* picker = Field(editor.date, editor.date);
+        wxComboCtrl* combo = ComboOf(picker);
+        wxTextCtrl* entry = combo ? combo->GetTextCtrl() : nullptr;
+        // wx names the date field itself as focused when its text has the focus.
+        wxWindow* focus = wxWindow::FindFocus();
+        return std::make_tuple(focus && (focus == picker || focus == entry),
+                               entry ? entry->GetValue().utf8_string() : std::string(),
+                               entry ? entry->GetStringSelection().utf8_string() : std::string());
+      });
+      EXPECT_TRUE(focused);
+      EXPECT_EQ(text, "2026/13/45");
+      EXPECT_EQ(selected, "2026/13/45");
+      Close(driver);
+    }
+  });
+}
+
+TEST(DateFields, EscOnAnOpenCalendarClosesOnlyTheCalendar) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    for (const Editor& editor : {kEditors[0], kEditors[1]}) {
+      SCOPED_TRACE(editor.name);
+      Open(driver, editor);
+      const auto popupShown = [&] {
+        return driver.Query([&] {
+          wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
+          return combo && combo->IsPopupShown();
+        });
+      };
+      FocusDate(driver, editor);
+      ui::Keys("alt+Down");
+      ASSERT_TRUE(ui::WaitFor(popupShown, 3s)) << "the calendar did not open";
+      std::this_thread::sleep_for(300ms);
+      ui::Screenshot(std::string("calendar-") + editor.name);
+      ui::Keys("Escape");
+      ASSERT_TRUE(ui::WaitFor([&] { return !popupShown(); }, 3s)) << "the calendar stayed open";
+      std::this_thread::sleep_for(300ms);
+      EXPECT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; })) << "the editor closed";
+
+      Close(driver);
+    }
+  });
+}
+
+}  // namespace
