@@ -11,6 +11,7 @@
 #include "ShellTestSupport.h"
 #include "document/CTavimorDoc.h"
 #include "platform/Profile.h"
+#include "platform/Seams.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
@@ -103,8 +104,20 @@ TEST_F(ShellTest, ADamagedOrMissingFileOpensNothing) {
   ASSERT_TRUE(Start());
   const std::string damaged("\x01\x00\x05\x00cut", 7);  // version 1, then the file ends early
   testenv::WriteFile(home->Root() + "bad.car", damaged);
+  // The refusal is shown with no window (no empty tab) for the book behind it.
+  std::vector<int> windowsAtMessage;
+  platform::MessageHandler recorder;
+  recorder = platform::SetMessageHandler([&](std::string_view text, int buttons, int icon) {
+    int nWindows = 0;
+    for (wxWindow* child : Frame()->GetClientWindow()->GetChildren())
+      if (dynamic_cast<wxMDIChildFrame*>(child)) ++nWindows;
+    windowsAtMessage.push_back(nWindows);
+    return recorder(text, buttons, icon);
+  });
   EXPECT_FALSE(CTavimorApp::Get().OpenRecordBook(home->Root() + "bad.car"));
   EXPECT_FALSE(CTavimorApp::Get().OpenRecordBook(home->Root() + "absent.car"));
+  platform::SetMessageHandler(recorder);
+  EXPECT_EQ(windowsAtMessage, (std::vector<int>{0, 0}));
   EXPECT_TRUE(Docs()->GetDocumentsVector().empty());
   ASSERT_EQ(messages->texts.size(), 2u);
   EXPECT_NE(messages->texts[0].find("bad.car"), std::string::npos) << messages->texts[0];
@@ -163,6 +176,17 @@ TEST_F(ShellTest, AnUnusableDataFolderIsOneMessageForOneOpen) {
   messages->texts.clear();
   Command(ID_LOG_RECALC);
   EXPECT_LE(messages->texts.size(), 1u) << "one action, one box";
+}
+
+TEST_F(ShellTest, AStartWithABookAndAnUnreachableDataFolderIsOneMessage) {
+  // The data folder's parent folder is missing: the defaults and the book both need the folder.
+  platform::Profile::Get().WriteString("init", "datapath", home->Root() + "gone/data/");
+  const std::string path = CopySample(*home, "car.car");
+  messages->texts.clear();
+  ASSERT_TRUE(Start({path}));
+  std::string told;
+  for (const std::string& text : messages->texts) told += text + "\n";
+  EXPECT_EQ(messages->texts.size(), 1u) << told;
 }
 
 TEST_F(ShellTest, FilesDroppedOnTheMainWindowOpen) {

@@ -179,6 +179,9 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
 
   WriteDesktopFilesIfMissing(UserDataHome(), wxStandardPaths::Get().GetExecutablePath().utf8_string());
 
+  // The program's defaults and the books it opens are read as one action: a fault they meet (a data
+  // folder that cannot be made) is told once at start.
+  const platform::MessageScope startUp;
   int iAutoOpenLastFile = 0;
   {
     CSetteiDefFile defaults;
@@ -254,13 +257,24 @@ bool CTavimorApp::OpenRecordBook(const std::string& path) {
     return true;
   }
   wxBusyCursor busy;
-  // The list template opens every book, whatever its file is called.
-  wxDocument* doc = m_listTemplate->CreateDocument(wxPath, wxDOC_SILENT);
+  // The list template opens every book, whatever its file is called. The book is read before its window
+  // is made: a book that is refused leaves no empty tab behind its message.
+  auto* doc = wxDynamicCast(m_listTemplate->GetDocClassInfo()->CreateObject(), TavimorDocument);
   if (!doc) return false;
+  doc->SetFilename(wxPath);
+  doc->SetDocumentTemplate(m_listTemplate);
+  m_docManager->AddDocument(doc);
+  doc->SetCommandProcessor(doc->OnCreateCommandProcessor());
+  // Without a window, DeleteAllViews deletes the book itself.
   if (!doc->OnOpenDocument(wxPath)) {
     doc->DeleteAllViews();  // the book's own message has been shown
     return false;
   }
+  if (!doc->OnCreate(wxPath, wxDOC_SILENT)) {
+    doc->DeleteAllViews();
+    return false;
+  }
+  doc->ShowRead();
   doc->Activate();
   return true;
 }

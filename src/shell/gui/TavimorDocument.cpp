@@ -119,6 +119,12 @@ void TavimorDocument::UpdateCaptions() {
   CTavimorApp::Get().UpdateMainCaption();
 }
 
+void TavimorDocument::ShowRead() {
+  SelectListTab(m_doc->m_wTabCurFocus);
+  UpdateCaptions();
+  UpdateAllViews();
+}
+
 // ---- wxDocument ----
 
 bool TavimorDocument::OnNewDocument() {

@@ -32,6 +32,8 @@ class TavimorDocument : public wxDocument, public DocHost {
   void SetUntitledNumber(int nNumber) { m_nUntitledNumber = nNumber; }
   /// Sets the captions of the document's windows and of the main window.
   void UpdateCaptions();
+  /// The book was read before its list window was made: the window shows it (its tab, captions, rows).
+  void ShowRead();
 
   // ---- wxDocument ----
   bool OnNewDocument() override;
