@@ -7,6 +7,7 @@
 #include <wx/statusbr.h>
 
 #include <filesystem>
+#include <set>
 
 #include "ShellTestSupport.h"
 #include "document/CTavimorDoc.h"
@@ -162,6 +163,32 @@ TEST_F(ShellTest, AHiddenToolbarStaysHiddenAfterARestart) {
   wxAuiToolBar* main = Frame()->Toolbar(ID_VIEW_MAIN_TOOLBAR);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->FindTool(WxId(ID_LOG_RECALC))->GetLabel().utf8_string(), "再計算");
+}
+
+// Bars wrapped for a narrow window are not the user's layout: after a restart in a wide window they are
+// back in the rows they had there.
+TEST_F(ShellTest, ToolbarsWrappedForANarrowWindowAreNotKeptAfterARestart) {
+  const auto rows = [this] {
+    std::set<int> tops;
+    for (int id : {ID_VIEW_MAIN_TOOLBAR, ID_VIEW_DISPLAY_ITEMS_BAR, ID_VIEW_DISPLAY_OPTIONS_BAR})
+      tops.insert(Frame()->Toolbar(id)->GetPosition().y);
+    return tops.size();
+  };
+  const auto sizeTo = [this](int nWidth) {
+    Frame()->SetSize(0, 0, nWidth, 600);
+    Frame()->SendSizeEvent();
+    Flush(6);
+  };
+  ASSERT_TRUE(Start());
+  sizeTo(1250);
+  const std::size_t wide = rows();
+  sizeTo(450);
+  ASSERT_GT(rows(), wide) << "the bars wrap in a narrow window";
+  Frame()->Close(true);
+  Flush();
+  ASSERT_TRUE(Start());
+  sizeTo(1250);
+  EXPECT_EQ(rows(), wide);
 }
 
 TEST_F(ShellTest, AnUnusableDataFolderIsOneMessageForOneOpen) {

@@ -177,19 +177,10 @@ void CMainFrame::KeepToolbarsOnScreen() {
                       pane->window->GetBestSize().x + (pane->HasBorder() ? 2 * nBorder : 0)});
     return read;
   };
-  const std::vector<ToolbarPlace> now = places();
-  // A layout other than the one last set is the user's (or the first): it is what the bars go back to.
-  // Widths are left out of that: a bar's width changes with its row.
-  const auto samePlaces = [](const std::vector<ToolbarPlace>& a, const std::vector<ToolbarPlace>& b) {
-    return std::equal(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [](const ToolbarPlace& x, const ToolbarPlace& y) { return x.nRow == y.nRow && x.nPos == y.nPos; });
-  };
   const int nAvailable = GetClientSize().x;
-  if (samePlaces(now, m_barsFitted) && nAvailable == m_nFittedWidth) return;  // nothing moved since
-  if (!samePlaces(now, m_barsFitted)) m_barsWanted = now;
-  for (std::size_t i = 0; i < now.size(); ++i) m_barsWanted[i].nWidth = now[i].nWidth;
-  std::vector<ToolbarPlace> fitted = m_barsWanted;
+  if (!m_barLayout.Take(places(), nAvailable)) return;  // nothing moved since the last fit
+  const std::vector<ToolbarPlace>& wanted = m_barLayout.Wanted();
+  std::vector<ToolbarPlace> fitted = wanted;
   // Each side's docked bars of one layer share their rows; a floating or hidden bar keeps its place.
   for (int direction : {wxAUI_DOCK_TOP, wxAUI_DOCK_BOTTOM}) {
     std::vector<std::size_t> members;
@@ -202,7 +193,7 @@ void CMainFrame::KeepToolbarsOnScreen() {
       std::vector<std::size_t> which;
       for (std::size_t m : members)
         if (panes[m]->dock_layer == nLayer) {
-          group.push_back(m_barsWanted[m]);
+          group.push_back(wanted[m]);
           which.push_back(m);
         }
       if (which.front() != members[first]) continue;  // the layer was done with its first bar
@@ -210,13 +201,12 @@ void CMainFrame::KeepToolbarsOnScreen() {
       for (std::size_t k = 0; k < which.size(); ++k) fitted[which[k]] = placed[k];
     }
   }
-  m_nFittedWidth = nAvailable;
   for (std::size_t i = 0; i < panes.size(); ++i) {
     panes[i]->dock_row = fitted[i].nRow;
     panes[i]->dock_pos = fitted[i].nPos;
   }
   m_aui.Update();
-  m_barsFitted = places();  // the layout puts each bar at its pixel offset
+  m_barLayout.Fitted(places(), nAvailable);  // the layout puts each bar at its pixel offset
 }
 
 void CMainFrame::KeepToolbarsOnScreenSoon() {
@@ -230,7 +220,23 @@ void CMainFrame::KeepToolbarsOnScreenSoon() {
 
 void CMainFrame::SaveBarState() {
   platform::Profile& profile = platform::Profile::Get();
+  // The layout the user made is saved, not its fit to this window: the next start fits it to its own.
+  KeepToolbarsOnScreen();  // a bar moved since the last fit is part of it
+  std::vector<std::pair<wxAuiPaneInfo*, ToolbarPlace>> fitted;
+  const std::vector<ToolbarPlace>& wanted = m_barLayout.Wanted();
+  for (wxAuiToolBar* bar : m_toolbars) {  // in the order the layout reads them
+    wxAuiPaneInfo& pane = m_aui.GetPane(bar);
+    if (!pane.IsOk() || fitted.size() >= wanted.size()) continue;
+    const ToolbarPlace& place = wanted[fitted.size()];
+    fitted.emplace_back(&pane, ToolbarPlace{pane.dock_row, pane.dock_pos, 0});
+    pane.dock_row = place.nRow;
+    pane.dock_pos = place.nPos;
+  }
   profile.WriteString(kBarStateSection, "Perspective", m_aui.SavePerspective().utf8_string());
+  for (const auto& [pane, place] : fitted) {
+    pane->dock_row = place.nRow;
+    pane->dock_pos = place.nPos;
+  }
   profile.WriteInt(kBarStateSection, "StatusBar", GetStatusBar() && GetStatusBar()->IsShown() ? 1 : 0);
   profile.Flush();
 }

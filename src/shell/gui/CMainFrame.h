@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/ToolbarRows.h"
+#include "shell/ToolbarLayout.h"
 #include "shell/WindowPlacement.h"
 #include "shell/gui/CommandRouting.h"
 
@@ -76,9 +76,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   wxString m_strTextBeforeMenu;  ///< what the message pane held before
   bool m_bCaptionPending = false;
   bool m_bBarFitPending = false;
-  std::vector<ToolbarPlace> m_barsWanted;  ///< the layout the user left, per bar
-  std::vector<ToolbarPlace> m_barsFitted;  ///< the layout last set to keep them on screen
-  int m_nFittedWidth = -1;                 ///< the window width it was made for
+  ToolbarLayout m_barLayout;  ///< the bars' layout the user made and its last fit
 
   wxDECLARE_EVENT_TABLE();
 };
