@@ -50,3 +50,9 @@ int ListColumnWidthFor(int nClassicWidth, std::string_view strTitle, const ListT
   if (widest.empty()) return nScaled;
   return std::max(nScaled, measure(widest) + nCellPadding);
 }
+
+int ListColumnWidthWithTitle(int nWidth, std::string_view strTitle, const ListTextWidth& measure,
+                             int nHeaderPadding) {
+  if (nWidth <= 0 || strTitle.empty()) return nWidth;
+  return std::max(nWidth, measure(strTitle) + nHeaderPadding);
+}

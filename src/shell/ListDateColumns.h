@@ -18,3 +18,11 @@ std::string WidestDateCell(std::string_view strTitle, const ListTextWidth& measu
 /// first column of a list with row icons the icon and its gap).
 int ListColumnWidthFor(int nClassicWidth, std::string_view strTitle, const ListTextWidth& measure,
                        int nCellPadding);
+
+/// The room a list's header gives a title besides its text: the header button's frame and margins.
+inline constexpr int kListHeaderTitlePadding = 16;
+
+/// A column's width made wide enough for its whole title in the header (never cut mid-word without an
+/// ellipsis): at least the title's width and nHeaderPadding. A column of no width stays hidden.
+int ListColumnWidthWithTitle(int nWidth, std::string_view strTitle, const ListTextWidth& measure,
+                             int nHeaderPadding);

@@ -77,4 +77,24 @@ TEST(ListDateColumns, ABiggerFontScalesTheClassicWidthFirst) {
   EXPECT_EQ(ListColumnWidthFor(150, "日付", font, 29), 200);
 }
 
+TEST(ListDateColumns, AHeaderHoldsItsWholeTitleAndAHiddenColumnStaysHidden) {
+  struct Case {
+    const char* what;
+    int width;
+    const char* title;
+    int expected;
+  };
+  // Full-width characters 12 pixels, digits 6; the header's padding 16.
+  const Case cases[] = {
+      {"a wide column keeps its width", 200, "消費税(外税)", 200},
+      {"a title wider than its column widens it", 60, "合計金額経費",
+       6 * 12 + 16},  // cut "合計金額経" before
+      {"brackets and letters are measured too", 50, "消費税(外税)", 5 * 12 + 2 * 4 + 16},
+      {"a hidden column stays hidden", 0, "車名（通称）", 0},
+      {"a column without a title keeps its width", 40, "", 40},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ListColumnWidthWithTitle(c.width, c.title, FakeFont(6, 12), 16), c.expected) << c.what;
+}
+
 }  // namespace

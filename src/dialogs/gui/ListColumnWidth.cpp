@@ -23,5 +23,6 @@ int ListColumnPixels(const wxListCtrl& list, int nColumn, const std::string& str
   const ListTextWidth measure = [&list](std::string_view text) {
     return list.GetTextExtent(wxString::FromUTF8(text.data(), text.size())).x;
   };
-  return ListColumnWidthFor(nClassicWidth, strTitle, measure, nPadding);
+  return ListColumnWidthWithTitle(ListColumnWidthFor(nClassicWidth, strTitle, measure, nPadding), strTitle,
+                                  measure, kListHeaderTitlePadding);
 }

@@ -6,6 +6,7 @@
 #include "shell/FrameCaption.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
+#include "shell/gui/DocumentKeyboard.h"
 
 wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
   EVT_ACTIVATE(CChildFrame::OnActivate)
@@ -23,6 +24,7 @@ CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent
   // a drawing, which would draw the new tabs unallocated. The new window itself cannot be frozen: it
   // has nothing on the display yet.
   parent->Freeze();
+  PassFocusToDocument(*this);
   CallAfter([main = wxWeakRef<wxWindow>(parent)] {
     if (main) main->Thaw();
   });
@@ -53,6 +55,8 @@ void CChildFrame::UpdateCaption(const std::string& strDocTitle, int nDocumentFra
 void CChildFrame::OnActivate(wxActivateEvent& event) {
   event.Skip();
   if (!event.GetActive()) return;
+  // A window opened or whose tab is chosen takes the keys: the arrows move in its list at once.
+  FocusDocumentSoon(*this);
   if (CMainFrame* main = CTavimorApp::Get().MainFrame()) {
     main->UpdateCaption(this);
     main->UpdateCaptionSoon();

@@ -22,6 +22,7 @@
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
+#include "shell/gui/DocumentKeyboard.h"
 #include "shell/gui/DocumentWindowParts.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
@@ -100,6 +101,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   Bind(wxEVT_SIZE, &CMainFrame::OnMoveOrSize, this);
   Bind(wxEVT_MOVE, &CMainFrame::OnMoveOrSize, this);
+  BindDocumentKeyboard(*this);
   // The layout manager takes the frame's own size events; the document area's follow them.
   GetClientWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();

@@ -1,0 +1,99 @@
+// The keyboard reaches everything: the list of a book takes the keys as it opens and as its tab is
+// chosen, Ctrl+Tab and Ctrl+F6 go from book to book, and a dialog gives the keys back to the list.
+#include <gtest/gtest.h>
+#include <wx/mdi.h>
+
+#include <thread>
+
+#include "shell/gui/CMainFrame.h"
+#include "shell/gui/CTavimorView.h"
+#include "ui/ProgramRun.h"
+#include "ui/WindowProbes.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ui::Driver;
+
+// Whether the active document window's log list has the keyboard focus.
+bool ListHasFocus(Driver& driver) {
+  return driver.Query([&driver] {
+    wxMDIChildFrame* child = driver.Main().GetActiveChild();
+    wxWindow* list = child ? wxWindow::FindWindowById(CTavimorView::kLogListId, child) : nullptr;
+    // The list's rows are a window of their own inside it, which takes the focus given to the list.
+    wxWindow* focus = wxWindow::FindFocus();
+    return list != nullptr && focus != nullptr && (focus == list || focus->GetParent() == list);
+  });
+}
+
+std::string FocusName(Driver& driver) {
+  return driver.Query([]() -> std::string {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus == nullptr) return "nothing";
+    wxString name = focus->GetClassInfo()->GetClassName();
+    if (focus->GetParent())
+      name += wxString(wxS(" in ")) + focus->GetParent()->GetClassInfo()->GetClassName();
+    return name.utf8_string();
+  });
+}
+
+void ExpectListTakesTheKeys(Driver& driver, const std::string& when) {
+  EXPECT_TRUE(ui::WaitFor([&] { return ListHasFocus(driver); }, 5s))
+      << when << ": the list has no focus (" << FocusName(driver) << " has it)";
+}
+
+TEST(Keyboard, TheListTakesTheKeysAsABookOpensAndAsItsTabIsChosenByKeys) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    driver.Settle();
+    ExpectListTakesTheKeys(driver, "the sample opened");
+    // The arrows move in the list at once.
+    const long before = ui::LogList(driver, 0).nSelected;
+    ui::Keys("Down");
+    driver.Settle();
+    EXPECT_TRUE(ui::WaitFor([&] { return ui::LogList(driver, 0).nSelected != before; }, 3s))
+        << "Down chose no other entry";
+
+    EXPECT_EQ(ui::RunSecondStart(home, {home + "other.car"}), 0);
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - other"; }, 10s));
+    ExpectListTakesTheKeys(driver, "the other book opened");
+    const struct {
+      const char* keys;
+      const char* title;
+    } steps[] = {
+        {"ctrl+Tab", "Tavimor - sample"},       {"ctrl+Tab", "Tavimor - other"},
+        {"ctrl+F6", "Tavimor - sample"},        {"ctrl+shift+F6", "Tavimor - other"},
+        {"ctrl+shift+Tab", "Tavimor - sample"},
+    };
+    for (const auto& step : steps) {
+      ui::Keys(step.keys);
+      EXPECT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == step.title; }, 5s))
+          << step.keys << " did not bring " << step.title << " forward (" << driver.MainTitle() << ")";
+      ExpectListTakesTheKeys(driver, std::string("after ") + step.keys);
+    }
+  });
+}
+
+TEST(Keyboard, DialogsGiveTheKeysBackToTheList) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    driver.Settle();
+    ExpectListTakesTheKeys(driver, "the sample opened");
+    // A dialog of its own, then the home-page output's chain of windows (each answered or cancelled).
+    for (const char* keys : {"alt+t 0 s", "alt+t w"}) {
+      ui::Keys(keys);
+      for (int i = 0; i < 10; ++i) {
+        const std::string window = driver.WaitForOtherWindow(i == 0 ? 10s : 2s);
+        if (window.empty()) break;
+        ui::Keys(ui::WindowName(window) == "Tavimor" ? "Return" : "Escape");
+        ui::WaitFor([&] { return driver.OtherWindow() != window; }, 5s);
+      }
+      driver.Settle();
+      ExpectListTakesTheKeys(driver, std::string("after ") + keys);
+    }
+  });
+}
+
+}  // namespace
