@@ -474,5 +474,5 @@ class CTavimorDoc : public DocStoredValues {
   std::string m_strPathName;
   /// The file at m_strPathName as this book read or last saved it: a save asks before it writes over
   /// another one put there since.
-  std::optional<platform::FileIdentity> m_fileIdentity;
+  platform::KnownFile m_knownFile;
 };

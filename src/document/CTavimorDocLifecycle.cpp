@@ -213,7 +213,10 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   }
   AdoptContents(loaded);
   AfterLoad();
-  m_fileIdentity = file.Identity();
+  // What was read, to tell another program's file from this one at the next save.
+  m_knownFile.contentHash = file.HashToEnd();
+  m_knownFile.identity = file.Identity();
+  if (m_knownFile.identity) m_knownFile.identity->bLink = platform::IsSymbolicLink(strPathName);
   m_strPathName = strPathName;
   SetModifiedFlag(FALSE);
   m_host.PathNameChanged(m_strPathName, m_strTitle);
@@ -242,24 +245,29 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   };
   // Over its own file the book replaces only the file it read or saved there; over another one (which the
   // file dialog asked about) only what is there now.
-  const bool bOwnFile = strPathName == m_strPathName && m_fileIdentity;
+  const bool bOwnFile = strPathName == m_strPathName && m_knownFile.identity;
   platform::ReplaceGuard guard;
-  guard.expected = bOwnFile ? m_fileIdentity : platform::IdentityOf(strPathName);
+  guard.expected = bOwnFile ? m_knownFile : platform::KnowFile(strPathName);
+  // A link the book was read or saved through (or that the file dialog chose) names the book; one put
+  // in its place since is replaced like the file it replaced, never followed to a file nobody chose.
+  guard.bFollowLink = guard.expected.identity && guard.expected.identity->bLink;
   for (;;) {
-    // A file gone from the path loses nothing when it is written anew.
-    const std::optional<platform::FileIdentity> now = platform::IdentityOf(strPathName);
-    if (now && now != guard.expected) {
-      switch (AskOverChangedFile(strPathName)) {
-        case platform::IDYES: break;
-        case platform::IDNO: {
-          keepOldName();
-          const std::string path = m_host.AskSaveFileName(m_strTitle);
-          return path.empty() ? FALSE : OnSaveDocument(path);
+    if (!platform::StillHolds(strPathName, guard.expected)) {
+      const platform::KnownFile now = platform::KnowFile(strPathName);
+      // A file gone from the path loses nothing when it is written anew.
+      if (now.identity) {
+        switch (AskOverChangedFile(strPathName)) {
+          case platform::IDYES: break;
+          case platform::IDNO: {
+            keepOldName();
+            const std::string path = m_host.AskSaveFileName(m_strTitle);
+            return path.empty() ? FALSE : OnSaveDocument(path);
+          }
+          default: keepOldName(); return FALSE;
         }
-        default: keepOldName(); return FALSE;
       }
+      guard.expected = now;
     }
-    guard.expected = now;
     guard.bChanged = false;
     // A read-only file is kept and a link keeps naming the saved book (WriteFileAtomic sees to both).
     if (platform::WriteFileAtomic(strPathName, ar.Bytes(), platform::Durability::durable, &guard)) break;
@@ -271,7 +279,7 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
     keepOldName();
     return FALSE;
   }
-  m_fileIdentity = guard.written;
+  m_knownFile = guard.written;
   m_strPathName = strPathName;
   SetModifiedFlag(FALSE);
   m_host.PathNameChanged(m_strPathName, m_strTitle);

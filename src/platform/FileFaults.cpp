@@ -68,6 +68,7 @@ std::string SaveFailureReason(int err) {
     case ENOTDIR: return "原因：保存先のフォルダがありません。";
     case EISDIR: return "原因：保存先に同じ名前のフォルダがあります。";
     case ENAMETOOLONG: return "原因：ファイルの名前が長すぎます。";
+    case kSaveFileReadOnly: return "原因：このファイルは読み取り専用に設定されています。";
     case kSaveFileVanished: return "原因：保存中のファイルがほかのプログラムによって削除されました。";
     default: break;
   }

@@ -23,6 +23,7 @@ ReadResult FileStream::Open(const std::string& path) {
   m_start = 0;
   m_filled = 0;
   m_size = 0;
+  m_hash = ContentHash();
   m_result = OpenForReading(path, m_fd, m_size);
   // Not zeroed: only the bytes read into it are ever looked at.
   if (m_result == ReadResult::ok && !m_buffer) m_buffer = std::make_unique_for_overwrite<char[]>(m_capacity);
@@ -55,9 +56,20 @@ void FileStream::Fill(std::size_t n) {
       m_size = m_start + m_filled;
       return;
     }
+    m_hash.Add({m_buffer.get() + m_filled, static_cast<std::size_t>(got)});
     m_filled += static_cast<std::size_t>(got);
     if (m_start + m_filled > m_size) LookAgainAtSize();
     if (m_result != ReadResult::ok) return;
+  }
+}
+
+std::optional<std::uint64_t> FileStream::HashToEnd() {
+  for (;;) {
+    if (m_result != ReadResult::ok) return std::nullopt;
+    m_start += m_filled;
+    m_filled = 0;
+    Fill(m_capacity);
+    if (m_filled < m_capacity && m_result == ReadResult::ok) return m_hash.Value();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ContentHash.h"
 #include "platform/Files.h"
 
 namespace platform {
@@ -39,6 +40,10 @@ class FileStream {
   /// previous call's offset and the end of what that call gave; the view holds until the next call.
   std::string_view From(std::size_t offset, std::size_t n);
 
+  /// The hash of the whole file (ContentHash): what is left of it is read first, so no view From gave
+  /// holds after it. None when a read fails.
+  std::optional<std::uint64_t> HashToEnd();
+
   /// Looks at the file's size again, for a file that may have grown since it was last read.
   void LookAgainAtSize();
 
@@ -56,6 +61,7 @@ class FileStream {
   std::size_t m_start = 0;   ///< the file offset of m_buffer[0]
   std::size_t m_filled = 0;  ///< bytes of the file held from m_buffer[0] on
   std::size_t m_size = 0;
+  ContentHash m_hash;                            ///< of every byte read so far, in the file's order
   ReadResult m_result = ReadResult::unreadable;  // until opened
 };
 

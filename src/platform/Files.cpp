@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <new>
 #include <vector>
 
+#include "platform/ContentHash.h"
 #include "platform/FileFaults.h"
 #include "platform/SaveLitter.h"
 
@@ -247,13 +249,16 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes) {
 bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Durability durability,
                      ReplaceGuard* guard) {
   const bool durable = durability == Durability::durable;
-  const std::string path = LinkTarget(linkOrPath);
+  // A link put where the book's own file was is replaced as that file would have been, never followed
+  // to write over a file the book never saw.
+  const bool bReplaceLink = guard && !guard->bFollowLink && IsSymbolicLink(linkOrPath);
+  const std::string path = bReplaceLink ? linkOrPath : LinkTarget(linkOrPath);
   if (path.empty()) {
     errno = ELOOP;
     return false;
   }
   // The system's own reason stands: a read-only disk is not a missing permission.
-  if (const int refusal = ReadOnlyReason(path); refusal != 0) {
+  if (const int refusal = bReplaceLink ? 0 : ReadOnlyReason(path); refusal != 0) {
     errno = refusal;
     return false;
   }
@@ -273,7 +278,7 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
   if (fd < 0) return false;
 
   struct stat old;
-  mode_t mode = stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+  mode_t mode = !bReplaceLink && stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
   const int injected = InjectedWriteFault(path);
   if (injected != 0) errno = injected;
   bool ok = injected == 0 && fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
@@ -283,25 +288,31 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
     error = errno;
   }
   // As late as the file system lets it be told: another program's file put there during the save stays.
-  if (ok && guard && IdentityOf(path) != guard->expected) {
+  if (ok && guard && !StillHolds(linkOrPath, guard->expected)) {
     guard->bChanged = true;
     ok = false;
     error = 0;
   }
-  std::optional<FileIdentity> written;
-  if (ok && guard) written = IdentityOf(temp.data());
+  // Held open across the rename, so that the file written is the one named afterwards (a rename changes
+  // the node's change time), whatever the path holds a moment later.
+  const int written = ok && guard ? open(temp.data(), O_RDONLY | O_CLOEXEC) : -1;
   if (ok && rename(temp.data(), path.c_str()) != 0) {
     ok = false;
     error = errno;
     // The folder is there but the file being written is not: someone removed it during the save.
     if (error == ENOENT && IsUsableFolder(folder) && !FileExists(temp.data())) error = kSaveFileVanished;
   }
+  if (ok && guard) {
+    guard->written.identity = IdentityOfOpenFile(written);
+    if (guard->written.identity) guard->written.identity->bLink = path != linkOrPath;
+    guard->written.contentHash = ContentHash::Of(bytes);
+  }
+  if (written >= 0) close(written);
   if (!ok) {
     unlink(temp.data());
     errno = error;
     return false;
   }
-  if (guard) guard->written = written;
   // Make the rename itself durable; a failure here no longer endangers either version.
   if (int dir = durable ? open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1; dir >= 0) {
     fsync(dir);
@@ -336,16 +347,24 @@ bool IsReadOnlyFile(const std::string& path) { return ReadOnlyReason(path) != 0;
 int ReadOnlyReason(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return 0;
-  if ((st.st_mode & 0222) == 0) return EACCES;
+  if ((st.st_mode & 0222) == 0) return kSaveFileReadOnly;
   return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
 }
 
 namespace {
 
 FileIdentity IdentityFrom(const struct stat& st) {
-  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                      static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
-                      static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+  return FileIdentity{
+      static_cast<std::uint64_t>(st.st_dev),         static_cast<std::uint64_t>(st.st_ino),
+      static_cast<std::int64_t>(st.st_size),         static_cast<std::int64_t>(st.st_mtim.tv_sec),
+      static_cast<std::int64_t>(st.st_mtim.tv_nsec), static_cast<std::int64_t>(st.st_ctim.tv_sec),
+      static_cast<std::int64_t>(st.st_ctim.tv_nsec), false};
+}
+
+std::optional<std::uint64_t> HashOfFile(const std::string& path) {
+  std::string bytes;
+  if (ReadWholeFile(path, bytes) != ReadResult::ok) return std::nullopt;
+  return ContentHash::Of(bytes);
 }
 
 }  // namespace
@@ -353,7 +372,9 @@ FileIdentity IdentityFrom(const struct stat& st) {
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return IdentityFrom(st);
+  FileIdentity id = IdentityFrom(st);
+  id.bLink = IsSymbolicLink(path);
+  return id;
 }
 
 std::optional<FileIdentity> IdentityOfOpenFile(int fd) {
@@ -362,7 +383,39 @@ std::optional<FileIdentity> IdentityOfOpenFile(int fd) {
   return IdentityFrom(st);
 }
 
+KnownFile KnowFile(const std::string& path) {
+  KnownFile known;
+  known.identity = IdentityOf(path);
+  if (known.identity) known.contentHash = HashOfFile(path);
+  return known;
+}
+
+bool TimesShowEveryChange(const FileIdentity& id, std::int64_t nowSeconds) {
+  // A disk that keeps whole seconds only (FAT, some network and sync mounts) leaves every field as it was
+  // after a same-size write within the second.
+  if (id.mtimeNanoseconds == 0 && id.ctimeNanoseconds == 0) return false;
+  // Elsewhere the times move by the kernel's tick (a few milliseconds): a file changed that lately may
+  // have been changed again within the tick.
+  return nowSeconds - id.ctimeSeconds >= 2;
+}
+
+bool StillHolds(const std::string& path, const KnownFile& known) {
+  const std::optional<FileIdentity> now = IdentityOf(path);
+  if (!now || !known.identity) return !now && !known.identity;
+  if (now->bLink != known.identity->bLink) return false;
+  const bool bSame = *now == *known.identity;
+  if (bSame && TimesShowEveryChange(*now, static_cast<std::int64_t>(std::time(nullptr)))) return true;
+  // Read only when the times cannot tell: a touch, the same bytes written anew, or a coarse disk.
+  if (!known.contentHash || now->size != known.identity->size) return bSame && !known.contentHash;
+  return HashOfFile(path) == known.contentHash;
+}
+
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+bool IsSymbolicLink(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
 
 bool FileExists(const std::string& path) {
   struct stat st;

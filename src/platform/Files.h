@@ -61,39 +61,67 @@ enum class Durability {
   rebuildable,  ///< only replaced whole (files the program writes anew from other data on every change)
 };
 
-/// Which file a path names: its disk and node, its size and when it was last written. Another program
-/// that writes over the file, in place or by putting another file in its place, changes it.
+/// Which file a path names: its disk and node, its size, when it was last written and when its node last
+/// changed (which no program can set back), and whether the path itself is a symbolic link. Another
+/// program that writes over the file, in place or by putting another file or a link in its place, changes
+/// it; so may a mere touch, which is why KnownFile also keeps the bytes' hash.
 struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   std::int64_t size = 0;
   std::int64_t mtimeSeconds = 0;
   std::int64_t mtimeNanoseconds = 0;
+  std::int64_t ctimeSeconds = 0;
+  std::int64_t ctimeNanoseconds = 0;
+  bool bLink = false;  ///< the path is a symbolic link to the file
   bool operator==(const FileIdentity&) const = default;
 };
-/// The identity of the file path names (links followed); none when there is no such file.
+/// The identity of the file path names (links followed, bLink telling that there was one); none when
+/// there is no such file.
 std::optional<FileIdentity> IdentityOf(const std::string& path);
-/// The identity of the file open as fd: the one that is being read, whatever the path names meanwhile.
+/// The identity of the file open as fd: the one that is being read, whatever the path names meanwhile
+/// (bLink false: an open file is not a link).
 std::optional<FileIdentity> IdentityOfOpenFile(int fd);
+
+/// What a book knows of the file at its path, as it last read or wrote it.
+struct KnownFile {
+  std::optional<FileIdentity> identity;      ///< none: no file was there
+  std::optional<std::uint64_t> contentHash;  ///< ContentHash of its bytes; none: not known
+  bool operator==(const KnownFile&) const = default;
+};
+/// The file at path as it is now, its bytes' hash included (none when it cannot be read).
+KnownFile KnowFile(const std::string& path);
+/// Whether the times of a file of this identity show every change made to it by now: not on a disk that
+/// keeps whole seconds only, nor within a moment of its last change (times move by the kernel's tick).
+bool TimesShowEveryChange(const FileIdentity& id, std::int64_t nowSeconds);
+/// Whether path still holds the file known. The same identity does, unless its times do not show every
+/// change (TimesShowEveryChange) and the bytes now differ; another identity does when
+/// the bytes are the same (a touch, a sync client writing the same bytes anew). A path that became or
+/// stopped being a symbolic link never does.
+bool StillHolds(const std::string& path, const KnownFile& known);
 
 /// A save that must not write over what someone else put at the path since it was last read or saved.
 struct ReplaceGuard {
-  std::optional<FileIdentity> expected;  ///< what the path holds as far as the saver knows (none: no file)
-  bool bChanged = false;                 ///< set when the path held something else just before the replace
-  std::optional<FileIdentity> written;   ///< the identity of the file a successful save wrote
+  KnownFile expected;       ///< what the path holds as far as the saver knows (no identity: no file)
+  bool bFollowLink = true;  ///< a symbolic link at the path: its file is replaced (else the link itself)
+  bool bChanged = false;    ///< set when the path held something else just before the replace
+  KnownFile written;        ///< the file a successful save wrote, as the path names it
 };
 
 /// The errno-like cause of a save whose temporary file another program removed before it could take the
 /// place of the old file (beyond every errno, so that it is never the system's).
 inline constexpr int kSaveFileVanished = 0x10000;
+/// The errno-like cause of a save refused because the file is set read-only (no write bit).
+inline constexpr int kSaveFileReadOnly = 0x10001;
 
 /// Writes bytes to a temporary file in the same folder, then renames it over path (flushing first for a
-/// durable file). A symbolic link is followed: the file it names is replaced and the link stays. A
-/// read-only file (no write bit, or no write access) is never replaced, for any user. On failure the
+/// durable file). A symbolic link is followed (unless a guard says otherwise): the file it names is
+/// replaced and the link stays. A read-only file (no write bit, or no write access) is never replaced,
+/// for any user (kSaveFileReadOnly without a write bit). On failure the
 /// old file is untouched, the temporary file removed, and false is returned with the cause in errno
 /// (kSaveFileVanished: the temporary file went away during the save). With a guard, the path is looked
-/// at once more just before the replace: when it no longer holds guard->expected, nothing is replaced
-/// and false is returned with guard->bChanged set (errno 0).
+/// at once more just before the replace: when it no longer holds guard->expected (StillHolds), nothing is
+/// replaced and false is returned with guard->bChanged set (errno 0).
 /// Temporary files that saves which died left in the folder are removed first (SaveLitter.h).
 bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                      Durability durability = Durability::durable, ReplaceGuard* guard = nullptr);
@@ -111,9 +139,12 @@ bool IsUsableFolder(const std::string& folder);
 
 /// True when path names an existing file that may not be written: no write bit, or no write access.
 bool IsReadOnlyFile(const std::string& path);
-/// Why an existing file may not be written: EACCES without a write bit, else the system's reason for
-/// refusing write access (EROFS on a read-only disk, EACCES without permission); 0 when it may be.
+/// Why an existing file may not be written: kSaveFileReadOnly without a write bit, else the system's reason
+/// for refusing write access (EROFS on a read-only disk, EACCES without permission); 0 when it may be.
 int ReadOnlyReason(const std::string& path);
+
+/// True when path itself is a symbolic link (whether or not it names a file).
+bool IsSymbolicLink(const std::string& path);
 
 /// True when path names an existing regular file (links followed).
 bool FileExists(const std::string& path);

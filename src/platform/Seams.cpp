@@ -98,6 +98,15 @@ void SetRandomForTest(std::function<int()> next) { RandomOverride() = std::move(
 
 // ---- message boxes ----
 
+int SafeAnswerOf(int buttons) {
+  switch (buttons) {
+    case MB_OVERWRITE_SAVEAS_CANCEL: return IDCANCEL;
+    case MB_YESNO:
+    case MB_YESNOCANCEL: return IDYES;
+    default: return IDOK;
+  }
+}
+
 int MessageBox(std::string_view text, int buttons, int icon) {
   // A copy, so that a handler which replaces itself while it runs stays alive until it returns.
   if (MessageHandler handler = MessageSeam()) return handler(text, buttons, icon);

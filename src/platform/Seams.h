@@ -42,6 +42,10 @@ enum MessageIcon {
 };
 enum MessageResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
+/// The answer a box of these buttons gives to Return: IDCANCEL for MB_OVERWRITE_SAVEAS_CANCEL (writing over
+/// another program's file is never one key away), else the first button's (IDOK or IDYES).
+int SafeAnswerOf(int buttons);
+
 /// Shows a message the way the record book does and returns the button pressed.
 int MessageBox(std::string_view text, int buttons = MB_OK, int icon = MB_ICONNONE);
 using MessageHandler = std::function<int(std::string_view text, int buttons, int icon)>;

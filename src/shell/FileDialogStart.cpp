@@ -1,5 +1,7 @@
 #include "shell/FileDialogStart.h"
 
+#include <utility>
+
 namespace {
 
 const char kCarExtension[] = ".car";
@@ -38,4 +40,17 @@ FileDialogStart StartOfFileDialog(const std::string& strActivePath, const std::s
 std::string WithCarExtension(std::string strPath) {
   if (!EndsWithCarExtension(NameOf(strPath))) strPath += kCarExtension;
   return strPath;
+}
+
+std::string SavedCarPath(std::string strChosen) {
+  const std::size_t n = sizeof kCarExtension - 1;
+  const std::string name = NameOf(strChosen);
+  if (name.size() > 2 * n && EndsWithCarExtension(name) &&
+      EndsWithCarExtension(name.substr(0, name.size() - n)))
+    strChosen.resize(strChosen.size() - n);
+  return WithCarExtension(std::move(strChosen));
+}
+
+std::string OverwriteQuestion(const std::string& strPath) {
+  return NameOf(strPath) + " は既に存在します。\n上書きしますか?";
 }

@@ -16,3 +16,12 @@ FileDialogStart StartOfFileDialog(const std::string& strActivePath, const std::s
 /// The path a book is saved under: ".car" added only when the name does not end with it already (in
 /// any case of letters).
 std::string WithCarExtension(std::string strPath);
+
+/// The path a save-as dialog's answer saves under: WithCarExtension, except that a name ending in ".car"
+/// twice keeps one (the GTK dialog selects the name without its ".car", so "x.car" typed over the
+/// selection comes back as "x.car.car").
+std::string SavedCarPath(std::string strChosen);
+
+/// The question asked when the path a book is saved under is not the one the file dialog asked about
+/// and a file is there already.
+std::string OverwriteQuestion(const std::string& strPath);

@@ -99,7 +99,7 @@ TEST_F(HostileFilesTest, AReadOnlyCarFileIsKeptEvenForRoot) {
   EXPECT_FALSE(doc->OnSaveDocument(car));
   EXPECT_EQ(messages.texts, std::vector<std::string>{"carファイルの保存に失敗しました。 \n" + car +
                                                      "\nファイルの保存先が有効であるか確認してください。 \n"
-                                                     "原因：保存先に書き込む権限がありません。"});
+                                                     "原因：このファイルは読み取り専用に設定されています。"});
   EXPECT_EQ(testenv::ReadFile(car), before);
 }
 

@@ -285,8 +285,9 @@ TEST_F(SyuukeiFilesTest, FailedSaveTellsWhyInOneBoxAndKeepsTheOldFile) {
     const std::string failed =
         std::string(k.saveWord) +
         "ファイルの保存に失敗しました。 \nファイルの保存先が有効であるか確認してください。 \n";
-    EXPECT_EQ(rec.texts, (std::vector<std::string>{failed + "原因：保存先に書き込む権限がありません。",
-                                                   failed + "原因：保存先に同じ名前のフォルダがあります。"}));
+    EXPECT_EQ(rec.texts,
+              (std::vector<std::string>{failed + "原因：このファイルは読み取り専用に設定されています。",
+                                        failed + "原因：保存先に同じ名前のフォルダがあります。"}));
     EXPECT_EQ(testenv::ReadFile(readOnly), "old");
     EXPECT_EQ(TotalsFilesIn(folder), (std::set<std::string>{std::string("car7") + k.fileNames[0],
                                                             std::string("car8") + k.fileNames[0]}));

@@ -1,10 +1,14 @@
 // Two books and other programs on one disk: a book saves over its file only when that is still the file
 // it read or saved (else it asks), and the home-page settings of one book work on that book's working
 // files whatever other book is opened meanwhile.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +152,89 @@ TEST_F(ChangedOnDiskTest, AFileReplacedDuringTheSaveIsAskedAboutBeforeItIsWritte
       EXPECT_TRUE(saved);
       EXPECT_EQ(Description(book), "added in the window");
     }
+  }
+}
+
+TEST_F(ChangedOnDiskTest, AFileThatStillHoldsTheBooksBytesIsNotAskedAboutAndOneRewrittenInPlaceIs) {
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool asked;
+  };
+  const Case cases[] = {
+      {"touched",
+       [&] {
+         const timespec times[2] = {{0, UTIME_OMIT}, {1'600'000'000, 0}};
+         ASSERT_EQ(utimensat(AT_FDCWD, book.c_str(), times, 0), 0);
+       },
+       false},
+      {"the same bytes written anew by a sync client",
+       [&] {
+         testenv::WriteFile(book + ".part", testenv::ReadFile(book));
+         fs::rename(book + ".part", book);
+       },
+       false},
+      {"rewritten in place, same size, its write time set back",
+       [&] {
+         struct stat before {};
+         ASSERT_EQ(stat(book.c_str(), &before), 0);
+         std::string bytes = testenv::ReadFile(book);
+         bytes.back() = static_cast<char>(bytes.back() ^ 1);
+         const int fd = open(book.c_str(), O_WRONLY);
+         ASSERT_GE(fd, 0);
+         ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+         close(fd);
+         const timespec times[2] = {{0, UTIME_OMIT}, before.st_mtim};
+         ASSERT_EQ(utimensat(AT_FDCWD, book.c_str(), times, 0), 0);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(book));
+    doc->m_strCarDescription = "added in the window";
+    doc->SetModifiedFlag(TRUE);
+    c.act();
+    messages.texts.clear();
+    messages.answers = {platform::IDCANCEL};
+    EXPECT_EQ(doc->OnSaveDocument(book), c.asked ? FALSE : TRUE);
+    EXPECT_EQ(messages.texts,
+              c.asked ? std::vector<std::string>{book + kChangedText} : std::vector<std::string>{});
+    // The next case opens the book as it is now.
+    ASSERT_TRUE(NewDoc()->OnSaveDocument(book));
+  }
+}
+
+TEST_F(ChangedOnDiskTest, AFileSwappedForALinkIsAskedAboutAndTheLinkIsReplacedNeverItsTarget) {
+  for (const int answer : {platform::IDCANCEL, platform::IDYES}) {
+    SCOPED_TRACE(answer);
+    doc = NewDoc();
+    ASSERT_TRUE(doc->OnOpenDocument(book));
+    doc->m_strCarDescription = "added in the window";
+    doc->SetModifiedFlag(TRUE);
+    const std::string target = Path("notes.txt");
+    testenv::WriteFile(target, theirs);
+    fs::remove(book);
+    fs::create_symlink(target, book);
+    messages.texts.clear();
+    messages.answers = {answer};
+
+    EXPECT_EQ(doc->OnSaveDocument(book), answer == platform::IDYES ? TRUE : FALSE);
+
+    EXPECT_EQ(messages.texts, std::vector<std::string>{book + kChangedText});
+    EXPECT_EQ(testenv::ReadFile(target), theirs) << "the link's target is never written";
+    EXPECT_EQ(fs::is_symlink(book), answer != platform::IDYES);
+    if (answer == platform::IDYES) {
+      EXPECT_EQ(Description(book), "added in the window");
+      // Saved again, the book's own file is not asked about.
+      messages.texts.clear();
+      doc->SetModifiedFlag(TRUE);
+      EXPECT_TRUE(doc->OnSaveDocument(book));
+      EXPECT_EQ(messages.texts, std::vector<std::string>{});
+    }
+    fs::remove(book);
+    ASSERT_TRUE(NewDoc()->OnSaveDocument(book));
   }
 }
 

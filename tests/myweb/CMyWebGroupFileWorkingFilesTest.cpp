@@ -243,7 +243,7 @@ TEST_F(MyWebGroupFileTest, AReadOnlyWorkingFileIsKeptForEveryUser) {
     EXPECT_EQ(rec.texts, (std::vector<std::string>{std::string(c.saveWord) +
                                                    "ファイルの保存に失敗しました。 \n"
                                                    "ファイルの保存先が有効であるか確認してください。 \n"
-                                                   "原因：保存先に書き込む権限がありません。"}));
+                                                   "原因：このファイルは読み取り専用に設定されています。"}));
     EXPECT_EQ(testenv::ReadFile(path), kept);
   }
 }

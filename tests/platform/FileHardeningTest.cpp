@@ -75,7 +75,7 @@ TEST(WriteFileAtomic, AReadOnlyFileIsKeptForEveryUserRootIncluded) {
   for (const char* name : {"book.car", "link.car"}) {
     errno = 0;
     EXPECT_FALSE(platform::WriteFileAtomic(home.Root() + name, "new")) << name;
-    EXPECT_EQ(errno, EACCES) << name;
+    EXPECT_EQ(errno, platform::kSaveFileReadOnly) << name;
   }
   EXPECT_EQ(testenv::ReadFile(path), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(home.Root()), fs::directory_iterator()), 2);

@@ -149,7 +149,7 @@ TEST(SetteiFileBase, ReadOnlyFileLoadsButIsNotReplaced) {
 
   EXPECT_EQ(rec.texts, (std::vector<std::string>{"okiniiriTenkazaiファイルの保存に失敗しました。 \n"
                                                  "ファイルの保存先が有効であるか確認してください。 \n"
-                                                 "原因：保存先に書き込む権限がありません。"}));
+                                                 "原因：このファイルは読み取り専用に設定されています。"}));
   EXPECT_EQ(testenv::ReadFile(path), kept);
 }
 
@@ -170,6 +170,7 @@ TEST(SetteiFileBase, FailedSaveNamesTheSystemsReasonInTheUsersWords) {
       {EISDIR, "原因：保存先に同じ名前のフォルダがあります。"},
       {ENAMETOOLONG, "原因：ファイルの名前が長すぎます。"},
       {platform::kSaveFileVanished, "原因：保存中のファイルがほかのプログラムによって削除されました。"},
+      {platform::kSaveFileReadOnly, "原因：このファイルは読み取り専用に設定されています。"},
       {EIO, "原因：予期しないエラーが起きました（EIO）。"},
       {ESTALE, "原因：予期しないエラーが起きました（ESTALE）。"},
   };

@@ -26,6 +26,22 @@ TEST(SavedName, CarIsAddedOnlyWhenTheNameDoesNotEndWithIt) {
   for (const Case& c : cases) EXPECT_EQ(WithCarExtension(c.typed), c.saved) << c.typed;
 }
 
+TEST(FileDialogStart, ACarTypedOverTheSelectedNameIsNotDoubled) {
+  struct Case {
+    const char* chosen;
+    const char* saved;
+  } const cases[] = {
+      {"/home/u/x.car.car", "/home/u/x.car"},  // "x.car" typed over "sample" of "sample.car"
+      {"/home/u/x.CAR.car", "/home/u/x.CAR"},
+      {"/home/u/x.car", "/home/u/x.car"},
+      {"/home/u/x", "/home/u/x.car"},
+      {"/home/u/.car.car", "/home/u/.car.car"},  // ".car" alone names nothing: no name is made of it
+      {"/home/u/x.car.car.car", "/home/u/x.car.car"},
+      {"/home/u.car/x.txt.car", "/home/u.car/x.txt.car"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SavedCarPath(c.chosen), c.saved) << c.chosen;
+}
+
 TEST(FileDialogStart, TheActiveBooksFolderAndNameElseTheLastFolderUsed) {
   struct Case {
     const char* what;

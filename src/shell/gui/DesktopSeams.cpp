@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -43,7 +44,21 @@ int ShowMessage(std::string_view text, int buttons, int icon) {
   wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
   // wx's own box, with the lines broken here: GTK's box rewraps every line at its own width, and its
   // line breaking cuts Japanese anywhere ("くださ" / "い。").
+  // The question over another program's file has キャンセル on Return: one key must never throw away what
+  // someone else saved.
+  const bool bCancelFirst = platform::SafeAnswerOf(buttons) == platform::IDCANCEL;
+  if (bCancelFirst) style |= wxCANCEL_DEFAULT;
   wxGenericMessageDialog dialog(parent, ToWx(WrapMessageText(text)), wxS("Tavimor"), style);
+  // wx makes the button of wxCANCEL_DEFAULT the default but may still give the focus to はい: both are set
+  // once the buttons exist.
+  if (bCancelFirst)
+    dialog.Bind(wxEVT_INIT_DIALOG, [&dialog](wxInitDialogEvent& event) {
+      event.Skip();
+      if (auto* cancel = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL))) {
+        cancel->SetDefault();
+        cancel->SetFocus();
+      }
+    });
   // The buttons in the interface's language whatever the desktop's locale (the texts ask for
   // "[ ＯＫ ]" and "[ キャンセル ]").
   if (buttons == platform::MB_OVERWRITE_SAVEAS_CANCEL)

@@ -376,6 +376,11 @@ std::string TavimorDocument::AskSaveFileName(const std::string& strSuggestedTitl
 
 int TavimorDocument::AskSaveChanges(const std::string& strTitle) {
   BusyCursorPause pause(m_nWaitDepth);
+  // The book asked about is the one in front, whichever the closing of the program comes to.
+  if (wxView* view = GetFirstView()) {
+    if (auto* child = dynamic_cast<wxMDIChildFrame*>(view->GetFrame())) child->Activate();
+    CTavimorApp::Get().UpdateMainCaption();
+  }
   return platform::MessageBox(strTitle + " への変更を保存しますか?", platform::MB_YESNOCANCEL,
                               platform::MB_ICONQUESTION);
 }

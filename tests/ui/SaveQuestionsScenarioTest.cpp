@@ -1,0 +1,100 @@
+// What a save asks in the real program: the question over a file another program wrote at the book's
+// path takes Return as キャンセル, and a "x.car" typed over the name the save-as dialog selects is saved as
+// "x.car".
+#include <gtest/gtest.h>
+#include <wx/docview.h>
+#include <wx/msgdlg.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "document/CTavimorDoc.h"
+#include "shell/gui/CTavimorApp.h"
+#include "shell/gui/TavimorDocument.h"
+#include "ui/ProgramRun.h"
+#include "ui/WindowProbes.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ui::Driver;
+namespace fs = std::filesystem;
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The text of the message box shown now, "" when none is.
+std::string MessageText(Driver& driver) {
+  return driver.Query([] {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box && box->IsShown())
+        return box->GetMessage().utf8_string();
+    return std::string();
+  });
+}
+
+bool BookModified(Driver& driver) {
+  return driver.Query([] {
+    wxDocument* doc = CTavimorApp::Get().DocManager()->GetCurrentDocument();
+    return doc && doc->IsModified();
+  });
+}
+
+TEST(SaveQuestions, ReturnOnTheQuestionOverAnotherProgramsFileKeepsThatFile) {
+  const std::string home = ui::MakeRunHome();
+  const std::string book = home + "sample.car";
+  ui::RunProgram(home, {book}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    // An edit made in the window (which edit does not matter here).
+    driver.Query([] {
+      auto* doc = dynamic_cast<TavimorDocument*>(CTavimorApp::Get().DocManager()->GetCurrentDocument());
+      if (doc) doc->Doc().SetModifiedFlag(TRUE);
+    });
+    ASSERT_TRUE(BookModified(driver));
+    // Another program saves its own file at the book's path, as a sync client does.
+    const std::string theirs = "another program's 31-byte file";
+    { std::ofstream(book + ".part", std::ios::binary) << theirs; }
+    fs::rename(book + ".part", book);
+
+    ui::Keys("ctrl+s");
+    std::string text;
+    ASSERT_TRUE(ui::WaitFor([&] { return !(text = MessageText(driver)).empty(); }, 10s)) << "nothing asked";
+    EXPECT_NE(text.find("ほかのプログラムによって書き換えられています"), std::string::npos) << text;
+    std::this_thread::sleep_for(300ms);  // the box takes the keys once it has the focus
+    const ui::DialogState box = ui::FrontDialog(driver);
+    EXPECT_NE(box.focusName.find("キャンセル"), std::string::npos) << "focus on " << box.focusName;
+    ui::Screenshot("changed-on-disk-question");
+
+    ui::Keys("Return");
+    ASSERT_TRUE(ui::WaitFor([&] { return MessageText(driver).empty(); }, 10s)) << "the box stayed";
+    driver.Settle();
+    EXPECT_EQ(FileText(book), theirs) << "Return wrote over the other program's file";
+    EXPECT_TRUE(BookModified(driver)) << "the book in the window is still unsaved";
+  });
+}
+
+TEST(SaveQuestions, ACarTypedOverTheNameTheSaveAsDialogSelectsIsNotDoubled) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    ui::Keys("alt+f a");
+    ASSERT_TRUE(ui::WaitFor([&] { return ui::WindowName(driver.OtherWindow()) == "名前を付けて保存"; }, 10s));
+    std::this_thread::sleep_for(500ms);  // the dialog takes the keys once it has the focus
+    // No Ctrl+A: the dialog has selected "sample" of "sample.car", and the typing replaces that part.
+    ui::Type("typed.car");
+    std::this_thread::sleep_for(300ms);
+    ui::Screenshot("save-as-typed-over-selection");
+    ui::Keys("Return");
+    EXPECT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - typed"; }, 10s))
+        << driver.MainTitle();
+    EXPECT_TRUE(fs::exists(home + "typed.car"));
+    EXPECT_FALSE(fs::exists(home + "typed.car.car"));
+  });
+}
+
+}  // namespace
