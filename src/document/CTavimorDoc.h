@@ -7,9 +7,9 @@
 // Where each method is defined, in this folder (a test, scripts/check-method-map, holds the map true):
 //   CTavimorDocLifecycle.cpp (making, opening, saving, closing; list and window state): CTavimorDoc
 //     ~CTavimorDoc CreateStoredObjects RegRead TitleFromPath WriteTitleToProfile SetModifiedFlag
-//     UpdateAllViews OnNewDocument OnOpenDocument OnSaveDocument DoFileSave SaveModified SetTopItemAlarmList
-//     SetTopItemLogList SetScrollPosXAlarmList SetScrollPosXLogList SetGraphREFCurrent GetDateOnly
-//     GetDateHourMinute DispOrNot OnViewListWindow OnViewGraphWindow
+//     MarkShownPageChanged UpdateAllViews OnNewDocument OnOpenDocument OnSaveDocument DoFileSave SaveModified
+//     SetTopItemAlarmList SetTopItemLogList SetScrollPosXAlarmList SetScrollPosXLogList SetGraphREFCurrent
+//     GetDateOnly GetDateHourMinute DispOrNot OnViewListWindow OnViewGraphWindow
 //   CTavimorDocGraph.cpp (the graph's layout and zoom): LayoutGraph GraphZoom GraphZoomIn GraphZoomOut
 //     GraphZoomInH GraphZoomOutH GraphZoomInV GraphZoomOutV GraphZoomReset
 //   CTavimorDocCarData.cpp (the car's data dialogs and the car list): OnToolCarData1 OnToolCarData2
@@ -137,6 +137,14 @@ class CTavimorDoc : public DocStoredValues {
 
   void SetModifiedFlag(BOOL bModified = TRUE);
   BOOL IsModified() const { return m_bModified; }
+  /// Moves with every change of what a window shows (each mark of a change and each refresh of the
+  /// windows): a picture kept with the revision it was drawn at is stale once the two differ.
+  unsigned long long Revision() const { return m_nRevision; }
+  /// A change the windows show that the book does not store (the graph's reference mode).
+  void MoveRevision() { ++m_nRevision; }
+  /// Marks the book changed by the page it shows only: the page number is part of what a kept page is
+  /// kept for, so the pages kept for the others stay good.
+  void MarkShownPageChanged();
   const std::string& GetPathName() const { return m_strPathName; }
   void UpdateAllViews();
 
@@ -471,6 +479,7 @@ class CTavimorDoc : public DocStoredValues {
 
   DocHost& m_host;
   BOOL m_bModified = FALSE;
+  unsigned long long m_nRevision = 0;
   std::string m_strPathName;
   /// The file at m_strPathName as this book read or last saved it: a save asks before it writes over
   /// another one put there since.

@@ -35,6 +35,8 @@ void CTavimorDoc::OnToolCarData1() {
       m_pSetteiCarData->Copy(&values.m_aCarData);
       UpdateCarList();
       MakeCarDescription();
+      // The model year and the car's name are on the status bars and the graph's page.
+      UpdateAllViews();
       return;
     }
     if (m_bShinkiFile != 1) return;
@@ -62,6 +64,7 @@ void RunCarDataPart(CTavimorDoc& doc, Run run) {
   doc.SetModifiedFlag(TRUE);
   doc.m_pSetteiCarData->Copy(&values.m_aCarData);
   doc.UpdateCarList();
+  doc.UpdateAllViews();
 }
 
 }  // namespace

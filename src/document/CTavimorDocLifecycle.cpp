@@ -144,12 +144,23 @@ void CTavimorDoc::WriteTitleToProfile() {
 
 void CTavimorDoc::SetModifiedFlag(BOOL bModified) {
   const BOOL b = bModified ? TRUE : FALSE;
+  // Every change marks the book, also one already marked.
+  if (b) ++m_nRevision;
   if (b == m_bModified) return;
   m_bModified = b;
   m_host.ModifiedChanged(b != FALSE);
 }
 
-void CTavimorDoc::UpdateAllViews() { m_host.UpdateAllViews(); }
+void CTavimorDoc::MarkShownPageChanged() {
+  const unsigned long long revision = m_nRevision;
+  SetModifiedFlag(TRUE);
+  m_nRevision = revision;
+}
+
+void CTavimorDoc::UpdateAllViews() {
+  ++m_nRevision;
+  m_host.UpdateAllViews();
+}
 
 BOOL CTavimorDoc::OnNewDocument() {
   m_bShinkiFile = 1;

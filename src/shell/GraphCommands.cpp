@@ -93,6 +93,16 @@ GraphCommandState GraphCommandStateOf(const CTavimorDoc& doc, int nCommand) {
   }
 }
 
+namespace {
+
+// A turn stores the page shown and changes nothing any page shows.
+unsigned MarkTurned(CTavimorDoc& doc) {
+  doc.MarkShownPageChanged();
+  return kGraphAfterRepaint;
+}
+
+}  // namespace
+
 unsigned RunGraphCommand(CTavimorDoc& doc, int nCommand) {
   constexpr unsigned kRepaint = kGraphAfterRepaint, kBoth = kGraphAfterScroll | kGraphAfterRepaint;
   if (const int type = GraphTypeOfCommand(nCommand); type >= 0) {
@@ -112,10 +122,10 @@ unsigned RunGraphCommand(CTavimorDoc& doc, int nCommand) {
     case ID_GRAPH_ZOOM_IN_V: doc.GraphZoomInV(); return kBoth;
     case ID_GRAPH_ZOOM_OUT_V: doc.GraphZoomOutV(); return kBoth;
     case ID_GRAPH_ZOOM_RESET: doc.GraphZoomReset(); return kBoth;
-    case ID_GRAPH_PAGE_NEXT: ++CurrentGraphPage(doc); break;
-    case ID_GRAPH_PAGE_PREV: --CurrentGraphPage(doc); break;
-    case ID_GRAPH_PAGE_LAST: CurrentGraphPage(doc) = CurrentGraphPageCount(doc); break;
-    case ID_GRAPH_PAGE_FIRST: CurrentGraphPage(doc) = 1; break;
+    case ID_GRAPH_PAGE_NEXT: ++CurrentGraphPage(doc); return MarkTurned(doc);
+    case ID_GRAPH_PAGE_PREV: --CurrentGraphPage(doc); return MarkTurned(doc);
+    case ID_GRAPH_PAGE_LAST: CurrentGraphPage(doc) = CurrentGraphPageCount(doc); return MarkTurned(doc);
+    case ID_GRAPH_PAGE_FIRST: CurrentGraphPage(doc) = 1; return MarkTurned(doc);
     case ID_GRAPH_DOC_MODE_0: doc.m_nGraphDocMode = 0; break;
     case ID_GRAPH_DOC_MODE_2: doc.m_nGraphDocMode = 2; break;
     case ID_GRAPH_REF_MODE_0:
@@ -124,6 +134,7 @@ unsigned RunGraphCommand(CTavimorDoc& doc, int nCommand) {
       // The one graph state that does not mark the book modified.
       ref.m_nGraphRefMode = nCommand == ID_GRAPH_REF_MODE_0 ? 0 : nCommand == ID_GRAPH_REF_MODE_1 ? 1 : 2;
       doc.m_pGraph->SetGraph(&ref);
+      doc.MoveRevision();
       return kRepaint;
     default: return kGraphAfterNothing;
   }

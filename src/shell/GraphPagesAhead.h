@@ -39,6 +39,11 @@ class GraphPagesAhead {
       }
     return std::nullopt;
   }
+  /// Forgets every kept page for which stale(page) holds.
+  template <class Stale>
+  void ForgetIf(Stale stale) {
+    std::erase_if(m_kept, [&stale](const Kept& k) { return stale(k.page); });
+  }
   /// Forgets every kept page but the two next to nShown.
   void KeepNeighboursOf(int nShown) {
     std::erase_if(m_kept, [nShown](const Kept& k) { return k.nPage != nShown - 1 && k.nPage != nShown + 1; });

@@ -442,6 +442,39 @@ TEST_F(GraphWindowTest, ThePageIsDrawnWithTheDevicePixelsOfTheDesktopScale) {
   Command(ID_GRAPH_ZOOM_RESET);
 }
 
+// A kept page, shown or drawn ahead, is drawn again once the book has changed, also by a change that asked
+// no window to repaint: a paint or a turn finds the page kept for another revision.
+TEST_F(GraphWindowTest, AKeptPageIsDrawnAgainOnceTheBookHasChanged) {
+  Command(ID_GRAPH_TYPE_ICHIRAN);
+  Command(ID_GRAPH_PAGE_FIRST);
+  view->GetFrame()->Raise();
+  RunMainLoop(500);  // page 2 drawn ahead
+  const std::vector<unsigned char> before = DrawnPixels(view->Canvas());
+  // An entry's date moved a day back, with no word to the window.
+  const auto moveADayBack = [&](int nPage) {
+    for (auto& log : Doc().m_LogList)
+      if (log->m_nGraphPage == nPage) {
+        const COleDateTime& d = log->m_dtEventDate;
+        log->m_dtEventDate =
+            COleDateTime(d.GetYear(), d.GetMonth(), d.GetDay() > 1 ? d.GetDay() - 1 : 28, 0, 0, 0);
+        Doc().SetModifiedFlag();
+        return;
+      }
+  };
+  moveADayBack(1);
+  const std::vector<unsigned char> exposed = DrawnPixels(view->Canvas());
+  EXPECT_NE(exposed, before) << "a paint showed the page kept for the book before the change";
+  Paint();
+  EXPECT_TRUE(DrawnPixels(view->Canvas()) == exposed);
+
+  RunMainLoop(500);  // page 2 drawn ahead again
+  moveADayBack(2);
+  Send(ID_GRAPH_PAGE_NEXT);
+  const std::vector<unsigned char> turned = DrawnPixels(view->Canvas());
+  Paint();
+  EXPECT_TRUE(DrawnPixels(view->Canvas()) == turned) << "the turn showed the page drawn ahead of the change";
+}
+
 TEST_F(GraphWindowTest, AnEntryDeletedWhileHoveredLeavesNoPointerBehind) {
   Command(ID_GRAPH_TYPE_ICHIRAN);
   Paint();

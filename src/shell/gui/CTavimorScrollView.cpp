@@ -5,11 +5,13 @@
 #include <wx/panel.h>
 #include <wx/print.h>
 #include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "document/CTavimorDoc.h"
 #include "graph/CGraph.h"
@@ -94,6 +96,16 @@ wxScrolledCanvas* CTavimorScrollView::Canvas() const { return m_canvas; }
 double CTavimorScrollView::Scale() const {
   wxClientDC dc(m_canvas);
   return WxPainter::ScreenScale(dc);
+}
+
+std::string CTavimorScrollView::PageKey() const {
+  TavimorDocument* document = Document();
+  const COleDateTime now = COleDateTime::GetCurrentTime();
+  wxClientDC dc(m_canvas);
+  return std::to_string(document ? document->Doc().Revision() : 0) + ' ' + std::to_string(now.GetYear()) +
+         '.' + std::to_string(now.GetMonth()) + '.' + std::to_string(now.GetDay()) + ' ' +
+         std::to_string(dc.GetPPI().GetWidth()) + ' ' + std::to_string(m_canvas->GetContentScaleFactor()) +
+         ' ' + wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfoDesc().utf8_string();
 }
 
 CPoint CTavimorScrollView::ToPage(wxPoint client) const {

@@ -5,6 +5,7 @@
 #include <wx/scrolwin.h>
 
 #include <functional>
+#include <string>
 
 #include "document/GraphPageLayout.h"
 #include "document/GraphWindowPage.h"
@@ -32,6 +33,9 @@ class CTavimorScrollView : public wxView {
   wxStatusBar* StatusBar() const { return m_statusBar; }
   wxScrolledCanvas* Canvas() const;
   const GraphHoverState& Hover() const { return m_hover; }
+  /// What a kept page is drawn from: the book's revision, today's date (the page's footer), the screen's
+  /// resolution and scale, and the desktop's font.
+  std::string PageKey() const;
   /// Pixels per 0.1 mm on the screen.
   double Scale() const;
   /// A client pixel as a page point, and back.

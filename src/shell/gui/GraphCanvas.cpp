@@ -60,6 +60,7 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
   DoPrepareDC(dc);
   const wxRect box = GetUpdateRegion().GetBox();
   const wxRect area(CalcUnscrolledPosition(box.GetPosition()), box.GetSize());
+  m_page.KeepFor(m_view->PageKey());
   m_page.Paint(dc, area, PageSize(), [this](wxDC& target) { m_view->OnDraw(&target); });
   m_view->RefreshStatus();
   m_bPaintDue = false;
@@ -71,6 +72,8 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
 void GraphCanvas::OnIdle(wxIdleEvent& event) {
   event.Skip();
   if (m_bPaintDue || !IsShownOnScreen()) return;
+  const std::string key = m_view->PageKey();
+  m_ahead.ForgetIf([&key](const GraphPageBitmap& page) { return page.Key() != key; });
   if (m_view->DrawAhead()) event.RequestMore();
 }
 
@@ -101,7 +104,7 @@ void GraphCanvas::TurnPage(int nFrom, const GraphHoverState& left, int nTo, cons
   m_ahead.KeepNeighboursOf(nTo);
   // A page of its own: the one left shares its pixels with the page kept for a turn back.
   m_page = GraphPageBitmap();
-  if (kept && kept->Holds(size)) {
+  if (kept && kept->Holds(size) && kept->Key() == m_view->PageKey()) {
     m_page = *kept;
     kept.reset();  // the pixels are this page's alone again before a DC takes them
     m_page.Measure(measure);
@@ -118,6 +121,7 @@ int GraphCanvas::PageAheadWanted(int nShown, int nPages, const GraphHoverState& 
 
 bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw) {
   GraphPageBitmap page;
+  page.KeepFor(m_view->PageKey());
   bool drawn = false;
   const wxRect shown(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize());
   const double scale = GetContentScaleFactor();

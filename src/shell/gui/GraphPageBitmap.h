@@ -6,6 +6,7 @@
 #include <wx/region.h>
 
 #include <functional>
+#include <string>
 
 class wxDC;
 
@@ -13,6 +14,14 @@ class GraphPageBitmap {
  public:
   /// Marks the whole page stale.
   void MarkAllStale() { m_bAllStale = true; }
+  /// Keeps the page for what it is drawn from (the book's revision, the day, the scale, the font): the
+  /// page kept for another key is stale as a whole.
+  void KeepFor(const std::string& strKey) {
+    if (strKey == m_strKey) return;
+    m_strKey = strKey;
+    m_bAllStale = true;
+  }
+  const std::string& Key() const { return m_strKey; }
   /// Marks a rectangle of the page (unscrolled pixels) stale.
   void MarkStale(const wxRect& rect);
   /// Paints the rectangle `area` (unscrolled pixels) of a page `pageSize` pixels big on `target`, a DC
@@ -36,4 +45,5 @@ class GraphPageBitmap {
   wxBitmap m_bitmap;
   wxRegion m_stale;
   bool m_bAllStale = true;
+  std::string m_strKey;
 };
