@@ -1,6 +1,7 @@
 #include "document/GraphPageLayout.h"
 
 #include <algorithm>
+#include <span>
 
 #include "document/CTavimorDoc.h"
 #include "document/GraphWindowPage.h"
@@ -45,7 +46,10 @@ bool GraphPageLayout::TurnPage(CTavimorDoc& doc, const CProt* pLabelShown) {
   const int rows = key.nRowsPerPage;
   const int pages = doc.m_nGraphPageCount[static_cast<std::size_t>(key.nGraphType)];
   if (rows <= 0 || key.nPage < 1 || key.nPage > pages || m_shown.empty()) return false;
-  ReleaseLeft(doc, pLabelShown);
+  const std::size_t first = static_cast<std::size_t>(key.nPage - 1) * static_cast<std::size_t>(rows);
+  const std::size_t last = std::min(m_shown.size(), first + static_cast<std::size_t>(rows));
+  const auto turnedTo = std::span(m_shown).subspan(std::min(first, last), last - std::min(first, last));
+  ReleaseLeft(doc, pLabelShown, turnedTo);
   // What the whole layout does to an entry off the page, for each entry of the page left.
   CGraphREF& ref = *doc.m_pGraphREFCurrent;
   ref.m_nPageLayout = m_key.nPage;
@@ -58,8 +62,6 @@ bool GraphPageLayout::TurnPage(CTavimorDoc& doc, const CProt* pLabelShown) {
     log.ResetGraphProt1(&ref, doc.m_pGraph.get());
     m_held.push_back(i);
   }
-  const std::size_t first = static_cast<std::size_t>(key.nPage - 1) * static_cast<std::size_t>(rows);
-  const std::size_t last = std::min(m_shown.size(), first + static_cast<std::size_t>(rows));
   m_entries.assign(m_shown.begin() + static_cast<std::ptrdiff_t>(first),
                    m_shown.begin() + static_cast<std::ptrdiff_t>(last));
   m_key = key;
@@ -78,10 +80,14 @@ int GraphPageLayout::Layout(CTavimorDoc& doc, const CProt* pLabelShown) {
   return CurrentGraphPageCount(doc);
 }
 
-void GraphPageLayout::ReleaseLeft(CTavimorDoc& doc, const CProt* pLabelShown) {
+void GraphPageLayout::ReleaseLeft(CTavimorDoc& doc, const CProt* pLabelShown,
+                                  std::span<const std::size_t> turnedTo) {
   std::erase_if(m_held, [&](std::size_t i) {
     CLog& log = *doc.m_LogList[i];
     if (log.m_nGraphCurrentPageFlg == 1) return true;  // on the page again: plotted, not held
+    // Plotted again by this turn (a turn back): giving its objects back would only make them anew, and
+    // the pointer's state still names them.
+    if (std::binary_search(turnedTo.begin(), turnedTo.end(), i)) return true;
     // The label the last paint highlighted is wiped through its pointer by the next paint.
     if (pLabelShown)
       for (std::size_t k = 0; k < GraphProtSlots::kCount; ++k)

@@ -4,6 +4,7 @@
 // the page or the rows a page holds: a paint after such a change lays out the whole book, the others
 // clear and plot only the entries of the page, leaving every entry as the whole layout would.
 #include <cstddef>
+#include <span>
 #include <vector>
 
 class CGraphREF;
@@ -44,7 +45,7 @@ class GraphPageLayout {
   /// Gives back the plot objects of the entries left by earlier layouts that no paint has used since
   /// (a turn leaves them reset, and nothing else would come back to them), so that paging through the
   /// book holds the plot objects of a few pages only.
-  void ReleaseLeft(CTavimorDoc& doc, const CProt* pLabelShown);
+  void ReleaseLeft(CTavimorDoc& doc, const CProt* pLabelShown, std::span<const std::size_t> turnedTo);
 
   bool m_bValid = false;
   Key m_key;
