@@ -14,6 +14,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -188,6 +189,42 @@ TEST_F(XrcResourcesTest, EveryReadOnlyFieldLooksReadOnlyAndTabPassesItBy) {
     }
   });
   EXPECT_GT(fieldsSeen, 60) << "the read-only fields of the layouts were found";
+}
+
+void RightEdgesUnder(wxWindow& root, const wxPoint& origin, int limit, int& worst, std::string& worstName) {
+  for (wxWindow* child : root.GetChildren()) {
+    if (!child->IsShown() || child->IsTopLevel()) continue;
+    const int right = child->GetScreenRect().GetRight() + 1 - origin.x;
+    if (right - limit > worst) {
+      worst = right - limit;
+      worstName = Describe(child);
+    }
+    RightEdgesUnder(*child, origin, limit, worst, worstName);
+  }
+}
+
+TEST_F(XrcResourcesTest, TheListDialogsKeepAsMuchRoomAtTheRightAsAtTheLeft) {
+  ASSERT_TRUE(Start());
+  // パーツ管理ﾘｽﾄ, カーリスト, マイウェブ抽出データ一覧, 集計指定期間設定 and 金銭出納編集.
+  const std::vector<std::string> dialogs = {"parts.xrc 159", "carlist.xrc 161", "myweb.xrc 203",
+                                            "optionsyuukei.xrc 191", "moneyedit.xrc 146"};
+  std::vector<std::string> seen;
+  ForEachShownWindow([&](wxDialog& dialog, const std::string& what) {
+    if (std::find(dialogs.begin(), dialogs.end(), what) == dialogs.end()) return;
+    seen.push_back(what);
+    const wxPoint origin = dialog.ClientToScreen(wxPoint(0, 0));
+    int left = dialog.GetClientSize().x;
+    for (wxWindow* child : dialog.GetChildren())
+      if (child->IsShown() && !child->IsTopLevel())
+        left = std::min(left, child->GetScreenRect().GetLeft() - origin.x);
+    EXPECT_GT(left, 0) << what << ": a control touches the left edge";
+    int worst = INT_MIN;
+    std::string worstName;
+    RightEdgesUnder(dialog, origin, dialog.GetClientSize().x - left, worst, worstName);
+    EXPECT_LE(worst, 0) << what << ": " << worstName << " ends " << worst
+                        << " px inside the right margin (left margin " << left << " px)";
+  });
+  EXPECT_EQ(seen.size(), dialogs.size()) << "the dialogs were found";
 }
 
 }  // namespace

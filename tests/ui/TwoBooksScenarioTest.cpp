@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "document/CTavimorDoc.h"
 #include "platform/Profile.h"
@@ -39,6 +42,21 @@ wxDialog* ModalDialog() {
   for (wxWindow* window : wxTopLevelWindows)
     if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) return dialog;
   return nullptr;
+}
+
+// The text of the modal dialog's labels (a message box's question), or "".
+std::string ModalText() {
+  std::string text;
+  if (wxDialog* dialog = ModalDialog())
+    for (wxWindow* child : dialog->GetChildren())
+      if (auto* label = dynamic_cast<wxStaticText*>(child)) text += label->GetLabel().utf8_string();
+  return text;
+}
+
+// The book whose window is in front of the main window's tabs.
+std::string FrontBook() {
+  wxView* view = CTavimorApp::Get().DocManager()->GetCurrentView();
+  return view && view->GetDocument() ? view->GetDocument()->GetUserReadableName().utf8_string() : "";
 }
 
 TEST(TwoBooks, ABookHandedOverDuringTheHomePageSettingsOpensWhenTheyClose) {
@@ -168,6 +186,48 @@ TEST(TwoBooks, ABookHandedOverDuringThePrintPreviewOpensWhenItCloses) {
     EXPECT_TRUE(ui::WaitFor([&] { return OpenBooks(driver) == 2u; }, 10s)) << "the waiting book never opened";
     EXPECT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - other"; }, 10s));
     ui::Screenshot("two-books-after-preview");
+  });
+}
+
+// The exit asks about each changed book in turn; each question names the book in front when it asks,
+// also when the book asked about was behind the one shown.
+TEST(TwoBooks, TheExitQuestionNamesTheBookInFront) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    EXPECT_EQ(ui::RunSecondStart(home, {home + "other.car"}), 0);
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - other"; }, 10s));
+    ASSERT_EQ(OpenBooks(driver), 2u);
+    driver.Query([] {
+      for (wxDocument* doc : CTavimorApp::Get().DocManager()->GetDocumentsVector())
+        if (auto* book = dynamic_cast<TavimorDocument*>(doc)) book->Doc().SetModifiedFlag(TRUE);
+    });
+
+    driver.AllowEnd();
+    ui::Keys("alt+f x");  // ファイル > 終了
+    std::vector<std::string> asked;
+    for (int n = 0; n < 2; ++n) {
+      SCOPED_TRACE(n);
+      std::string text;
+      ASSERT_TRUE(ui::WaitFor(
+          [&] {
+            text = driver.Query([] { return ModalText(); });
+            return !text.empty() && (asked.empty() || text.rfind(asked.back() + " ", 0) != 0);
+          },
+          10s))
+          << "no question about the next changed book";
+      driver.Settle();
+      const std::string front = driver.Query([] { return FrontBook(); });
+      EXPECT_EQ(text.rfind(front + " への変更を保存しますか", 0), 0u)
+          << "asked \"" << text << "\" with " << front << " in front";
+      EXPECT_EQ(driver.MainTitle(), "Tavimor - " + front);
+      ui::Screenshot("exit-question-" + front);
+      asked.push_back(text.substr(0, text.find(" ")));
+      ui::Keys("alt+n");  // いいえ
+    }
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked, (std::vector<std::string>{"other", "sample"}));
+    EXPECT_TRUE(driver.WaitForEnd()) << "the program did not end";
   });
 }
 
