@@ -4,8 +4,11 @@
 // coming back, on generated books of 10,000, 20,000 and 50,000 entries. Each run is one step (min and
 // median over the repetitions); run them through bench/window_steps.sh, which gives them a 1280 x 1024
 // screen with a window manager. BM_LoopBookMemory reports the process's resident memory around a book's
-// open, graph and close; run it alone per size (the other runs keep their books open).
+// open, graph and close; run it alone per size (the other runs keep their books open). After each close it
+// also splits the resident memory into anonymous, file-backed and shared (X shared-memory images) parts
+// and gives the main heap's bytes in use; TAVIMOR_MEMORY_STATS=1 prints every heap arena to stderr.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -260,12 +263,21 @@ void BM_LoopGraphTabBack(benchmark::State& state) {
   book.Doc().SetModifiedFlag(FALSE);
 }
 
-double ResidentMiB() {
+double StatusMiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    if (line.rfind(field, 0) == 0) return std::strtod(line.c_str() + field.size(), nullptr) / 1024.0;
   return 0.0;
+}
+
+double ResidentMiB() { return StatusMiB("VmRSS:"); }
+
+// What the main heap has handed out and not taken back (small blocks and mapped ones): a growth of it per
+// cycle is a leak, a growth of the resident memory alone is the heap's free space or a library's.
+double HeapInUseMiB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 // Args: entries. The process's resident memory with the program started and no book, after the book's
@@ -288,6 +300,11 @@ void BM_LoopBookMemory(benchmark::State& state) {
     state.counters["rss_graph_MiB"] = ResidentMiB();
     Close(book);
     state.counters["rss_closed_MiB"] = ResidentMiB();
+    state.counters["heap_closed_MiB"] = HeapInUseMiB();
+    state.counters["anon_closed_MiB"] = StatusMiB("RssAnon:");
+    state.counters["file_closed_MiB"] = StatusMiB("RssFile:");
+    state.counters["shmem_closed_MiB"] = StatusMiB("RssShmem:");
+    if (std::getenv("TAVIMOR_MEMORY_STATS")) malloc_stats();
   }
   state.counters["entries"] = static_cast<double>(state.range(0));
 }
