@@ -4,7 +4,20 @@
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
+
+namespace {
+
+struct WantedPlace {
+  wxWeakRef<wxTopLevelWindow> window;
+  wxPoint place;
+  bool bMapped = false;
+};
+
+constexpr const char* kWantedPlaceKey = "tavimor-wanted-place";
+
+}  // namespace
 
 namespace gtk_parts {
 
@@ -50,6 +63,35 @@ void AllocateBeforeRealised(wxWindow& window, const wxSize& size) {
   if (gtk_widget_get_realized(widget) || size.x <= 0 || size.y <= 0) return;
   GtkAllocation own{0, 0, size.x, size.y};
   gtk_widget_set_allocation(widget, &own);
+}
+
+void PutPlaceBackWhenMapped(wxTopLevelWindow& window) {
+  // wx's idea of the place is not kept through the first show of a kind of window in a run: it learns
+  // the window manager's frame then, and the window manager's own configure comes before "map-event"
+  // (wx 3.2.2, GTK 3.24, openbox). The place is put back through GTK itself, as wx takes the window for
+  // being where it asked and would do nothing.
+  GtkWidget* handle = window.GetHandle();
+  if (handle == nullptr) return;
+  if (auto* kept = static_cast<WantedPlace*>(g_object_get_data(G_OBJECT(handle), kWantedPlaceKey))) {
+    kept->place = window.GetPosition();
+    kept->bMapped = false;
+    return;
+  }
+  auto* wanted = new WantedPlace{&window, window.GetPosition()};
+  g_object_set_data(G_OBJECT(handle), kWantedPlaceKey, wanted);  // freed with the handler
+  auto mapped = +[](GtkWidget*, GdkEvent*, gpointer data) -> gboolean {
+    auto* w = static_cast<WantedPlace*>(data);
+    if (w->bMapped || w->window.get() == nullptr) return FALSE;
+    w->bMapped = true;
+    // Out of GTK's event: the window manager's configure of the window comes first.
+    w->window->CallAfter([window = w->window, place = w->place] {
+      if (window.get() != nullptr) gtk_window_move(GTK_WINDOW(window->GetHandle()), place.x, place.y);
+    });
+    return FALSE;
+  };
+  g_signal_connect_data(
+      handle, "map-event", G_CALLBACK(mapped), wanted,
+      [](gpointer data, GClosure*) { delete static_cast<WantedPlace*>(data); }, GConnectFlags(0));
 }
 
 void UsePlainScrollBars(wxWindow& scrolled) {

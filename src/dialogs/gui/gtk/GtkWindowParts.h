@@ -5,6 +5,7 @@
 // Debian 12).
 class wxColour;
 class wxSize;
+class wxTopLevelWindow;
 class wxWindow;
 
 namespace gtk_parts {
@@ -23,6 +24,10 @@ void PointInputContextAtTopLevel(wxWindow& window);
 /// Gives a window not yet realised the size it is to be realised at; does nothing once it is, or for an
 /// empty size.
 void AllocateBeforeRealised(wxWindow& window, const wxSize& size);
+
+/// Puts the window back where it is now once the window manager has mapped it; called again before it
+/// is mapped, the later place counts.
+void PutPlaceBackWhenMapped(wxTopLevelWindow& window);
 
 /// Plain scroll bars beside a scrolled window's area instead of GTK's overlay ones.
 void UsePlainScrollBars(wxWindow& scrolled);
