@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialogs/gui/gtk/GtkWindowParts.h"
 #include "document/CTavimorDoc.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
@@ -46,13 +47,6 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MENU_HIGHLIGHT_ALL(CMainFrame::OnMenuHighlight)
   EVT_MENU_CLOSE(CMainFrame::OnMenuClose)
 wxEND_EVENT_TABLE()
-
-// GTK's own calls, declared here: its headers are not installed with wx's.
-struct GtkRectangle {
-  int x, y, width, height;
-};
-extern "C" int gtk_widget_get_realized(void* widget);
-extern "C" void gtk_widget_set_allocation(void* widget, const GtkRectangle* allocation);
 
 namespace {
 
@@ -276,11 +270,9 @@ void CMainFrame::ShowWithState(int showCmd) {
   // meanwhile. Realised at GTK's 1 x 1 placeholder size, the show laid the menu bar out 2 pixels wide (a
   // GTK complaint at every start) and put a window in the normal state at the screen's corner rather
   // than where it was left. Realised at its own size, it is laid out at that size and placed as asked.
-  if (!gtk_widget_get_realized(m_widget)) {
-    GtkRectangle own{0, 0, 0, 0};
-    GTKDoGetSize(&own.width, &own.height);
-    if (own.width > 0 && own.height > 0) gtk_widget_set_allocation(m_widget, &own);
-  }
+  wxSize own;
+  GTKDoGetSize(&own.x, &own.y);
+  gtk_parts::AllocateBeforeRealised(*this, own);
   Show();
   if (showCmd == kShowMaximized)
     Maximize();

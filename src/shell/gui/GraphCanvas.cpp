@@ -5,11 +5,9 @@
 
 #include <algorithm>
 
+#include "dialogs/gui/gtk/GtkWindowParts.h"
 #include "shell/GraphHover.h"
 #include "shell/gui/CTavimorScrollView.h"
-
-// GTK's own call, declared here: its headers are not installed with wx's.
-extern "C" void gtk_scrolled_window_set_overlay_scrolling(void* scrolled_window, int overlay_scrolling);
 
 namespace {
 
@@ -24,7 +22,7 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   SetBackgroundColour(*wxWHITE);
   // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
   // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
-  gtk_scrolled_window_set_overlay_scrolling(GetHandle(), 0);
+  gtk_parts::UsePlainScrollBars(*this);
   Bind(wxEVT_PAINT, &GraphCanvas::OnPaint, this);
   Bind(wxEVT_IDLE, &GraphCanvas::OnIdle, this);
   // Pages kept at the old scale would be copied blurred or too sharp: all drawn again at the new one.

@@ -4,11 +4,7 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
-// GTK's own calls, declared here: their headers are not installed with wx's.
-extern "C" {
-void* gtk_widget_get_window(void* widget);
-void gtk_im_context_set_client_window(void* context, void* window);
-}
+#include "dialogs/gui/gtk/GtkWindowParts.h"
 
 void KeepInputMethodsOnTopLevelWindows(wxEvtHandler& app) {
   // wx sets the context's window when the window is realised, just before it sends this event; a
@@ -16,9 +12,6 @@ void KeepInputMethodsOnTopLevelWindows(wxEvtHandler& app) {
   app.Bind(wxEVT_CREATE, [](wxWindowCreateEvent& event) {
     event.Skip();
     wxWindow* window = event.GetWindow();
-    if (!window || !window->m_imContext) return;
-    wxWindow* top = wxGetTopLevelParent(window);
-    void* topWindow = top ? gtk_widget_get_window(top->GetHandle()) : nullptr;
-    if (topWindow) gtk_im_context_set_client_window(window->m_imContext, topWindow);
+    if (window) gtk_parts::PointInputContextAtTopLevel(*window);
   });
 }

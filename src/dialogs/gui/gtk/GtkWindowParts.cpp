@@ -1,0 +1,105 @@
+#include "dialogs/gui/gtk/GtkWindowParts.h"
+
+#include <gtk/gtk.h>
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/toplevel.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+namespace {
+
+struct WantedPlace {
+  wxWeakRef<wxTopLevelWindow> window;
+  wxPoint place;
+  bool bMapped = false;
+};
+
+constexpr const char* kWantedPlaceKey = "tavimor-wanted-place";
+
+}  // namespace
+
+namespace gtk_parts {
+
+bool HasOwnXWindow(const wxWindow& window) {
+  // Under a Japanese locale XIM makes text fields' GDK windows, and those above and beside them, real
+  // X windows that GTK repaints without their top-level window's background (wx 3.2.2, GTK 3.24).
+  GdkWindow* drawing = const_cast<wxWindow&>(window).GTKGetDrawingWindow();
+  return drawing != nullptr && gdk_window_has_native(drawing);
+}
+
+bool ThemeBackgroundAround(const wxWindow& window, wxColour& colour) {
+  // wx's theme background for a client area is transparent, so the colour shown is a parent's
+  // (wx 3.2.2, GTK 3.24).
+  for (GtkWidget* widget = window.GetHandle(); widget; widget = gtk_widget_get_parent(widget)) {
+    GtkStyleContext* context = gtk_widget_get_style_context(widget);
+    GdkRGBA rgba{};
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_style_context_get_background_color(context, gtk_style_context_get_state(context), &rgba);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    if (rgba.alpha > 0) {
+      colour.Set(static_cast<unsigned char>(rgba.red * 255 + 0.5),
+                 static_cast<unsigned char>(rgba.green * 255 + 0.5),
+                 static_cast<unsigned char>(rgba.blue * 255 + 0.5));
+      return true;
+    }
+  }
+  return false;
+}
+
+void PointInputContextAtTopLevel(wxWindow& window) {
+  // wx gives every window an input context on its own client area, which XIM turns into a real X
+  // window at each focus; the top-level window is one already (wx 3.2.2, GTK 3.24).
+  if (!window.m_imContext) return;
+  wxWindow* top = wxGetTopLevelParent(&window);
+  GdkWindow* topWindow = top ? gtk_widget_get_window(top->GetHandle()) : nullptr;
+  if (topWindow) gtk_im_context_set_client_window(window.m_imContext, topWindow);
+}
+
+void AllocateBeforeRealised(wxWindow& window, const wxSize& size) {
+  // A frame realised at GTK's 1 x 1 placeholder lays its menu bar out 2 pixels wide (a GTK complaint)
+  // and is placed at the screen's corner (wx 3.2.2, GTK 3.24).
+  GtkWidget* widget = window.GetHandle();
+  if (gtk_widget_get_realized(widget) || size.x <= 0 || size.y <= 0) return;
+  GtkAllocation own{0, 0, size.x, size.y};
+  gtk_widget_set_allocation(widget, &own);
+}
+
+void PutPlaceBackWhenMapped(wxTopLevelWindow& window) {
+  // wx's idea of the place is not kept through the first show of a kind of window in a run: it learns
+  // the window manager's frame then, and the window manager's own configure comes before "map-event"
+  // (wx 3.2.2, GTK 3.24, openbox). The place is put back through GTK itself, as wx takes the window for
+  // being where it asked and would do nothing.
+  GtkWidget* handle = window.GetHandle();
+  if (handle == nullptr) return;
+  if (auto* kept = static_cast<WantedPlace*>(g_object_get_data(G_OBJECT(handle), kWantedPlaceKey))) {
+    kept->place = window.GetPosition();
+    kept->bMapped = false;
+    return;
+  }
+  auto* wanted = new WantedPlace{&window, window.GetPosition()};
+  g_object_set_data(G_OBJECT(handle), kWantedPlaceKey, wanted);  // freed with the handler
+  auto mapped = +[](GtkWidget*, GdkEvent*, gpointer data) -> gboolean {
+    auto* w = static_cast<WantedPlace*>(data);
+    if (w->bMapped || w->window.get() == nullptr) return FALSE;
+    w->bMapped = true;
+    // Out of GTK's event: the window manager's configure of the window comes first.
+    w->window->CallAfter([window = w->window, place = w->place] {
+      if (window.get() != nullptr) gtk_window_move(GTK_WINDOW(window->GetHandle()), place.x, place.y);
+    });
+    return FALSE;
+  };
+  g_signal_connect_data(
+      handle, "map-event", G_CALLBACK(mapped), wanted,
+      [](gpointer data, GClosure*) { delete static_cast<WantedPlace*>(data); }, GConnectFlags(0));
+}
+
+void UsePlainScrollBars(wxWindow& scrolled) {
+  // Every step of the overlay bars' fade repaints the whole area while the pointer rests on it
+  // (wx 3.2.2, GTK 3.24).
+  GtkWidget* widget = scrolled.GetHandle();
+  if (GTK_IS_SCROLLED_WINDOW(widget))
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+}
+
+}  // namespace gtk_parts

@@ -1,0 +1,35 @@
+#pragma once
+// What the windows need of GTK, GDK, Pango and cairo that wx does not offer, in wx's terms. Only the
+// files of this folder include the toolkit's own headers or call it; scripts/check-toolkit-calls keeps
+// every other file to this. Each call says why it is needed and where it was seen (wx 3.2.2, GTK 3.24,
+// Debian 12).
+class wxColour;
+class wxSize;
+class wxTopLevelWindow;
+class wxWindow;
+
+namespace gtk_parts {
+
+/// Whether GDK has given the window's client area an X window of its own (false before it is
+/// realised).
+bool HasOwnXWindow(const wxWindow& window);
+
+/// The first background colour GTK draws around the window, from the window itself outwards; false
+/// where every one is transparent.
+bool ThemeBackgroundAround(const wxWindow& window, wxColour& colour);
+
+/// Points the window's input context, if it has one, at its top-level window's X window.
+void PointInputContextAtTopLevel(wxWindow& window);
+
+/// Gives a window not yet realised the size it is to be realised at; does nothing once it is, or for an
+/// empty size.
+void AllocateBeforeRealised(wxWindow& window, const wxSize& size);
+
+/// Puts the window back where it is now once the window manager has mapped it; called again before it
+/// is mapped, the later place counts.
+void PutPlaceBackWhenMapped(wxTopLevelWindow& window);
+
+/// Plain scroll bars beside a scrolled window's area instead of GTK's overlay ones.
+void UsePlainScrollBars(wxWindow& scrolled);
+
+}  // namespace gtk_parts
