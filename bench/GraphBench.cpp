@@ -18,6 +18,7 @@
 #include "records/CLog.h"
 #include "shell/GraphPageTexts.h"
 #include "support/GraphPage.h"
+#include "support/ProcessMemory.h"
 #include "support/RecordBookGenerator.h"
 
 namespace {
@@ -88,16 +89,6 @@ void BM_GraphWindowRepaintKept(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(dc.m_calls.size());
 }
 
-// The program's resident memory in MB.
-double ResidentMb() {
-  long pages = 0, resident = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // Memory, not time: the window's paints with its kept pagination at the default scales (35 rows a page)
 // from page 1 through 1,000 pages and back, each turn with the pointer's label shown. grown_mb is the
 // resident memory after the trip less that after the first page; it must not grow with the pages visited.
@@ -125,10 +116,10 @@ void BM_GraphPagingMemory(benchmark::State& state) {
     hover.m_pLogHoverProt = doc.m_LogList[layout.Entries().front()].get();
     hover.m_nHoverProtNo = 1;
     paint(1);
-    first = ResidentMb();
+    first = support::ResidentMb();
     for (int page = 2; page <= 1001; ++page) paint(page);
     for (int page = 1000; page >= 1; --page) paint(page);
-    after = ResidentMb();
+    after = support::ResidentMb();
   }
   state.counters["first_page_mb"] = first;
   state.counters["after_trip_mb"] = after;

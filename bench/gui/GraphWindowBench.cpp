@@ -28,6 +28,7 @@
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/TavimorDocument.h"
 #include "shell/gui/WxPainter.h"
+#include "support/ProcessMemory.h"
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
 
@@ -160,16 +161,6 @@ void BM_GraphWindowPage(benchmark::State& state) {
   });
 }
 
-// The program's resident memory in MB.
-double ResidentMb() {
-  long pages = 0, resident = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // Memory, not time: the window turned from page 1 through 1,000 pages and back, each turn painted and
 // followed by the idle work (the pages drawn ahead). grown_mb: resident memory after the trip less that
 // after the first page; it must not grow with the pages visited.
@@ -182,13 +173,13 @@ void BM_GraphWindowPagingMemory(benchmark::State& state) {
     Command(view, ID_GRAPH_PAGE_FIRST);
     view.Canvas()->Update();
     Pump();
-    first = ResidentMb();
+    first = support::ResidentMb();
     for (int n = 0; n < 2000; ++n) {
       Command(view, n < 1000 ? ID_GRAPH_PAGE_NEXT : ID_GRAPH_PAGE_PREV);
       view.Canvas()->Update();
       Pump();
     }
-    after = ResidentMb();
+    after = support::ResidentMb();
   }
   state.counters["first_page_mb"] = first;
   state.counters["after_trip_mb"] = after;

@@ -46,16 +46,6 @@ void ExpectTitle(Driver& driver, const std::string& expected) {
   ASSERT_EQ(title, expected);
 }
 
-// The text of the message box shown now, "" when none is.
-std::string MessageText(Driver& driver) {
-  return driver.Query([] {
-    for (wxWindow* window : wxTopLevelWindows)
-      if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box && box->IsShown())
-        return box->GetMessage().utf8_string();
-    return std::string();
-  });
-}
-
 TEST(Prompts, AHighlightedMenuItemOfABookWindowShowsItsPromptInTheMainStatusBar) {
   const std::string home = ui::MakeRunHome();
   ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
@@ -189,7 +179,7 @@ TEST(Prompts, ADateTypedAsUsersWriteItIsTakenAndOtherTextIsToldWhy) {
       ui::Type(typed);
       ui::Keys("Tab");
       driver.Settle();
-      EXPECT_EQ(MessageText(driver), "");
+      EXPECT_EQ(ui::MessageText(driver), "");
       EXPECT_EQ(pickedDate(), std::string(typed) == "2026/12/01" ? "2026-12-01" : "2027-01-05");
     }
     ui::Screenshot("typed-date");
@@ -200,7 +190,7 @@ TEST(Prompts, ADateTypedAsUsersWriteItIsTakenAndOtherTextIsToldWhy) {
     ui::Type("12/32");
     ui::Keys("Tab");
     std::string message;
-    ui::WaitFor([&] { return !(message = MessageText(driver)).empty(); }, 5s);
+    ui::WaitFor([&] { return !(message = ui::MessageText(driver)).empty(); }, 5s);
     EXPECT_EQ(message, "日付は「2026/12/01」のように年、月、日の順に入力してください。");
     ui::Screenshot("typed-date-refused");
     ui::Keys("Return");
@@ -241,7 +231,7 @@ TEST(Prompts, HelpWithoutABrowserSaysSoAndWhereTheReadmeIs) {
     setenv("PATH", PathWithoutOpeners(home + "bin", path).c_str(), 1);
     ui::Keys("F1");
     std::string message;
-    ui::WaitFor([&] { return !(message = MessageText(driver)).empty(); }, 10s);
+    ui::WaitFor([&] { return !(message = ui::MessageText(driver)).empty(); }, 10s);
     EXPECT_NE(message.find("ブラウザを起動できませんでした。"), std::string::npos) << message;
     EXPECT_NE(message.find("README.md"), std::string::npos) << message;
     ui::Screenshot("help-without-browser");

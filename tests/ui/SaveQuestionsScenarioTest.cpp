@@ -28,16 +28,6 @@ std::string FileText(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The text of the message box shown now, "" when none is.
-std::string MessageText(Driver& driver) {
-  return driver.Query([] {
-    for (wxWindow* window : wxTopLevelWindows)
-      if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box && box->IsShown())
-        return box->GetMessage().utf8_string();
-    return std::string();
-  });
-}
-
 bool BookModified(Driver& driver) {
   return driver.Query([] {
     wxDocument* doc = CTavimorApp::Get().DocManager()->GetCurrentDocument();
@@ -63,7 +53,8 @@ TEST(SaveQuestions, ReturnOnTheQuestionOverAnotherProgramsFileKeepsThatFile) {
 
     ui::Keys("ctrl+s");
     std::string text;
-    ASSERT_TRUE(ui::WaitFor([&] { return !(text = MessageText(driver)).empty(); }, 10s)) << "nothing asked";
+    ASSERT_TRUE(ui::WaitFor([&] { return !(text = ui::MessageText(driver)).empty(); }, 10s))
+        << "nothing asked";
     EXPECT_NE(text.find("ほかのプログラムによって書き換えられています"), std::string::npos) << text;
     std::this_thread::sleep_for(300ms);  // the box takes the keys once it has the focus
     const ui::DialogState box = ui::FrontDialog(driver);
@@ -71,7 +62,7 @@ TEST(SaveQuestions, ReturnOnTheQuestionOverAnotherProgramsFileKeepsThatFile) {
     ui::Screenshot("changed-on-disk-question");
 
     ui::Keys("Return");
-    ASSERT_TRUE(ui::WaitFor([&] { return MessageText(driver).empty(); }, 10s)) << "the box stayed";
+    ASSERT_TRUE(ui::WaitFor([&] { return ui::MessageText(driver).empty(); }, 10s)) << "the box stayed";
     driver.Settle();
     EXPECT_EQ(FileText(book), theirs) << "Return wrote over the other program's file";
     EXPECT_TRUE(BookModified(driver)) << "the book in the window is still unsaved";

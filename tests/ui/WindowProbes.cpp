@@ -9,6 +9,7 @@
 #include <wx/docmdi.h>
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -309,6 +310,15 @@ void FocusControl(Driver& driver, const void* control) {
 void ShowMessageLater(const std::string& text) {
   wxTheApp->CallAfter([text] { platform::MessageBox(text, platform::MB_OK, platform::MB_ICONWARNING); });
   wxWakeUpIdle();
+}
+
+std::string MessageText(Driver& driver) {
+  return driver.Query([] {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box && box->IsShown())
+        return box->GetMessage().utf8_string();
+    return std::string();
+  });
 }
 
 }  // namespace ui

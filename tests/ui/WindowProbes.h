@@ -81,6 +81,8 @@ void WatchDropdowns(Driver& driver);
 int ListsOpen();
 /// Puts the focus back on a control FrontDialog named.
 void FocusControl(Driver& driver, const void* control);
+/// The text of the message box shown now, "" when none is.
+std::string MessageText(Driver& driver);
 /// Shows the program's own message box over the front dialog, without waiting for it to close.
 void ShowMessageLater(const std::string& text);
 
