@@ -118,6 +118,31 @@ void ClosePickedCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo) {
                         nullptr, 0);
 }
 
+// GTK's calendar asks for the width of its day names, which in Japanese are one narrow sign each, so
+// its two-digit days ran together ("13141516"); wx's popup takes that width. Once GTK shows it, the
+// calendar and its popup are made wide enough for seven columns of "00" with a gap, at its own font.
+void WidenCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo) {
+  wxCalendarCtrl* calendar = picker->GetCalendar();
+  void* handle = calendar ? calendar->GetHandle() : nullptr;
+  if (!handle) return;
+  auto mapped = +[](void*, void* data) {
+    auto* combo = static_cast<wxComboCtrl*>(data);
+    combo->CallAfter([combo] {
+      auto* picker = dynamic_cast<wxDatePickerCtrl*>(combo->GetParent());
+      wxCalendarCtrl* calendar = picker ? picker->GetCalendar() : nullptr;
+      wxWindow* popup = combo->GetPopupWindow();
+      if (!calendar || !popup || !combo->IsPopupShown()) return;
+      const wxSize day = calendar->GetTextExtent(wxS("00"));
+      const int wanted = 7 * (day.x + day.y / 2) + day.y;
+      if (calendar->GetSize().x >= wanted) return;
+      const int grow = wanted - calendar->GetSize().x;
+      calendar->SetSize(wanted, calendar->GetSize().y);
+      popup->SetSize(popup->GetSize().x + grow, popup->GetSize().y);
+    });
+  };
+  g_signal_connect_data(handle, "map", reinterpret_cast<void (*)()>(mapped), combo, nullptr, 0);
+}
+
 }  // namespace
 
 void BindTypedDates(wxDatePickerCtrl* picker) {
@@ -165,6 +190,7 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
   // Esc with the calendar open is the calendar's: the dialog's own Esc would close the dialog and lose
   // what was typed. Bound on the dialog, where the key arrives, before its own Esc handling.
   ClosePickedCalendar(picker, combo);
+  WidenCalendar(picker, combo);
   if (wxWindow* top = wxGetTopLevelParent(picker))
     top->Bind(wxEVT_CHAR_HOOK, [combo](wxKeyEvent& event) {
       if (event.GetKeyCode() == WXK_ESCAPE && combo->IsPopupShown()) {
