@@ -1,6 +1,7 @@
 // The editors' date fields as a user meets them: a date typed in any form moves what follows from the
 // date, a text that is no date stops OK with one message, and the calendar drop-down is the calendar's.
 #include <gtest/gtest.h>
+#include <wx/calctrl.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
@@ -233,6 +234,54 @@ TEST(DateFields, EscOnAnOpenCalendarClosesOnlyTheCalendar) {
       std::this_thread::sleep_for(300ms);
       EXPECT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; })) << "the editor closed";
 
+      Close(driver);
+    }
+  });
+}
+
+// A day clicked in an open calendar, the day already shown as well, closes it and is the field's date.
+TEST(DateFields, ADayPickedInTheCalendarClosesIt) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    for (const Editor& editor : {kEditors[0], kEditors[1]}) {
+      SCOPED_TRACE(editor.name);
+      Open(driver, editor);
+      const auto popupShown = [&] {
+        return driver.Query([&] {
+          wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
+          return combo && combo->IsPopupShown();
+        });
+      };
+      std::string picked;
+      for (const char* pick : {"a new day", "the day shown"}) {
+        SCOPED_TRACE(pick);
+        FocusDate(driver, editor);
+        ui::Keys("alt+Down");
+        ASSERT_TRUE(ui::WaitFor(popupShown, 3s)) << "the calendar did not open";
+        std::this_thread::sleep_for(300ms);
+        // A day in the middle rows, which always belong to the month shown.
+        const wxRect shown = driver.Query([&] {
+          auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
+          return picker ? picker->GetCalendar()->GetScreenRect() : wxRect();
+        });
+        ASSERT_FALSE(shown.IsEmpty());
+        ui::Click(shown.x + shown.width * 5 / 7, shown.y + shown.height * 13 / 20);
+        ASSERT_TRUE(ui::WaitFor([&] { return !popupShown(); }, 3s)) << "the calendar stayed open";
+        driver.Settle();
+        EXPECT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; }))
+            << "the editor closed";
+        const std::string date = Shown(editor.date, editor.date);
+        const std::string calendar = driver.Query([&] {
+          auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
+          return picker ? picker->GetCalendar()->GetDate().FormatISODate().utf8_string() : std::string();
+        });
+        EXPECT_EQ(date, calendar) << "the field does not show the day picked";
+        if (!picked.empty()) {
+          EXPECT_EQ(date, picked);
+        }
+        picked = date;
+      }
       Close(driver);
     }
   });

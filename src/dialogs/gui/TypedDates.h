@@ -6,7 +6,8 @@ class wxDatePickerCtrl;
 /// a word. With this, the field takes "2026/12/01", "2026-12-01" and the other forms of ParseTypedDate
 /// as well, and a date typed in any form tells the field's date-change handlers as a pick does; other
 /// text it cannot read stays as typed, a message says which form is expected and the field takes the
-/// focus back with its text selected. Esc with the calendar open closes only the calendar.
+/// focus back with its text selected. Esc with the calendar open closes only the calendar;
+/// a day clicked in it (the day shown as well) closes it.
 void BindTypedDates(wxDatePickerCtrl* picker);
 
 /// At OK: the text in the field becomes the field's date (its change handlers run when it differs), so
