@@ -106,6 +106,7 @@ void GraphPageLayout::PlotPage(CTavimorDoc& doc) {
   int row = 0;
   for (std::size_t i : m_entries) {
     CLog& log = *doc.m_LogList[i];
+    log.m_pGraphProt.MarkUsed();  // plotted again below: a turn away and back passed two page starts
     log.ClearGraphData();
     ref.m_nProtCountInPage = ++row;
     log.m_nGraphCurrentPageFlg = 1;

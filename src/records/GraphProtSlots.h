@@ -29,6 +29,9 @@ class GraphProtSlots {
   /// leaves them but for plot object 1's page nPendingPage, which is kept as a reset without them would;
   /// else marks them unused for the next call. Returns whether they are gone.
   bool Release(int nPendingPage);
+  /// Counts the nine as used: an entry about to be plotted again, whose objects the window may still
+  /// point at (the label it highlighted), must not lose them to the page start before its plotting.
+  void MarkUsed() const { m_bUsed = m_pBlock != nullptr; }
 
   class iterator {
    public:

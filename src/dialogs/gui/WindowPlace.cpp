@@ -12,7 +12,8 @@ namespace {
 wxWindow* OwnerOnScreen(wxTopLevelWindow& window) {
   wxWindow* parent = window.GetParent();
   wxWindow* owner = parent != nullptr ? wxGetTopLevelParent(parent) : nullptr;
-  if (auto* child = wxDynamicCast(owner, wxMDIChildFrame)) owner = child->GetMDIParent();
+  // dynamic_cast, not wxDynamicCast: the latter static_casts first, a downcast of any other window.
+  if (auto* child = dynamic_cast<wxMDIChildFrame*>(owner)) owner = child->GetMDIParent();
   if (owner == nullptr || !owner->IsShown()) owner = wxTheApp->GetTopWindow();
   return owner != &window ? owner : nullptr;
 }
