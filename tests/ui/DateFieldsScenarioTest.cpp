@@ -94,11 +94,24 @@ void FocusDate(Driver& driver, const Editor& editor) {
   driver.Settle();
 }
 
-// Types the text over the date field's text.
+// Types the text over the date field's text. xdotool types a character outside the keyboard's map
+// through a keysym it remaps for it, which a slow program (the sanitizer build) can miss: typed again
+// until the field holds the whole text.
 void TypeDate(Driver& driver, const Editor& editor, const std::string& text) {
-  FocusDate(driver, editor);
-  ui::Keys("ctrl+a");
-  ui::Type(text);
+  const auto held = [&] {
+    return driver.Query([&] {
+      wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
+      return combo ? combo->GetValue().utf8_string() : std::string();
+    });
+  };
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    FocusDate(driver, editor);
+    ui::Keys("ctrl+a");
+    ui::Type(text);
+    driver.Settle();
+    if (held() == text) return;
+  }
+  ADD_FAILURE() << "the date field did not take \"" << text << "\" from the keyboard";
 }
 
 // The date field left for the event title, as a click there would.
