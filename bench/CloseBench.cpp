@@ -58,10 +58,7 @@ BENCHMARK(BM_Close)
 // of that close), without the open around it.
 void BM_WriteMoneyTotals(benchmark::State& state) {
   CTavimorDoc doc(g_closeHost);
-  recordbook::GeneratorOptions options;
-  options.nEntries = static_cast<int>(state.range(0));
-  recordbook::RecordBookGenerator(options).Fill(doc);
-  doc.RecalculateLogs();
+  recordbook::FillRecalculated(doc, static_cast<int>(state.range(0)));
   doc.RecalculateSyuukei();
   std::string buffer;
   for (auto _ : state) {

@@ -21,10 +21,7 @@ std::size_t AllRowsOf(CLog& e) {
 void BM_ExportRows(benchmark::State& state) {
   QuietDocHost host;
   CTavimorDoc doc(host);
-  recordbook::GeneratorOptions options;
-  options.nEntries = static_cast<int>(state.range(0));
-  recordbook::RecordBookGenerator(options).Fill(doc);
-  doc.RecalculateLogs();
+  recordbook::FillRecalculated(doc, static_cast<int>(state.range(0)));
   std::size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;

@@ -25,10 +25,7 @@ namespace {
 
 // A generated book of n entries laid out at vertical scale 20; returns the page in its middle.
 int MiddlePageBook(CTavimorDoc& doc, int nEntries) {
-  recordbook::GeneratorOptions options;
-  options.nEntries = nEntries;
-  recordbook::RecordBookGenerator(options).Fill(doc);
-  doc.RecalculateLogs();
+  recordbook::FillRecalculated(doc, nEntries);
   doc.m_pGraphREFCurrent->m_nBairituTate = 20;
   doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
   return nEntries / doc.m_pGraph->m_nLogCountPerPage / 2 + 1;
@@ -95,10 +92,7 @@ void BM_GraphWindowRepaintKept(benchmark::State& state) {
 void BM_GraphPagingMemory(benchmark::State& state) {
   QuietDocHost host;
   CTavimorDoc doc(host);
-  recordbook::GeneratorOptions options;
-  options.nEntries = static_cast<int>(state.range(0));
-  recordbook::RecordBookGenerator(options).Fill(doc);
-  doc.RecalculateLogs();
+  recordbook::FillRecalculated(doc, static_cast<int>(state.range(0)));
   doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
   doc.m_nGraphPageCurrent[0] = 1;
   RecordingPainter dc;

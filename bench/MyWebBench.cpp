@@ -22,10 +22,7 @@ QuietDocHost g_myWebHost;
 // A generated book of n entries, recalculated, with the larger site when `bLargeSite`, its transfer file
 // written under its own title; false when the file was not written.
 bool PrepareBook(CTavimorDoc& doc, int nEntries, bool bLargeSite) {
-  recordbook::GeneratorOptions options;
-  options.nEntries = nEntries;
-  recordbook::RecordBookGenerator(options).Fill(doc);
-  doc.RecalculateLogs();
+  recordbook::FillRecalculated(doc, nEntries);
   if (bLargeSite) recordbook::AddMyWebSite(doc);
   doc.m_strTitle = (bLargeSite ? "myweb-" : "myweb-own-") + std::to_string(nEntries);
   doc.WriteTitleToProfile();

@@ -222,12 +222,10 @@ void BM_WxPainterPage(benchmark::State& state) {
   testenv::FixedClock clock{COleDateTime(2027, 6, 1, 9, 0, 0)};
   QuietDocHost host;
   CTavimorDoc doc(host);
-  recordbook::GeneratorOptions options;
-  options.nEntries = static_cast<int>(state.range(0));
-  recordbook::RecordBookGenerator(options).Fill(doc);
-  doc.RecalculateLogs();
+  const int nEntries = static_cast<int>(state.range(0));
+  recordbook::FillRecalculated(doc, nEntries);
   doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
-  doc.m_nGraphPageCurrent[0] = options.nEntries / doc.m_pGraph->m_nLogCountPerPage / 2 + 1;
+  doc.m_nGraphPageCurrent[0] = nEntries / doc.m_pGraph->m_nLogCountPerPage / 2 + 1;
   wxBitmap bitmap(1600, 1000, 24);
   wxMemoryDC dc(bitmap);
   GraphHoverState hover;

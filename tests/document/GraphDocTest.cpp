@@ -17,10 +17,7 @@ using Op = PainterCall::Op;
 
 // A generated book of 300 entries, recalculated and laid out at vertical scale 20 (84 rows a page).
 void FillBookAtScale20(CTavimorDoc& doc) {
-  recordbook::GeneratorOptions options;
-  options.nEntries = 300;
-  recordbook::RecordBookGenerator(options).Fill(doc);
-  doc.RecalculateLogs();
+  recordbook::FillRecalculated(doc, 300);
   doc.m_pGraphREFCurrent->m_nBairituTate = 20;
   doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
 }

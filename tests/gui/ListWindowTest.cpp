@@ -246,10 +246,11 @@ TEST_F(ListWindowTest, WithoutTheOptionAnAcknowledgedAlarmLeavesTheList) {
 TEST_F(ListWindowTest, ScrollToTheBottomShowsTheLastRowAndStoresIt) {
   OpenSample();
   SelectTab(0);
-  Flush(10);
+  VirtualListCtrl* list = view->LogList();
+  // The frame's size reaches the rows in steps; one still due after the scroll would move them again.
+  ASSERT_TRUE(FlushUntilLaidOut(*list));
   ASSERT_TRUE(IsEnabledNow(ID_SCROLL_BOTTOM));
   Command(ID_SCROLL_BOTTOM);
-  VirtualListCtrl* list = view->LogList();
   const int perPage = list->GetCountPerPage();
   EXPECT_GE(list->TopRow() + perPage, list->GetItemCount() - 1) << list->TopRow() << " " << perPage;
   EXPECT_GT(list->TopRow(), 0);

@@ -2,7 +2,9 @@
 
 #include <wx/docmdi.h>
 #include <wx/evtloop.h>
+#include <wx/utils.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -30,6 +32,37 @@ void Flush(int rounds) {
     wxTheApp->ProcessIdle();
     wxYield();
   }
+}
+
+bool FlushUntil(const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  Flush(1);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    wxMilliSleep(10);
+    Flush(1);
+  }
+  return true;
+}
+
+bool FlushUntilLaidOut(wxWindow& window) {
+  using Clock = std::chrono::steady_clock;
+  const auto sizes = [&window] {
+    std::vector<wxRect> all{window.GetRect()};
+    for (wxWindow* child : window.GetChildren())
+      all.push_back(wxRect(child->GetPosition(), child->GetClientSize()));
+    return all;
+  };
+  std::vector<wxRect> last = sizes();
+  auto since = Clock::now();
+  return FlushUntil([&] {
+    std::vector<wxRect> now = sizes();
+    if (now != last) {
+      last = std::move(now);
+      since = Clock::now();
+    }
+    return Clock::now() - since > std::chrono::milliseconds(200);
+  });
 }
 
 std::vector<unsigned char> DrawnPixels(wxWindow* window) {

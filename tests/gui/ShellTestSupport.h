@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ namespace guitest {
 
 /// Runs the event loop's pending work: idle handlers, CallAfter calls, pending deletes.
 void Flush(int rounds = 3);
+/// Runs the event loop until `done` holds or `seconds` pass (GTK lays out on its frame clock, which a busy
+/// machine delays past any fixed number of rounds); whether it holds.
+bool FlushUntil(const std::function<bool()>& done, double seconds = 10);
+/// Runs the event loop until the window's size and its children's have held still for a fifth of a second
+/// (a size change reaches a list's rows in several steps); whether they did within ten seconds.
+bool FlushUntilLaidOut(wxWindow& window);
 /// The window as GTK draws it now, pixel for pixel at the desktop's scale (its paint handlers run to draw
 /// it): ARGB rows of GetSize() times GetContentScaleFactor() pixels.
 std::vector<unsigned char> DrawnPixels(wxWindow* window);

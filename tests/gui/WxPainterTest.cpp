@@ -92,10 +92,7 @@ TEST(WxPainterTest, AGraphPageOfAGeneratedBookSavedAsPng) {
   testenv::TempHome home;
   QuietDocHost host;
   CTavimorDoc doc(host);
-  recordbook::GeneratorOptions options;
-  options.nEntries = 200;
-  recordbook::RecordBookGenerator(options).Fill(doc);
-  doc.RecalculateLogs();
+  recordbook::FillRecalculated(doc, 200);
   const CSize page = doc.m_pGraph->m_sizeScroll;
   const int width = static_cast<int>(page.cx * kScale150) + 1;
   const int height = static_cast<int>(page.cy * kScale150) + 1;

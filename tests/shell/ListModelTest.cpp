@@ -314,10 +314,7 @@ TEST(SelectedRow, ClampsAtBothEnds) {
 }
 
 TEST_F(ListModelTest, KeptTextsAndKeysGiveTheEntriesTextsAndTheOneOrder) {
-  recordbook::GeneratorOptions options;
-  options.nEntries = 400;
-  recordbook::RecordBookGenerator(options).Fill(doc);
-  doc.RecalculateLogs();
+  recordbook::FillRecalculated(doc, 400);
   for (int tab : {0, 2, 4}) {
     LogListModel model;
     model.Build(doc, tab);

@@ -270,4 +270,11 @@ bool RecordBookGenerator::WriteCarFile(CTavimorDoc& doc, const std::string& strP
   return doc.OnSaveDocument(strPathName) != FALSE;
 }
 
+void FillRecalculated(CTavimorDoc& doc, int nEntries) {
+  GeneratorOptions options;
+  options.nEntries = nEntries;
+  RecordBookGenerator(options).Fill(doc);
+  doc.RecalculateLogs();
+}
+
 }  // namespace recordbook

@@ -48,6 +48,10 @@ const std::array<const char*, kEventTitleCount>& EventTitles();
 /// The maintenance spots periodic entries are drawn from.
 const std::array<Spot, kSpotCount>& Spots();
 
+/// A book of nEntries with the default options, recalculated as every change is: what most benchmarks
+/// and large-book tests start from.
+void FillRecalculated(CTavimorDoc& doc, int nEntries);
+
 class RecordBookGenerator {
  public:
   explicit RecordBookGenerator(const GeneratorOptions& options);
