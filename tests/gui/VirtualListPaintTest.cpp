@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "dialogs/gui/ListRowPainter.h"
 #include "dialogs/gui/VirtualListCtrl.h"
 
 namespace guitest {
@@ -110,6 +111,20 @@ TEST_F(VirtualListPaintTest, TheHeaderIsRedrawnWhenTheRowsMoveSideways) {
   }
 }
 
+// A list that counts how often wx asks it for a cell's text: wx's own paint does for every cell it
+// draws, the list's own paint never does.
+class WxAskingList : public VirtualListCtrl {
+ public:
+  using VirtualListCtrl::VirtualListCtrl;
+  mutable int nWxAsked = 0;
+
+ protected:
+  wxString OnGetItemText(long item, long column) const override {
+    ++nWxAsked;
+    return VirtualListCtrl::OnGetItemText(item, column);
+  }
+};
+
 // The list paints its rows itself (each cell's text laid out once) exactly as wx would: the same pixels,
 // with texts that fit, texts cut with an ellipsis, line feeds, icons, a selected row with and without
 // focus, the rules down to the last row, every alignment and a sideways position.
@@ -117,7 +132,7 @@ class CellTextsTest : public ::testing::TestWithParam<wxListColumnFormat> {
  protected:
   void SetUp() override {
     frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("list"), wxPoint(0, 0), wxSize(520, 260));
-    list = new VirtualListCtrl(
+    list = new WxAskingList(
         frame, wxID_ANY,
         [this](long row, long col) -> std::string {
           if (blank) return "";
@@ -145,7 +160,7 @@ class CellTextsTest : public ::testing::TestWithParam<wxListColumnFormat> {
   std::vector<unsigned char> Drawn() { return DrawnPixels(list); }
 
   wxFrame* frame = nullptr;
-  VirtualListCtrl* list = nullptr;
+  WxAskingList* list = nullptr;
   bool blank = false;
 };
 
@@ -197,6 +212,43 @@ TEST_P(CellTextsTest, TheListPaintsItsRowsAsWxWould) {
     EXPECT_TRUE(own == byWx);
     EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), nRows ? 0 : -1);
   }
+}
+
+// Where the own paint was not proven to draw as wx does (another wx or GTK), or where it would not (rows
+// in alternate colours), the list leaves its rows to wx's paint, which draws them whole.
+TEST_P(CellTextsTest, WhereItsPaintIsNotProvenTheListLeavesItsRowsToWx) {
+  EXPECT_EQ(list->PaintsOwnRows(), ListRowPainter::ProvenHere());  // the gate decides by default
+  list->ScrollTo(7, 0);
+  list->SelectOnly(9);
+  for (int n = 0; n < 5; ++n) {
+    Flush(1);
+    wxMilliSleep(20);
+  }
+  list->SetPaintsOwnRows(true);
+  list->nWxAsked = 0;
+  const std::vector<unsigned char> own = Drawn();
+  EXPECT_EQ(list->nWxAsked, 0);
+  blank = true;
+  const std::vector<unsigned char> none = Drawn();
+  blank = false;
+  ASSERT_NE(own, none);
+
+  SCOPED_TRACE("wx 3.3.0");
+  EXPECT_FALSE(ListRowPainter::ProvenOn({3, 3, 0}, {3, 24, 38}));
+  EXPECT_FALSE(ListRowPainter::ProvenOn({3, 2, 2}, {4, 0, 0}));
+  list->SetPaintsOwnRows(ListRowPainter::ProvenOn({3, 3, 0}, {3, 24, 38}));
+  list->nWxAsked = 0;
+  const std::vector<unsigned char> byWx = Drawn();
+  EXPECT_GT(list->nWxAsked, 0);  // wx's paint drew the rows
+  EXPECT_TRUE(byWx == own);      // as the own paint would have: every text, icon, rule and the selection
+
+  SCOPED_TRACE("alternate row colours");
+  list->SetPaintsOwnRows(true);
+  list->EnableAlternateRowColours();
+  list->nWxAsked = 0;
+  const std::vector<unsigned char> alternate = Drawn();
+  EXPECT_GT(list->nWxAsked, 0);
+  EXPECT_FALSE(alternate == own);  // the alternate rows' background
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, CellTextsTest,

@@ -1,14 +1,9 @@
 #include "dialogs/gui/VirtualListCtrl.h"
 
-#include <wx/dcclient.h>
-#include <wx/imaglist.h>
-#include <wx/renderer.h>
-#include <wx/settings.h>
-
 #include <algorithm>
 
-#include "dialogs/gui/KeptTextLayouts.h"
 #include "dialogs/gui/ListColumnWidth.h"
+#include "dialogs/gui/ListRowPainter.h"
 
 // GTK's and cairo's own calls, declared here: their headers are not installed with wx's.
 extern "C" {
@@ -16,25 +11,13 @@ void gtk_container_set_resize_mode(void* container, int mode);
 int gtk_widget_get_allocated_width(void* widget);
 int gtk_widget_get_allocated_height(void* widget);
 void gtk_widget_get_preferred_size(void* widget, int* minimum, int* natural);
-void cairo_save(void* cr);
-void cairo_restore(void* cr);
-void cairo_rectangle(void* cr, double x, double y, double width, double height);
-void cairo_clip(void* cr);
 }
-
-namespace {
-
-// Where wx's report rows place things: a row's cells start 2 pixels in (on GTK), and a cell's icon and
-// text are clipped to its column less 8 pixels.
-constexpr int kRowLeft = 2;
-constexpr int kCellMargin = 8;
-
-}  // namespace
 
 // wx's list lays out and draws the text of every column of a row it paints, on screen or not (the clip
 // hides them but pango still measures and shapes them), and sets and removes a clip for every column of
 // every row: a wide list paid for 30 or 40 columns where ten show. The list paints its rows itself, as wx
-// would, for the columns the paint reaches only, each cell's text from one layout kept for it. This
+// would, for the columns the paint reaches only, each cell's text from one layout kept for it
+// (ListRowPainter), on the wx and GTK that paint was proven on; elsewhere it leaves them to wx. This
 // handler, pushed on the rows' window, tells the list which columns a paint reaches; where the list
 // leaves its rows to wx, the columns off the paint read as empty while wx paints them.
 class VirtualListCtrl::PaintScope : public wxEvtHandler {
@@ -57,13 +40,15 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
       m_text(std::move(text)),
-      m_image(std::move(image)) {
+      m_image(std::move(image)),
+      m_bOwnPaint(ListRowPainter::ProvenHere()) {
   // The rows' window is the list's own child that it keeps as its main window (the other is the header).
   for (wxWindow* child : GetChildren()) {
     if (static_cast<const void*>(child) == static_cast<const void*>(m_mainWin)) m_rows = child;
     if (static_cast<const void*>(child) == static_cast<const void*>(m_headerWin)) m_header = child;
   }
   if (m_rows) {
+    m_painter = std::make_unique<ListRowPainter>(*this, *m_rows, m_text, m_image);
     m_paintScope = new PaintScope(*this);
     m_rows->PushEventHandler(m_paintScope);
     // Bound before anything else binds it: others' handlers see the paint first and skip it on to here.
@@ -71,8 +56,8 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
       // A list shown again after it was hidden or moved gets its size while GTK has not yet given it one:
       // its first paint is the first sure sign that it has one.
       if (!m_bLayoutKeptInside) CallAfter([this] { KeepLayoutInside(); });
-      if (m_bOwnPaint)
-        PaintRows();
+      if (m_bOwnPaint && m_painter->Fits())
+        m_painter->Paint(m_nFirstPainted, m_nLastPainted);
       else
         event.Skip();  // wx's own paint
     });
@@ -143,176 +128,6 @@ void VirtualListCtrl::BeginPaint(const wxRect& update) {
 }
 
 void VirtualListCtrl::EndPaint() { m_bPainting = false; }
-
-int VirtualListCtrl::RowsWidth() const {
-  int nWidth = 0;
-  for (int col = 0, n = GetColumnCount(); col < n; ++col) nWidth += GetColumnWidth(col);
-  return nWidth;
-}
-
-void VirtualListCtrl::PaintRows() {
-  std::vector<long> rows;
-  const long nCurrent = PaintRowBackgrounds(rows);
-  if (nCurrent < 0) return;
-  DrawCellTexts(m_rows->GTKPaintContext(), rows);
-  // The current row's focus frame goes over its texts, as wx draws it.
-  wxPaintDC dc(m_rows);
-  PrepareDC(dc);
-  const int nHeight = RowHeight();
-  wxRendererNative::Get().DrawFocusRect(
-      m_rows, dc, wxRect(0, static_cast<int>(nCurrent) * nHeight, RowsWidth(), nHeight),
-      GetItemState(nCurrent, wxLIST_STATE_SELECTED) ? int{wxCONTROL_SELECTED} : 0);
-}
-
-long VirtualListCtrl::PaintRowBackgrounds(std::vector<long>& rows) {
-  wxPaintDC dc(m_rows);
-  const long nCount = GetItemCount();
-  if (nCount <= 0) return -1;       // an empty list shows its background only
-  const int nHeight = RowHeight();  // also lays the rows out if a change left them to be
-  if (nHeight <= 0) return -1;
-  // wx makes the first row current once it has laid new rows out.
-  long current = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
-  if (current < 0) {
-    SetItemState(0, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
-    current = 0;
-  }
-  PrepareDC(dc);
-  const int nWidth = RowsWidth();
-  const long nFrom = std::min(static_cast<long>(GetTopItem()), nCount - 1);
-  const long nTo = std::min(nFrom + GetCountPerPage(), nCount - 1);
-  const wxPoint origin(dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(0));
-  wxImageList* images = GetImageList(wxIMAGE_LIST_SMALL);
-  const bool bFocus = HasFocus();
-  // Each row the paint reaches: the selection's background, the icon in the first column.
-  for (long row = nFrom; row <= nTo; ++row) {
-    const wxRect line(0, static_cast<int>(row) * nHeight, nWidth, nHeight);
-    if (!m_rows->IsExposed(line.x + origin.x, line.y + origin.y, line.width, line.height)) continue;
-    rows.push_back(row);
-    if (GetItemState(row, wxLIST_STATE_SELECTED)) {
-      int flags = wxCONTROL_SELECTED;
-      if (bFocus) flags |= wxCONTROL_FOCUSED;
-      if (row == current) flags |= wxCONTROL_CURRENT;
-      wxRendererNative::Get().DrawItemSelectionRect(m_rows, dc, line, flags);
-    }
-    const int icon = m_image(row);
-    if (icon >= 0 && images && GetColumnCount() > 0) {
-      int ix = 0, iy = 0;
-      images->GetSize(icon, ix, iy);
-      wxDCClipper clip(dc, kRowLeft, line.y, GetColumnWidth(0) - kCellMargin, nHeight);
-      images->Draw(icon, dc, kRowLeft, line.y + nHeight / 2 - iy / 2, wxIMAGELIST_DRAW_TRANSPARENT);
-    }
-  }
-  // The rules: under every row shown but the first (and under the last row of all), and at the right of
-  // every column, 2 pixels in but for the last.
-  const int nLeft = -CalcScrolledPosition(wxPoint(0, 0)).x, nRight = nLeft + m_rows->GetClientSize().x;
-  dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT), 1, wxPENSTYLE_SOLID));
-  dc.SetBrush(*wxTRANSPARENT_BRUSH);
-  for (long i = std::max(nFrom, 1L); i <= nTo + (nTo == nCount - 1 ? 1 : 0); ++i)
-    dc.DrawLine(nLeft, static_cast<int>(i) * nHeight, nRight, static_cast<int>(i) * nHeight);
-  for (int col = 0, n = GetColumnCount(), x = 0; col < n; ++col) {
-    x += GetColumnWidth(col);
-    const int xRule = col < n - 1 ? x - 2 : x;
-    dc.DrawLine(xRule, static_cast<int>(nFrom) * nHeight - 1, xRule, static_cast<int>(nTo + 1) * nHeight);
-  }
-  return current;
-}
-
-void VirtualListCtrl::DrawCellTexts(void* cr, const std::vector<long>& rows) {
-  if (!cr || rows.empty() || m_nLastPainted < m_nFirstPainted) return;
-  const int nHeight = RowHeight();
-  if (nHeight <= 0) return;
-
-  // The places, colours and font of wx's own report rows: each cell's text is clipped to its column less
-  // 8 pixels, starts after the row's icon in the first column, is centred on the row, and is aligned as
-  // its column says when it fits, else cut with an ellipsis.
-  int nViewY = 0;
-  GetViewStart(nullptr, &nViewY);
-  const int nLeft = kRowLeft - ScrollX();
-  const wxFont font = GetFont();
-  // One store for every list: the texts of a few pages of rows.
-  static auto* const store = new KeptTextLayouts(2000);
-  const std::string key = KeptTextLayouts::FontKey(font);
-  auto layoutOf = [&](std::string_view text) { return store->LayoutOf(cr, key, font, text); };
-  auto layoutOfWx = [&](const wxString& text) {
-    const auto utf8 = text.utf8_str();
-    return layoutOf(std::string_view(utf8.data(), utf8.length()));
-  };
-  const wxColour normal = GetForegroundColour();
-  const wxColour selected = wxSystemSettings::GetColour(HasFocus() ? wxSYS_COLOUR_HIGHLIGHTTEXT
-                                                                   : wxSYS_COLOUR_LISTBOXHIGHLIGHTTEXT);
-  struct Column {
-    int x, width, align;
-  };
-  std::vector<Column> columns;
-  for (int col = 0, x = nLeft; col <= m_nLastPainted; ++col) {
-    const int width = GetColumnWidth(col);
-    if (col >= m_nFirstPainted) {
-      wxListItem item;
-      item.SetMask(wxLIST_MASK_FORMAT);
-      GetColumn(col, item);
-      columns.push_back({x, width - kCellMargin, item.GetAlign()});
-    }
-    x += width;
-  }
-  const wxImageList* images = GetImageList(wxIMAGE_LIST_SMALL);
-  const int nRowsY = -nViewY * nHeight;
-
-  for (const long row : rows) {
-    const int nRowTop = nRowsY + static_cast<int>(row) * nHeight;
-    const int yMid = nRowTop + nHeight / 2;
-    const wxColour& colour = GetItemState(row, wxLIST_STATE_SELECTED) ? selected : normal;
-    for (std::size_t n = 0; n < columns.size(); ++n) {
-      const long col = m_nFirstPainted + static_cast<long>(n);
-      std::string text = m_text(row, col);
-      std::replace(text.begin(), text.end(), '\n', ' ');
-      int x = columns[n].x;
-      int width = columns[n].width;
-      const wxRect cell(x, nRowTop, width, nHeight);
-      const int icon = col == 0 ? m_image(row) : -1;
-      if (icon >= 0) {
-        int ix = 0, iy = 0;
-        if (images) images->GetSize(icon, ix, iy);
-        x += ix + 5;
-        width -= ix + 5;
-      }
-      if (text.empty() || width <= 0) continue;
-      void* layout = layoutOf(text);
-      const wxSize extent = KeptTextLayouts::Size(layout);
-      const int y = yMid - (extent.y + 1) / 2;
-      const wxRect line(x, y, width, extent.y);
-      if (cell.Intersect(line).IsEmpty()) continue;
-      cairo_save(cr);
-      cairo_rectangle(cr, cell.x, cell.y, cell.width, cell.height);
-      cairo_clip(cr);
-      cairo_rectangle(cr, line.x, line.y, line.width, line.height);
-      cairo_clip(cr);
-      if (extent.x <= width) {
-        if (columns[n].align == wxLIST_FORMAT_RIGHT) x += width - extent.x;
-        if (columns[n].align == wxLIST_FORMAT_CENTRE) x += (width - extent.x) / 2;
-        KeptTextLayouts::Show(cr, layout, colour, x, y);
-      } else {
-        // As wx cuts it: characters off the end, each measured alone, until the rest and "..." fit; then
-        // dots off the ellipsis while even that does not.
-        wxString ellipsis = wxS("...");
-        int nEllipsis = KeptTextLayouts::Size(layoutOfWx(ellipsis)).x;
-        int w = extent.x;
-        wxString shown = wxString::FromUTF8(text);
-        while (shown.length() > 1) {
-          w -= KeptTextLayouts::Size(layoutOfWx(wxString(shown.Last()))).x;
-          shown.RemoveLast();
-          if (w + nEllipsis <= width) break;
-        }
-        while (!ellipsis.empty() && w + nEllipsis > width) {
-          ellipsis.RemoveLast();
-          nEllipsis = ellipsis.empty() ? 0 : KeptTextLayouts::Size(layoutOfWx(ellipsis)).x;
-        }
-        KeptTextLayouts::Show(cr, layoutOfWx(shown), colour, x, y);
-        if (!ellipsis.empty()) KeptTextLayouts::Show(cr, layoutOfWx(ellipsis), colour, x + w, y);
-      }
-      cairo_restore(cr);
-    }
-  }
-}
 
 void VirtualListCtrl::Fill(const std::vector<ListHeaderColumn>& header, int nRows, wxListColumnFormat align) {
   SetItemCount(0);

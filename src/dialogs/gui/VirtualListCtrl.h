@@ -4,9 +4,12 @@
 #include <wx/listctrl.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "shell/LogListModel.h"
+
+class ListRowPainter;
 
 class VirtualListCtrl : public wxListCtrl {
  public:
@@ -32,8 +35,10 @@ class VirtualListCtrl : public wxListCtrl {
   void ScrollTo(int nRow, int nX);
   int RowHeight() const;
 
-  /// Whether the list paints its rows itself, each cell's text laid out once (the default), or leaves them
-  /// to wx, which lays each text out three times and clips every column of every row in every paint.
+  /// Whether the list paints its rows itself, each cell's text laid out once, or leaves them to wx, which
+  /// lays each text out three times and clips every column of every row in every paint. It paints them
+  /// itself by default where that paint was proven to draw as wx does (ListRowPainter::ProvenHere).
+  bool PaintsOwnRows() const { return m_bOwnPaint; }
   void SetPaintsOwnRows(bool bOwn) { m_bOwnPaint = bOwn; }
 
   /// Moves the list to another parent with its re-layouts passed up again until it has a size there.
@@ -52,15 +57,6 @@ class VirtualListCtrl : public wxListCtrl {
   /// While the rows' window paints: keeps the columns its update region reaches, in logical pixels.
   void BeginPaint(const wxRect& update);
   void EndPaint();
-  /// Paints the rows' window in its paint handler as wx would: selection, icons, rules, texts, focus frame.
-  void PaintRows();
-  /// The selection, icons and rules of the rows the paint reaches, which it adds to `rows`; returns the
-  /// current row, or -1 when there is nothing to paint.
-  long PaintRowBackgrounds(std::vector<long>& rows);
-  /// Draws the texts of those rows on the rows' paint context, where wx would.
-  void DrawCellTexts(void* cr, const std::vector<long>& rows);
-  /// The width of all columns.
-  int RowsWidth() const;
 
   TextOf m_text;
   ImageOf m_image;
@@ -69,11 +65,12 @@ class VirtualListCtrl : public wxListCtrl {
   // The sideways position the header was last drawn at.
   int m_nHeaderX = 0;
   PaintScope* m_paintScope = nullptr;
+  std::unique_ptr<ListRowPainter> m_painter;
   // The columns a paint in progress draws ([first, last]); all of them outside a paint.
   long m_nFirstPainted = 0;
   long m_nLastPainted = -1;
   bool m_bPainting = false;
-  bool m_bOwnPaint = true;
+  bool m_bOwnPaint;
   /// Whether the list's own layouts stay inside it (set once it has a size to lay them out in).
   bool m_bLayoutKeptInside = false;
 };
