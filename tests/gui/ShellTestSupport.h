@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gtk/WindowPixels.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/FileDialogs.h"
@@ -20,9 +21,8 @@ namespace guitest {
 
 /// Runs the event loop's pending work: idle handlers, CallAfter calls, pending deletes.
 void Flush(int rounds = 3);
-/// The window as GTK draws it now, pixel for pixel at the desktop's scale (its paint handlers run to draw
-/// it): ARGB rows of GetSize() times GetContentScaleFactor() pixels.
-std::vector<unsigned char> DrawnPixels(wxWindow* window);
+/// The window as GTK draws it now, at the desktop's scale (gtk/WindowPixels.h).
+using gtktest::DrawnPixels;
 /// The sample book's path in the source tree.
 std::string SamplePath();
 /// Copies the sample into the test's folder under that name and returns the path.
