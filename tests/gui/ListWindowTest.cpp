@@ -199,19 +199,25 @@ TEST_F(ListWindowTest, AnIconClickAcknowledgesAnAlarmAndATextClickDoesNot) {
   const int before = acknowledged();
   Book().SetModifiedFlag(FALSE);
 
-  // A report row draws its icon at the left end of its first cell.
+  // A report row draws its 16-pixel icon at the left end of its first cell, in the middle of its height.
   wxRect row, text;
   ASSERT_TRUE(alarms->GetItemRect(0, row));
   ASSERT_TRUE(alarms->GetSubItemRect(0, 1, text));
-  const wxRect icon(row.x + 2, row.y, 16, row.height);
+  ASSERT_GE(row.height, 18);
+  const wxRect icon(row.x + 2, row.y + row.height / 2 - 8, 16, 16);
   wxUIActionSimulator sim;
-  sim.MouseMove(alarms->ClientToScreen(text.GetPosition() + wxPoint(10, text.height / 2)));
-  sim.MouseClick();
-  Flush(10);
+  const auto click = [&](wxPoint at) {
+    sim.MouseMove(alarms->ClientToScreen(at));
+    sim.MouseClick();
+    Flush(10);
+  };
+  // (Each click away from the one before: two near each other would make a double-click.)
+  click(wxPoint(icon.x + icon.width / 2, row.GetBottom() - 1));
+  EXPECT_EQ(acknowledged(), before) << "a click below the icon";
+  click(text.GetPosition() + wxPoint(10, text.height / 2));
   EXPECT_EQ(acknowledged(), before) << "a click on the text";
-  sim.MouseMove(alarms->ClientToScreen(icon.GetPosition() + wxPoint(icon.width / 2, icon.height / 2)));
-  sim.MouseClick();
-  Flush(10);
+  // Its lower part: the text's in wx's own hit test, which puts the icon at the top of the row.
+  click(wxPoint(icon.x + icon.width / 2, icon.GetBottom() - 1));
   EXPECT_EQ(acknowledged(), 1 - before) << "a click on the icon";
   EXPECT_TRUE(doc->IsModified());
 

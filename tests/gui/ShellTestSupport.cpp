@@ -11,19 +11,6 @@
 #include "platform/Profile.h"
 #include "shell/CommandIds.h"
 
-// cairo's and GTK's own calls, declared here: their headers are not installed with wx's.
-extern "C" {
-void* cairo_image_surface_create(int format, int width, int height);
-void cairo_surface_set_device_scale(void* surface, double x_scale, double y_scale);
-unsigned char* cairo_image_surface_get_data(void* surface);
-int cairo_image_surface_get_stride(void* surface);
-void cairo_surface_flush(void* surface);
-void cairo_surface_destroy(void* surface);
-void* cairo_create(void* surface);
-void cairo_destroy(void* cr);
-void gtk_widget_draw(void* widget, void* cr);
-}
-
 namespace guitest {
 
 void Flush(int rounds) {
@@ -63,24 +50,6 @@ bool FlushUntilLaidOut(wxWindow& window) {
     }
     return Clock::now() - since > std::chrono::milliseconds(200);
   });
-}
-
-std::vector<unsigned char> DrawnPixels(wxWindow* window) {
-  // At the desktop's scale, as the screen shows it: a capture at scale 1 would hide a blurred copy.
-  const double scale = window->GetContentScaleFactor();
-  const wxSize size = window->GetSize() * scale;
-  void* surface = cairo_image_surface_create(0 /* ARGB32 */, size.x, size.y);
-  cairo_surface_set_device_scale(surface, scale, scale);
-  void* cr = cairo_create(surface);
-  gtk_widget_draw(window->GetHandle(), cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  std::vector<unsigned char> pixels(data,
-                                    data + static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
-                                               static_cast<std::size_t>(size.y));
-  cairo_surface_destroy(surface);
-  return pixels;
 }
 
 std::string SamplePath() { return std::string(TAVIMOR_SOURCE_DIR) + "/examples/sample.car"; }

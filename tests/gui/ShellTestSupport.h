@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "gtk/WindowPixels.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/FileDialogs.h"
@@ -27,9 +28,8 @@ bool FlushUntil(const std::function<bool()>& done, double seconds = 10);
 /// Runs the event loop until the window's size and its children's have held still for a fifth of a second
 /// (a size change reaches a list's rows in several steps); whether they did within ten seconds.
 bool FlushUntilLaidOut(wxWindow& window);
-/// The window as GTK draws it now, pixel for pixel at the desktop's scale (its paint handlers run to draw
-/// it): ARGB rows of GetSize() times GetContentScaleFactor() pixels.
-std::vector<unsigned char> DrawnPixels(wxWindow* window);
+/// The window as GTK draws it now, at the desktop's scale (gtk/WindowPixels.h).
+using gtktest::DrawnPixels;
 /// The sample book's path in the source tree.
 std::string SamplePath();
 /// Copies the sample into the test's folder under that name and returns the path.

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -253,6 +255,26 @@ TEST_P(CellTextsTest, WhereItsPaintIsNotProvenTheListLeavesItsRowsToWx) {
 
 INSTANTIATE_TEST_SUITE_P(Alignments, CellTextsTest,
                          ::testing::Values(wxLIST_FORMAT_LEFT, wxLIST_FORMAT_CENTRE, wxLIST_FORMAT_RIGHT));
+
+// The pixel tests run again on other desktops (GDK_SCALE, GDK_DPI_SCALE, GTK_THEME;
+// src/shell/CMakeLists.txt): a run whose settings do not reach the windows would only compare the default
+// desktop again.
+TEST(DesktopSettingsTest, TheRunsScaleTextSizeAndThemeReachTheWindows) {
+  const auto setting = [](const char* name, const char* unset) {
+    const char* value = std::getenv(name);
+    return std::string(value && *value ? value : unset);
+  };
+  auto* frame =
+      new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("desktop"), wxPoint(0, 0), wxSize(200, 100));
+  frame->Show();
+  Flush();
+  EXPECT_EQ(frame->GetContentScaleFactor(), std::stod(setting("GDK_SCALE", "1")));
+  EXPECT_NEAR(gtktest::TextResolution(frame), 96 * std::stod(setting("GDK_DPI_SCALE", "1")), 0.01);
+  EXPECT_EQ(wxSystemSettings::GetAppearance().IsUsingDarkBackground(),
+            setting("GTK_THEME", "").ends_with(":dark"));
+  frame->Destroy();
+  Flush();
+}
 
 }  // namespace
 }  // namespace guitest

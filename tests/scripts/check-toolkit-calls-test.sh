@@ -10,6 +10,7 @@ trap 'rm -rf "$work"' EXIT
 cases=(
   'src/dialogs/gui/gtk/A.cpp|#include <gtk/gtk.h>|pass'
   'src/dialogs/gui/gtk/A.cpp|void gtk_window_move(void* window, int x, int y);|pass'
+  'tests/gtk/A.cpp|#include <gtk/gtk.h>|pass'
   'src/shell/gui/A.cpp|#include "dialogs/gui/gtk/A.h"|pass'
   'src/shell/gui/A.cpp|  return g_strdup_and_more(x);|pass'
   'src/shell/gui/A.cpp|  gtk_parts::UsePlainScrollBars(*this);|pass'

@@ -167,7 +167,22 @@ long VirtualListCtrl::RowAtScreen(const wxPoint& screen, int& flags) const {
   for (const wxWindow* child : GetChildren())
     if (rows == this || child->GetSize().y > rows->GetSize().y) rows = child;
   flags = 0;
-  return HitTest(rows->ScreenToClient(screen), flags);
+  const long nRow = HitTest(rows->ScreenToClient(screen), flags);
+  // wx 3.2.2 tests for the icon in its size at the top of the row, but draws it at the row's middle: in
+  // rows taller than the icon (a large text size) a click on its lower part was a click on the text. The
+  // icon as drawn decides.
+  const wxImageList* images = GetImageList(wxIMAGE_LIST_SMALL);
+  const int icon = nRow >= 0 && images && GetColumnCount() > 0 ? m_image(nRow) : -1;
+  wxRect line;
+  if (icon >= 0 && GetItemRect(nRow, line)) {
+    int ix = 0, iy = 0;
+    images->GetSize(icon, ix, iy);
+    const wxRect drawn(line.x + kRowLeft, line.y + line.height / 2 - iy / 2,
+                       std::min(ix, GetColumnWidth(0) - kCellMargin), iy);
+    flags &= ~(wxLIST_HITTEST_ONITEMICON | wxLIST_HITTEST_ONITEMLABEL);
+    flags |= drawn.Contains(ScreenToClient(screen)) ? wxLIST_HITTEST_ONITEMICON : wxLIST_HITTEST_ONITEMLABEL;
+  }
+  return nRow;
 }
 
 int VirtualListCtrl::TopRow() const { return GetItemCount() > 0 ? static_cast<int>(GetTopItem()) : 0; }

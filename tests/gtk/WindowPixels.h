@@ -1,0 +1,17 @@
+#pragma once
+// What the window tests need of GTK itself: a window's pixels as GTK draws them, and the text resolution
+// GTK lays texts out at. In wx's terms; only this folder's sources see the toolkit's headers.
+#include <wx/window.h>
+
+#include <vector>
+
+namespace gtktest {
+
+/// The window as GTK draws it now, pixel for pixel at the desktop's scale (its paint handlers run to draw
+/// it): ARGB rows of GetSize() times GetContentScaleFactor() pixels.
+std::vector<unsigned char> DrawnPixels(wxWindow* window);
+/// The resolution, in dots per inch, that texts are laid out at on the window's screen: 96 times
+/// GDK_DPI_SCALE, or what the desktop's text scale sets.
+double TextResolution(wxWindow* window);
+
+}  // namespace gtktest
