@@ -4,6 +4,7 @@
 
 #include "dialogs/gui/ListColumnWidth.h"
 #include "dialogs/gui/ListRowPainter.h"
+#include "platform/ListRowGeometry.h"
 
 // GTK's and cairo's own calls, declared here: their headers are not installed with wx's.
 extern "C" {
@@ -177,8 +178,8 @@ long VirtualListCtrl::RowAtScreen(const wxPoint& screen, int& flags) const {
   if (icon >= 0 && GetItemRect(nRow, line)) {
     int ix = 0, iy = 0;
     images->GetSize(icon, ix, iy);
-    const wxRect drawn(line.x + kRowLeft, line.y + line.height / 2 - iy / 2,
-                       std::min(ix, GetColumnWidth(0) - kCellMargin), iy);
+    const list_row::IconPlace place = list_row::PlaceIcon(line.y, line.height, iy, GetColumnWidth(0));
+    const wxRect drawn(line.x + place.x, place.y, std::min(ix, place.clip.width), iy);
     flags &= ~(wxLIST_HITTEST_ONITEMICON | wxLIST_HITTEST_ONITEMLABEL);
     flags |= drawn.Contains(ScreenToClient(screen)) ? wxLIST_HITTEST_ONITEMICON : wxLIST_HITTEST_ONITEMLABEL;
   }
