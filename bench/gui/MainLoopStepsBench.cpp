@@ -24,7 +24,6 @@
 #include <wx/listctrl.h>
 
 #include "WindowSteps.h"
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
 #include "shell/CommandIds.h"
@@ -34,6 +33,7 @@
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/TavimorDocument.h"
 #include "support/RecordBookGenerator.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 // GDK's own calls (its headers are not on this program's path): wait until the X server has done what
 // was sent to it.

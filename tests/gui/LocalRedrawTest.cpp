@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "dialogs/gui/VirtualListCtrl.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 // GTK's and GDK's own calls: their headers are not on the tests' path.
 extern "C" {

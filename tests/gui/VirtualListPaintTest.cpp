@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "dialogs/gui/VirtualListCtrl.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 namespace guitest {
 namespace {

@@ -8,9 +8,9 @@ trap 'rm -rf "$work"' EXIT
 
 # file | its second line | pass or fail
 cases=(
-  'src/dialogs/gui/gtk/A.cpp|#include <gtk/gtk.h>|pass'
-  'src/dialogs/gui/gtk/A.cpp|void gtk_window_move(void* window, int x, int y);|pass'
-  'src/shell/gui/A.cpp|#include "dialogs/gui/gtk/A.h"|pass'
+  'src/widgets/gui/gtk/A.cpp|#include <gtk/gtk.h>|pass'
+  'src/widgets/gui/gtk/A.cpp|void gtk_window_move(void* window, int x, int y);|pass'
+  'src/shell/gui/A.cpp|#include "widgets/gui/gtk/A.h"|pass'
   'src/shell/gui/A.cpp|  return g_strdup_and_more(x);|pass'
   'src/shell/gui/A.cpp|  gtk_parts::UsePlainScrollBars(*this);|pass'
   'src/shell/gui/A.cpp|  void* topWindow = gtk_widget_get_window(w);|pass'

@@ -1,4 +1,4 @@
-#include "dialogs/gui/gtk/GtkWindowParts.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
 
 #include <gtk/gtk.h>
 #include <wx/colour.h>

@@ -1,4 +1,4 @@
-#include "dialogs/gui/VirtualListCtrl.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "dialogs/gui/KeptTextLayouts.h"
-#include "dialogs/gui/ListColumnWidth.h"
+#include "widgets/gui/KeptTextLayouts.h"
+#include "widgets/gui/ListColumnWidth.h"
 
 // GTK's and cairo's own calls, declared here: their headers are not installed with wx's.
 extern "C" {

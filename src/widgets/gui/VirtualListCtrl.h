@@ -4,9 +4,10 @@
 #include <wx/listctrl.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
-#include "shell/LogListModel.h"
+#include "platform/ListHeaderColumn.h"
 
 class VirtualListCtrl : public wxListCtrl {
  public:
