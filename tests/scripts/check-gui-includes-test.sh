@@ -15,7 +15,7 @@ cases=(
   'myweb/gui/A.h|#include <wx/dialog.h>|pass'
   'dialogs/gui/A.cpp|#include "dialogs/gui/B.h"|pass'
   'dialogs/gui/A.cpp|#include "widgets/gui/VirtualListCtrl.h"|pass'
-  'graph/gui/A.cpp|#include "widgets/gui/KeptTextLayouts.h"|pass'
+  'graph/gui/A.cpp|#include "widgets/gui/gtk/KeptTextLayouts.h"|pass'
   'shell/gui/A.cpp|#include "widgets/gui/gtk/GtkWindowParts.h"|pass'
   'widgets/gui/A.cpp|#include "widgets/gui/gtk/B.h"|pass'
   'widgets/gui/A.cpp|#include "platform/ListHeaderColumn.h"|pass'

@@ -49,7 +49,7 @@
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/FileDialogs.h"
-#include "widgets/gui/KeptTextLayouts.h"
+#include "widgets/gui/gtk/KeptTextLayouts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TavimorDocument, wxDocument);
 

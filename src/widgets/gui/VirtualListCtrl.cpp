@@ -7,20 +7,10 @@
 
 #include <algorithm>
 
-#include "widgets/gui/KeptTextLayouts.h"
 #include "widgets/gui/ListColumnWidth.h"
-
-// GTK's and cairo's own calls, declared here: their headers are not installed with wx's.
-extern "C" {
-void gtk_container_set_resize_mode(void* container, int mode);
-int gtk_widget_get_allocated_width(void* widget);
-int gtk_widget_get_allocated_height(void* widget);
-void gtk_widget_get_preferred_size(void* widget, int* minimum, int* natural);
-void cairo_save(void* cr);
-void cairo_restore(void* cr);
-void cairo_rectangle(void* cr, double x, double y, double width, double height);
-void cairo_clip(void* cr);
-}
+#include "widgets/gui/gtk/CairoClip.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
+#include "widgets/gui/gtk/KeptTextLayouts.h"
 
 namespace {
 
@@ -93,14 +83,7 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
 }
 
 void VirtualListCtrl::KeepLayoutInside() {
-  if (m_bLayoutKeptInside) return;
-  int minimum[2] = {0, 0};
-  gtk_widget_get_preferred_size(GetHandle(), minimum, nullptr);
-  if (gtk_widget_get_allocated_width(GetHandle()) < std::max(minimum[0], 2) ||
-      gtk_widget_get_allocated_height(GetHandle()) < std::max(minimum[1], 2))
-    return;
-  gtk_container_set_resize_mode(GetHandle(), 1);
-  m_bLayoutKeptInside = true;
+  if (!m_bLayoutKeptInside) m_bLayoutKeptInside = gtk_parts::KeepResizesInside(*this);
 }
 
 bool VirtualListCtrl::Reparent(wxWindowBase* newParent) {
@@ -108,7 +91,7 @@ bool VirtualListCtrl::Reparent(wxWindowBase* newParent) {
   // its frame clock, 60 wake-ups a second, for as long as the program runs (GTK 3.24.38, wx 3.2.2). It
   // passes them up again until its next size in the new parent.
   if (m_bLayoutKeptInside) {
-    gtk_container_set_resize_mode(GetHandle(), 0);  // GTK_RESIZE_PARENT
+    gtk_parts::PassResizesUp(*this);
     m_bLayoutKeptInside = false;
   }
   return wxListCtrl::Reparent(newParent);
@@ -281,11 +264,7 @@ void VirtualListCtrl::DrawCellTexts(void* cr, const std::vector<long>& rows) {
       const int y = yMid - (extent.y + 1) / 2;
       const wxRect line(x, y, width, extent.y);
       if (cell.Intersect(line).IsEmpty()) continue;
-      cairo_save(cr);
-      cairo_rectangle(cr, cell.x, cell.y, cell.width, cell.height);
-      cairo_clip(cr);
-      cairo_rectangle(cr, line.x, line.y, line.width, line.height);
-      cairo_clip(cr);
+      const gtk_parts::CairoClip clip(cr, cell, line);
       if (extent.x <= width) {
         if (columns[n].align == wxLIST_FORMAT_RIGHT) x += width - extent.x;
         if (columns[n].align == wxLIST_FORMAT_CENTRE) x += (width - extent.x) / 2;
@@ -309,7 +288,6 @@ void VirtualListCtrl::DrawCellTexts(void* cr, const std::vector<long>& rows) {
         KeptTextLayouts::Show(cr, layoutOfWx(shown), colour, x, y);
         if (!ellipsis.empty()) KeptTextLayouts::Show(cr, layoutOfWx(ellipsis), colour, x + w, y);
       }
-      cairo_restore(cr);
     }
   }
 }

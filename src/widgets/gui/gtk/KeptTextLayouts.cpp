@@ -1,4 +1,4 @@
-#include "widgets/gui/KeptTextLayouts.h"
+#include "widgets/gui/gtk/KeptTextLayouts.h"
 
 #include <gdk/gdk.h>
 #include <pango/pangocairo.h>
