@@ -69,7 +69,7 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
   }
   // A scroll bar asks for a new layout when its thumb moves; GTK passed that up to the top-level
   // window, which laid out and redrew the whole document window each time End or Home reached an end of
-  // the list. Queued here, the new layout stays inside the list (1 is GTK_RESIZE_QUEUE) -- once the list
+  // the list. Queued here, the new layout stays inside the list -- once the list
   // has a size it can be laid out in: before that, it would lay its scroll bars out at GTK's 1 x 1.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
