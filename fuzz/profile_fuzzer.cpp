@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FuzzBook.h"
-#include "shell/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzbook::Home();

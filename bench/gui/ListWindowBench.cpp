@@ -17,7 +17,6 @@
 
 #include "../SpreadNenpiTotals.h"
 #include "WindowSteps.h"
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
 #include "document/QuietDocHost.h"
@@ -27,6 +26,7 @@
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/TavimorDocument.h"
 #include "support/RecordBookGenerator.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include <wx/listctrl.h>
 
 #include "WindowSteps.h"
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
+#include "gtk/WidgetProbes.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
@@ -34,14 +34,7 @@
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/TavimorDocument.h"
 #include "support/RecordBookGenerator.h"
-
-// GDK's own calls (its headers are not on this program's path): wait until the X server has done what
-// was sent to it.
-extern "C" {
-struct _GdkDisplay;
-_GdkDisplay* gdk_display_get_default();
-void gdk_display_sync(_GdkDisplay* display);
-}
+#include "widgets/gui/VirtualListCtrl.h"
 
 namespace {
 
@@ -80,7 +73,7 @@ bool RunLoopUntil(Done done, int nLimitMs = 5000) {
   }
   while (loop.Pending()) loop.Dispatch();
   wxTheApp->ProcessPendingEvents();
-  gdk_display_sync(gdk_display_get_default());
+  gtktest::SyncWithXServer();  // until the X server has done what was sent to it
   return true;
 }
 

@@ -159,13 +159,3 @@ int GetListColumnWideAlarmInViewAlarmList(std::string_view strTitle) {
         "Bad strClumnData code:CTavimorView::GetListColumnWideAlarmInViewAlarmList(CString strClumnData)");
   return nWidth;
 }
-
-int ScaledListColumnWidth(int nClassicWidth, int nTenDigitsPixels, int nFullWidthCharPixels) {
-  constexpr int kClassicTenDigits = 60;
-  constexpr int kClassicFullWidthChar = 12;
-  const auto scaled = [nClassicWidth](int nPixels, int nClassic) {
-    return (nClassicWidth * nPixels + nClassic / 2) / nClassic;
-  };
-  return std::max({nClassicWidth, scaled(nTenDigitsPixels, kClassicTenDigits),
-                   scaled(nFullWidthCharPixels, kClassicFullWidthChar)});
-}

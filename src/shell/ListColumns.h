@@ -24,9 +24,3 @@ std::span<const ListColumnDef> AlarmListColumns();
 int GetListColumnWideInView(std::string_view strTitle);
 /// The same for the alarm list.
 int GetListColumnWideAlarmInViewAlarmList(std::string_view strTitle);
-
-/// The classic widths were chosen for a font whose ten half-width digits take 60 pixels and whose
-/// full-width characters are 12 pixels wide. A column gets its classic width scaled by the larger of the
-/// two ratios of the font the list shows, never less than the classic width: a cell of either kind of
-/// character (a date mixes both) fits as it did, and the columns keep their proportions.
-int ScaledListColumnWidth(int nClassicWidth, int nTenDigitsPixels, int nFullWidthCharPixels);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ListColumnOrder.h"
+#include "platform/ListHeaderColumn.h"
 #include "shell/ListColumns.h"
 
 class CLog;
@@ -17,11 +18,6 @@ class CTavimorDoc;
 struct ListRow {
   CLog* pLog = nullptr;
   std::size_t nLogPos = 0;  // the entry's index in the document's list
-};
-
-struct ListHeaderColumn {
-  std::string strTitle;
-  int nWidth = 0;
 };
 
 class LogListModel {

@@ -17,10 +17,9 @@
 #include "dialogs/gui/CEditSoukouDlg.h"
 #include "dialogs/gui/CMoneyEditDlg.h"
 #include "dialogs/gui/CToolCarData3Dlg.h"
+#include "gtk/WidgetProbes.h"
 #include "records/CMoneyLineData.h"
 #include "shell/CommandIds.h"
-
-extern "C" int gtk_widget_get_can_focus(void* widget);
 
 namespace guitest {
 namespace {
@@ -44,7 +43,7 @@ void ExpectTyped(wxTopLevelWindow& dialog, const char* name, bool typed) {
   auto* field = dynamic_cast<wxTextCtrl*>(Named(dialog, name));
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->IsEditable(), typed);
-  EXPECT_EQ(gtk_widget_get_can_focus(field->GetHandle()) != 0, typed);
+  EXPECT_EQ(gtktest::CanTakeFocus(*field) != 0, typed);
   EXPECT_EQ(field->GetBackgroundColour() == wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE), !typed);
 }
 

@@ -38,6 +38,7 @@
 #include "graph/CGraphMesureLineREF.h"
 #include "graph/CGraphREF.h"
 #include "graph/CMesureLine.h"
+#include "gtk/PdfExport.h"
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
 #include "shell/GraphHover.h"
@@ -46,17 +47,6 @@
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/GraphPrintout.h"
 #include "shell/gui/TavimorDocument.h"
-
-// The few GTK calls of the print-to-PDF test, declared here: GTK's own headers are not installed.
-extern "C" {
-typedef struct _GtkPrintOperation GtkPrintOperation;
-GtkPrintOperation* gtk_print_operation_new();
-void gtk_print_operation_set_export_filename(GtkPrintOperation* op, const char* filename);
-int gtk_print_operation_run(GtkPrintOperation* op, int action, void* parent, void** error);
-unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(), void* data,
-                                    void (*destroy)(void*, void*), int flags);
-void g_object_unref(void* object);
-}
 
 namespace guitest {
 namespace {
@@ -654,26 +644,7 @@ TEST_F(GraphWindowTest, PrintingToAPdfFileWritesTheWholePage) {
   wxPrintDialogData dialogData(printData);
   wxGtkPrinter printer(&dialogData);
   GraphPrintout printout(Doc());
-  struct Job {
-    wxGtkPrinter* printer;
-    wxPrintout* printout;
-  } job{&printer, &printout};
-  GtkPrintOperation* operation = gtk_print_operation_new();
-  gtk_print_operation_set_export_filename(operation, pdf.c_str());
-  g_signal_connect_data(
-      operation, "begin-print",
-      reinterpret_cast<void (*)()>(+[](GtkPrintOperation* op, GtkPrintContext* context, Job* j) {
-        j->printer->BeginPrint(j->printout, op, context);
-      }),
-      &job, nullptr, 0);
-  g_signal_connect_data(
-      operation, "draw-page",
-      reinterpret_cast<void (*)()>(+[](GtkPrintOperation* op, GtkPrintContext* context, int page, Job* j) {
-        j->printer->DrawPage(j->printout, op, context, page);
-      }),
-      &job, nullptr, 0);
-  EXPECT_EQ(gtk_print_operation_run(operation, 3 /* export */, nullptr, nullptr), 1 /* applied */);
-  g_object_unref(operation);
+  EXPECT_TRUE(gtktest::ExportToPdf(printer, printout, pdf));
   ASSERT_TRUE(wxFileExists(wxString::FromUTF8(pdf)));
   const std::string text = home->Root() + "graph.txt";
   ASSERT_EQ(std::system(("pdftotext -layout '" + pdf + "' '" + text + "'").c_str()), 0);

@@ -9,18 +9,10 @@
 #include <algorithm>
 #include <functional>
 
-// GTK itself, for the focus as GTK moves it (wx offers no Tab of its own on GTK).
-extern "C" {
-void gtk_window_set_focus(void* window, void* focus);
-void* gtk_window_get_focus(void* window);
-int gtk_widget_child_focus(void* widget, int direction);
-int gtk_widget_is_ancestor(void* widget, void* ancestor);
-}
+#include "gtk/WidgetProbes.h"
 
 namespace guitest {
 namespace {
-
-constexpr int kGtkDirTabForward = 0;
 
 bool TakesKeyboard(const wxWindow& w) {
   // Labels, boxes and containers do not (a panel only while it holds nothing that does).
@@ -53,8 +45,7 @@ wxWindow* Holder(wxWindow& root, void* widget) {
   std::function<void(wxWindow&)> visit = [&](wxWindow& w) {
     for (wxWindow* child : w.GetChildren()) {
       if (child->IsTopLevel()) continue;
-      void* handle = child->GetHandle();
-      if (handle && (handle == widget || gtk_widget_is_ancestor(widget, handle))) {
+      if (gtktest::Holds(*child, widget)) {
         found = child;
         visit(*child);
         return;
@@ -82,14 +73,13 @@ std::vector<wxWindow*> ReadingOrder(wxWindow& root) {
 
 std::vector<wxWindow*> TabStops(wxTopLevelWindow& window) {
   const std::vector<wxWindow*> controls = ReadingOrder(window);
-  void* gtkWindow = window.GetHandle();
-  void* before = gtk_window_get_focus(gtkWindow);
-  gtk_window_set_focus(gtkWindow, nullptr);
+  void* before = gtktest::FocusedWidget(window);
+  gtktest::SetFocusedWidget(window, nullptr);
   std::vector<wxWindow*> stops;
   for (int step = 0; step < 400; ++step) {
-    void* was = gtk_window_get_focus(gtkWindow);
-    gtk_widget_child_focus(gtkWindow, kGtkDirTabForward);
-    void* focus = gtk_window_get_focus(gtkWindow);
+    void* was = gtktest::FocusedWidget(window);
+    gtktest::TabForward(window);
+    void* focus = gtktest::FocusedWidget(window);
     // Without a window manager GTK's own walk cannot leave a drop-down list; a user's Tab can.
     if (!focus || focus == was) break;
     wxWindow* control = ControlOf(window, focus, controls);
@@ -97,12 +87,12 @@ std::vector<wxWindow*> TabStops(wxTopLevelWindow& window) {
     if (!stops.empty() && control == stops.front() && stops.back() != control) break;  // round
     if (stops.empty() || stops.back() != control) stops.push_back(control);
   }
-  gtk_window_set_focus(gtkWindow, before);
+  gtktest::SetFocusedWidget(window, before);
   return stops;
 }
 
 wxWindow* FocusedControl(wxTopLevelWindow& window) {
-  void* focus = gtk_window_get_focus(window.GetHandle());
+  void* focus = gtktest::FocusedWidget(window);
   return focus ? ControlOf(window, focus, ReadingOrder(window)) : nullptr;
 }
 

@@ -8,7 +8,6 @@
 #include "DialogDriving.h"
 #include "ShellTestSupport.h"
 #include "dialogs/gui/CEditKyuuyuDlg.h"
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
@@ -17,6 +16,7 @@
 #include "shell/ListColumns.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 namespace guitest {
 namespace {

@@ -12,15 +12,8 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "dialogs/gui/VirtualListCtrl.h"
-
-// GTK's and GDK's own calls: their headers are not on the tests' path.
-extern "C" {
-int gdk_window_has_native(void* window);
-void gtk_im_multicontext_set_context_id(void* context, const char* id);
-void gtk_im_context_focus_in(void* context);
-void gtk_im_context_focus_out(void* context);
-}
+#include "gtk/WidgetProbes.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 namespace guitest {
 namespace {
@@ -88,10 +81,8 @@ TEST(LocalRedrawTest, AWindowTakingTheFocusStaysWithoutAnXWindowOfItsOwn) {
   for (wxWindow* window : {static_cast<wxWindow*>(panel), inner}) {
     ASSERT_NE(window->m_imContext, nullptr);
     ASSERT_NE(window->GTKGetDrawingWindow(), nullptr);
-    gtk_im_multicontext_set_context_id(window->m_imContext, "xim");
-    gtk_im_context_focus_in(window->m_imContext);  // what wx does when the window takes the focus
-    gtk_im_context_focus_out(window->m_imContext);
-    EXPECT_FALSE(gdk_window_has_native(window->GTKGetDrawingWindow()));
+    gtktest::FocusThroughXim(*window);  // what wx does when the window takes the focus and loses it
+    EXPECT_FALSE(gtktest::DrawingWindowIsNative(*window));
   }
   frame->Destroy();
   Flush();

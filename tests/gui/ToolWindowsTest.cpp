@@ -12,7 +12,6 @@
 #include "DialogDriving.h"
 #include "ShellTestSupport.h"
 #include "dialogs/gui/ToolWindowParts.h"
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiMoneyDlgModel.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
@@ -29,6 +28,7 @@
 #include "shell/gui/ListToolWindowSet.h"
 #include "shell/gui/MyWebLogWindow.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 namespace guitest {
 namespace {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "ShellTestSupport.h"
-#include "dialogs/gui/ListRowPainter.h"
-#include "dialogs/gui/VirtualListCtrl.h"
+#include "widgets/gui/ListRowPainter.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 namespace guitest {
 namespace {

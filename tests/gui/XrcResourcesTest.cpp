@@ -22,8 +22,7 @@
 
 #include "KeyboardWalk.h"
 #include "ShellTestSupport.h"
-
-extern "C" int gtk_widget_get_can_focus(void* widget);
+#include "gtk/WidgetProbes.h"
 
 namespace guitest {
 namespace {
@@ -184,7 +183,7 @@ TEST_F(XrcResourcesTest, EveryReadOnlyFieldLooksReadOnlyAndTabPassesItBy) {
       ++fieldsSeen;
       SCOPED_TRACE(what + " " + Describe(field));
       EXPECT_EQ(field->GetBackgroundColour(), face) << "drawn like a field that takes typing";
-      EXPECT_FALSE(gtk_widget_get_can_focus(field->GetHandle())) << "takes a caret and Tab stops in it";
+      EXPECT_FALSE(gtktest::CanTakeFocus(*field)) << "takes a caret and Tab stops in it";
       EXPECT_FALSE(field->AcceptsFocusFromKeyboard()) << "wx would give it the first focus";
     }
   });

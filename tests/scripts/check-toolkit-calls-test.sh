@@ -3,15 +3,16 @@
 # check lets it pass. A refused line must be named in the check's output by its file and line.
 set -uo pipefail
 check="$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-toolkit-calls"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/made-up-trees.sh"
 
 # file | its second line | pass or fail
 cases=(
-  'src/dialogs/gui/gtk/A.cpp|#include <gtk/gtk.h>|pass'
-  'src/dialogs/gui/gtk/A.cpp|void gtk_window_move(void* window, int x, int y);|pass'
-  'tests/gtk/A.cpp|#include <gtk/gtk.h>|pass'
-  'src/shell/gui/A.cpp|#include "dialogs/gui/gtk/A.h"|pass'
+  'src/widgets/gui/gtk/A.cpp|#include <gtk/gtk.h>|pass'
+  'src/widgets/gui/gtk/A.cpp|void gtk_window_move(void* window, int x, int y);|pass'
+  'src/shell/gui/A.cpp|#include "widgets/gui/gtk/A.h"|pass'
+  'tests/gtk/A.cpp|#include <glib.h>|pass'
+  'tests/gtk/A.h|#include <gtk/gtk.h>|pass'
+  'tests/gui/A.cpp|#include "gtk/WidgetProbes.h"|pass'
   'src/shell/gui/A.cpp|  return g_strdup_and_more(x);|pass'
   'src/shell/gui/A.cpp|  gtk_parts::UsePlainScrollBars(*this);|pass'
   'src/shell/gui/A.cpp|  void* topWindow = gtk_widget_get_window(w);|pass'
@@ -24,28 +25,15 @@ cases=(
   'tests/gui/A.cpp|unsigned long g_signal_connect_data(void* instance, const char* signal,|fail'
   'bench/gui/A.cpp|  void cairo_clip(void* cr);|fail'
   'src/dialogs/gui/A.cpp|const char* pango_layout_get_text(void* layout);|fail'
+  'src/widgets/gui/A.cpp|#include <gdk/gdk.h>|fail'
+  'src/dialogs/gui/gtk/A.cpp|#include <gtk/gtk.h>|fail'
+  'tests/gtkish/A.cpp|#include <gtk/gtk.h>|fail'
+  'tests/ui/A.cpp|void g_log_set_writer_func(void* func, void* data, void (*destroy)(void*));|fail'
 )
 
-failures=0
-n=0
 for entry in "${cases[@]}"; do
   IFS='|' read -r file line expected <<<"$entry"
-  n=$((n + 1))
-  tree="$work/$n"
-  mkdir -p "$tree/$(dirname "$file")"
-  printf '#pragma once\n%s\n' "$line" >"$tree/$file"
-  output="$("$check" "$tree" 2>&1)"
-  status=$?
-  if [[ $expected == pass && $status -ne 0 ]]; then
-    echo "case $n ($file: $line): refused, should pass:"$'\n'"$output"
-    failures=$((failures + 1))
-  elif [[ $expected == fail && $status -ne 1 ]]; then
-    echo "case $n ($file: $line): status $status, should be refused"
-    failures=$((failures + 1))
-  elif [[ $expected == fail && $output != *"$file:2:"* ]]; then
-    echo "case $n ($file: $line): the report does not name the line:"$'\n'"$output"
-    failures=$((failures + 1))
-  fi
+  expect_check "$check" "$file" "$line" "$expected" "$file:2:"
 done
 
 # A file on the allow-list passes; an entry that declares nothing is refused, so the list only shrinks.

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "platform/Profile.h"
+#include "platform/WindowPlacement.h"
 #include "shell/CommandIds.h"
 #include "shell/FrameCaption.h"
 #include "shell/ToolbarRows.h"
 #include "shell/Toolbars.h"
-#include "shell/WindowPlacement.h"
 #include "support/TestEnv.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "document/CTavimorDoc.h"
 #include "document/LogTabFilter.h"
 #include "document/QuietDocHost.h"
+#include "platform/ListDateColumns.h"
 #include "platform/Seams.h"
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"

@@ -9,10 +9,10 @@
 #include "document/AppendEntry.h"
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
+#include "platform/WindowPlacement.h"
 #include "records/CKyuuyu.h"
 #include "shell/CMoneyLogViewDlgModel.h"
 #include "shell/ToolWindowBook.h"
-#include "shell/WindowPlacement.h"
 #include "support/MoneyTabCategories.h"
 #include "support/TestEnv.h"
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <thread>
 
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorView.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <thread>
 #include <vector>
 
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorView.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 namespace {
 

@@ -9,29 +9,9 @@
 #include <sstream>
 #include <thread>
 
+#include "gtk/WidgetProbes.h"
 #include "shell/gui/CMainFrame.h"
 #include "ui/ProgramRun.h"
-
-// GTK's view of a menu bar, declared here: the test build has GTK's library but not its headers.
-extern "C" {
-struct GtkAllocation {
-  int x, y, width, height;
-};
-struct GList {
-  void* data;
-  GList* next;
-  GList* prev;
-};
-int gtk_widget_get_mapped(void* widget);
-void gtk_widget_get_allocation(void* widget, GtkAllocation* allocation);
-void* gtk_widget_get_toplevel(void* widget);
-int gtk_widget_translate_coordinates(void* from, void* to, int x, int y, int* toX, int* toY);
-void* gtk_widget_get_window(void* widget);
-int gdk_window_get_origin(void* window, int* x, int* y);
-GList* gtk_container_get_children(void* container);
-const char* gtk_menu_item_get_label(void* item);
-void g_list_free(GList* list);
-}
 
 namespace ui {
 
@@ -51,21 +31,11 @@ std::string WithoutMnemonic(const std::string& label, char mark) {
 }
 
 // A mapped menu bar's strip on the screen and the titles of its items.
-ShownMenuBar Shown(wxMenuBar* bar) {
+ShownMenuBar Shown(const wxMenuBar& bar) {
+  const gtktest::MenuBarWidgets widgets = gtktest::MenuBarAsShown(bar);
   ShownMenuBar shown;
-  void* widget = bar->GetHandle();
-  GtkAllocation allocation{};
-  gtk_widget_get_allocation(widget, &allocation);
-  void* toplevel = gtk_widget_get_toplevel(widget);
-  int x = 0, y = 0, originX = 0, originY = 0;
-  gtk_widget_translate_coordinates(widget, toplevel, 0, 0, &x, &y);
-  gdk_window_get_origin(gtk_widget_get_window(toplevel), &originX, &originY);
-  shown.rect = {originX + x, originY + y, allocation.width, allocation.height};
-  GList* items = gtk_container_get_children(widget);
-  for (GList* item = items; item; item = item->next)
-    if (const char* label = gtk_menu_item_get_label(item->data))
-      shown.titles.push_back(WithoutMnemonic(label, '_'));
-  g_list_free(items);
+  shown.rect = {widgets.onScreen.x, widgets.onScreen.y, widgets.onScreen.width, widgets.onScreen.height};
+  for (const std::string& label : widgets.labels) shown.titles.push_back(WithoutMnemonic(label, '_'));
   return shown;
 }
 
@@ -106,7 +76,7 @@ std::vector<ShownMenuBar> ShownMenuBars(Driver& driver) {
   return driver.Query([&driver] {
     std::vector<ShownMenuBar> shown;
     for (wxMenuBar* bar : MenuBarsOf(driver.Main()))
-      if (gtk_widget_get_mapped(bar->GetHandle())) shown.push_back(Shown(bar));
+      if (gtktest::MenuBarAsShown(*bar).bMapped) shown.push_back(Shown(*bar));
     return shown;
   });
 }
@@ -136,7 +106,7 @@ void ExpectMenuBarShowsHeldMenus(Driver& driver, const char* when) {
   });
   std::this_thread::sleep_for(600ms);
   driver.Settle();
-  const ShownMenuBar drawn = driver.Query([fresh] { return Shown(fresh->GetMenuBar()); });
+  const ShownMenuBar drawn = driver.Query([fresh] { return Shown(*fresh->GetMenuBar()); });
   const Pixels expected = Grab(drawn.rect);
   driver.Query([fresh] { fresh->Destroy(); });
   driver.Settle();

@@ -16,9 +16,9 @@
 #include <sstream>
 #include <thread>
 
+#include "gtk/GLibMessages.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
-#include "ui/GLibMessages.h"
 
 extern char** environ;
 

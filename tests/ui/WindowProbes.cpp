@@ -23,7 +23,6 @@
 #include <functional>
 #include <thread>
 
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"
 #include "shell/ListViewTexts.h"
@@ -31,6 +30,7 @@
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/DocumentWindowParts.h"
 #include "ui/ProgramRun.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "dialogs/gui/ModelListCtrl.h"
 
-#include "dialogs/gui/ListColumnWidth.h"
+#include "widgets/gui/ListColumnWidth.h"
 
 ModelListCtrl::ModelListCtrl(wxWindow* parent, wxWindowID id, CellText cellText)
     : wxListCtrl(parent, id, wxDefaultPosition, wxDefaultSize,

@@ -4,7 +4,7 @@
 
 #include "dialogs/CMoneyEditDlgModel.h"
 #include "dialogs/gui/CMoneyEditDlg.h"
-#include "dialogs/gui/ListColumnWidth.h"
+#include "widgets/gui/ListColumnWidth.h"
 
 namespace money_list_view {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "platform/Types.h"
-#include "shell/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 class wxNotebook;
 class wxString;

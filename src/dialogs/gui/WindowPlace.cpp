@@ -4,7 +4,7 @@
 #include <wx/mdi.h>
 #include <wx/toplevel.h>
 
-#include "dialogs/gui/gtk/GtkWindowParts.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
 
 namespace {
 

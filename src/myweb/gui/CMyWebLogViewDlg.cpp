@@ -5,12 +5,12 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
-#include "dialogs/gui/ListColumnWidth.h"
 #include "dialogs/gui/ToolWindowParts.h"
 #include "myweb/CMyWebBaseListDlgModel.h"
 #include "myweb/CMyWebPageSectionData.h"
 #include "myweb/gui/MyWebControls.h"
 #include "myweb/gui/MyWebIcons.h"
+#include "widgets/gui/ListColumnWidth.h"
 
 namespace {
 

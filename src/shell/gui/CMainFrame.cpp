@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "dialogs/gui/gtk/GtkWindowParts.h"
 #include "document/CTavimorDoc.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
@@ -27,6 +26,7 @@
 #include "shell/gui/DocumentWindowParts.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
 
 wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MENU(WxId(ID_APP_EXIT), CMainFrame::OnAppExit)

@@ -7,8 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/WindowPlacement.h"
 #include "shell/ToolbarLayout.h"
-#include "shell/WindowPlacement.h"
 #include "shell/gui/CommandRouting.h"
 
 class wxAuiToolBar;

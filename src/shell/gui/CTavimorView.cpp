@@ -6,7 +6,6 @@
 #include <wx/sizer.h>
 
 #include "dialogs/gui/ToolWindowEvents.h"
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "shell/ListCells.h"
 #include "shell/ListViewTexts.h"
@@ -17,6 +16,7 @@
 #include "shell/gui/ListToolWindowSet.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorView, wxView);
 

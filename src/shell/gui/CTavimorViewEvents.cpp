@@ -3,7 +3,6 @@
 #include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
@@ -11,6 +10,7 @@
 #include "shell/gui/EntryToolWindow.h"
 #include "shell/gui/ListToolWindowSet.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 wxBEGIN_EVENT_TABLE(CTavimorView, wxView)
   EVT_MENU(WxId(ID_LOG_DELETE), CTavimorView::OnLogDelete)

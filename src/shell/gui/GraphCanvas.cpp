@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "dialogs/gui/gtk/GtkWindowParts.h"
 #include "shell/GraphHover.h"
 #include "shell/gui/CTavimorScrollView.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
 
 namespace {
 

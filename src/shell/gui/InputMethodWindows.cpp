@@ -4,7 +4,7 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
-#include "dialogs/gui/gtk/GtkWindowParts.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
 
 void KeepInputMethodsOnTopLevelWindows(wxEvtHandler& app) {
   // wx sets the context's window when the window is realised, just before it sends this event; a

@@ -2,9 +2,6 @@
 
 #include <wx/toplevel.h>
 #include <wx/utils.h>
-#include <wx/weakref.h>
-
-#include <functional>
 
 #include "dialogs/gui/ToolWindowEvents.h"
 #include "dialogs/gui/ToolWindowParts.h"
@@ -18,10 +15,7 @@
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/MyWebLogWindow.h"
 #include "shell/gui/TavimorDocument.h"
-
-// GObject's own call, declared here: its headers are not installed with wx's.
-extern "C" unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(),
-                                               void* data, void (*destroy)(void*, void*), int flags);
+#include "widgets/gui/gtk/GtkWindowParts.h"
 
 namespace {
 
@@ -30,29 +24,6 @@ void CentreOverMainWindow(wxWindow& window, wxSize size) {
   const wxRect over = CTavimorApp::Get().MainFrame()->GetScreenRect();
   window.SetSize(over.GetLeft() + (over.GetWidth() - size.x) / 2,
                  over.GetTop() + (over.GetHeight() - size.y) / 2, size.x, size.y);
-}
-
-/// Runs `act` on a top-level window once, soon after the window manager has mapped it.
-void AfterFirstMap(wxTopLevelWindow& window, std::function<void(wxWindow&)> act) {
-  struct Pending {
-    wxWeakRef<wxTopLevelWindow> window;
-    std::function<void(wxWindow&)> act;
-  };
-  auto* pending = new Pending{&window, std::move(act)};
-  auto mapped = +[](void*, void*, void* data) -> int {
-    auto* p = static_cast<Pending*>(data);
-    if (p->act && p->window.get() != nullptr) {
-      // Out of GTK's event: the window manager's own configure of the window comes first.
-      p->window->CallAfter([window = p->window, act = p->act] {
-        if (window.get() != nullptr) act(*window.get());
-      });
-    }
-    p->act = nullptr;
-    return 0;
-  };
-  g_signal_connect_data(
-      window.GetHandle(), "map-event", reinterpret_cast<void (*)()>(mapped), pending,
-      [](void* data, void*) { delete static_cast<Pending*>(data); }, 0);
 }
 
 }  // namespace
@@ -135,7 +106,7 @@ void ListToolWindowSet::ShowSyuukeiNenpiDlg() {
     const wxSize size = m_nenpiDlg->GetSize();
     CentreOverMainWindow(*m_nenpiDlg, size);
     m_nenpiDlg->Show();
-    AfterFirstMap(*m_nenpiDlg, [size](wxWindow& window) { CentreOverMainWindow(window, size); });
+    gtk_parts::AfterFirstMap(*m_nenpiDlg, [size](wxWindow& window) { CentreOverMainWindow(window, size); });
     return;
   }
   m_nenpiDlg->ResetSyuukeiHouhou(doc.m_bNenpiSyuukeiSyousai == 1 ? 1 : 0);

@@ -4,7 +4,7 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-#include "dialogs/gui/gtk/GtkWindowParts.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
 
 void PaintBackgroundsOfNativeWindows(wxEvtHandler& app) {
   // The erase event of a window that does not take it itself ends at the application.

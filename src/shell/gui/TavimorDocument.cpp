@@ -26,7 +26,6 @@
 #include "dialogs/gui/CToolOptionNewDlg.h"
 #include "dialogs/gui/CToolOptionSyuukeiDlg.h"
 #include "dialogs/gui/CToolPartsListMainDlg.h"
-#include "dialogs/gui/KeptTextLayouts.h"
 #include "dialogs/gui/Pickers.h"
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiMoneyDlgModel.h"
@@ -50,6 +49,7 @@
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/FileDialogs.h"
+#include "widgets/gui/gtk/KeptTextLayouts.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(TavimorDocument, wxDocument);
 

@@ -12,7 +12,7 @@
 #include "myweb/gui/CMyWebBaseListDlg.h"
 #include "myweb/gui/CMyWebPageSectionDataEditDlg.h"
 #include "myweb/gui/CToolMyWebOptionDlg.h"
-#include "shell/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 #include "shell/gui/BusyCursorPause.h"
 #include "shell/gui/TavimorDocument.h"
 

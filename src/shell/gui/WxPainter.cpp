@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "dialogs/gui/KeptTextLayouts.h"
+#include "widgets/gui/gtk/KeptTextLayouts.h"
 
 namespace {
 

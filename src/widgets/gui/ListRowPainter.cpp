@@ -1,4 +1,4 @@
-#include "dialogs/gui/ListRowPainter.h"
+#include "widgets/gui/ListRowPainter.h"
 
 #include <wx/dcclient.h>
 #include <wx/imaglist.h>
@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "dialogs/gui/KeptTextLayouts.h"
-#include "dialogs/gui/gtk/GtkVersion.h"
-#include "dialogs/gui/gtk/PaintClip.h"
 #include "platform/ListRowGeometry.h"
+#include "widgets/gui/gtk/GtkVersion.h"
+#include "widgets/gui/gtk/KeptTextLayouts.h"
+#include "widgets/gui/gtk/PaintClip.h"
 
 namespace {
 

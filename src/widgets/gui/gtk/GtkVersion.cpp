@@ -1,4 +1,4 @@
-#include "dialogs/gui/gtk/GtkVersion.h"
+#include "widgets/gui/gtk/GtkVersion.h"
 
 #include <gtk/gtk.h>
 

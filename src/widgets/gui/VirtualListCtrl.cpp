@@ -1,18 +1,11 @@
-#include "dialogs/gui/VirtualListCtrl.h"
+#include "widgets/gui/VirtualListCtrl.h"
 
 #include <algorithm>
 
-#include "dialogs/gui/ListColumnWidth.h"
-#include "dialogs/gui/ListRowPainter.h"
 #include "platform/ListRowGeometry.h"
-
-// GTK's and cairo's own calls, declared here: their headers are not installed with wx's.
-extern "C" {
-void gtk_container_set_resize_mode(void* container, int mode);
-int gtk_widget_get_allocated_width(void* widget);
-int gtk_widget_get_allocated_height(void* widget);
-void gtk_widget_get_preferred_size(void* widget, int* minimum, int* natural);
-}
+#include "widgets/gui/ListColumnWidth.h"
+#include "widgets/gui/ListRowPainter.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
 
 // wx's list lays out and draws the text of every column of a row it paints, on screen or not (the clip
 // hides them but pango still measures and shapes them), and sets and removes a clip for every column of
@@ -65,7 +58,7 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
   }
   // A scroll bar asks for a new layout when its thumb moves; GTK passed that up to the top-level
   // window, which laid out and redrew the whole document window each time End or Home reached an end of
-  // the list. Queued here, the new layout stays inside the list (1 is GTK_RESIZE_QUEUE) -- once the list
+  // the list. Queued here, the new layout stays inside the list -- once the list
   // has a size it can be laid out in: before that, it would lay its scroll bars out at GTK's 1 x 1.
   Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
@@ -79,14 +72,7 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
 }
 
 void VirtualListCtrl::KeepLayoutInside() {
-  if (m_bLayoutKeptInside) return;
-  int minimum[2] = {0, 0};
-  gtk_widget_get_preferred_size(GetHandle(), minimum, nullptr);
-  if (gtk_widget_get_allocated_width(GetHandle()) < std::max(minimum[0], 2) ||
-      gtk_widget_get_allocated_height(GetHandle()) < std::max(minimum[1], 2))
-    return;
-  gtk_container_set_resize_mode(GetHandle(), 1);
-  m_bLayoutKeptInside = true;
+  if (!m_bLayoutKeptInside) m_bLayoutKeptInside = gtk_parts::KeepResizesInside(*this);
 }
 
 bool VirtualListCtrl::Reparent(wxWindowBase* newParent) {
@@ -94,7 +80,7 @@ bool VirtualListCtrl::Reparent(wxWindowBase* newParent) {
   // its frame clock, 60 wake-ups a second, for as long as the program runs (GTK 3.24.38, wx 3.2.2). It
   // passes them up again until its next size in the new parent.
   if (m_bLayoutKeptInside) {
-    gtk_container_set_resize_mode(GetHandle(), 0);  // GTK_RESIZE_PARENT
+    gtk_parts::PassResizesUp(*this);
     m_bLayoutKeptInside = false;
   }
   return wxListCtrl::Reparent(newParent);

@@ -1,4 +1,4 @@
-#include "dialogs/gui/gtk/PaintClip.h"
+#include "widgets/gui/gtk/PaintClip.h"
 
 #include <cairo.h>
 #include <wx/gdicmn.h>

@@ -1,10 +1,9 @@
-#include "shell/ListDateColumns.h"
+#include "platform/ListDateColumns.h"
 
 #include <algorithm>
 #include <array>
 
 #include "platform/DateTime.h"
-#include "shell/ListColumns.h"
 
 namespace {
 
@@ -25,6 +24,16 @@ const char* FormatOfColumn(std::string_view strTitle) {
 }
 
 }  // namespace
+
+int ScaledListColumnWidth(int nClassicWidth, int nTenDigitsPixels, int nFullWidthCharPixels) {
+  constexpr int kClassicTenDigits = 60;
+  constexpr int kClassicFullWidthChar = 12;
+  const auto scaled = [nClassicWidth](int nPixels, int nClassic) {
+    return (nClassicWidth * nPixels + nClassic / 2) / nClassic;
+  };
+  return std::max({nClassicWidth, scaled(nTenDigitsPixels, kClassicTenDigits),
+                   scaled(nFullWidthCharPixels, kClassicFullWidthChar)});
+}
 
 std::string WidestDateCell(std::string_view strTitle, const ListTextWidth& measure) {
   const char* format = FormatOfColumn(strTitle);

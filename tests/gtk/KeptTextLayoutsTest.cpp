@@ -1,6 +1,6 @@
 // Kept text layouts: one layout per font and text while it is in use, measured as wx measures the text,
 // and still right after older texts made room for newer ones.
-#include "dialogs/gui/KeptTextLayouts.h"
+#include "widgets/gui/gtk/KeptTextLayouts.h"
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "dialogs/gui/KeptTextLayouts.h"
+#include "widgets/gui/gtk/KeptTextLayouts.h"
 
 #include <gdk/gdk.h>
 #include <pango/pangocairo.h>

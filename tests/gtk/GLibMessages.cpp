@@ -1,27 +1,15 @@
-#include "ui/GLibMessages.h"
+#include "gtk/GLibMessages.h"
+
+#include <glib.h>
 
 #include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <string_view>
 
-// GLib's structured log writer, declared here: the test build has GLib's library but not its headers.
-extern "C" {
-struct GLogField {
-  const char* key;
-  const void* value;
-  long length;  // -1: a nul-terminated string
-};
-using GLogWriterFunc = int (*)(int level, const GLogField* fields, std::size_t count, void* data);
-void g_log_set_writer_func(GLogWriterFunc func, void* data, void (*destroy)(void*));
-int g_log_writer_default(int level, const GLogField* fields, std::size_t count, void* data);
-}
-
 namespace ui {
 
 namespace {
-
-constexpr int kLevelError = 1 << 2, kLevelCritical = 1 << 3, kLevelWarning = 1 << 4;
 
 // The environment's warnings: (domain, a piece of the message); an empty piece allows the whole domain.
 struct Allowed {
@@ -54,8 +42,8 @@ std::string FieldText(const GLogField& field) {
   return field.length < 0 ? std::string(text) : std::string(text, static_cast<std::size_t>(field.length));
 }
 
-int Record(int level, const GLogField* fields, std::size_t count, void* data) {
-  if (level & (kLevelError | kLevelCritical | kLevelWarning)) {
+GLogWriterOutput Record(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer data) {
+  if (level & (G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) {
     std::string domain, message;
     for (std::size_t i = 0; i < count; ++i) {
       if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0) domain = FieldText(fields[i]);

@@ -5,9 +5,10 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "shell/LogListModel.h"
+#include "platform/ListHeaderColumn.h"
 
 class ListRowPainter;
 

@@ -1,9 +1,9 @@
-#include "dialogs/gui/ListColumnWidth.h"
+#include "widgets/gui/ListColumnWidth.h"
 
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 
-#include "shell/ListDateColumns.h"
+#include "platform/ListDateColumns.h"
 
 namespace {
 

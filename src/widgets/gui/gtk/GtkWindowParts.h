@@ -3,6 +3,8 @@
 // files of this folder include the toolkit's own headers or call it; scripts/check-toolkit-calls keeps
 // every other file to this. Each call says why it is needed and where it was seen (wx 3.2.2, GTK 3.24,
 // Debian 12).
+#include <functional>
+
 class wxColour;
 class wxSize;
 class wxTopLevelWindow;
@@ -28,6 +30,16 @@ void AllocateBeforeRealised(wxWindow& window, const wxSize& size);
 /// Puts the window back where it is now once the window manager has mapped it; called again before it
 /// is mapped, the later place counts.
 void PutPlaceBackWhenMapped(wxTopLevelWindow& window);
+
+/// Runs `act` on a top-level window once, soon after the window manager has first mapped it (not
+/// if the window is gone by then).
+void AfterFirstMap(wxTopLevelWindow& window, std::function<void(wxWindow&)> act);
+
+/// Has a container queue its own re-layouts instead of passing them up to its top-level window, once it
+/// has been given at least the size it asks for (and 2 x 2); false, changing nothing, before that.
+bool KeepResizesInside(wxWindow& container);
+/// Has the container pass its re-layouts up again, as GTK's containers do by default.
+void PassResizesUp(wxWindow& container);
 
 /// Plain scroll bars beside a scrolled window's area instead of GTK's overlay ones.
 void UsePlainScrollBars(wxWindow& scrolled);

@@ -1,4 +1,4 @@
-#include "dialogs/gui/gtk/GtkWindowParts.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
 
 #include <gtk/gtk.h>
 #include <wx/colour.h>
@@ -6,6 +6,9 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -92,6 +95,57 @@ void PutPlaceBackWhenMapped(wxTopLevelWindow& window) {
   g_signal_connect_data(
       handle, "map-event", G_CALLBACK(mapped), wanted,
       [](gpointer data, GClosure*) { delete static_cast<WantedPlace*>(data); }, GConnectFlags(0));
+}
+
+void AfterFirstMap(wxTopLevelWindow& window, std::function<void(wxWindow&)> act) {
+  // wx has no event for the window manager's map; its show event comes before it (wx 3.2.2, GTK 3.24).
+  struct Pending {
+    wxWeakRef<wxTopLevelWindow> window;
+    std::function<void(wxWindow&)> act;
+  };
+  auto* pending = new Pending{&window, std::move(act)};
+  auto mapped = +[](GtkWidget*, GdkEvent*, gpointer data) -> gboolean {
+    auto* p = static_cast<Pending*>(data);
+    if (p->act && p->window.get() != nullptr) {
+      // Out of GTK's event: the window manager's own configure of the window comes first.
+      p->window->CallAfter([window = p->window, act = p->act] {
+        if (window.get() != nullptr) act(*window.get());
+      });
+    }
+    p->act = nullptr;
+    return FALSE;
+  };
+  g_signal_connect_data(
+      window.GetHandle(), "map-event", G_CALLBACK(mapped), pending,
+      [](gpointer data, GClosure*) { delete static_cast<Pending*>(data); }, GConnectFlags(0));
+}
+
+bool KeepResizesInside(wxWindow& container) {
+  // A scroll bar asks for a new layout when its thumb moves, which GTK passes up to the top-level
+  // window; queued in the container, the new layout stays inside it. Before the container has its size
+  // it would lay its scroll bars out at GTK's 1 x 1 (wx 3.2.2, GTK 3.24).
+  GtkWidget* widget = container.GetHandle();
+  if (!GTK_IS_CONTAINER(widget)) return false;
+  GtkRequisition minimum{};
+  gtk_widget_get_preferred_size(widget, &minimum, nullptr);
+  if (gtk_widget_get_allocated_width(widget) < std::max(minimum.width, 2) ||
+      gtk_widget_get_allocated_height(widget) < std::max(minimum.height, 2))
+    return false;
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gtk_container_set_resize_mode(GTK_CONTAINER(widget), GTK_RESIZE_QUEUE);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  return true;
+}
+
+void PassResizesUp(wxWindow& container) {
+  // A container moved while it queues its own re-layouts is left wanting one that never comes: GTK
+  // then runs its frame clock, 60 wake-ups a second, for as long as the program runs (wx 3.2.2,
+  // GTK 3.24.38).
+  GtkWidget* widget = container.GetHandle();
+  if (!GTK_IS_CONTAINER(widget)) return;
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gtk_container_set_resize_mode(GTK_CONTAINER(widget), GTK_RESIZE_PARENT);
+  G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
 void UsePlainScrollBars(wxWindow& scrolled) {

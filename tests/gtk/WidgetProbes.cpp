@@ -1,0 +1,67 @@
+#include "gtk/WidgetProbes.h"
+
+#include <gtk/gtk.h>
+#include <wx/menu.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
+
+namespace gtktest {
+
+namespace {
+
+GtkWidget* Widget(const wxWindow& window) { return window.GetHandle(); }
+
+GtkWindow* Window(const wxTopLevelWindow& window) { return GTK_WINDOW(Widget(window)); }
+
+}  // namespace
+
+bool CanTakeFocus(const wxWindow& control) { return gtk_widget_get_can_focus(Widget(control)) != FALSE; }
+
+void* FocusedWidget(const wxTopLevelWindow& window) { return gtk_window_get_focus(Window(window)); }
+
+void SetFocusedWidget(wxTopLevelWindow& window, void* widget) {
+  gtk_window_set_focus(Window(window), static_cast<GtkWidget*>(widget));
+}
+
+void TabForward(wxTopLevelWindow& window) { gtk_widget_child_focus(Widget(window), GTK_DIR_TAB_FORWARD); }
+
+bool Holds(const wxWindow& window, void* widget) {
+  GtkWidget* own = Widget(window);
+  auto* inner = static_cast<GtkWidget*>(widget);
+  return own != nullptr && inner != nullptr && (own == inner || gtk_widget_is_ancestor(inner, own));
+}
+
+void FocusThroughXim(wxWindow& window) {
+  gtk_im_multicontext_set_context_id(GTK_IM_MULTICONTEXT(window.m_imContext), "xim");
+  gtk_im_context_focus_in(window.m_imContext);
+  gtk_im_context_focus_out(window.m_imContext);
+}
+
+bool DrawingWindowIsNative(const wxWindow& window) {
+  GdkWindow* drawing = const_cast<wxWindow&>(window).GTKGetDrawingWindow();
+  return drawing != nullptr && gdk_window_has_native(drawing);
+}
+
+MenuBarWidgets MenuBarAsShown(const wxMenuBar& bar) {
+  MenuBarWidgets shown;
+  GtkWidget* widget = Widget(bar);
+  shown.bMapped = gtk_widget_get_mapped(widget) != FALSE;
+  GtkAllocation allocation{};
+  gtk_widget_get_allocation(widget, &allocation);
+  GtkWidget* toplevel = gtk_widget_get_toplevel(widget);
+  int x = 0, y = 0, originX = 0, originY = 0;
+  gtk_widget_translate_coordinates(widget, toplevel, 0, 0, &x, &y);
+  if (GdkWindow* window = gtk_widget_get_window(toplevel)) gdk_window_get_origin(window, &originX, &originY);
+  shown.onScreen = wxRect(originX + x, originY + y, allocation.width, allocation.height);
+  GList* items = gtk_container_get_children(GTK_CONTAINER(widget));
+  for (GList* item = items; item; item = item->next)
+    if (GTK_IS_MENU_ITEM(item->data))
+      if (const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(item->data)))
+        shown.labels.push_back(label);
+  g_list_free(items);
+  return shown;
+}
+
+void SyncWithXServer() { gdk_display_sync(gdk_display_get_default()); }
+
+}  // namespace gtktest

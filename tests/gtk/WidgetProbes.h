@@ -1,0 +1,44 @@
+#pragma once
+// What GTK itself knows of wx's windows, for the tests and benchmarks that check what wx does not tell:
+// the keyboard focus as GTK moves it, a window's input method and X window, a menu bar's items as shown,
+// and the X server's queue.
+#include <wx/gdicmn.h>
+
+#include <string>
+#include <vector>
+
+class wxMenuBar;
+class wxTopLevelWindow;
+class wxWindow;
+
+namespace gtktest {
+
+/// Whether GTK lets the control take the keyboard focus at all.
+bool CanTakeFocus(const wxWindow& control);
+/// The widget (a GtkWidget*) that has the window's focus, or null.
+void* FocusedWidget(const wxTopLevelWindow& window);
+/// Gives the focus to widget (null: to none).
+void SetFocusedWidget(wxTopLevelWindow& window, void* widget);
+/// Moves the focus on as Tab would, by GTK's own walk (wx has no Tab of its own on GTK).
+void TabForward(wxTopLevelWindow& window);
+/// Whether widget is the window's own widget or lies inside it.
+bool Holds(const wxWindow& window, void* widget);
+
+/// Makes XIM the window's input method and takes it through a focus in and out, as wx does when the
+/// window takes the focus and loses it.
+void FocusThroughXim(wxWindow& window);
+/// Whether GDK has made the window's drawing area a real X window.
+bool DrawingWindowIsNative(const wxWindow& window);
+
+/// A menu bar as GTK shows it.
+struct MenuBarWidgets {
+  bool bMapped = false;
+  wxRect onScreen;                  // its strip in the screen's pixels
+  std::vector<std::string> labels;  // its items' labels, with GTK's mnemonic marks
+};
+MenuBarWidgets MenuBarAsShown(const wxMenuBar& bar);
+
+/// Waits until the X server has done what was sent to it.
+void SyncWithXServer();
+
+}  // namespace gtktest
