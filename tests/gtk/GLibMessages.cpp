@@ -24,6 +24,7 @@ constexpr Allowed kEnvironmentWarnings[] = {
     {"atk-bridge", ""},                               //
     {"Gtk", "accessibility bus"},                     //
     {"Gtk", "Unable to acquire the address of the"},  //
+    {"", "D-Bus system bus"},                         // the print dialog's printer discovery
 };
 
 std::mutex& Guard() {

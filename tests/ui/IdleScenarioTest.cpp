@@ -1,18 +1,21 @@
-// The program at rest as a user leaves it: after the list tabs have been gone through both ways, and
-// with the list or the graph in front, it takes no processor time while nobody touches it.
+// The program at rest as a user leaves it: after a long session (the list tabs both ways, every menu
+// command), with the list or the graph in front, it takes no processor time while nobody touches it.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/docmdi.h>
 #include <wx/notebook.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorView.h"
+#include "ui/MenuCommandWalk.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 #include "widgets/gui/VirtualListCtrl.h"
@@ -56,49 +59,114 @@ wxNotebook* ListTabs(Driver& driver) {
   return list ? dynamic_cast<wxNotebook*>(list->GetParent()->GetParent()) : nullptr;
 }
 
-TEST(Idle, NoProcessorTimeAtRestAfterEveryListTabBothWays) {
-  const std::string home = ui::MakeRunHome();
-  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
-    ui::ParkPointer();  // a pointer over the window would wake the program
-    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
-    // The row of tabs: above the page, across the notebook.
-    struct TabRow {
-      int left = 0, right = 0, y = 0, count = 0;
-    };
-    const TabRow row = driver.Query([&driver] {
-      TabRow r;
-      if (wxNotebook* tabs = ListTabs(driver)) {
-        const wxPoint at = tabs->GetScreenPosition();
-        r.left = at.x;
-        r.right = at.x + tabs->GetSize().x;
-        r.y = (at.y + tabs->GetPage(0)->GetScreenPosition().y) / 2;
-        r.count = static_cast<int>(tabs->GetPageCount());
-      }
-      return r;
-    });
-    ASSERT_GT(row.count, 1) << "no list tabs";
-    // Clicks along the row of tabs, left to right and back (the tabs differ in width, so a click every
-    // few pixels reaches each of them), as a user goes through them.
-    std::set<int> shown;
-    auto click = [&](int x) {
-      ui::Click(x, row.y);
-      driver.Settle();
-      shown.insert(driver.Query([&driver] { return ListTabs(driver)->GetSelection(); }));
-    };
-    for (int x = row.left + 20; x < row.right; x += 50) click(x);
-    for (int x = row.right - 20; x > row.left; x -= 50) click(x);
-    click(row.left + 20);
-    ui::ParkPointer();
-    EXPECT_EQ(static_cast<int>(shown.size()), row.count) << "not every tab was shown";
-    EXPECT_EQ(driver.Query([&driver] { return ListTabs(driver)->GetSelection(); }), 0);
-    EXPECT_LE(TicksIdle(driver), 1) << "the list window at rest";
-    ui::Keys("alt+v g");
-    ASSERT_TRUE(ui::WaitFor(
-        [&] { return ui::ActiveChildTitle(driver).find("グラフィックウインドウ") != std::string::npos; },
-        10s))
-        << "no graph window: " << ui::ActiveChildTitle(driver);
-    EXPECT_LE(TicksIdle(driver), 1) << "the graph window at rest";
+// The middle of each list tab on the screen, found by asking the notebook which tab a point is on.
+struct TabRow {
+  int y = 0;
+  std::vector<int> middles;  ///< screen x of each tab's middle, by tab
+};
+
+TabRow ListTabRow(Driver& driver) {
+  return driver.Query([&driver] {
+    TabRow row;
+    wxNotebook* tabs = ListTabs(driver);
+    if (!tabs) return row;
+    const int y = tabs->GetPage(0)->GetPosition().y / 2;  // above the page, across the notebook
+    std::vector<int> first(tabs->GetPageCount(), -1), last(tabs->GetPageCount(), -1);
+    for (int x = 0; x < tabs->GetSize().x; ++x) {
+      const int n = tabs->HitTest(wxPoint(x, y));
+      if (n < 0) continue;
+      if (first[n] < 0) first[n] = x;
+      last[n] = x;
+    }
+    const wxPoint at = tabs->GetScreenPosition();
+    row.y = at.y + y;
+    for (std::size_t n = 0; n < first.size(); ++n) row.middles.push_back(at.x + (first[n] + last[n]) / 2);
+    return row;
   });
+}
+
+// The menu commands a user does not choose in a session that goes on: those that end it or close the
+// book, start another book or program (a web browser, the help viewer), open a recent book again, or
+// change the window in front (the session does that itself, with keys).
+std::set<int> NotChosen() {
+  std::set<int> ids = {WxId(ID_APP_EXIT),         WxId(ID_FILE_CLOSE),    WxId(ID_FILE_NEW),
+                       WxId(ID_HELP_FINDER),      WxId(ID_HELP_HOMEPAGE), WxId(ID_VIEW_LISTWINDOW),
+                       WxId(ID_VIEW_GRAPHWINDOW), WxId(ID_SHOW_LISTVIEW)};
+  for (int id = ID_FILE_MRU_FIRST; id <= ID_FILE_MRU_LAST; ++id) ids.insert(WxId(id));
+  return ids;
+}
+
+// Runs every command of the window in front once and checks each ended with its windows closed;
+// returns the names of all windows they showed.
+std::multiset<std::string> EveryCommandOnce(Driver& driver, std::set<int>& notAgain, const char* window) {
+  std::multiset<std::string> shown;
+  const std::vector<ui::CommandRun> runs = ui::RunEveryMenuCommand(driver, notAgain);
+  EXPECT_GE(runs.size(), 15u) << window << ": commands run";
+  for (const ui::CommandRun& run : runs) {
+    EXPECT_TRUE(run.finished) << window << ": " << run.label << " did not end with its windows closed ("
+                              << ::testing::PrintToString(run.windows) << ")";
+    shown.insert(run.windows.begin(), run.windows.end());
+  }
+  return shown;
+}
+
+bool HasFileNamed(const std::string& folder, const std::string& name) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error))
+    if (entry.path().filename() == name) return true;
+  return false;
+}
+
+void SwitchTo(Driver& driver, const std::string& keys, const std::string& title) {
+  ui::Keys(keys);
+  ASSERT_TRUE(ui::WaitFor([&] { return ui::ActiveChildTitle(driver).find(title) != std::string::npos; }, 10s))
+      << "no " << title << ": " << ui::ActiveChildTitle(driver);
+}
+
+// A session as a user has one: every list tab both ways, every command of the list window and of the
+// graph window once (their dialogs looked at and left with Escape, the print preview, the totals
+// lists, a browse-data export), then the program left alone.
+TEST(Idle, NoProcessorTimeAtRestAfterALongSession) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(
+      home, {home + "sample.car"},
+      [&](Driver& driver) {
+        ui::ParkPointer();  // a pointer over the window would wake the program
+        ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+        const TabRow row = ListTabRow(driver);
+        ASSERT_GT(row.middles.size(), 1u) << "no list tabs";
+        // Clicks on the tabs, left to right and back, as a user goes through them.
+        std::set<int> shown;
+        auto click = [&](int x) {
+          ui::Click(x, row.y);
+          driver.Settle();
+          shown.insert(driver.Query([&driver] { return ListTabs(driver)->GetSelection(); }));
+        };
+        for (int x : row.middles) click(x);
+        for (auto x = row.middles.rbegin(); x != row.middles.rend(); ++x) click(*x);
+        ui::ParkPointer();
+        EXPECT_EQ(shown.size(), row.middles.size()) << "not every tab was shown";
+        EXPECT_EQ(driver.Query([&driver] { return ListTabs(driver)->GetSelection(); }), 0);
+
+        // A command both windows have is run once, in the list window.
+        std::set<int> notAgain = NotChosen();
+        std::multiset<std::string> windows = EveryCommandOnce(driver, notAgain, "list window");
+        SwitchTo(driver, "alt+v g", "グラフィックウインドウ");
+        const std::multiset<std::string> graphWindows = EveryCommandOnce(driver, notAgain, "graph window");
+        windows.insert(graphWindows.begin(), graphWindows.end());
+        EXPECT_EQ(windows.count("印刷ﾌﾟﾚﾋﾞｭｰ"), 1u) << ::testing::PrintToString(windows);
+        EXPECT_GE(windows.count("燃費集計リスト"), 1u) << ::testing::PrintToString(windows);
+        EXPECT_TRUE(HasFileNamed(home, "TavimorLogIndexAll.html")) << "the browse data were not written";
+        SwitchTo(driver, "alt+v l", "リストウインドウ");
+
+        ui::ParkPointer();
+        driver.Settle();
+        std::this_thread::sleep_for(10s);
+        EXPECT_LE(TicksIdle(driver), 1) << "the list window at rest";
+        SwitchTo(driver, "alt+v g", "グラフィックウインドウ");
+        EXPECT_LE(TicksIdle(driver), 1) << "the graph window at rest";
+      },
+      240s);  // the sanitizer build takes some three times as long
 }
 
 }  // namespace

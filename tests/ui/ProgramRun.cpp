@@ -236,7 +236,7 @@ bool Driver::WaitForNoOtherWindow(std::chrono::milliseconds limit) {
 }
 
 void RunProgram(const std::string& home, const std::vector<std::string>& args,
-                const std::function<void(Driver&)>& steps) {
+                const std::function<void(Driver&)>& steps, std::chrono::seconds limit) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   std::fflush(nullptr);
@@ -270,7 +270,7 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
   }
   close(fds[1]);
   std::string report;
-  const auto end = std::chrono::steady_clock::now() + 100s;
+  const auto end = std::chrono::steady_clock::now() + limit;
   bool timedOut = false;
   for (;;) {
     const auto left =

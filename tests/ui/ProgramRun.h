@@ -69,9 +69,10 @@ class Driver {
 
 /// Runs the program with these arguments and the steps beside it; the steps' failures, wx's logged
 /// errors and warnings and a crash of the program fail the calling test. The run's folder is removed
-/// afterwards.
+/// afterwards. Steps that outlast the limit fail the test.
 void RunProgram(const std::string& home, const std::vector<std::string>& args,
-                const std::function<void(Driver&)>& steps);
+                const std::function<void(Driver&)>& steps,
+                std::chrono::seconds limit = std::chrono::seconds(100));
 
 /// A fresh run folder under /tmp with the sample book copied in as sample.car and other.car.
 std::string MakeRunHome();
