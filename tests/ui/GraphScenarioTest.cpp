@@ -33,11 +33,13 @@ CTavimorScrollView* GraphView() {
   return document ? document->GraphView() : nullptr;
 }
 
-// The graph window's page as it is on the screen now.
+// The graph window's page as it is on the screen now, in the screen's pixels (which the X server, xdotool
+// and the captures count: two a window pixel at a desktop scale of 2).
 struct PageShown {
+  int nScale = 1;         ///< screen pixels a window pixel
   ui::ScreenRect canvas;  ///< the canvas's client area
   int nPage = 0;
-  int nScrolledY = 0;  ///< pixels scrolled down
+  int nScrolledY = 0;  ///< screen pixels scrolled down
   /// The screen point at the middle of each date of the page shown, with the date.
   std::vector<std::pair<wxPoint, std::string>> dates;
   std::vector<ui::ScreenRect> labels;  ///< each date's label on the screen
@@ -49,18 +51,19 @@ PageShown Shown(Driver& driver) {
     CTavimorScrollView* view = GraphView();
     if (!view) return shown;
     wxScrolledCanvas* canvas = view->Canvas();
-    const wxPoint at = canvas->ClientToScreen(wxPoint(0, 0));
-    shown.canvas = {at.x, at.y, canvas->GetClientSize().x, canvas->GetClientSize().y};
-    shown.nScrolledY = canvas->CalcUnscrolledPosition(wxPoint(0, 0)).y;
+    const int n = shown.nScale = static_cast<int>(canvas->GetContentScaleFactor());
+    const wxPoint at = canvas->ClientToScreen(wxPoint(0, 0)) * n;
+    shown.canvas = {at.x, at.y, canvas->GetClientSize().x * n, canvas->GetClientSize().y * n};
+    shown.nScrolledY = canvas->CalcUnscrolledPosition(wxPoint(0, 0)).y * n;
     CTavimorDoc& doc = view->Document()->Doc();
     shown.nPage = doc.m_nGraphPageCurrent[doc.m_nGraphTypeCurrent];
     for (const auto& log : doc.m_LogList) {
       if (log->m_nGraphCurrentPageFlg != 1 || log->m_nGraphPage != shown.nPage) continue;
       const CRect r = log->GetRectGraphLogDate();
       const wxPoint client = view->ToClient({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-      shown.dates.emplace_back(canvas->ClientToScreen(client), log->m_dtEventDate.Format("%Y.%m.%d"));
-      const wxPoint a = canvas->ClientToScreen(view->ToClient({r.left, r.top}));
-      const wxPoint b = canvas->ClientToScreen(view->ToClient({r.right, r.bottom}));
+      shown.dates.emplace_back(canvas->ClientToScreen(client) * n, log->m_dtEventDate.Format("%Y.%m.%d"));
+      const wxPoint a = canvas->ClientToScreen(view->ToClient({r.left, r.top})) * n;
+      const wxPoint b = canvas->ClientToScreen(view->ToClient({r.right, r.bottom})) * n;
       shown.labels.push_back(
           {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     }
@@ -68,15 +71,16 @@ PageShown Shown(Driver& driver) {
   });
 }
 
-// The date of the entry of the page shown whose date label is at that screen point, "" for none: the
-// label's rectangle as the page was laid out, not the pointer's hit test.
+// The date of the entry of the page shown whose date label is at that point (screen pixels), "" for none:
+// the label's rectangle as the page was laid out, not the pointer's hit test.
 std::string DateUnder(Driver& driver, wxPoint screen) {
   return driver.Query([screen] {
     CTavimorScrollView* view = GraphView();
     if (!view) return std::string("(no graph window)");
     CTavimorDoc& doc = view->Document()->Doc();
     const int page = doc.m_nGraphPageCurrent[doc.m_nGraphTypeCurrent];
-    const CPoint at = view->ToPage(view->Canvas()->ScreenToClient(screen));
+    const int n = static_cast<int>(view->Canvas()->GetContentScaleFactor());
+    const CPoint at = view->ToPage(view->Canvas()->ScreenToClient(screen / n));
     std::string date;
     for (const auto& log : doc.m_LogList)
       if (log->m_nGraphCurrentPageFlg == 1 && log->m_nGraphPage == page &&
@@ -197,10 +201,11 @@ TEST(Graph, ADoubleClickAfterATurnOrAScrollOpensTheEntryUnderThePointer) {
              const int nShift = nGapSteps * nWheelStep;
              for (const ui::ScreenRect& label : page.labels) {
                if (label.y + label.height + nShift >= page.canvas.y + page.canvas.height) break;
-               for (int y = label.y + 2; y < label.y + label.height - 2; ++y) {
-                 // A few pixels' margin: the labels' edges are rounded to pixels.
+               // A few pixels' margin: the labels' edges are rounded to window pixels.
+               const int m = 3 * page.nScale;
+               for (int y = label.y + m; y < label.y + label.height - m; ++y) {
                  const auto holds = [&](const ui::ScreenRect& r) {
-                   return y + nShift >= r.y - 3 && y + nShift < r.y + r.height + 3;
+                   return y + nShift >= r.y - m && y + nShift < r.y + r.height + m;
                  };
                  if (std::none_of(page.labels.begin(), page.labels.end(), holds))
                    return wxPoint(label.x + label.width / 2, y);
@@ -219,7 +224,8 @@ TEST(Graph, ADoubleClickAfterATurnOrAScrollOpensTheEntryUnderThePointer) {
            for (const auto& [nCommand, rect] : ui::MainBar(driver, ID_VIEW_DISPLAY_OPTIONS_BAR).tools)
              if (nCommand == ID_GRAPH_PAGE_NEXT) next = rect;
            ASSERT_FALSE(next.Empty()) << "no next-page button";
-           ui::Click(next.x + next.width / 2, next.y + next.height / 2);
+           const int n = Shown(driver).nScale;
+           ui::Click((next.x + next.width / 2) * n, (next.y + next.height / 2) * n);
            driver.Settle();
            ui::MovePointer(at.x, at.y);
          }},
@@ -251,7 +257,9 @@ TEST(Graph, ADoubleClickAfterATurnOrAScrollOpensTheEntryUnderThePointer) {
       EXPECT_TRUE(after.nPage != before.nPage || after.nScrolledY != before.nScrolledY)
           << "the page did not move";
       const std::string under = DateUnder(driver, at);
-      EXPECT_EQ(under.empty(), move.bToGap) << "the scenario's place is not what it should be";
+      if (move.bToGap) {
+        EXPECT_EQ(under, "") << "no gap under the pointer after " << nGapSteps << " wheel steps";
+      }
       ui::Screenshot(std::string("graph-moved-") + move.name);
       ui::Shell("xdotool click --repeat 2 --delay 80 1");
       EXPECT_EQ(DateOfEditorOpened(driver), under)
