@@ -1,6 +1,6 @@
-// The graph window as a user meets it with the pointer resting on the page: a wheel step down and back
-// up leaves the page as it was drawn, and a double click after a turn or a scroll opens the entry whose
-// date is under the pointer on the page then shown, or none.
+// The graph window as a user meets it with the pointer resting on the page: a scroll down and back up
+// (a wheel step, PageDown and PageUp) leaves the page as it was drawn, and a double click after a turn or a
+// scroll opens the entry whose date is under the pointer on the page then shown, or none.
 #include <gtest/gtest.h>
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
@@ -134,7 +134,7 @@ ui::Pixels PagePixels(Driver& driver, const ui::ScreenRect& canvas) {
   return ui::Grab(canvas);
 }
 
-TEST(Graph, AWheelStepDownAndUpLeavesThePageAsItWasDrawn) {
+TEST(Graph, AScrollDownAndUpLeavesThePageAsItWasDrawn) {
   const std::string home = ui::MakeRunHome();
   ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
     OpenGraphWindow(driver);
@@ -144,25 +144,34 @@ TEST(Graph, AWheelStepDownAndUpLeavesThePageAsItWasDrawn) {
     const std::vector<std::pair<const char*, wxPoint>> places = {
         {"beside", wxPoint(page.canvas.x + page.canvas.width - 80, page.canvas.y + page.canvas.height / 2)},
         {"on-date", page.dates[2].first}};
-    for (const auto& [name, at] : places) {
-      SCOPED_TRACE(name);
-      ui::MovePointer(at.x, at.y);
-      const ui::Pixels before = PagePixels(driver, page.canvas);
-      ui::Screenshot(std::string("graph-wheel-") + name + "-before");
-      WheelDown();
-      driver.Settle();
-      ASSERT_GT(Shown(driver).nScrolledY, 0) << "the wheel did not scroll the page";
-      WheelUp();
-      driver.Settle();
-      ASSERT_EQ(Shown(driver).nScrolledY, 0);
-      const ui::Pixels after = PagePixels(driver, page.canvas);
-      ui::Screenshot(std::string("graph-wheel-") + name + "-after");
-      EXPECT_EQ(ui::CountDifferent(before, after), 0) << "the page changed after a step down and up";
-      // The same page drawn afresh, with the same highlights.
-      driver.Query([] { GraphView()->Canvas()->Refresh(); });
-      const ui::Pixels fresh = PagePixels(driver, page.canvas);
-      ui::Screenshot(std::string("graph-wheel-") + name + "-fresh");
-      EXPECT_EQ(ui::CountDifferent(after, fresh), 0) << "the page differs from the page drawn afresh";
+    struct Scroll {
+      const char* name;
+      std::function<void()> down, up;
+    };
+    const std::vector<Scroll> scrolls = {{"wheel", WheelDown, WheelUp},
+                                         {"keys", [] { ui::Keys("Next"); }, [] { ui::Keys("Prior"); }}};
+    for (const Scroll& scroll : scrolls) {
+      for (const auto& [place, at] : places) {
+        const std::string name = std::string(scroll.name) + "-" + place;
+        SCOPED_TRACE(name);
+        ui::MovePointer(at.x, at.y);
+        const ui::Pixels before = PagePixels(driver, page.canvas);
+        ui::Screenshot("graph-scroll-" + name + "-before");
+        scroll.down();
+        driver.Settle();
+        ASSERT_GT(Shown(driver).nScrolledY, 0) << "the page did not scroll";
+        scroll.up();
+        driver.Settle();
+        ASSERT_EQ(Shown(driver).nScrolledY, 0);
+        const ui::Pixels after = PagePixels(driver, page.canvas);
+        ui::Screenshot("graph-scroll-" + name + "-after");
+        EXPECT_EQ(ui::CountDifferent(before, after), 0) << "the page changed after a scroll down and up";
+        // The same page drawn afresh, with the same highlights; what it does not show is drawn at the
+        // next scroll.
+        driver.Query([] { GraphView()->Canvas()->Refresh(); });
+        const ui::Pixels fresh = PagePixels(driver, page.canvas);
+        EXPECT_EQ(ui::CountDifferent(after, fresh), 0) << "the page differs from the page drawn afresh";
+      }
     }
   });
 }
