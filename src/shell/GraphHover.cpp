@@ -5,7 +5,9 @@
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "graph/CMesureLine.h"
+#include "records/CGraphProt.h"
 #include "records/CLog.h"
+#include "records/CProt.h"
 
 namespace {
 
@@ -16,6 +18,31 @@ void AddEntryTexts(std::vector<GraphInvalidation>& out, const CLog* log) {
   for (const CRect& r :
        {log->GetRectGraphLogDate(), log->GetRectGraphLogOdometer(), log->GetRectGraphLogGaiyou()})
     out.push_back({r, false});
+}
+
+// With the plots shown and the entries' details not, the entry under the pointer shows its details in
+// place of its plot: its markers (or arrowheads) and the lines that come to them from the entry before
+// are left out, and come back when it is left.
+void AddEntryPlots(std::vector<GraphInvalidation>& out, const CLog* log) {
+  if (!log) return;
+  for (std::size_t k = 0; k < GraphProtSlots::size(); ++k) {
+    const CGraphProt* graphProt = log->m_pGraphProt.Find(k);
+    if (!graphProt || graphProt->m_bHyouji != 1) continue;
+    const CProt& prot = *graphProt->m_pProt;
+    const CPoint at = prot.m_ptProt;
+    const int reach = std::max(prot.m_nProtSize, 0) + std::max(prot.m_nLineWidth, 1);
+    std::vector<CPoint> points = {
+        {prot.m_rectProt.left, prot.m_rectProt.top}, {prot.m_rectProt.right, prot.m_rectProt.bottom}, at};
+    if (prot.m_ptPrev != CPoint{}) points.push_back(prot.m_ptPrev);
+    CRect box{at.x, at.y, at.x, at.y};
+    for (const CPoint& p : points) {
+      box.left = std::min(box.left, p.x);
+      box.right = std::max(box.right, p.x);
+      box.top = std::min(box.top, p.y);
+      box.bottom = std::max(box.bottom, p.y);
+    }
+    out.push_back({{box.left - reach, box.top - reach, box.right + reach, box.bottom + reach}, false});
+  }
 }
 
 // Only the hovered plot object is drawn differently (its marker's pen and its label): its two rectangles.
@@ -100,9 +127,12 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
   if (!bLeftCaptured) {
     CLog* found = HitTestLogProt(doc, hover, point, pEntries);
     if (found != hover.m_pLogHoverDate) {
-      AddEntryTexts(out, hover.m_pLogHoverDate);
+      const bool bPlotsGiveWay = ref.m_bProtHyouji == 1 && ref.m_bLogTextHyouji != 1;
+      for (const CLog* log : {hover.m_pLogHoverDate, found}) {
+        AddEntryTexts(out, log);
+        if (bPlotsGiveWay) AddEntryPlots(out, log);
+      }
       hover.m_pLogHoverDate = found;
-      AddEntryTexts(out, found);
     }
   }
   if (ref.m_bSelectMesureLine == 1) return out;

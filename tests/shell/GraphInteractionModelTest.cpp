@@ -2,6 +2,10 @@
 // each command changes, the hover and axis-selection machine, the options and the axis range check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "GraphWindowFixture.h"
 #include "document/GraphWindowPage.h"
 #include "graph/CGraphMesureLineREF.h"
@@ -137,6 +141,74 @@ TEST_F(GraphHoverTest, HoveringADateLabelAndLeavingItRepaintsThatEntrysTexts) {
   changed = TrackMouseHover(*doc, hover, CPoint{5, -5});
   EXPECT_EQ(hover.m_pLogHoverDate, nullptr);
   EXPECT_NE(std::find(changed.begin(), changed.end(), date), changed.end());
+}
+
+// The shapes (markers, bars, lines) one paint draws and the other does not, described.
+std::vector<PainterCall> ShapesOnlyIn(const RecordingPainter& a, const RecordingPainter& b) {
+  const auto isShape = [](const PainterCall& c) {
+    return c.op == PainterCall::Op::Line || c.op == PainterCall::Op::Polyline ||
+           c.op == PainterCall::Op::Polygon || c.op == PainterCall::Op::Rectangle ||
+           c.op == PainterCall::Op::Ellipse;
+  };
+  std::multiset<std::string> inB;
+  for (const PainterCall& c : b.m_calls)
+    if (isShape(c)) inB.insert(c.Describe());
+  std::vector<PainterCall> only;
+  for (const PainterCall& c : a.m_calls) {
+    if (!isShape(c)) continue;
+    const auto found = inB.find(c.Describe());
+    if (found == inB.end())
+      only.push_back(c);
+    else
+      inB.erase(found);
+  }
+  return only;
+}
+
+// Every point of the shape lies in one of the rectangles repainted.
+bool Repaints(const std::vector<GraphInvalidation>& changed, const PainterCall& shape) {
+  for (std::size_t i = 0; i + 1 < shape.n.size(); i += 2) {
+    const bool inside = std::any_of(changed.begin(), changed.end(), [&](const GraphInvalidation& inv) {
+      const CRect& r = inv.rect;
+      const int x = shape.n[i], y = shape.n[i + 1];
+      return x >= std::min(r.left, r.right) && x <= std::max(r.left, r.right) &&
+             y >= std::min(r.top, r.bottom) && y <= std::max(r.top, r.bottom);
+    });
+    if (!inside) return false;
+  }
+  return true;
+}
+
+// Plots shown, details not: the entry under the pointer shows its details in place of its markers and
+// the line to them. What the hover leaves out, and what leaving it draws again, is repainted; else the
+// page keeps half a marker and the end of a line beside the details.
+TEST_F(GraphHoverTest, AHoveredEntrysPlotsGiveWayToItsDetailsAndAreRepainted) {
+  doc->m_pGraphREFCurrent->m_bLogTextHyouji = 0;
+  Paint();
+  RecordingPainter plain;
+  GraphHoverState none;
+  PaintGraphPage(*doc, plain, none, COleDateTime(2026, 1, 1, 0, 0, 0));
+  int checked = 0;
+  for (std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{10}}) {
+    CLog* entry = doc->m_LogList[i].get();
+    ASSERT_EQ(entry->m_nGraphCurrentPageFlg, 1);
+    const std::vector<GraphInvalidation> onIt =
+        TrackMouseHover(*doc, hover, Centre(entry->GetRectGraphLogDate()));
+    ASSERT_EQ(hover.m_pLogHoverDate, entry);
+    RecordingPainter hovered;
+    PaintGraphPage(*doc, hovered, hover, COleDateTime(2026, 1, 1, 0, 0, 0));
+    const std::vector<PainterCall> leftOut = ShapesOnlyIn(plain, hovered);
+    EXPECT_TRUE(ShapesOnlyIn(hovered, plain).empty()) << "entry " << i;
+    const std::vector<GraphInvalidation> offIt = TrackMouseHover(*doc, hover, CPoint{5, -5});
+    ASSERT_EQ(hover.m_pLogHoverDate, nullptr);
+    for (const PainterCall& shape : leftOut) {
+      EXPECT_TRUE(Repaints(onIt, shape)) << "entry " << i << ": hovering leaves " << shape.Describe();
+      EXPECT_TRUE(Repaints(offIt, shape))
+          << "entry " << i << ": leaving it does not draw " << shape.Describe();
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0) << "no hovered entry had a plot to leave out";
 }
 
 TEST_F(GraphHoverTest, AClickSelectsAnAxisWhichThenStaysUntilClickedAgain) {

@@ -1,0 +1,281 @@
+// The graph window as a user meets it with the pointer resting on the page: a scroll down and back up
+// (a wheel step, PageDown and PageUp) leaves the page as it was drawn, and a double click after a turn or a
+// scroll opens the entry whose date is under the pointer on the page then shown, or none.
+#include <gtest/gtest.h>
+#include <wx/datectrl.h>
+#include <wx/dialog.h>
+#include <wx/docview.h>
+#include <wx/scrolwin.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "document/CTavimorDoc.h"
+#include "records/CLog.h"
+#include "shell/CommandIds.h"
+#include "shell/GraphHover.h"
+#include "shell/gui/CTavimorScrollView.h"
+#include "shell/gui/TavimorDocument.h"
+#include "ui/ProgramRun.h"
+#include "ui/WindowProbes.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ui::Driver;
+
+CTavimorScrollView* GraphView() {
+  auto* document = dynamic_cast<TavimorDocument*>(wxDocManager::GetDocumentManager()->GetCurrentDocument());
+  return document ? document->GraphView() : nullptr;
+}
+
+// The graph window's page as it is on the screen now, in the screen's pixels (which the X server, xdotool
+// and the captures count: two a window pixel at a desktop scale of 2).
+struct PageShown {
+  int nScale = 1;         ///< screen pixels a window pixel
+  ui::ScreenRect canvas;  ///< the canvas's client area
+  int nPage = 0;
+  int nScrolledY = 0;  ///< screen pixels scrolled down
+  /// The screen point at the middle of each date of the page shown, with the date.
+  std::vector<std::pair<wxPoint, std::string>> dates;
+  std::vector<ui::ScreenRect> labels;  ///< each date's label on the screen
+};
+
+PageShown Shown(Driver& driver) {
+  return driver.Query([] {
+    PageShown shown;
+    CTavimorScrollView* view = GraphView();
+    if (!view) return shown;
+    wxScrolledCanvas* canvas = view->Canvas();
+    const int n = shown.nScale = static_cast<int>(canvas->GetContentScaleFactor());
+    const wxPoint at = canvas->ClientToScreen(wxPoint(0, 0)) * n;
+    shown.canvas = {at.x, at.y, canvas->GetClientSize().x * n, canvas->GetClientSize().y * n};
+    shown.nScrolledY = canvas->CalcUnscrolledPosition(wxPoint(0, 0)).y * n;
+    CTavimorDoc& doc = view->Document()->Doc();
+    shown.nPage = doc.m_nGraphPageCurrent[doc.m_nGraphTypeCurrent];
+    for (const auto& log : doc.m_LogList) {
+      if (log->m_nGraphCurrentPageFlg != 1 || log->m_nGraphPage != shown.nPage) continue;
+      const CRect r = log->GetRectGraphLogDate();
+      const wxPoint client = view->ToClient({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+      shown.dates.emplace_back(canvas->ClientToScreen(client) * n, log->m_dtEventDate.Format("%Y.%m.%d"));
+      const wxPoint a = canvas->ClientToScreen(view->ToClient({r.left, r.top})) * n;
+      const wxPoint b = canvas->ClientToScreen(view->ToClient({r.right, r.bottom})) * n;
+      shown.labels.push_back(
+          {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+    }
+    return shown;
+  });
+}
+
+// The date of the entry of the page shown whose date label is at that point (screen pixels), "" for none:
+// the label's rectangle as the page was laid out, not the pointer's hit test.
+std::string DateUnder(Driver& driver, wxPoint screen) {
+  return driver.Query([screen] {
+    CTavimorScrollView* view = GraphView();
+    if (!view) return std::string("(no graph window)");
+    CTavimorDoc& doc = view->Document()->Doc();
+    const int page = doc.m_nGraphPageCurrent[doc.m_nGraphTypeCurrent];
+    const int n = static_cast<int>(view->Canvas()->GetContentScaleFactor());
+    const CPoint at = view->ToPage(view->Canvas()->ScreenToClient(screen / n));
+    std::string date;
+    for (const auto& log : doc.m_LogList)
+      if (log->m_nGraphCurrentPageFlg == 1 && log->m_nGraphPage == page &&
+          PageRectHolds(log->GetRectGraphLogDate(), at))
+        date = log->m_dtEventDate.Format("%Y.%m.%d");
+    return date;
+  });
+}
+
+// The first date field of a window and its children, or an invalid date.
+wxDateTime FirstDateIn(wxWindow* window) {
+  if (auto* picker = dynamic_cast<wxDatePickerCtrl*>(window)) return picker->GetValue();
+  for (wxWindow* child : window->GetChildren())
+    if (const wxDateTime date = FirstDateIn(child); date.IsValid()) return date;
+  return wxDateTime();
+}
+
+// After a double click: the date the editor that opened shows (it is then closed), or "" when none opened.
+std::string DateOfEditorOpened(Driver& driver) {
+  const std::string editor = driver.WaitForOtherWindow(2s);
+  if (editor.empty()) return "";
+  const std::string date = driver.Query([] {
+    for (wxWindow* window : wxTopLevelWindows)
+      if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
+        if (const wxDateTime day = FirstDateIn(dialog); day.IsValid())
+          return day.Format(wxS("%Y.%m.%d")).utf8_string();
+    return std::string("(an editor without a date)");
+  });
+  ui::Screenshot("graph-editor-" + date);
+  ui::Keys("Escape");
+  EXPECT_TRUE(driver.WaitForNoOtherWindow()) << "the editor stayed open";
+  return date;
+}
+
+void OpenGraphWindow(Driver& driver) {
+  ui::ParkPointer();
+  ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+  ui::Keys("alt+v g");
+  ASSERT_TRUE(
+      ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample:グラフィックウインドウ"; }, 10s));
+  driver.Settle();
+}
+
+void WheelDown() { ui::Shell("xdotool click 5"); }
+void WheelUp() { ui::Shell("xdotool click 4"); }
+
+// Grabs the page once what the last step asked for has been drawn.
+ui::Pixels PagePixels(Driver& driver, const ui::ScreenRect& canvas) {
+  driver.Settle();
+  std::this_thread::sleep_for(200ms);
+  return ui::Grab(canvas);
+}
+
+TEST(Graph, AScrollDownAndUpLeavesThePageAsItWasDrawn) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    OpenGraphWindow(driver);
+    const PageShown page = Shown(driver);
+    ASSERT_GE(page.dates.size(), 3u) << "no dates on the first page";
+    // Beside the plot, right of the value labels; then on the third date, which the pointer highlights.
+    const std::vector<std::pair<const char*, wxPoint>> places = {
+        {"beside", wxPoint(page.canvas.x + page.canvas.width - 80, page.canvas.y + page.canvas.height / 2)},
+        {"on-date", page.dates[2].first}};
+    struct Scroll {
+      const char* name;
+      std::function<void()> down, up;
+    };
+    const std::vector<Scroll> scrolls = {{"wheel", WheelDown, WheelUp},
+                                         {"keys", [] { ui::Keys("Next"); }, [] { ui::Keys("Prior"); }}};
+    for (const Scroll& scroll : scrolls) {
+      for (const auto& [place, at] : places) {
+        const std::string name = std::string(scroll.name) + "-" + place;
+        SCOPED_TRACE(name);
+        ui::MovePointer(at.x, at.y);
+        const ui::Pixels before = PagePixels(driver, page.canvas);
+        ui::Screenshot("graph-scroll-" + name + "-before");
+        scroll.down();
+        driver.Settle();
+        ASSERT_GT(Shown(driver).nScrolledY, 0) << "the page did not scroll";
+        scroll.up();
+        driver.Settle();
+        ASSERT_EQ(Shown(driver).nScrolledY, 0);
+        const ui::Pixels after = PagePixels(driver, page.canvas);
+        ui::Screenshot("graph-scroll-" + name + "-after");
+        EXPECT_EQ(ui::CountDifferent(before, after), 0) << "the page changed after a scroll down and up";
+        // The same page drawn afresh, with the same highlights; what it does not show is drawn at the
+        // next scroll.
+        driver.Query([] { GraphView()->Canvas()->Refresh(); });
+        const ui::Pixels fresh = PagePixels(driver, page.canvas);
+        EXPECT_EQ(ui::CountDifferent(after, fresh), 0) << "the page differs from the page drawn afresh";
+      }
+    }
+  });
+}
+
+// A double click with the pointer resting where it was before the page moved under it opens the entry whose
+// date is there on the page now shown, or none: never the entry that was there before.
+TEST(Graph, ADoubleClickAfterATurnOrAScrollOpensTheEntryUnderThePointer) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    OpenGraphWindow(driver);
+    // The wheel's step, as the first wheel turn scrolled it.
+    int nWheelStep = 0;
+    int nGapSteps = 0;
+    struct Move {
+      const char* name;
+      bool bToGap;  ///< the page moves a gap between dates under the pointer
+      /// Where the pointer rests on the first page (of which the lowest label is shown whole).
+      std::function<wxPoint(const PageShown&)> place;
+      std::function<void(wxPoint at)> run;
+    };
+    const auto third = [](const PageShown& page) { return page.dates[2].first; };
+    const std::vector<Move> moves = {
+        {"menu", false, third, [](wxPoint) { ui::Keys("alt+p n"); }},
+        {"page-down", false, third, [](wxPoint) { ui::Keys("Next"); }},
+        {"wheel", false, third,
+         [&driver, &nWheelStep](wxPoint) {
+           WheelDown();
+           driver.Settle();
+           nWheelStep = Shown(driver).nScrolledY;
+         }},
+        // On a date that a few wheel steps take away, leaving the gap between two dates there: nothing
+        // opens.
+        {"wheel-to-gap", true,
+         [&nWheelStep, &nGapSteps](const PageShown& page) {
+           for (nGapSteps = 1; nGapSteps <= 6 && nWheelStep > 0; ++nGapSteps) {
+             const int nShift = nGapSteps * nWheelStep;
+             for (const ui::ScreenRect& label : page.labels) {
+               if (label.y + label.height + nShift >= page.canvas.y + page.canvas.height) break;
+               // A few pixels' margin: the labels' edges are rounded to window pixels.
+               const int m = 3 * page.nScale;
+               for (int y = label.y + m; y < label.y + label.height - m; ++y) {
+                 const auto holds = [&](const ui::ScreenRect& r) {
+                   return y + nShift >= r.y - m && y + nShift < r.y + r.height + m;
+                 };
+                 if (std::none_of(page.labels.begin(), page.labels.end(), holds))
+                   return wxPoint(label.x + label.width / 2, y);
+               }
+             }
+           }
+           return page.dates[2].first;
+         },
+         [&nGapSteps](wxPoint) {
+           for (int n = 0; n < nGapSteps; ++n) WheelDown();
+         }},
+        // The pointer goes to the button and comes back to the same place (which hovers again).
+        {"toolbar", false, third,
+         [&driver](wxPoint at) {
+           ui::ScreenRect next;
+           for (const auto& [nCommand, rect] : ui::MainBar(driver, ID_VIEW_DISPLAY_OPTIONS_BAR).tools)
+             if (nCommand == ID_GRAPH_PAGE_NEXT) next = rect;
+           ASSERT_FALSE(next.Empty()) << "no next-page button";
+           const int n = Shown(driver).nScale;
+           ui::Click((next.x + next.width / 2) * n, (next.y + next.height / 2) * n);
+           driver.Settle();
+           ui::MovePointer(at.x, at.y);
+         }},
+    };
+    for (const Move& move : moves) {
+      SCOPED_TRACE(move.name);
+      if (Shown(driver).nPage != 1) ui::Keys("alt+p t");  // the first page (the item is grey on it)
+      driver.Query([] { GraphView()->Canvas()->Scroll(0, 0); });
+      driver.Settle();
+      const PageShown before = Shown(driver);
+      ASSERT_EQ(before.nPage, 1);
+      ASSERT_GE(before.dates.size(), 3u);
+      const wxPoint at = move.place(before);
+      const std::string rested = DateUnder(driver, at);
+      ASSERT_FALSE(rested.empty()) << "the pointer is on no date";
+      // From off the page: a move to where the pointer already is moves nothing and hovers nothing.
+      ui::ParkPointer();
+      ui::MovePointer(at.x, at.y);
+      driver.Settle();
+      ASSERT_EQ(driver.Query([] {
+        const CLog* hovered = GraphView()->Hover().m_pLogHoverDate;
+        return hovered ? hovered->m_dtEventDate.Format("%Y.%m.%d") : std::string();
+      }),
+                rested)
+          << "the pointer does not hover the date it rests on";
+      move.run(at);
+      driver.Settle();
+      const PageShown after = Shown(driver);
+      EXPECT_TRUE(after.nPage != before.nPage || after.nScrolledY != before.nScrolledY)
+          << "the page did not move";
+      const std::string under = DateUnder(driver, at);
+      if (move.bToGap) {
+        EXPECT_EQ(under, "") << "no gap under the pointer after " << nGapSteps << " wheel steps";
+      }
+      ui::Screenshot(std::string("graph-moved-") + move.name);
+      ui::Shell("xdotool click --repeat 2 --delay 80 1");
+      EXPECT_EQ(DateOfEditorOpened(driver), under)
+          << "page " << after.nPage << ", scrolled " << after.nScrolledY;
+      EXPECT_NE(under, rested);
+    }
+  });
+}
+
+}  // namespace
