@@ -10,8 +10,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ui/ProgramRun.h"
@@ -127,6 +129,32 @@ void Close(Driver& driver) {
   driver.WaitForNoOtherWindow();
 }
 
+bool CalendarShown(Driver& driver, const Editor& editor) {
+  return driver.Query([&] {
+    wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
+    return combo && combo->IsPopupShown();
+  });
+}
+
+// Opens the date field's calendar from the keyboard, as a user would, and waits until it is drawn.
+void OpenCalendar(Driver& driver, const Editor& editor) {
+  FocusDate(driver, editor);
+  ui::Keys("alt+Down");
+  ASSERT_TRUE(ui::WaitFor([&] { return CalendarShown(driver, editor); }, 3s)) << "the calendar did not open";
+  std::this_thread::sleep_for(300ms);
+}
+
+// The first day of the second week of the calendar's grid picked with the keys: GTK's calendar opens
+// with the focus on no day, Right puts it on the grid's first day, Down a week on, and space selects the
+// day with the focus; Esc then closes the calendar, as a pick by keys leaves it open.
+void PickSecondWeeksFirstDay(Driver& driver, const Editor& editor) {
+  OpenCalendar(driver, editor);
+  ui::Keys("Right Down space");
+  driver.Settle();
+  if (CalendarShown(driver, editor)) ui::Keys("Escape");
+  ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s)) << "the calendar stayed open";
+}
+
 TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
   const std::string home = ui::MakeRunHome();
   ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
@@ -150,10 +178,24 @@ TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
       const std::string today = driver.Query([&] { return Shown(editor.date, editor.date); });
       const std::vector<std::string> opened = follow();
       std::vector<std::string> first;
-      for (const std::string& typed :
-           {std::string("2025/06/01"), std::string("2025-06-01"), std::string("20250601"), own}) {
-        SCOPED_TRACE(typed);
-        TypeDate(driver, editor, typed);
+      // Each way of setting the date to 2025-06-01: typed in each form, and picked in the calendar.
+      const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+          {"2025/06/01", [&] { TypeDate(driver, editor, "2025/06/01"); }},
+          {"2025-06-01", [&] { TypeDate(driver, editor, "2025-06-01"); }},
+          {"20250601", [&] { TypeDate(driver, editor, "20250601"); }},
+          {own, [&] { TypeDate(driver, editor, own); }},
+          // June 2025 begins on a Sunday, the first day of the week in the C and Japanese locales, and GTK
+          // shows the last week of May above it: the 1st begins the grid's second week.
+          {"a pick in the calendar",
+           [&] {
+             TypeDate(driver, editor, "2025/06/20");
+             Leave(driver, editor);
+             PickSecondWeeksFirstDay(driver, editor);
+           }},
+      };
+      for (const auto& [way, set] : ways) {
+        SCOPED_TRACE(way);
+        set();
         Leave(driver, editor);
         EXPECT_EQ(driver.Query([&] { return Shown(editor.date, editor.date); }), "2025-06-01");
         const std::vector<std::string> moved = follow();
@@ -231,19 +273,11 @@ TEST(DateFields, EscOnAnOpenCalendarClosesOnlyTheCalendar) {
     for (const Editor& editor : {kEditors[0], kEditors[1]}) {
       SCOPED_TRACE(editor.name);
       Open(driver, editor);
-      const auto popupShown = [&] {
-        return driver.Query([&] {
-          wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
-          return combo && combo->IsPopupShown();
-        });
-      };
-      FocusDate(driver, editor);
-      ui::Keys("alt+Down");
-      ASSERT_TRUE(ui::WaitFor(popupShown, 3s)) << "the calendar did not open";
-      std::this_thread::sleep_for(300ms);
+      OpenCalendar(driver, editor);
       ui::Screenshot(std::string("calendar-") + editor.name);
       ui::Keys("Escape");
-      ASSERT_TRUE(ui::WaitFor([&] { return !popupShown(); }, 3s)) << "the calendar stayed open";
+      ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s))
+          << "the calendar stayed open";
       std::this_thread::sleep_for(300ms);
       EXPECT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; })) << "the editor closed";
 
@@ -260,19 +294,10 @@ TEST(DateFields, ADayPickedInTheCalendarClosesIt) {
     for (const Editor& editor : {kEditors[0], kEditors[1]}) {
       SCOPED_TRACE(editor.name);
       Open(driver, editor);
-      const auto popupShown = [&] {
-        return driver.Query([&] {
-          wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
-          return combo && combo->IsPopupShown();
-        });
-      };
       std::string picked;
       for (const char* pick : {"a new day", "the day shown"}) {
         SCOPED_TRACE(pick);
-        FocusDate(driver, editor);
-        ui::Keys("alt+Down");
-        ASSERT_TRUE(ui::WaitFor(popupShown, 3s)) << "the calendar did not open";
-        std::this_thread::sleep_for(300ms);
+        OpenCalendar(driver, editor);
         // A day in the middle rows, which always belong to the month shown.
         const wxRect shown = driver.Query([&] {
           auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
@@ -280,7 +305,8 @@ TEST(DateFields, ADayPickedInTheCalendarClosesIt) {
         });
         ASSERT_FALSE(shown.IsEmpty());
         ui::Click(shown.x + shown.width * 5 / 7, shown.y + shown.height * 13 / 20);
-        ASSERT_TRUE(ui::WaitFor([&] { return !popupShown(); }, 3s)) << "the calendar stayed open";
+        ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s))
+            << "the calendar stayed open";
         driver.Settle();
         EXPECT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; }))
             << "the editor closed";
