@@ -2,6 +2,7 @@
 // date, a text that is no date stops OK with one message, and the calendar drop-down is the calendar's.
 #include <gtest/gtest.h>
 #include <wx/calctrl.h>
+#include <wx/choice.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
@@ -119,7 +120,8 @@ void TypeDate(Driver& driver, const Editor& editor, const std::string& text) {
 // The date field left for the event title, as a click there would.
 void Leave(Driver& driver, const Editor& editor) {
   driver.Query([&] {
-    if (wxWindow* title = Field(editor.date, editor.title)) title->SetFocus();
+    // Posted: a message the date's handlers show must not hold up the query.
+    if (wxWindow* title = Field(editor.date, editor.title)) title->CallAfter([title] { title->SetFocus(); });
   });
   driver.Settle();
 }
@@ -327,3 +329,101 @@ TEST(DateFields, ADayPickedInTheCalendarClosesIt) {
 }
 
 }  // namespace
+
+// The maintenance wizard's alarm page takes its warning and caution dates from the entry date of the
+// first page: a date typed there in any form, after the alarm page has been shown once, moves them.
+TEST(DateFields, TheWizardsAlarmDatesFollowADateTypedOnItsFirstPage) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    const Editor& wizard = kEditors[2];
+    const auto shownPage = [&] {
+      return driver.Query([&] {
+        for (const char* page : {wizard.date, "1101"})
+          if (wxWindow* field = Field(wizard.date, page); field && field->IsShownOnScreen())
+            return std::string(page);
+        return std::string();
+      });
+    };
+    // The messages shown, each answered with Return as it comes.
+    const auto answerMessages = [&] {
+      std::vector<std::string> told;
+      for (int box = 0; box < 5; ++box) {
+        const std::vector<std::string> shown = driver.Query([] { return Messages(); });
+        if (shown.empty()) break;
+        told.push_back(shown.front());
+        ui::Keys("Return");
+        ui::WaitFor([&] { return driver.Query([] { return Messages(); }).size() < shown.size(); }, 5s);
+        driver.Settle();
+      }
+      return told;
+    };
+    const auto press = [&](int button) {
+      const wxRect rect = driver.Query([&] {
+        wxWindow* window = EditorWindow(wizard.date);
+        wxWindow* found = window ? window->FindWindow(button) : nullptr;
+        return found ? found->GetScreenRect() : wxRect();
+      });
+      ASSERT_FALSE(rect.IsEmpty()) << "no button " << button;
+      ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2);
+      driver.Settle();
+      answerMessages();  // the alarm page's own checks as it is turned to
+    };
+    // The oil page, the second, needs a kind of oil: the first is chosen with the keys.
+    const auto chooseOil = [&] {
+      const bool chosen = driver.Query([&] {
+        auto* kind = dynamic_cast<wxChoice*>(Field(wizard.date, "1015"));
+        if (kind && kind->IsShownOnScreen() && kind->GetSelection() == wxNOT_FOUND) kind->SetFocus();
+        return !kind || !kind->IsShownOnScreen() || kind->GetSelection() != wxNOT_FOUND;
+      });
+      if (chosen) return;
+      driver.Settle();
+      ui::Keys("Down");
+      driver.Settle();
+    };
+    // To the alarm page and back, which links it to the first page.
+    const auto toAlarmPage = [&] {
+      for (int page = 0; page < 3 && shownPage() != "1101"; ++page) {
+        chooseOil();
+        press(wxID_FORWARD);
+      }
+      ASSERT_TRUE(ui::WaitFor([&] { return shownPage() == "1101"; }, 5s)) << "the alarm page is not shown";
+    };
+    const auto toFirstPage = [&] {
+      for (int page = 0; page < 3 && shownPage() != wizard.date; ++page) press(wxID_BACKWARD);
+      ASSERT_TRUE(ui::WaitFor([&] { return shownPage() == wizard.date; }, 5s))
+          << "the first page is not shown";
+    };
+    const auto alarmPage = [&] {
+      return driver.Query([&] {
+        return std::vector<std::string>{Shown(wizard.date, "1101"), Shown(wizard.date, "1105"),
+                                        Shown(wizard.date, "1123")};
+      });
+    };
+    // On 2025-06-01 the reading becomes the one of the latest event before it, 19282, so the warning
+    // distance (3000 on) and the caution distance lie behind the book's latest reading, which the alarm
+    // page tells at once. The sample's oil spot warns 6 months on and cautions 15 days before. The alarm
+    // page follows the first page at once from its first showing to the first page's next Next: a new
+    // wizard for each form.
+    for (const std::string& typed :
+         {std::string("2025/06/01"), std::string("2025-06-01"), std::string("20250601")}) {
+      SCOPED_TRACE(typed);
+      Open(driver, wizard);
+      toAlarmPage();
+      toFirstPage();
+      TypeDate(driver, wizard, typed);
+      Leave(driver, wizard);
+      EXPECT_EQ(answerMessages(), (std::vector<std::string>{"警報設定距離が過去の距離になっています。",
+                                                            "注意報設定距離が過去の距離になっています。"}))
+          << "the alarm page did not follow the date at once";
+      EXPECT_EQ(driver.Query([&] { return Shown(wizard.date, wizard.date); }), "2025-06-01");
+      toAlarmPage();
+      const std::vector<std::string> moved = alarmPage();
+      EXPECT_EQ(moved[0].rfind("2025年 12月 01日", 0), 0u) << moved[0];
+      EXPECT_EQ(moved[1].rfind("2025年 11月 16日", 0), 0u) << moved[1];
+      EXPECT_EQ(moved[2], "22282");
+      ui::Screenshot("wizard-alarm-dates");
+      Close(driver);
+    }
+  });
+}
