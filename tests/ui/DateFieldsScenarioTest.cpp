@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <thread>
@@ -285,6 +286,49 @@ TEST(DateFields, EscOnAnOpenCalendarClosesOnlyTheCalendar) {
 
       Close(driver);
     }
+  });
+}
+
+// The days of an open calendar stand in seven columns with room between them: under Japanese the day
+// names are one narrow sign each, and GTK sized the columns to them, so two-digit days ran together
+// ("13141516"). Seen in the pixels: the dark text of the day rows, projected onto the x axis, falls into
+// seven groups, where days that touch make fewer.
+TEST(DateFields, TheCalendarsDaysStandInSevenColumns) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    const Editor& editor = kEditors[0];
+    Open(driver, editor);
+    OpenCalendar(driver, editor);
+    const auto [shown, digit] = driver.Query([&] {
+      auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
+      wxCalendarCtrl* calendar = picker ? picker->GetCalendar() : nullptr;
+      return calendar ? std::make_pair(calendar->GetScreenRect(), calendar->GetTextExtent(wxS("28")))
+                      : std::make_pair(wxRect(), wxSize());
+    });
+    ASSERT_FALSE(shown.IsEmpty());
+    ui::Screenshot("calendar-columns");
+    // The lower half holds day rows only, below the month, the year and the day names.
+    const ui::ScreenRect days{shown.x, shown.y + shown.height / 2, shown.width, shown.height / 2};
+    const ui::Pixels pixels = ui::Grab(days);
+    std::vector<bool> ink(static_cast<std::size_t>(days.width), false);
+    for (int y = 0; y < days.height; ++y)
+      for (int x = 0; x < days.width; ++x) {
+        const std::size_t at = (static_cast<std::size_t>(y) * days.width + x) * 3;
+        if (std::max({pixels.rgb[at], pixels.rgb[at + 1], pixels.rgb[at + 2]}) < 100) ink[x] = true;
+      }
+    // The two digits of a day stand a pixel or two apart; columns that do not touch, far more.
+    const int within = std::max(3, digit.y / 4);
+    int groups = 0;
+    int blank = within;
+    for (const bool dark : ink) {
+      if (dark && blank >= within) ++groups;
+      blank = dark ? 0 : blank + 1;
+    }
+    EXPECT_EQ(groups, 7) << "the day columns of a calendar " << shown.width << " wide run together";
+    ui::Keys("Escape");
+    ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s));
+    Close(driver);
   });
 }
 
