@@ -300,11 +300,17 @@ TEST(DateFields, TheCalendarsDaysStandInSevenColumns) {
     const Editor& editor = kEditors[0];
     Open(driver, editor);
     OpenCalendar(driver, editor);
+    // In the screen's pixels, which at a desktop scale are more than the window's.
     const auto [shown, digit] = driver.Query([&] {
       auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
       wxCalendarCtrl* calendar = picker ? picker->GetCalendar() : nullptr;
-      return calendar ? std::make_pair(calendar->GetScreenRect(), calendar->GetTextExtent(wxS("28")))
-                      : std::make_pair(wxRect(), wxSize());
+      if (!calendar) return std::make_pair(wxRect(), wxSize());
+      const double scale = calendar->GetContentScaleFactor();
+      const wxRect rect = calendar->GetScreenRect();
+      const wxSize text = calendar->GetTextExtent(wxS("28"));
+      return std::make_pair(wxRect(wxRound(rect.x * scale), wxRound(rect.y * scale),
+                                   wxRound(rect.width * scale), wxRound(rect.height * scale)),
+                            wxSize(wxRound(text.x * scale), wxRound(text.y * scale)));
     });
     ASSERT_FALSE(shown.IsEmpty());
     ui::Screenshot("calendar-columns");
