@@ -378,8 +378,6 @@ TEST(DateFields, ADayPickedInTheCalendarClosesIt) {
   });
 }
 
-}  // namespace
-
 // The maintenance wizard's alarm page takes its warning and caution dates from the entry date of the
 // first page: a date typed there in any form, after the alarm page has been shown once, moves them.
 TEST(DateFields, TheWizardsAlarmDatesFollowADateTypedOnItsFirstPage) {
@@ -477,3 +475,5 @@ TEST(DateFields, TheWizardsAlarmDatesFollowADateTypedOnItsFirstPage) {
     }
   });
 }
+
+}  // namespace
