@@ -205,7 +205,9 @@ TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
         EXPECT_NE(moved, opened) << "nothing followed the date";
         if (first.empty()) first = moved;
         EXPECT_EQ(moved, first) << "the forms disagree";
-        if (std::string(editor.name) == "driving") EXPECT_EQ(moved[0], "2025-06-01") << "the arrival date";
+        if (std::string(editor.name) == "driving") {
+          EXPECT_EQ(moved[0], "2025-06-01") << "the arrival date";
+        }
         EXPECT_EQ(driver.Query([] { return Messages(); }), std::vector<std::string>());
         // Back to today in the "-" form, and the fields with it.
         TypeDate(driver, editor, today);
