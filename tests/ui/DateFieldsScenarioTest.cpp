@@ -2,6 +2,7 @@
 // date, a text that is no date stops OK with one message, and the calendar drop-down is the calendar's.
 #include <gtest/gtest.h>
 #include <wx/calctrl.h>
+#include <wx/choice.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
@@ -10,8 +11,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ui/ProgramRun.h"
@@ -117,7 +121,8 @@ void TypeDate(Driver& driver, const Editor& editor, const std::string& text) {
 // The date field left for the event title, as a click there would.
 void Leave(Driver& driver, const Editor& editor) {
   driver.Query([&] {
-    if (wxWindow* title = Field(editor.date, editor.title)) title->SetFocus();
+    // Posted: a message the date's handlers show must not hold up the query.
+    if (wxWindow* title = Field(editor.date, editor.title)) title->CallAfter([title] { title->SetFocus(); });
   });
   driver.Settle();
 }
@@ -125,6 +130,32 @@ void Leave(Driver& driver, const Editor& editor) {
 void Close(Driver& driver) {
   ui::Keys("Escape");
   driver.WaitForNoOtherWindow();
+}
+
+bool CalendarShown(Driver& driver, const Editor& editor) {
+  return driver.Query([&] {
+    wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
+    return combo && combo->IsPopupShown();
+  });
+}
+
+// Opens the date field's calendar from the keyboard, as a user would, and waits until it is drawn.
+void OpenCalendar(Driver& driver, const Editor& editor) {
+  FocusDate(driver, editor);
+  ui::Keys("alt+Down");
+  ASSERT_TRUE(ui::WaitFor([&] { return CalendarShown(driver, editor); }, 3s)) << "the calendar did not open";
+  std::this_thread::sleep_for(300ms);
+}
+
+// The first day of the second week of the calendar's grid picked with the keys: GTK's calendar opens
+// with the focus on no day, Right puts it on the grid's first day, Down a week on, and space selects the
+// day with the focus; Esc then closes the calendar, as a pick by keys leaves it open.
+void PickSecondWeeksFirstDay(Driver& driver, const Editor& editor) {
+  OpenCalendar(driver, editor);
+  ui::Keys("Right Down space");
+  driver.Settle();
+  if (CalendarShown(driver, editor)) ui::Keys("Escape");
+  ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s)) << "the calendar stayed open";
 }
 
 TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
@@ -150,17 +181,33 @@ TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
       const std::string today = driver.Query([&] { return Shown(editor.date, editor.date); });
       const std::vector<std::string> opened = follow();
       std::vector<std::string> first;
-      for (const std::string& typed :
-           {std::string("2025/06/01"), std::string("2025-06-01"), std::string("20250601"), own}) {
-        SCOPED_TRACE(typed);
-        TypeDate(driver, editor, typed);
+      // Each way of setting the date to 2025-06-01: typed in each form, and picked in the calendar.
+      const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+          {"2025/06/01", [&] { TypeDate(driver, editor, "2025/06/01"); }},
+          {"2025-06-01", [&] { TypeDate(driver, editor, "2025-06-01"); }},
+          {"20250601", [&] { TypeDate(driver, editor, "20250601"); }},
+          {own, [&] { TypeDate(driver, editor, own); }},
+          // June 2025 begins on a Sunday, the first day of the week in the C and Japanese locales, and GTK
+          // shows the last week of May above it: the 1st begins the grid's second week.
+          {"a pick in the calendar",
+           [&] {
+             TypeDate(driver, editor, "2025/06/20");
+             Leave(driver, editor);
+             PickSecondWeeksFirstDay(driver, editor);
+           }},
+      };
+      for (const auto& [way, set] : ways) {
+        SCOPED_TRACE(way);
+        set();
         Leave(driver, editor);
         EXPECT_EQ(driver.Query([&] { return Shown(editor.date, editor.date); }), "2025-06-01");
         const std::vector<std::string> moved = follow();
         EXPECT_NE(moved, opened) << "nothing followed the date";
         if (first.empty()) first = moved;
         EXPECT_EQ(moved, first) << "the forms disagree";
-        if (std::string(editor.name) == "driving") EXPECT_EQ(moved[0], "2025-06-01") << "the arrival date";
+        if (std::string(editor.name) == "driving") {
+          EXPECT_EQ(moved[0], "2025-06-01") << "the arrival date";
+        }
         EXPECT_EQ(driver.Query([] { return Messages(); }), std::vector<std::string>());
         // Back to today in the "-" form, and the fields with it.
         TypeDate(driver, editor, today);
@@ -231,24 +278,65 @@ TEST(DateFields, EscOnAnOpenCalendarClosesOnlyTheCalendar) {
     for (const Editor& editor : {kEditors[0], kEditors[1]}) {
       SCOPED_TRACE(editor.name);
       Open(driver, editor);
-      const auto popupShown = [&] {
-        return driver.Query([&] {
-          wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
-          return combo && combo->IsPopupShown();
-        });
-      };
-      FocusDate(driver, editor);
-      ui::Keys("alt+Down");
-      ASSERT_TRUE(ui::WaitFor(popupShown, 3s)) << "the calendar did not open";
-      std::this_thread::sleep_for(300ms);
+      OpenCalendar(driver, editor);
       ui::Screenshot(std::string("calendar-") + editor.name);
       ui::Keys("Escape");
-      ASSERT_TRUE(ui::WaitFor([&] { return !popupShown(); }, 3s)) << "the calendar stayed open";
+      ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s))
+          << "the calendar stayed open";
       std::this_thread::sleep_for(300ms);
       EXPECT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; })) << "the editor closed";
 
       Close(driver);
     }
+  });
+}
+
+// The days of an open calendar stand in seven columns with room between them: under Japanese the day
+// names are one narrow sign each, and GTK sized the columns to them, so two-digit days ran together
+// ("13141516"). Seen in the pixels: the dark text of the day rows, projected onto the x axis, falls into
+// seven groups, where days that touch make fewer.
+TEST(DateFields, TheCalendarsDaysStandInSevenColumns) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    const Editor& editor = kEditors[0];
+    Open(driver, editor);
+    OpenCalendar(driver, editor);
+    // In the screen's pixels, which at a desktop scale are more than the window's.
+    const auto [shown, digit] = driver.Query([&] {
+      auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
+      wxCalendarCtrl* calendar = picker ? picker->GetCalendar() : nullptr;
+      if (!calendar) return std::make_pair(wxRect(), wxSize());
+      const double scale = calendar->GetContentScaleFactor();
+      const wxRect rect = calendar->GetScreenRect();
+      const wxSize text = calendar->GetTextExtent(wxS("28"));
+      return std::make_pair(wxRect(wxRound(rect.x * scale), wxRound(rect.y * scale),
+                                   wxRound(rect.width * scale), wxRound(rect.height * scale)),
+                            wxSize(wxRound(text.x * scale), wxRound(text.y * scale)));
+    });
+    ASSERT_FALSE(shown.IsEmpty());
+    ui::Screenshot("calendar-columns");
+    // The lower half holds day rows only, below the month, the year and the day names.
+    const ui::ScreenRect days{shown.x, shown.y + shown.height / 2, shown.width, shown.height / 2};
+    const ui::Pixels pixels = ui::Grab(days);
+    std::vector<bool> ink(static_cast<std::size_t>(days.width), false);
+    for (int y = 0; y < days.height; ++y)
+      for (int x = 0; x < days.width; ++x) {
+        const std::size_t at = (static_cast<std::size_t>(y) * days.width + x) * 3;
+        if (std::max({pixels.rgb[at], pixels.rgb[at + 1], pixels.rgb[at + 2]}) < 100) ink[x] = true;
+      }
+    // The two digits of a day stand a pixel or two apart; columns that do not touch, far more.
+    const int within = std::max(3, digit.y / 4);
+    int groups = 0;
+    int blank = within;
+    for (const bool dark : ink) {
+      if (dark && blank >= within) ++groups;
+      blank = dark ? 0 : blank + 1;
+    }
+    EXPECT_EQ(groups, 7) << "the day columns of a calendar " << shown.width << " wide run together";
+    ui::Keys("Escape");
+    ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s));
+    Close(driver);
   });
 }
 
@@ -260,19 +348,10 @@ TEST(DateFields, ADayPickedInTheCalendarClosesIt) {
     for (const Editor& editor : {kEditors[0], kEditors[1]}) {
       SCOPED_TRACE(editor.name);
       Open(driver, editor);
-      const auto popupShown = [&] {
-        return driver.Query([&] {
-          wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
-          return combo && combo->IsPopupShown();
-        });
-      };
       std::string picked;
       for (const char* pick : {"a new day", "the day shown"}) {
         SCOPED_TRACE(pick);
-        FocusDate(driver, editor);
-        ui::Keys("alt+Down");
-        ASSERT_TRUE(ui::WaitFor(popupShown, 3s)) << "the calendar did not open";
-        std::this_thread::sleep_for(300ms);
+        OpenCalendar(driver, editor);
         // A day in the middle rows, which always belong to the month shown.
         const wxRect shown = driver.Query([&] {
           auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
@@ -280,7 +359,8 @@ TEST(DateFields, ADayPickedInTheCalendarClosesIt) {
         });
         ASSERT_FALSE(shown.IsEmpty());
         ui::Click(shown.x + shown.width * 5 / 7, shown.y + shown.height * 13 / 20);
-        ASSERT_TRUE(ui::WaitFor([&] { return !popupShown(); }, 3s)) << "the calendar stayed open";
+        ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s))
+            << "the calendar stayed open";
         driver.Settle();
         EXPECT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; }))
             << "the editor closed";
@@ -295,6 +375,104 @@ TEST(DateFields, ADayPickedInTheCalendarClosesIt) {
         }
         picked = date;
       }
+      Close(driver);
+    }
+  });
+}
+
+// The maintenance wizard's alarm page takes its warning and caution dates from the entry date of the
+// first page: a date typed there in any form, after the alarm page has been shown once, moves them.
+TEST(DateFields, TheWizardsAlarmDatesFollowADateTypedOnItsFirstPage) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    const Editor& wizard = kEditors[2];
+    const auto shownPage = [&] {
+      return driver.Query([&] {
+        for (const char* page : {wizard.date, "1101"})
+          if (wxWindow* field = Field(wizard.date, page); field && field->IsShownOnScreen())
+            return std::string(page);
+        return std::string();
+      });
+    };
+    // The messages shown, each answered with Return as it comes.
+    const auto answerMessages = [&] {
+      std::vector<std::string> told;
+      for (int box = 0; box < 5; ++box) {
+        const std::vector<std::string> shown = driver.Query([] { return Messages(); });
+        if (shown.empty()) break;
+        told.push_back(shown.front());
+        ui::Keys("Return");
+        ui::WaitFor([&] { return driver.Query([] { return Messages(); }).size() < shown.size(); }, 5s);
+        driver.Settle();
+      }
+      return told;
+    };
+    const auto press = [&](int button) {
+      const wxRect rect = driver.Query([&] {
+        wxWindow* window = EditorWindow(wizard.date);
+        wxWindow* found = window ? window->FindWindow(button) : nullptr;
+        return found ? found->GetScreenRect() : wxRect();
+      });
+      ASSERT_FALSE(rect.IsEmpty()) << "no button " << button;
+      ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2);
+      driver.Settle();
+      answerMessages();  // the alarm page's own checks as it is turned to
+    };
+    // The oil page, the second, needs a kind of oil: the first is chosen with the keys.
+    const auto chooseOil = [&] {
+      const bool chosen = driver.Query([&] {
+        auto* kind = dynamic_cast<wxChoice*>(Field(wizard.date, "1015"));
+        if (kind && kind->IsShownOnScreen() && kind->GetSelection() == wxNOT_FOUND) kind->SetFocus();
+        return !kind || !kind->IsShownOnScreen() || kind->GetSelection() != wxNOT_FOUND;
+      });
+      if (chosen) return;
+      driver.Settle();
+      ui::Keys("Down");
+      driver.Settle();
+    };
+    // To the alarm page and back, which links it to the first page.
+    const auto toAlarmPage = [&] {
+      for (int page = 0; page < 3 && shownPage() != "1101"; ++page) {
+        chooseOil();
+        press(wxID_FORWARD);
+      }
+      ASSERT_TRUE(ui::WaitFor([&] { return shownPage() == "1101"; }, 5s)) << "the alarm page is not shown";
+    };
+    const auto toFirstPage = [&] {
+      for (int page = 0; page < 3 && shownPage() != wizard.date; ++page) press(wxID_BACKWARD);
+      ASSERT_TRUE(ui::WaitFor([&] { return shownPage() == wizard.date; }, 5s))
+          << "the first page is not shown";
+    };
+    const auto alarmPage = [&] {
+      return driver.Query([&] {
+        return std::vector<std::string>{Shown(wizard.date, "1101"), Shown(wizard.date, "1105"),
+                                        Shown(wizard.date, "1123")};
+      });
+    };
+    // On 2025-06-01 the reading becomes the one of the latest event before it, 19282, so the warning
+    // distance (3000 on) and the caution distance lie behind the book's latest reading, which the alarm
+    // page tells at once. The sample's oil spot warns 6 months on and cautions 15 days before. The alarm
+    // page follows the first page at once from its first showing to the first page's next Next: a new
+    // wizard for each form.
+    for (const std::string& typed :
+         {std::string("2025/06/01"), std::string("2025-06-01"), std::string("20250601")}) {
+      SCOPED_TRACE(typed);
+      Open(driver, wizard);
+      toAlarmPage();
+      toFirstPage();
+      TypeDate(driver, wizard, typed);
+      Leave(driver, wizard);
+      EXPECT_EQ(answerMessages(), (std::vector<std::string>{"警報設定距離が過去の距離になっています。",
+                                                            "注意報設定距離が過去の距離になっています。"}))
+          << "the alarm page did not follow the date at once";
+      EXPECT_EQ(driver.Query([&] { return Shown(wizard.date, wizard.date); }), "2025-06-01");
+      toAlarmPage();
+      const std::vector<std::string> moved = alarmPage();
+      EXPECT_EQ(moved[0].rfind("2025年 12月 01日", 0), 0u) << moved[0];
+      EXPECT_EQ(moved[1].rfind("2025年 11月 16日", 0), 0u) << moved[1];
+      EXPECT_EQ(moved[2], "22282");
+      ui::Screenshot("wizard-alarm-dates");
       Close(driver);
     }
   });

@@ -13,12 +13,7 @@
 
 #include "dialogs/DateInput.h"
 #include "dialogs/gui/DialogValidators.h"
-
-// GObject's own calls, declared here: their headers are not installed with wx's.
-extern "C" {
-unsigned long g_signal_connect_data(void* instance, const char* signal, void (*handler)(), void* data,
-                                    void (*destroy)(void*, void*), int flags);
-}
+#include "widgets/gui/gtk/GtkCalendarParts.h"
 
 namespace {
 
@@ -73,63 +68,28 @@ void Refuse(wxTextCtrl* text) {
   text->CallAfter([text] { GiveFocusBack(text); });
 }
 
-// What one click did in the field's calendar.
-struct CalendarClick {
-  wxComboCtrl* combo;
-  wxCalendarCtrl* calendar;
-  bool pressed = false;
-  bool daySelected = false;
-  wxDateTime shown;  ///< the calendar's date as the button went down
-};
-
 // The calendar of the field closes once a day of its month is clicked, the day already shown as well,
-// as a drop-down list closes on a pick; wx's popup closes only on a double click. The calendar is GTK's
-// own, which tells wx of no mouse button, so its signals are watched: a click that selected a day and
-// left the month as it was closes it (a click on an arrow, or on a day of the month before or after,
-// turns the month and leaves the calendar open on it).
+// as a drop-down list closes on a pick; wx's popup closes only on a double click. A click that turns the
+// month leaves the calendar open on it.
 void ClosePickedCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo) {
   wxCalendarCtrl* calendar = picker->GetCalendar();
-  void* handle = calendar ? calendar->GetHandle() : nullptr;
-  if (!handle) return;
-  auto* click = new CalendarClick{combo, calendar};
-  auto pressed = +[](void*, void*, void* data) -> int {
-    auto* c = static_cast<CalendarClick*>(data);
-    *c = CalendarClick{c->combo, c->calendar, true, false, c->calendar->GetDate()};
-    return 0;
-  };
-  auto daySelected = +[](void*, void* data) { static_cast<CalendarClick*>(data)->daySelected = true; };
-  auto released = +[](void*, void*, void* data) -> int {
-    auto* c = static_cast<CalendarClick*>(data);
-    const wxDateTime date = c->calendar->GetDate();
-    const bool sameMonth = c->shown.IsValid() && date.IsValid() && date.GetMonth() == c->shown.GetMonth() &&
-                           date.GetYear() == c->shown.GetYear();
-    if (c->pressed && c->daySelected && sameMonth)
-      c->combo->CallAfter([combo = c->combo] {
-        if (combo->IsPopupShown()) combo->Dismiss();
-      });
-    c->pressed = false;
-    return 0;
-  };
-  g_signal_connect_data(
-      handle, "button-press-event", reinterpret_cast<void (*)()>(pressed), click,
-      [](void* data, void*) { delete static_cast<CalendarClick*>(data); }, 0);
-  g_signal_connect_data(handle, "day-selected", reinterpret_cast<void (*)()>(daySelected), click, nullptr, 0);
-  g_signal_connect_data(handle, "button-release-event", reinterpret_cast<void (*)()>(released), click,
-                        nullptr, 0);
+  if (!calendar) return;
+  gtk_parts::CallOnDayClicked(*calendar, [combo] {
+    combo->CallAfter([combo] {
+      if (combo->IsPopupShown()) combo->Dismiss();
+    });
+  });
 }
 
 // GTK's calendar asks for the width of its day names, which in Japanese are one narrow sign each, so
-// its two-digit days ran together ("13141516"); wx's popup takes that width. Once GTK shows it, the
+// its two-digit days ran together ("13141516"); wx's popup takes that width. Once it is shown, the
 // calendar and its popup are made wide enough for seven columns of "00" with a gap, at its own font.
 void WidenCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo) {
   wxCalendarCtrl* calendar = picker->GetCalendar();
-  void* handle = calendar ? calendar->GetHandle() : nullptr;
-  if (!handle) return;
-  auto mapped = +[](void*, void* data) {
-    auto* combo = static_cast<wxComboCtrl*>(data);
-    combo->CallAfter([combo] {
-      auto* picker = dynamic_cast<wxDatePickerCtrl*>(combo->GetParent());
-      wxCalendarCtrl* calendar = picker ? picker->GetCalendar() : nullptr;
+  if (!calendar) return;
+  gtk_parts::CallOnMapped(*calendar, [picker, combo] {
+    combo->CallAfter([picker, combo] {
+      wxCalendarCtrl* calendar = picker->GetCalendar();
       wxWindow* popup = combo->GetPopupWindow();
       if (!calendar || !popup || !combo->IsPopupShown()) return;
       const wxSize day = calendar->GetTextExtent(wxS("00"));
@@ -139,8 +99,7 @@ void WidenCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo) {
       calendar->SetSize(wanted, calendar->GetSize().y);
       popup->SetSize(popup->GetSize().x + grow, popup->GetSize().y);
     });
-  };
-  g_signal_connect_data(handle, "map", reinterpret_cast<void (*)()>(mapped), combo, nullptr, 0);
+  });
 }
 
 }  // namespace
