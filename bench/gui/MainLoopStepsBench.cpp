@@ -9,6 +9,7 @@
 // and gives the main heap's bytes in use; TAVIMOR_MEMORY_STATS=1 prints every heap arena to stderr.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
 #include <wx/app.h>
@@ -27,6 +29,7 @@
 #include "dialogs/gui/VirtualListCtrl.h"
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
+#include "records/CLog.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
@@ -263,6 +266,51 @@ void BM_LoopGraphTabBack(benchmark::State& state) {
   book.Doc().SetModifiedFlag(FALSE);
 }
 
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Args: entries. The pointer crossing the date labels of the page shown, one row after another, as the X
+// server moves it: the process's CPU time per row crossed (the step's time) until each row's highlight is
+// on the screen; "wall_ms" gives the wall time per row. The page and its neighbours are drawn first.
+void BM_LoopGraphHoverRows(benchmark::State& state) {
+  CTavimorScrollView& view = SharedGraph(static_cast<int>(state.range(0)));
+  CTavimorDoc& doc = view.Document()->Doc();
+  wxWindow* canvas = view.Canvas();
+  std::vector<wxPoint> rows;
+  const wxRect client(canvas->GetClientSize());
+  for (const auto& log : doc.m_LogList) {
+    if (log->m_nGraphCurrentPageFlg != 1) continue;
+    const CRect r = log->GetRectGraphLogDate();
+    const wxPoint centre = view.ToClient({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    if (r.Width() != 0 && client.Contains(centre)) rows.push_back(centre);
+  }
+  if (rows.size() < 4) {
+    state.SkipWithError("fewer than four date labels on the screen");
+    return;
+  }
+  double wall = 0;
+  for (auto _ : state) {
+    canvas->WarpPointer(client.GetRight() - 2, client.GetBottom() - 2);
+    Settle();
+    const double cpu = ProcessCpuSeconds();
+    const auto start = Clock::now();
+    for (const wxPoint& row : rows) {
+      const Paints paints(canvas);
+      canvas->WarpPointer(row.x, row.y);
+      if (!RunLoopUntil([&] { return paints.n > 0; }))
+        state.SkipWithError("a row's highlight was not painted");
+    }
+    const double n = static_cast<double>(rows.size());
+    state.SetIterationTime((ProcessCpuSeconds() - cpu) / n);
+    wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / n;
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+  state.counters["wall_ms"] = wall;
+}
+
 double StatusMiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string line;
@@ -342,6 +390,9 @@ BENCHMARK(BM_LoopGraphPageTurn)
     })
     ->Apply(Steps);
 BENCHMARK(BM_LoopGraphTabBack)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })->Apply(Steps);
+BENCHMARK(BM_LoopGraphHoverRows)
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })
+    ->Apply(Steps);
 BENCHMARK(BM_LoopBookMemory)
     ->Arg(10000)
     ->Arg(20000)
