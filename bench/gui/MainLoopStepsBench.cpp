@@ -111,9 +111,12 @@ void StartProgram() {
   Settle();
 }
 
-// A generated book of n entries written once under the run's data folder as <name>.car.
+// A generated book of n entries written once as <name>.car under the run's data folder, or under
+// TAVIMOR_LOOP_BOOKS when set: two builds compared then open the same books.
 std::string WrittenBook(int nEntries, const std::string& name) {
-  const std::string folder = std::string(std::getenv("XDG_DATA_HOME")) + "/loop/";
+  const char* kept = std::getenv("TAVIMOR_LOOP_BOOKS");
+  const std::string folder =
+      kept ? std::string(kept) + "/" : std::string(std::getenv("XDG_DATA_HOME")) + "/loop/";
   std::filesystem::create_directories(folder);
   const std::string path = folder + name + ".car";
   if (std::filesystem::exists(path)) return path;
@@ -228,9 +231,16 @@ void SendGraphCommand(CTavimorScrollView& view, int nCommand) {
   view.ProcessEvent(event);
 }
 
-// Args: entries, 0 or 1. With 0, the next page after the user has looked at the page shown (the loop idle
-// for a while first); with 1, the next page straight after another turn's paint, before the program had
-// any idle time. Each run starts from a page with two more after it.
+// A user reading the page shown: the loop runs, the pointer resting, for longer than the program waits
+// before it draws the pages next to it.
+void LookAtPage() {
+  const auto end = Clock::now() + std::chrono::milliseconds(700);
+  RunLoopUntil([end] { return Clock::now() > end; });
+}
+
+// Args: entries, 0 or 1. With 0, the next page after the user has looked at the page shown (the loop
+// running for a while first); with 1, the next page straight after another turn's paint, before the program
+// had any idle time. Each run starts from a page with two more after it.
 void BM_LoopGraphPageTurn(benchmark::State& state) {
   CTavimorScrollView& view = SharedGraph(static_cast<int>(state.range(0)));
   const bool bAtOnce = state.range(1) == 1;
@@ -245,7 +255,7 @@ void BM_LoopGraphPageTurn(benchmark::State& state) {
       SendGraphCommand(view, ID_GRAPH_PAGE_NEXT);
       if (!RunLoopUntil([&] { return paints.n > 0; })) state.SkipWithError("the graph was not painted");
     } else {
-      Settle();
+      LookAtPage();
     }
     TimeUntilDrawn(state, view.Canvas(), [&] { SendGraphCommand(view, ID_GRAPH_PAGE_NEXT); });
   }
