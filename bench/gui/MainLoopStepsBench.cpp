@@ -9,6 +9,7 @@
 // and gives the main heap's bytes in use; TAVIMOR_MEMORY_STATS=1 prints every heap arena to stderr.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
 #include <wx/app.h>
@@ -27,6 +29,7 @@
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
 #include "gtk/WidgetProbes.h"
+#include "records/CLog.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
@@ -101,9 +104,12 @@ void StartProgram() {
   Settle();
 }
 
-// A generated book of n entries written once under the run's data folder as <name>.car.
+// A generated book of n entries written once as <name>.car under the run's data folder, or under
+// TAVIMOR_LOOP_BOOKS when set: two builds compared then open the same books.
 std::string WrittenBook(int nEntries, const std::string& name) {
-  const std::string folder = std::string(std::getenv("XDG_DATA_HOME")) + "/loop/";
+  const char* kept = std::getenv("TAVIMOR_LOOP_BOOKS");
+  const std::string folder =
+      kept ? std::string(kept) + "/" : std::string(std::getenv("XDG_DATA_HOME")) + "/loop/";
   std::filesystem::create_directories(folder);
   const std::string path = folder + name + ".car";
   if (std::filesystem::exists(path)) return path;
@@ -218,9 +224,16 @@ void SendGraphCommand(CTavimorScrollView& view, int nCommand) {
   view.ProcessEvent(event);
 }
 
-// Args: entries, 0 or 1. With 0, the next page after the user has looked at the page shown (the loop idle
-// for a while first); with 1, the next page straight after another turn's paint, before the program had
-// any idle time. Each run starts from a page with two more after it.
+// A user reading the page shown: the loop runs, the pointer resting, for longer than the program waits
+// before it draws the pages next to it.
+void LookAtPage() {
+  const auto end = Clock::now() + std::chrono::milliseconds(700);
+  RunLoopUntil([end] { return Clock::now() > end; });
+}
+
+// Args: entries, 0 or 1. With 0, the next page after the user has looked at the page shown (the loop
+// running for a while first); with 1, the next page straight after another turn's paint, before the program
+// had any idle time. Each run starts from a page with two more after it.
 void BM_LoopGraphPageTurn(benchmark::State& state) {
   CTavimorScrollView& view = SharedGraph(static_cast<int>(state.range(0)));
   const bool bAtOnce = state.range(1) == 1;
@@ -235,7 +248,7 @@ void BM_LoopGraphPageTurn(benchmark::State& state) {
       SendGraphCommand(view, ID_GRAPH_PAGE_NEXT);
       if (!RunLoopUntil([&] { return paints.n > 0; })) state.SkipWithError("the graph was not painted");
     } else {
-      Settle();
+      LookAtPage();
     }
     TimeUntilDrawn(state, view.Canvas(), [&] { SendGraphCommand(view, ID_GRAPH_PAGE_NEXT); });
   }
@@ -254,6 +267,51 @@ void BM_LoopGraphTabBack(benchmark::State& state) {
     TimeUntilDrawn(state, view.Canvas(), [&] { book.ShowDocumentWindow(1); });
   }
   book.Doc().SetModifiedFlag(FALSE);
+}
+
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Args: entries. The pointer crossing the date labels of the page shown, one row after another, as the X
+// server moves it: the process's CPU time per row crossed (the step's time) until each row's highlight is
+// on the screen; "wall_ms" gives the wall time per row. The page and its neighbours are drawn first.
+void BM_LoopGraphHoverRows(benchmark::State& state) {
+  CTavimorScrollView& view = SharedGraph(static_cast<int>(state.range(0)));
+  CTavimorDoc& doc = view.Document()->Doc();
+  wxWindow* canvas = view.Canvas();
+  std::vector<wxPoint> rows;
+  const wxRect client(canvas->GetClientSize());
+  for (const auto& log : doc.m_LogList) {
+    if (log->m_nGraphCurrentPageFlg != 1) continue;
+    const CRect r = log->GetRectGraphLogDate();
+    const wxPoint centre = view.ToClient({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    if (r.Width() != 0 && client.Contains(centre)) rows.push_back(centre);
+  }
+  if (rows.size() < 4) {
+    state.SkipWithError("fewer than four date labels on the screen");
+    return;
+  }
+  double wall = 0;
+  for (auto _ : state) {
+    canvas->WarpPointer(client.GetRight() - 2, client.GetBottom() - 2);
+    Settle();
+    const double cpu = ProcessCpuSeconds();
+    const auto start = Clock::now();
+    for (const wxPoint& row : rows) {
+      const Paints paints(canvas);
+      canvas->WarpPointer(row.x, row.y);
+      if (!RunLoopUntil([&] { return paints.n > 0; }))
+        state.SkipWithError("a row's highlight was not painted");
+    }
+    const double n = static_cast<double>(rows.size());
+    state.SetIterationTime((ProcessCpuSeconds() - cpu) / n);
+    wall = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / n;
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+  state.counters["wall_ms"] = wall;
 }
 
 double StatusMiB(const std::string& field) {
@@ -335,6 +393,9 @@ BENCHMARK(BM_LoopGraphPageTurn)
     })
     ->Apply(Steps);
 BENCHMARK(BM_LoopGraphTabBack)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })->Apply(Steps);
+BENCHMARK(BM_LoopGraphHoverRows)
+    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })
+    ->Apply(Steps);
 BENCHMARK(BM_LoopBookMemory)
     ->Arg(10000)
     ->Arg(20000)

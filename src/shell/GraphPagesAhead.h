@@ -55,6 +55,12 @@ class GraphPagesAhead {
       if (n >= 1 && n <= nPages && !Holds(n, hover)) return n;
     return 0;
   }
+  /// Whether page nPage is kept, under any highlights.
+  bool Holds(int nPage) const {
+    for (const Kept& k : m_kept)
+      if (k.nPage == nPage) return true;
+    return false;
+  }
   bool Holds(int nPage, const GraphHoverState& hover) const {
     for (const Kept& k : m_kept)
       if (k.nPage == nPage && k.hover == hover) return true;

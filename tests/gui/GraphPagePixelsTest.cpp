@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, GraphPagePixelsTest, ::testing::ValuesIn(kScene
                          });
 
 // A kept page drawn in stale strips (what a scroll or a hover redraws) is the page drawn whole: a boxed
-// text clips within the strip, and the strip's clip holds again after it.
+// text clips within the strip, and the strip's clip holds again after it; the painter leaves out only
+// what lies wholly outside a strip (thin rows and small tiles cut through every line, mark and text).
 TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
   testenv::TempHome home;
   testenv::MessageRecorder messages;
@@ -155,19 +156,44 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     dc.SelectObject(wxNullBitmap);
     return target.ConvertToImage();
   };
+  // The page cut into tiles w x h pixels, drawn from the middle row outwards.
+  const auto tiles = [&size](int w, int h) {
+    std::vector<wxRect> out;
+    const int rows = (size.y + h - 1) / h;
+    for (int i = 0; i < rows; ++i) {
+      const int row = (rows / 2 + (i % 2 ? -(i + 1) / 2 : i / 2) + rows) % rows;
+      for (int x = 0; x < size.x; x += w) out.emplace_back(x, row * h, w, h);
+    }
+    return out;
+  };
   const wxImage whole = shown({wxRect(size)});
   const int third = size.y / 3;
-  const wxImage strips = shown({wxRect(0, third, size.x, third), wxRect(0, 0, size.x, third),
-                                wxRect(0, 2 * third, size.x, size.y - 2 * third)});
-  ASSERT_EQ(whole.GetSize(), strips.GetSize());
+  // Cairo smooths a slanted line's pixels on a clip's left or right edge up to some 15 levels differently
+  // from the same pixels drawn unclipped: tiles allow that much; a part left out differs by far more.
+  const struct {
+    const char* name;
+    std::vector<wxRect> strips;
+    int nTolerance;
+  } cuts[] = {
+      {"thirds",
+       {wxRect(0, third, size.x, third), wxRect(0, 0, size.x, third),
+        wxRect(0, 2 * third, size.x, size.y - 2 * third)},
+       0},
+      {"rows of 13 pixels", tiles(size.x, 13), 0},
+      {"tiles of 37 x 11 pixels", tiles(37, 11), 32},
+  };
   const int n = whole.GetWidth() * whole.GetHeight() * 3;
-  int differing = 0, inked = 0;
-  for (int i = 0; i < n; ++i) {
-    differing += whole.GetData()[i] != strips.GetData()[i];
-    inked += whole.GetData()[i] != 0xFF;
-  }
+  int inked = 0;
+  for (int i = 0; i < n; ++i) inked += whole.GetData()[i] != 0xFF;
   EXPECT_GT(inked, 10000) << "the page drew next to nothing";
-  EXPECT_EQ(differing, 0) << "colour bytes differ between the page drawn whole and in strips";
+  for (const auto& cut : cuts) {
+    const wxImage strips = shown(cut.strips);
+    ASSERT_EQ(whole.GetSize(), strips.GetSize());
+    int differing = 0;
+    for (int i = 0; i < n; ++i)
+      differing += std::abs(whole.GetData()[i] - strips.GetData()[i]) > cut.nTolerance;
+    EXPECT_EQ(differing, 0) << "colour bytes differ between the page drawn whole and in " << cut.name;
+  }
   EXPECT_TRUE(messages.texts.empty());
 }
 

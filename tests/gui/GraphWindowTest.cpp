@@ -45,6 +45,7 @@
 #include "shell/gui/CGraphicWindowGraphOptionDlg.h"
 #include "shell/gui/CMesureLineSetteiHDlg.h"
 #include "shell/gui/CTavimorScrollView.h"
+#include "shell/gui/GraphCanvas.h"
 #include "shell/gui/GraphPrintout.h"
 #include "shell/gui/TavimorDocument.h"
 
@@ -377,7 +378,7 @@ TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
   EXPECT_EQ(view->Hover().m_pLogHoverDate, entry);
   view->MouseMove(wxPoint(0, 0));
 
-  RunMainLoop(300);  // page 3 drawn ahead
+  RunMainLoop(600);  // page 3 drawn ahead once the pointer has rested
   Send(ID_GRAPH_SHOW_PROT);
   Send(ID_GRAPH_PAGE_NEXT);
   EXPECT_EQ(Doc().m_nGraphPageCurrent[0], 3);
@@ -386,6 +387,34 @@ TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
   EXPECT_TRUE(DrawnPixels(view->Canvas()) == changed) << "the turn showed the page drawn before the change";
   Send(ID_GRAPH_SHOW_PROT);
   Command(ID_GRAPH_ZOOM_RESET);
+}
+
+// The pages next to the one shown wait until it is on the screen and the pointer rests: while the pointer
+// keeps moving over the page, or turns follow each other, none is drawn (a turn then costs what a turn
+// cost before pages were drawn ahead); once the pointer rests, both are.
+TEST_F(GraphWindowTest, PagesAreDrawnAheadOnlyOnceThePointerRests) {
+  Command(ID_GRAPH_TYPE_ICHIRAN);
+  Command(ID_GRAPH_PAGE_FIRST);
+  view->GetFrame()->Raise();
+  ASSERT_GE(Doc().m_nGraphPageCount[0], 3);
+  auto* canvas = dynamic_cast<GraphCanvas*>(view->Canvas());
+  ASSERT_NE(canvas, nullptr);
+  // A second of the pointer moving over the page, a move every 40 ms.
+  for (int i = 0; i < 25; ++i) {
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(wxPoint(20 + i, 20 + i));
+    move.SetEventObject(canvas);
+    canvas->ProcessWindowEvent(move);
+    RunMainLoop(40);
+  }
+  EXPECT_FALSE(canvas->KeepsPage(2)) << "a page was drawn ahead while the pointer moved";
+  Send(ID_GRAPH_PAGE_NEXT);
+  RunMainLoop(100);  // the turn's paint, and a moment after it
+  EXPECT_FALSE(canvas->KeepsPage(3)) << "a page was drawn ahead straight after a turn";
+  RunMainLoop(700);
+  EXPECT_TRUE(canvas->KeepsPage(3)) << "the next page was not drawn ahead once the pointer rested";
+  EXPECT_TRUE(canvas->KeepsPage(1)) << "the page before";
+  Command(ID_GRAPH_PAGE_FIRST);
 }
 
 // At a desktop scale of 2 the page is drawn with the device's pixels, whether painted or copied from a

@@ -194,10 +194,16 @@ wxPrintout* CTavimorScrollView::OnCreatePrintout() {
 }
 
 void CTavimorScrollView::Invalidate(const std::vector<GraphInvalidation>& rects) {
+  if (rects.empty()) return;
+  // The scale once for all the rectangles: each reading of it makes a DC.
   const double scale = Scale();
+  const auto toClient = [this, scale](CPoint page) {
+    return m_canvas->CalcScrolledPosition(
+        wxPoint(static_cast<int>(page.x * scale), static_cast<int>(-page.y * scale)));
+  };
   for (const GraphInvalidation& inv : rects) {
-    const wxPoint a = ToClient({inv.rect.left, inv.rect.top});
-    const wxPoint b = ToClient({inv.rect.right, inv.rect.bottom});
+    const wxPoint a = toClient({inv.rect.left, inv.rect.top});
+    const wxPoint b = toClient({inv.rect.right, inv.rect.bottom});
     wxRect r(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
              wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
     r.Inflate(static_cast<int>(scale) + 1);

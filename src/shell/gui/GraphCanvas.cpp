@@ -14,23 +14,29 @@ namespace {
 // Pages drawn ahead are kept up to 16 MiB each in device pixels (the default page is about 4 MiB at
 // scale 1); a page zoomed bigger is drawn when it is turned to.
 constexpr long long kMaxAheadPixels = 4LL * 1024 * 1024;
+// How long the page must have been on the screen with the pointer still before the pages next to it are
+// drawn: longer than between two turns of a held or tapped key, or two moves of a moving pointer.
+constexpr int kRestMs = 250;
+// The pause between two pages drawn ahead, for input that came while the first was drawn.
+constexpr int kAheadPauseMs = 20;
 
 }  // namespace
 
 GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
-    : wxScrolledCanvas(parent, wxID_ANY), m_view(view) {
+    : wxScrolledCanvas(parent, wxID_ANY), m_view(view), m_rest(this) {
   SetBackgroundColour(*wxWHITE);
   // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
   // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
   gtk_parts::UsePlainScrollBars(*this);
   Bind(wxEVT_PAINT, &GraphCanvas::OnPaint, this);
-  Bind(wxEVT_IDLE, &GraphCanvas::OnIdle, this);
+  Bind(wxEVT_TIMER, &GraphCanvas::OnRest, this, m_rest.GetId());
   // Pages kept at the old scale would be copied blurred or too sharp: all drawn again at the new one.
   Bind(wxEVT_DPI_CHANGED, [this](wxDPIChangedEvent& e) {
     Refresh();
     e.Skip();
   });
   Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+    RestAgain();
     // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights.
     if (!e.ButtonIsDown(wxMOUSE_BTN_ANY) && !e.ShiftDown() && !e.ControlDown())
       m_view->MouseMove(e.GetPosition());
@@ -63,16 +69,17 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
   m_view->RefreshStatus();
   m_bPaintDue = false;
   m_view->HoverAgainIfDue();
-  // The pages next to this one are drawn once the program has nothing else to do.
-  wxWakeUpIdle();
+  RestAgain();
 }
 
-void GraphCanvas::OnIdle(wxIdleEvent& event) {
-  event.Skip();
+void GraphCanvas::RestAgain() { m_rest.StartOnce(kRestMs); }
+
+void GraphCanvas::OnRest(wxTimerEvent&) {
+  // A paint still to come, or the page hidden: its next paint waits for a rest again.
   if (m_bPaintDue || !IsShownOnScreen()) return;
   const std::string key = m_view->PageKey();
   m_ahead.ForgetIf([&key](const GraphPageBitmap& page) { return page.Key() != key; });
-  if (m_view->DrawAhead()) event.RequestMore();
+  if (m_view->DrawAhead()) m_rest.StartOnce(kAheadPauseMs);
 }
 
 void GraphCanvas::ScrollWindow(int dx, int dy, const wxRect* rect) {

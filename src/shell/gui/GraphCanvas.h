@@ -1,8 +1,9 @@
 #pragma once
 // The graph page in a scrolled window: the view does the drawing and the pointer; the canvas keeps the
-// page shown as drawn, and the pages next to it drawn ahead in idle time, so that a paint with nothing
-// changed and a turn to a page drawn ahead are copies.
+// page shown as drawn, and the pages next to it drawn ahead once the page is shown and the pointer rests,
+// so that a paint with nothing changed and a turn to a page drawn ahead are copies.
 #include <wx/scrolwin.h>
+#include <wx/timer.h>
 
 #include <functional>
 
@@ -31,16 +32,25 @@ class GraphCanvas : public wxScrolledCanvas {
   /// Draws page nPage ahead with `draw` (false when it drew nothing) for the part of the page the window
   /// shows, and keeps it under `hover`; false when nothing was kept.
   bool DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw);
+  /// Whether page nPage is kept drawn for a turn to it (drawn ahead, or the page left).
+  bool KeepsPage(int nPage) const { return m_ahead.Holds(nPage); }
 
  private:
   /// The page's size in pixels: it fills the window when the window is the bigger.
   wxSize PageSize() const;
   void OnPaint(wxPaintEvent& event);
-  void OnIdle(wxIdleEvent& event);
+  /// The page shown was painted, or the pointer moved: the pages ahead wait for a rest from now.
+  void RestAgain();
+  /// The page is on the screen and the pointer has rested: one page is drawn ahead, then the next after
+  /// a short pause in which the program handles what came meanwhile.
+  void OnRest(wxTimerEvent& event);
 
   CTavimorScrollView* m_view;
   GraphPageBitmap m_page;
   GraphPagesAhead<GraphPageBitmap> m_ahead;
   /// A repaint was asked for and has not come yet: nothing is drawn ahead before it.
   bool m_bPaintDue = true;
+  /// Runs once, when the user has let the page be for a while: drawing ahead while the user turns pages
+  /// or moves the pointer would only add its cost to theirs.
+  wxTimer m_rest;
 };

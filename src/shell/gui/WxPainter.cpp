@@ -109,6 +109,18 @@ WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin)
   m_bKeepLayouts = kind == wxS("wxGCDCImpl");
   m_strSurface = kind.utf8_string() + ' ' + std::to_string(m_dc.GetPPI().GetWidth()) + ' ' +
                  std::to_string(userX) + ' ' + std::to_string(userY) + '\n';
+  // A printer's DC reports its clip its own way: a printed page is drawn whole.
+  if (wxRect clip; m_bKeepLayouts && m_dc.GetClippingBox(clip)) m_clip = clip;
+}
+
+bool WxPainter::Misses(wxRect ink) const { return m_clip && !ink.Intersects(*m_clip); }
+
+wxRect WxPainter::StrokeBounds(std::span<const wxPoint> points) const {
+  if (points.empty()) return wxRect();
+  wxRect box(points.front(), wxSize(1, 1));
+  for (const wxPoint& p : points) box.Union(wxRect(p, wxSize(1, 1)));
+  // Round caps and joins reach half a pen beyond the points; a pixel more for antialiasing.
+  return box.Inflate(m_nPenWidth / 2 + 2);
 }
 
 int WxPainter::Pixels(int nUnits) const { return static_cast<int>(std::lround(nUnits * m_dScale)); }
@@ -129,29 +141,46 @@ void WxPainter::SetPen(const PainterPen& pen) {
           pen.bDotted ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID);
   p.SetCap(pen.bFlatEnds ? wxCAP_BUTT : wxCAP_ROUND);
   m_dc.SetPen(p);
+  m_nPenWidth = p.GetWidth();
 }
 
 void WxPainter::SetBrush(std::optional<COLORREF> fill) {
   m_dc.SetBrush(fill ? wxBrush(Colour(*fill)) : *wxTRANSPARENT_BRUSH);
 }
 
-void WxPainter::Line(CPoint from, CPoint to) { m_dc.DrawLine(ToDevice(from), ToDevice(to)); }
+void WxPainter::Line(CPoint from, CPoint to) {
+  const wxPoint ends[] = {ToDevice(from), ToDevice(to)};
+  if (Misses(StrokeBounds(ends))) return;
+  m_dc.DrawLine(ends[0], ends[1]);
+}
 
 void WxPainter::Polyline(std::span<const CPoint> points) {
   std::vector<wxPoint> device;
   for (const CPoint& p : points) device.push_back(ToDevice(p));
+  if (Misses(StrokeBounds(device))) return;
   m_dc.DrawLines(static_cast<int>(device.size()), device.data());
 }
 
 void WxPainter::Polygon(std::span<const CPoint> points) {
   std::vector<wxPoint> device;
   for (const CPoint& p : points) device.push_back(ToDevice(p));
+  if (Misses(StrokeBounds(device))) return;
   m_dc.DrawPolygon(static_cast<int>(device.size()), device.data());
 }
 
-void WxPainter::Rectangle(const CRect& rect) { m_dc.DrawRectangle(ToDevice(rect)); }
+void WxPainter::Rectangle(const CRect& rect) {
+  const wxRect r = ToDevice(rect);
+  const wxPoint corners[] = {r.GetTopLeft(), r.GetBottomRight() + wxPoint(1, 1)};
+  if (Misses(StrokeBounds(corners))) return;
+  m_dc.DrawRectangle(r);
+}
 
-void WxPainter::Ellipse(const CRect& rect) { m_dc.DrawEllipse(ToDevice(rect)); }
+void WxPainter::Ellipse(const CRect& rect) {
+  const wxRect r = ToDevice(rect);
+  const wxPoint corners[] = {r.GetTopLeft(), r.GetBottomRight() + wxPoint(1, 1)};
+  if (Misses(StrokeBounds(corners))) return;
+  m_dc.DrawEllipse(r);
+}
 
 wxString WxPainter::InstalledFace(const std::string& strFace) {
   static std::map<std::string, wxString> cache;
@@ -248,12 +277,15 @@ void WxPainter::TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_vi
   if (h == TextAlignH::Centre) p.x -= size.GetWidth() / 2;
   if (h == TextAlignH::Right) p.x -= size.GetWidth();
   if (v == TextAlignV::Bottom) p.y -= size.GetHeight();
+  // Glyphs may reach beyond the measured box (accents, italics): a line's height of room on every side.
+  if (Misses(wxRect(p, size).Inflate(size.GetHeight() + 2))) return;
   DrawTextLine(s, p);
 }
 
 void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view text) {
   const wxRect r = ToDevice(box);
-  if (r.IsEmpty()) return;
+  // Nothing of a boxed text reaches beyond its box.
+  if (r.IsEmpty() || Misses(r)) return;
   // The box clips within whatever clip the caller set (a kept page draws only its stale strips), and
   // that clip is the caller's again afterwards: dropping it would draw the rest of the page over itself.
   BoxClip clip(m_dc, r);

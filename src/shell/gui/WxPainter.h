@@ -3,6 +3,7 @@
 // downwards. The DC stays in wxMM_TEXT (the logical mapping modes mirror text and break bitmaps on
 // GTK3); the scale is the caller's: the screen's dpi / 254, or a bitmap's chosen dpi / 254.
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -42,6 +43,11 @@ class WxPainter : public Painter {
 
  private:
   int Pixels(int nUnits) const;
+  /// Whether a drawing whose ink lies within `ink` (DC pixels) misses the clip the DC had when the
+  /// painter was made: a strip of a kept page (a hover's rows) then costs what it shows, not the page.
+  bool Misses(wxRect ink) const;
+  /// The smallest rectangle holding the points, widened by the pen.
+  wxRect StrokeBounds(std::span<const wxPoint> points) const;
 
   /// Draws one line with its top-left at p, over the text background when there is one.
   void DrawTextLine(const wxString& line, wxPoint p);
@@ -56,6 +62,10 @@ class WxPainter : public Painter {
   double m_dScale;
   wxPoint m_ptOrigin;
   std::optional<wxColour> m_textBackground;
+  /// The DC's clip box when it had one (a screen's or bitmap's DC only), else none: nothing is culled.
+  std::optional<wxRect> m_clip;
+  /// The width in pixels of the pen set last.
+  int m_nPenWidth = 1;
   /// The kind of DC, its resolution and scale: what text extents depend on besides the font.
   std::string m_strSurface;
   /// A screen's or a bitmap's DC, which draws its texts through cairo and Pango as this painter can.
