@@ -160,64 +160,67 @@ void PickSecondWeeksFirstDay(Driver& driver, const Editor& editor) {
 
 TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
   const std::string home = ui::MakeRunHome();
-  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
-    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
-    // The field's own form: the locale's short date with the century.
-    const std::string own = driver.Query([] {
-      wxString format = wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT);
-      format.Replace(wxS("%y"), wxS("%Y"));
-      return wxDateTime(1, wxDateTime::Jun, 2025).Format(format).utf8_string();
-    });
-    for (const Editor& editor : kEditors) {
-      SCOPED_TRACE(editor.name);
-      Open(driver, editor);
-      const auto follow = [&] {
-        return driver.Query([&] {
-          std::vector<std::string> shown;
-          for (const char* name : editor.follow) shown.push_back(Shown(editor.date, name));
-          return shown;
+  ui::RunProgram(
+      home, {home + "sample.car"},
+      [&](Driver& driver) {
+        ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+        // The field's own form: the locale's short date with the century.
+        const std::string own = driver.Query([] {
+          wxString format = wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT);
+          format.Replace(wxS("%y"), wxS("%Y"));
+          return wxDateTime(1, wxDateTime::Jun, 2025).Format(format).utf8_string();
         });
-      };
-      const std::string today = driver.Query([&] { return Shown(editor.date, editor.date); });
-      const std::vector<std::string> opened = follow();
-      std::vector<std::string> first;
-      // Each way of setting the date to 2025-06-01: typed in each form, and picked in the calendar.
-      const std::vector<std::pair<std::string, std::function<void()>>> ways = {
-          {"2025/06/01", [&] { TypeDate(driver, editor, "2025/06/01"); }},
-          {"2025-06-01", [&] { TypeDate(driver, editor, "2025-06-01"); }},
-          {"20250601", [&] { TypeDate(driver, editor, "20250601"); }},
-          {own, [&] { TypeDate(driver, editor, own); }},
-          // June 2025 begins on a Sunday, the first day of the week in the C and Japanese locales, and GTK
-          // shows the last week of May above it: the 1st begins the grid's second week.
-          {"a pick in the calendar",
-           [&] {
-             TypeDate(driver, editor, "2025/06/20");
-             Leave(driver, editor);
-             PickSecondWeeksFirstDay(driver, editor);
-           }},
-      };
-      for (const auto& [way, set] : ways) {
-        SCOPED_TRACE(way);
-        set();
-        Leave(driver, editor);
-        EXPECT_EQ(driver.Query([&] { return Shown(editor.date, editor.date); }), "2025-06-01");
-        const std::vector<std::string> moved = follow();
-        EXPECT_NE(moved, opened) << "nothing followed the date";
-        if (first.empty()) first = moved;
-        EXPECT_EQ(moved, first) << "the forms disagree";
-        if (std::string(editor.name) == "driving") {
-          EXPECT_EQ(moved[0], "2025-06-01") << "the arrival date";
+        for (const Editor& editor : kEditors) {
+          SCOPED_TRACE(editor.name);
+          Open(driver, editor);
+          const auto follow = [&] {
+            return driver.Query([&] {
+              std::vector<std::string> shown;
+              for (const char* name : editor.follow) shown.push_back(Shown(editor.date, name));
+              return shown;
+            });
+          };
+          const std::string today = driver.Query([&] { return Shown(editor.date, editor.date); });
+          const std::vector<std::string> opened = follow();
+          std::vector<std::string> first;
+          // Each way of setting the date to 2025-06-01: typed in each form, and picked in the calendar.
+          const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+              {"2025/06/01", [&] { TypeDate(driver, editor, "2025/06/01"); }},
+              {"2025-06-01", [&] { TypeDate(driver, editor, "2025-06-01"); }},
+              {"20250601", [&] { TypeDate(driver, editor, "20250601"); }},
+              {own, [&] { TypeDate(driver, editor, own); }},
+              // June 2025 begins on a Sunday, the first day of the week in the C and Japanese locales, and
+              // GTK shows the last week of May above it: the 1st begins the grid's second week.
+              {"a pick in the calendar",
+               [&] {
+                 TypeDate(driver, editor, "2025/06/20");
+                 Leave(driver, editor);
+                 PickSecondWeeksFirstDay(driver, editor);
+               }},
+          };
+          for (const auto& [way, set] : ways) {
+            SCOPED_TRACE(way);
+            set();
+            Leave(driver, editor);
+            EXPECT_EQ(driver.Query([&] { return Shown(editor.date, editor.date); }), "2025-06-01");
+            const std::vector<std::string> moved = follow();
+            EXPECT_NE(moved, opened) << "nothing followed the date";
+            if (first.empty()) first = moved;
+            EXPECT_EQ(moved, first) << "the forms disagree";
+            if (std::string(editor.name) == "driving") {
+              EXPECT_EQ(moved[0], "2025-06-01") << "the arrival date";
+            }
+            EXPECT_EQ(driver.Query([] { return Messages(); }), std::vector<std::string>());
+            // Back to today in the "-" form, and the fields with it.
+            TypeDate(driver, editor, today);
+            Leave(driver, editor);
+            EXPECT_EQ(follow(), opened);
+          }
+          ui::Screenshot(std::string("typed-date-") + editor.name);
+          Close(driver);
         }
-        EXPECT_EQ(driver.Query([] { return Messages(); }), std::vector<std::string>());
-        // Back to today in the "-" form, and the fields with it.
-        TypeDate(driver, editor, today);
-        Leave(driver, editor);
-        EXPECT_EQ(follow(), opened);
-      }
-      ui::Screenshot(std::string("typed-date-") + editor.name);
-      Close(driver);
-    }
-  });
+      },
+      240s);  // three editors, five forms each: the sanitizer build takes some three times as long
 }
 
 TEST(DateFields, AWrongDateWithOkAtOnceKeepsTheEditorAndTellsOnce) {
