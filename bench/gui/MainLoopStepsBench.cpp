@@ -65,14 +65,15 @@ class Paints : public wxEvtHandler {
 
 // Runs the main loop until `done` holds and then until it has nothing ready (the paint's own follow-up
 // included), then waits for the X server to have done the drawing. False when `done` never came.
+// Between checks of `done` the loop waits for at most `nPollMs`.
 template <class Done>
-bool RunLoopUntil(Done done, int nLimitMs = 5000) {
+bool RunLoopUntil(Done done, int nLimitMs = 5000, int nPollMs = 2) {
   wxGUIEventLoop loop;
   wxEventLoopActivator active(&loop);
   const auto limit = Clock::now() + std::chrono::milliseconds(nLimitMs);
   while (!done()) {
     if (Clock::now() > limit) return false;
-    loop.DispatchTimeout(2);
+    loop.DispatchTimeout(nPollMs);
   }
   while (loop.Pending()) loop.Dispatch();
   wxTheApp->ProcessPendingEvents();
@@ -86,14 +87,23 @@ void Settle() {
   RunLoopUntil([end] { return Clock::now() > end; });
 }
 
-// Times one step: from the act until the window has been painted and the loop is idle again.
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Times one step: from the act until the window has been painted and the loop is idle again. Gives the
+// process's CPU time of the step in ms.
 template <class Act>
-void TimeUntilDrawn(benchmark::State& state, wxWindow* window, Act act) {
+double TimeUntilDrawn(benchmark::State& state, wxWindow* window, Act act) {
   Paints paints(window);
+  const double cpu = ProcessCpuSeconds();
   const auto start = Clock::now();
   act();
   if (!RunLoopUntil([&] { return paints.n > 0; })) state.SkipWithError("the window was not painted");
   state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  return (ProcessCpuSeconds() - cpu) * 1000.0;
 }
 
 void StartProgram() {
@@ -226,18 +236,23 @@ void SendGraphCommand(CTavimorScrollView& view, int nCommand) {
 
 // A user reading the page shown: the loop runs, the pointer resting, for longer than the program waits
 // before it draws the pages next to it.
+// The loop waits without polling, so that the CPU time of the look is the program's own.
 void LookAtPage() {
   const auto end = Clock::now() + std::chrono::milliseconds(700);
-  RunLoopUntil([end] { return Clock::now() > end; });
+  RunLoopUntil([end] { return Clock::now() > end; }, 5000, 50);
 }
 
 // Args: entries, 0 or 1. With 0, the next page after the user has looked at the page shown (the loop
 // running for a while first); with 1, the next page straight after another turn's paint, before the program
-// had any idle time. Each run starts from a page with two more after it.
+// had any idle time. Each run starts from a page with two more after it. Counters: "turn_cpu_ms", the
+// process's CPU time of the timed turn; "rest_cpu_ms", that of the look at the page before it (with 0: what
+// drawing ahead costs); their sum is what a page paged through at a reader's pace costs.
 void BM_LoopGraphPageTurn(benchmark::State& state) {
   CTavimorScrollView& view = SharedGraph(static_cast<int>(state.range(0)));
   const bool bAtOnce = state.range(1) == 1;
   CTavimorDoc& doc = view.Document()->Doc();
+  double turnCpu = 0;
+  double restCpu = 0;
   for (auto _ : state) {
     if (doc.m_nGraphPageCurrent[0] + 2 > doc.m_nGraphPageCount[0]) {
       SendGraphCommand(view, ID_GRAPH_PAGE_FIRST);
@@ -248,10 +263,14 @@ void BM_LoopGraphPageTurn(benchmark::State& state) {
       SendGraphCommand(view, ID_GRAPH_PAGE_NEXT);
       if (!RunLoopUntil([&] { return paints.n > 0; })) state.SkipWithError("the graph was not painted");
     } else {
+      const double cpu = ProcessCpuSeconds();
       LookAtPage();
+      restCpu = (ProcessCpuSeconds() - cpu) * 1000.0;
     }
-    TimeUntilDrawn(state, view.Canvas(), [&] { SendGraphCommand(view, ID_GRAPH_PAGE_NEXT); });
+    turnCpu = TimeUntilDrawn(state, view.Canvas(), [&] { SendGraphCommand(view, ID_GRAPH_PAGE_NEXT); });
   }
+  state.counters["turn_cpu_ms"] = turnCpu;
+  state.counters["rest_cpu_ms"] = restCpu;
   SharedBook(static_cast<int>(state.range(0))).Doc().SetModifiedFlag(FALSE);
 }
 
@@ -267,12 +286,6 @@ void BM_LoopGraphTabBack(benchmark::State& state) {
     TimeUntilDrawn(state, view.Canvas(), [&] { book.ShowDocumentWindow(1); });
   }
   book.Doc().SetModifiedFlag(FALSE);
-}
-
-double ProcessCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // Args: entries. The pointer crossing the date labels of the page shown, one row after another, as the X

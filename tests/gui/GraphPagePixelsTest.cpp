@@ -21,6 +21,7 @@
 #include "graph/CGraphREF.h"
 #include "records/CLog.h"
 #include "shell/GraphPageTexts.h"
+#include "shell/gui/GraphBitmapStock.h"
 #include "shell/gui/GraphPageBitmap.h"
 #include "shell/gui/WxPainter.h"
 #include "support/RecordBookGenerator.h"
@@ -124,9 +125,11 @@ INSTANTIATE_TEST_SUITE_P(Scenes, GraphPagePixelsTest, ::testing::ValuesIn(kScene
                            return name;
                          });
 
-// A kept page drawn in stale strips (what a scroll or a hover redraws) is the page drawn whole: a boxed
-// text clips within the strip, and the strip's clip holds again after it; the painter leaves out only
-// what lies wholly outside a strip (thin rows and small tiles cut through every line, mark and text).
+// A kept page, drawn in one piece or in stale strips (what a scroll or a hover redraws), is the page drawn
+// straight on a white window: a boxed text clips within the strip, and the strip's clip holds again after
+// it; the painter leaves out only what lies wholly outside a strip (thin rows and small tiles cut through
+// every line, mark and text). So is a page drawn into the pixels of a page gone before (all black here):
+// nothing of it shows through.
 TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
   testenv::TempHome home;
   testenv::MessageRecorder messages;
@@ -147,8 +150,16 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     WxPainter painter(dc, kScale100);
     PaintGraphPage(doc, painter, hover, today);
   };
-  const auto shown = [&](const std::vector<wxRect>& strips) {
-    GraphPageBitmap page;
+  GraphBitmapStock stock;
+  const auto blackPageGone = [&] {
+    GraphPageBitmap gone(&stock);
+    gone.Draw(wxRect(size), size, 1.0, [](wxDC& dc) {
+      dc.SetBackground(*wxBLACK_BRUSH);
+      dc.Clear();
+    });
+  };
+  const auto shown = [&](const std::vector<wxRect>& strips, GraphBitmapStock* from = nullptr) {
+    GraphPageBitmap page(from);
     wxBitmap target(size, 24);
     wxMemoryDC dc(target);
     for (const wxRect& strip : strips) page.Paint(dc, strip, size, draw);
@@ -166,7 +177,16 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     }
     return out;
   };
-  const wxImage whole = shown({wxRect(size)});
+  // The page drawn straight on a white window, as a page too big to keep is.
+  const wxImage whole = [&] {
+    wxBitmap target(size, 24);
+    wxMemoryDC dc(target);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    draw(dc);
+    dc.SelectObject(wxNullBitmap);
+    return target.ConvertToImage();
+  }();
   const int third = size.y / 3;
   // Cairo smooths a slanted line's pixels on a clip's left or right edge up to some 15 levels differently
   // from the same pixels drawn unclipped: tiles allow that much; a part left out differs by far more.
@@ -175,6 +195,7 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     std::vector<wxRect> strips;
     int nTolerance;
   } cuts[] = {
+      {"one piece", {wxRect(size)}, 0},
       {"thirds",
        {wxRect(0, third, size.x, third), wxRect(0, 0, size.x, third),
         wxRect(0, 2 * third, size.x, size.y - 2 * third)},
@@ -187,12 +208,19 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
   for (int i = 0; i < n; ++i) inked += whole.GetData()[i] != 0xFF;
   EXPECT_GT(inked, 10000) << "the page drew next to nothing";
   for (const auto& cut : cuts) {
-    const wxImage strips = shown(cut.strips);
-    ASSERT_EQ(whole.GetSize(), strips.GetSize());
-    int differing = 0;
-    for (int i = 0; i < n; ++i)
-      differing += std::abs(whole.GetData()[i] - strips.GetData()[i]) > cut.nTolerance;
-    EXPECT_EQ(differing, 0) << "colour bytes differ between the page drawn whole and in " << cut.name;
+    for (const bool bUsedPixels : {false, true}) {
+      if (bUsedPixels) {
+        blackPageGone();
+        ASSERT_EQ(stock.Count(), 1u) << "the page gone did not give its pixels back";
+      }
+      const wxImage strips = shown(cut.strips, bUsedPixels ? &stock : nullptr);
+      ASSERT_EQ(whole.GetSize(), strips.GetSize());
+      int differing = 0;
+      for (int i = 0; i < n; ++i)
+        differing += std::abs(whole.GetData()[i] - strips.GetData()[i]) > cut.nTolerance;
+      EXPECT_EQ(differing, 0) << "colour bytes differ between the page drawn whole and in " << cut.name
+                              << (bUsedPixels ? " into used pixels" : "");
+    }
   }
   EXPECT_TRUE(messages.texts.empty());
 }

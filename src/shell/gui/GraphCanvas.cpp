@@ -23,7 +23,7 @@ constexpr int kAheadPauseMs = 20;
 }  // namespace
 
 GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
-    : wxScrolledCanvas(parent, wxID_ANY), m_view(view), m_rest(this) {
+    : wxScrolledCanvas(parent, wxID_ANY), m_view(view), m_page(&m_stock), m_rest(this) {
   SetBackgroundColour(*wxWHITE);
   // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
   // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
@@ -108,7 +108,7 @@ void GraphCanvas::TurnPage(int nFrom, const GraphHoverState& left, int nTo, cons
   std::optional<GraphPageBitmap> kept = m_ahead.Take(nTo, AxisHighlightOf(hover));
   m_ahead.KeepNeighboursOf(nTo);
   // A page of its own: the one left shares its pixels with the page kept for a turn back.
-  m_page = GraphPageBitmap();
+  m_page = GraphPageBitmap(&m_stock);
   if (kept && kept->Holds(size) && kept->Key() == m_view->PageKey()) {
     m_page = *kept;
     kept.reset();  // the pixels are this page's alone again before a DC takes them
@@ -125,7 +125,7 @@ int GraphCanvas::PageAheadWanted(int nShown, int nPages, const GraphHoverState& 
 }
 
 bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw) {
-  GraphPageBitmap page;
+  GraphPageBitmap page(&m_stock);
   page.KeepFor(m_view->PageKey());
   bool drawn = false;
   const wxRect shown(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize());

@@ -9,6 +9,7 @@
 
 #include "document/GraphWindowPage.h"
 #include "shell/GraphPagesAhead.h"
+#include "shell/gui/GraphBitmapStock.h"
 #include "shell/gui/GraphPageBitmap.h"
 
 class CTavimorScrollView;
@@ -46,6 +47,8 @@ class GraphCanvas : public wxScrolledCanvas {
   void OnRest(wxTimerEvent& event);
 
   CTavimorScrollView* m_view;
+  /// Before the pages, which give their pixels back to it as they go.
+  GraphBitmapStock m_stock;
   GraphPageBitmap m_page;
   GraphPagesAhead<GraphPageBitmap> m_ahead;
   /// A repaint was asked for and has not come yet: nothing is drawn ahead before it.

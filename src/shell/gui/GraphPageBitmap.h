@@ -8,10 +8,17 @@
 #include <functional>
 #include <string>
 
+class GraphBitmapStock;
 class wxDC;
 
 class GraphPageBitmap {
  public:
+  /// Pixels come from `stock` and go back to it when no page holds them any more (none: made and freed).
+  explicit GraphPageBitmap(GraphBitmapStock* stock = nullptr) : m_stock(stock) {}
+  GraphPageBitmap(const GraphPageBitmap&) = default;
+  GraphPageBitmap& operator=(const GraphPageBitmap& other);
+  ~GraphPageBitmap() { GiveBack(); }
+
   /// Marks the whole page stale.
   void MarkAllStale() { m_bAllStale = true; }
   /// Keeps the page for what it is drawn from (the book's revision, the day, the scale, the font): the
@@ -42,6 +49,9 @@ class GraphPageBitmap {
   void Measure(const std::function<void(wxDC&)>& measure);
 
  private:
+  void GiveBack();
+
+  GraphBitmapStock* m_stock;
   wxBitmap m_bitmap;
   wxRegion m_stale;
   bool m_bAllStale = true;
