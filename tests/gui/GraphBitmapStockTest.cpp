@@ -1,10 +1,9 @@
 // The graph window's stock of page bitmaps: a bitmap goes back only when no page holds its pixels any
 // more, comes out again only for a page of its size and scale, and the stock stays small.
-#include <gtest/gtest.h>
-
-#include <wx/bitmap.h>
-
 #include "shell/gui/GraphBitmapStock.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
 
 namespace {
 
