@@ -51,7 +51,9 @@ TEST(GraphBitmapStockTest, KeepsTheNewestFew) {
     stock.Give(bitmap);
   }
   EXPECT_EQ(stock.Count(), GraphBitmapStock::kMaxKept);
-  EXPECT_NE(stock.Take({100, 50}, 1.0).GetRefData(), given.front()) << "the oldest was kept";
+  // The oldest is gone: taking its size makes a new bitmap and leaves the stock as it was.
+  EXPECT_TRUE(stock.Take({100, 50}, 1.0).IsOk());
+  EXPECT_EQ(stock.Count(), GraphBitmapStock::kMaxKept) << "the oldest was kept";
   const int newest = static_cast<int>(given.size()) - 1;
   EXPECT_EQ(stock.Take({100 + newest, 50}, 1.0).GetRefData(), given.back()) << "the newest was dropped";
 }
