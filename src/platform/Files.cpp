@@ -96,6 +96,18 @@ std::string LinkTarget(const std::string& path) {
   return {};
 }
 
+// Gives the temporary file the old file's mode. A disk that keeps no modes (FAT through a driver without
+// chmod, some network and phone disks) refuses it in one of these ways; the mode only carries the old
+// file's bits over, so the file is saved without them rather than not at all.
+bool CarryModeOver(int fd, mode_t mode, const std::string& path) {
+  const int injected = InjectedModeFault(path);
+  if (injected == 0 && fchmod(fd, mode) == 0) return true;
+  const int err = injected != 0 ? injected : errno;
+  if (err == ENOSYS || err == EPERM || err == ENOTSUP) return true;  // ENOTSUP is EOPNOTSUPP here
+  errno = err;
+  return false;
+}
+
 }  // namespace
 
 std::string GetProgramFolder() {
@@ -281,7 +293,8 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
   mode_t mode = !bReplaceLink && stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
   const int injected = InjectedWriteFault(path);
   if (injected != 0) errno = injected;
-  bool ok = injected == 0 && fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
+  bool ok =
+      injected == 0 && CarryModeOver(fd, mode, path) && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
   int error = errno;
   if (close(fd) != 0 && ok) {
     ok = false;
