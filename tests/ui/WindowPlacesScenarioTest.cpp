@@ -1,12 +1,17 @@
-// Where the tool windows and dialogs open: over the main window, or where they were, never at the
-// screen's top-left corner where the window manager puts a window whose place it overrules.
+// Where the windows open: the main window where and as large as the user left it, the tool windows and
+// dialogs over the main window or where they were, never at the screen's top-left corner where the
+// window manager puts a window whose place it overrules.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
+#include "shell/gui/CMainFrame.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -14,6 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using ui::Driver;
+namespace fs = std::filesystem;
 
 // The program's visible window of this name, "" when there is none.
 std::string WindowNamed(const std::string& name) {
@@ -49,6 +55,143 @@ void ExpectCentredOver(const ui::ScreenRect& window, const ui::ScreenRect& main,
                               << " is not centred over the main "
                               << "window at " << main.x << "," << main.y << " " << main.width << "x"
                               << main.height;
+}
+
+// The main window's client area as the window manager shows it, once it has come to rest.
+ui::ScreenRect MainPlace(const std::string& window) {
+  ui::ScreenRect rect = ui::WindowRect(window);
+  for (int still = 0, tries = 0; still < 3 && tries < 40; ++tries) {
+    std::this_thread::sleep_for(100ms);
+    const ui::ScreenRect now = ui::WindowRect(window);
+    still = now.x == rect.x && now.y == rect.y && now.width == rect.width && now.height == rect.height
+                ? still + 1
+                : 0;
+    rect = now;
+  }
+  return rect;
+}
+
+std::string Text(const ui::ScreenRect& r) {
+  return std::to_string(r.width) + "x" + std::to_string(r.height) + " at " + std::to_string(r.x) + "," +
+         std::to_string(r.y);
+}
+
+bool MainMaximised(Driver& driver) {
+  return driver.Query([&driver] { return driver.Main().IsMaximized(); });
+}
+
+// Where the window is on the screen as the X server tells it (xdotool counts a managed window's frame
+// twice, which the comparisons between starts need not mind, but a pointer does).
+ui::ScreenRect OnScreen(const std::string& window) {
+  const std::string info = ui::Shell("xwininfo -id " + window);
+  const auto value = [&info](const std::string& key) {
+    const std::size_t at = info.find(key);
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + key.size());
+  };
+  return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
+          value("Height:")};
+}
+
+// A double click on the title bar, just above the window, which the window manager takes for maximise
+// or restore.
+void ToggleMaximised(Driver& driver, const std::string& window) {
+  const bool bWas = MainMaximised(driver);
+  const ui::ScreenRect r = OnScreen(window);
+  ui::DoubleClick(r.x + r.width / 2, r.y - 8);
+  EXPECT_TRUE(ui::WaitFor([&] { return MainMaximised(driver) != bWas; }, 10s))
+      << "the window manager did not " << (bWas ? "restore" : "maximise") << " the window";
+  driver.Settle();
+}
+
+// The place one start left for the next to compare with (the steps run in the program's process).
+const char kPlaceFile[] = "place-left.txt";
+
+void KeepPlace(const std::string& home, const ui::ScreenRect& r) {
+  std::ofstream(home + kPlaceFile) << r.x << ' ' << r.y << ' ' << r.width << ' ' << r.height;
+}
+
+ui::ScreenRect PlaceLeft(const std::string& home) {
+  ui::ScreenRect r;
+  std::ifstream(home + kPlaceFile) >> r.x >> r.y >> r.width >> r.height;
+  return r;
+}
+
+// One start of the program with the settings the former start left (none for the first): the steps
+// end it through ファイル > 終了, and the settings it leaves and the place the steps return go to the
+// next start's folder.
+void StartStepsAndQuit(const std::string& home, const std::string& next,
+                       const std::function<ui::ScreenRect(Driver&, const std::string& main)>& steps) {
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    driver.Settle();
+    const std::string main = WindowNamed("Tavimor - sample");
+    KeepPlace(next, steps(driver, main));
+    ui::Shell("xdotool windowactivate --sync " + main);
+    driver.AllowEnd();
+    ui::Keys("alt+f x");  // ファイル > 終了
+    ASSERT_TRUE(driver.WaitForEnd()) << "the program did not end";
+    fs::copy(home + "config", next + "config",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  });
+}
+
+TEST(WindowPlaces, TheMainWindowComesBackAsTheUserLeftItHoweverItWasMovedOrSized) {
+  const std::string first = ui::MakeRunHome(), second = ui::MakeRunHome(), third = ui::MakeRunHome(),
+                    fourth = ui::MakeRunHome();
+  // Restored from the first start's maximised window, then moved and sized through the window manager,
+  // as its frame's edges and title do (xdotool's requests go to the window manager for a managed
+  // window).
+  StartStepsAndQuit(first, second, [&](Driver& driver, const std::string& main) {
+    EXPECT_TRUE(MainMaximised(driver));
+    ToggleMaximised(driver, main);
+    ui::Shell("xdotool windowmove " + main + " 100 100");
+    ui::Shell("xdotool windowsize " + main + " 900 700");
+    const ui::ScreenRect left = MainPlace(main);
+    EXPECT_EQ(left.width, 900) << Text(left);
+    EXPECT_EQ(left.height, 700) << Text(left);
+    ui::Screenshot("main-window-sized-by-the-window-manager");
+    return left;
+  });
+  // Sized by its size grip, the status bar's corner.
+  StartStepsAndQuit(second, third, [&](Driver& driver, const std::string& main) {
+    const ui::ScreenRect back = MainPlace(main);
+    EXPECT_FALSE(MainMaximised(driver));
+    EXPECT_EQ(Text(back), Text(PlaceLeft(second))) << "after a move and a size through the window manager";
+    const ui::ScreenRect corner = OnScreen(main);
+    const int x = corner.x + corner.width - 4, y = corner.y + corner.height - 4;
+    ui::Shell("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) +
+              " mousedown 1 sleep 0.3 mousemove --sync " + std::to_string(x + 30) + " " +
+              std::to_string(y + 20) + " sleep 0.3 mousemove --sync " + std::to_string(x + 60) + " " +
+              std::to_string(y + 40) + " sleep 0.3 mouseup 1");
+    const ui::ScreenRect left = MainPlace(main);
+    EXPECT_EQ(Text(left), Text({back.x, back.y, back.width + 60, back.height + 40}))
+        << "the grip did not size it";
+    ui::Screenshot("main-window-sized-by-its-grip");
+    return left;
+  });
+  // Put at the screen's corner, maximised and back, and left maximised.
+  StartStepsAndQuit(third, fourth, [&](Driver& driver, const std::string& main) {
+    EXPECT_EQ(Text(MainPlace(main)), Text(PlaceLeft(third))) << "after a size by the grip";
+    ui::Shell("xdotool windowmove " + main + " 0 0");
+    const ui::ScreenRect left = MainPlace(main);
+    const ui::ScreenRect corner = OnScreen(main);
+    EXPECT_LT(corner.x + corner.y, 40) << Text(corner);
+    ToggleMaximised(driver, main);
+    ToggleMaximised(driver, main);
+    EXPECT_EQ(Text(MainPlace(main)), Text(left)) << "maximised and back in one run";
+    ToggleMaximised(driver, main);
+    return left;
+  });
+  // Maximised as it was left, and back where it was before.
+  ui::RunProgram(fourth, {fourth + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    driver.Settle();
+    const std::string main = WindowNamed("Tavimor - sample");
+    EXPECT_TRUE(MainMaximised(driver));
+    ToggleMaximised(driver, main);
+    EXPECT_EQ(Text(MainPlace(main)), Text(PlaceLeft(fourth)))
+        << "restored after a start maximised, at the screen's corner";
+  });
 }
 
 TEST(WindowPlaces, TotalsWindowsOpenCentredOverTheMainWindowTheFirstTimeInARun) {
