@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
@@ -221,7 +222,7 @@ TEST(WindowPlaces, TotalsWindowsOpenCentredOverTheMainWindowTheFirstTimeInARun) 
   });
 }
 
-TEST(WindowPlaces, TheHomePageLogListComesBackWhereItWasAfterTheHomePageSettings) {
+TEST(WindowPlaces, TheHomePageLogListStaysWhereItWasWithItsEntryThroughTheHomePageSettings) {
   const std::string home = ui::MakeRunHome();
   ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
     ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
@@ -233,10 +234,15 @@ TEST(WindowPlaces, TheHomePageLogListComesBackWhereItWasAfterTheHomePageSettings
     driver.Settle();
     ui::Keys("alt+v w");
     std::string window;
-    const ui::ScreenRect before = RestingPlace("マイウェブログリスト", window);
+    const ui::ScreenRect opened = RestingPlace("マイウェブログリスト", window);
     ui::Screenshot("place-myweb-log-before");
-    ExpectCentredOver(before, main, "マイウェブログリスト");
-    for (int round = 1; round <= 3; ++round) {
+    ExpectCentredOver(opened, main, "マイウェブログリスト");
+    // The user moves it off the centre, through the window manager.
+    ui::Shell("xdotool windowmove " + window + " " + std::to_string(main.x + 40) + " " +
+              std::to_string(main.y + 120));
+    const ui::ScreenRect before = RestingPlace("マイウェブログリスト", window);
+    ASSERT_GT(std::abs(before.x - opened.x), 20) << "the window manager did not move it";
+    for (int round = 1; round <= 2; ++round) {
       SCOPED_TRACE("after the settings, time " + std::to_string(round));
       // The menu is the main window's: it takes the keys again.
       ui::Shell("xdotool windowactivate --sync " + WindowNamed("Tavimor - sample"));
@@ -244,14 +250,23 @@ TEST(WindowPlaces, TheHomePageLogListComesBackWhereItWasAfterTheHomePageSettings
       ASSERT_TRUE(ui::WaitFor([&] { return !WindowNamed("マイウェブ設定").empty(); }, 10s)) << "no settings";
       ui::Keys("Escape");
       ASSERT_TRUE(ui::WaitFor([&] { return WindowNamed("マイウェブ設定").empty(); }, 10s));
-      // The list is filled again and its windows made again for the entry chosen.
       driver.Settle();
-      ui::Click(row.row.x + 60, row.row.y + row.row.height / 2);
+      // Nothing clicked: the entry is still chosen, its window still open where the user left it, and the
+      // switch's button shows it open.
+      EXPECT_EQ(ui::LogList(driver, 2).nSelected, 2) << "the list lost its chosen entry";
+      EXPECT_EQ(ui::MainTool(driver, ID_VIEW_MYWEBLOG).pressed, !WindowNamed("マイウェブログリスト").empty())
+          << "the button does not show whether the window is open";
       const ui::ScreenRect after = RestingPlace("マイウェブログリスト", window);
       ui::Screenshot("place-myweb-log-after-" + std::to_string(round));
-      EXPECT_LE(std::abs(after.x - before.x), 2) << "it came back at " << after.x << "," << after.y;
-      EXPECT_LE(std::abs(after.y - before.y), 2) << "it came back at " << after.x << "," << after.y;
+      EXPECT_LE(std::abs(after.x - before.x), 2) << "it is at " << after.x << "," << after.y;
+      EXPECT_LE(std::abs(after.y - before.y), 2) << "it is at " << after.x << "," << after.y;
     }
+    // Closed by the user, the window takes its button's pressed look with it.
+    ui::Shell("xdotool windowactivate --sync " + window);
+    ui::Keys("Escape");
+    ASSERT_TRUE(ui::WaitFor([&] { return WindowNamed("マイウェブログリスト").empty(); }, 10s));
+    driver.Settle();
+    EXPECT_FALSE(ui::MainTool(driver, ID_VIEW_MYWEBLOG).pressed);
   });
 }
 
