@@ -425,7 +425,8 @@ bool TimesShowEveryChange(const FileIdentity& id, std::int64_t nowSeconds) {
 bool StillHolds(const std::string& path, const KnownFile& known) {
   const std::optional<FileIdentity> now = IdentityOf(path);
   if (!now || !known.identity) return !now && !known.identity;
-  // A path that became or stopped being a link, or a link aimed at another file, whatever that file holds.
+  // Never by a path that became or stopped being a link, nor by a link aimed at another file, whatever
+  // that file holds.
   if (now->bLink != known.identity->bLink || now->linkTarget != known.identity->linkTarget) return false;
   const bool bSame = *now == *known.identity;
   if (bSame && TimesShowEveryChange(*now, static_cast<std::int64_t>(std::time(nullptr)))) return true;
