@@ -48,11 +48,21 @@ const char kChangedOnDiskText[] =
     "上書きすると、ほかのプログラムが保存した内容は失われます。\n"
     "名前を付けて保存すると、両方の内容が残ります。";
 
-// Asked before a book writes over a file that someone else put at its path: IDYES writes over it,
-// IDNO saves under another name, IDCANCEL saves nothing.
-int AskOverChangedFile(const std::string& strPathName) {
-  return platform::MessageBox(strPathName + kChangedOnDiskText, platform::MB_OVERWRITE_SAVEAS_CANCEL,
-                              platform::MB_ICONWARNING);
+const char kLinkedElsewhereText[] =
+    "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n"
+    "次のファイルを指すリンクにされています。\n";
+const char kLinkReplacedText[] =
+    "\n\n上書きすると、このリンクを記録簿のファイルに置き換えます。リンク先のファイルはそのまま残ります。\n"
+    "名前を付けて保存すると、両方の内容が残ります。";
+
+// Asked before a book writes over a file that someone else put at its path, or over a link someone aimed
+// at another file (strLinkTarget: that file): IDYES writes over it, IDNO saves under another name,
+// IDCANCEL saves nothing.
+int AskOverChangedFile(const std::string& strPathName, const std::string& strLinkTarget) {
+  const std::string text = strLinkTarget.empty()
+                               ? strPathName + kChangedOnDiskText
+                               : strPathName + kLinkedElsewhereText + strLinkTarget + kLinkReplacedText;
+  return platform::MessageBox(text, platform::MB_OVERWRITE_SAVEAS_CANCEL, platform::MB_ICONWARNING);
 }
 
 // A folder setting as this platform reads it ("\" as "/", ending with "/"); an empty one stays empty.
@@ -227,7 +237,7 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   // What was read, to tell another program's file from this one at the next save.
   m_knownFile.contentHash = file.HashToEnd();
   m_knownFile.identity = file.Identity();
-  if (m_knownFile.identity) m_knownFile.identity->bLink = platform::IsSymbolicLink(strPathName);
+  if (m_knownFile.identity) platform::NoteLinkAt(strPathName, *m_knownFile.identity);
   m_strPathName = strPathName;
   SetModifiedFlag(FALSE);
   m_host.PathNameChanged(m_strPathName, m_strTitle);
@@ -259,15 +269,22 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   const bool bOwnFile = strPathName == m_strPathName && m_knownFile.identity;
   platform::ReplaceGuard guard;
   guard.expected = bOwnFile ? m_knownFile : platform::KnowFile(strPathName);
-  // A link the book was read or saved through (or that the file dialog chose) names the book; one put
-  // in its place since is replaced like the file it replaced, never followed to a file nobody chose.
-  guard.bFollowLink = guard.expected.identity && guard.expected.identity->bLink;
+  // A link the book was read or saved through (or that the file dialog chose) names the book, as long as
+  // it names the same file; one put in its place since, or aimed at another file, is replaced like the
+  // file it replaced, never followed to a file nobody chose.
+  const std::optional<platform::FileIdentity> named = guard.expected.identity;
+  const auto namesTheBook = [&] {
+    return named && named->bLink && platform::LinkTarget(strPathName) == named->linkTarget;
+  };
+  guard.bFollowLink = namesTheBook();
   for (;;) {
     if (!platform::StillHolds(strPathName, guard.expected)) {
       const platform::KnownFile now = platform::KnowFile(strPathName);
+      guard.bFollowLink = namesTheBook();
       // A file gone from the path loses nothing when it is written anew.
       if (now.identity) {
-        switch (AskOverChangedFile(strPathName)) {
+        const bool bOtherLink = now.identity->bLink && !guard.bFollowLink;
+        switch (AskOverChangedFile(strPathName, bOtherLink ? now.identity->linkTarget : std::string())) {
           case platform::IDYES: break;
           case platform::IDNO: {
             keepOldName();

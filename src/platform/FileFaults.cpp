@@ -27,6 +27,11 @@ WriteFaultHandler& WriteFaultSeam() {
   return handler;
 }
 
+WriteFaultHandler& ModeFaultSeam() {
+  static WriteFaultHandler handler;
+  return handler;
+}
+
 }  // namespace
 
 WriteFaultHandler SetWriteFaultHandler(WriteFaultHandler handler) {
@@ -35,6 +40,15 @@ WriteFaultHandler SetWriteFaultHandler(WriteFaultHandler handler) {
 
 int InjectedWriteFault(const std::string& path) {
   const WriteFaultHandler& handler = WriteFaultSeam();
+  return handler ? handler(path) : 0;
+}
+
+WriteFaultHandler SetModeFaultHandler(WriteFaultHandler handler) {
+  return std::exchange(ModeFaultSeam(), std::move(handler));
+}
+
+int InjectedModeFault(const std::string& path) {
+  const WriteFaultHandler& handler = ModeFaultSeam();
   return handler ? handler(path) : 0;
 }
 

@@ -30,6 +30,12 @@ using WriteFaultHandler = std::function<int(const std::string& path)>;
 WriteFaultHandler SetWriteFaultHandler(WriteFaultHandler handler);
 /// The errno a test makes the write of path fail with, or 0.
 int InjectedWriteFault(const std::string& path);
+/// Tests refuse a saved file its mode as a disk that keeps none would: while a handler is installed,
+/// setting the mode of every file written asks it first and fails with the errno it returns (0: the
+/// mode is set).
+WriteFaultHandler SetModeFaultHandler(WriteFaultHandler handler);
+/// The errno a test makes setting the mode of path fail with, or 0.
+int InjectedModeFault(const std::string& path);
 
 /// Why a write failed with err, in the user's words: a line that starts "原因：".
 std::string SaveFailureReason(int err);

@@ -75,25 +75,16 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The file that path finally names, its symbolic links followed (a relative link from the link's own
-// folder); empty for a chain of links too long to be anything but a loop.
-std::string LinkTarget(const std::string& path) {
-  constexpr int kMaxLinks = 40;
-  std::string current = path;
-  for (int i = 0; i < kMaxLinks; ++i) {
-    struct stat st;
-    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-    std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + PATH_MAX);
-    ssize_t n = readlink(current.c_str(), target.data(), target.size());
-    if (n <= 0) return current;
-    std::string next(target.data(), static_cast<std::size_t>(n));
-    if (next[0] != '/') {
-      std::size_t slash = current.rfind('/');
-      next = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + next;
-    }
-    current = std::move(next);
-  }
-  return {};
+// Gives the temporary file the old file's mode. A disk that keeps no modes (FAT through a driver without
+// chmod, some network and phone disks) refuses it in one of these ways; the mode only carries the old
+// file's bits over, so the file is saved without them rather than not at all.
+bool CarryModeOver(int fd, mode_t mode, const std::string& path) {
+  const int injected = InjectedModeFault(path);
+  if (injected == 0 && fchmod(fd, mode) == 0) return true;
+  const int err = injected != 0 ? injected : errno;
+  if (err == ENOSYS || err == EPERM || err == ENOTSUP) return true;  // ENOTSUP is EOPNOTSUPP here
+  errno = err;
+  return false;
 }
 
 }  // namespace
@@ -281,7 +272,8 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
   mode_t mode = !bReplaceLink && stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
   const int injected = InjectedWriteFault(path);
   if (injected != 0) errno = injected;
-  bool ok = injected == 0 && fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
+  bool ok =
+      injected == 0 && CarryModeOver(fd, mode, path) && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
   int error = errno;
   if (close(fd) != 0 && ok) {
     ok = false;
@@ -304,7 +296,10 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
   }
   if (ok && guard) {
     guard->written.identity = IdentityOfOpenFile(written);
-    if (guard->written.identity) guard->written.identity->bLink = path != linkOrPath;
+    if (guard->written.identity && path != linkOrPath) {
+      guard->written.identity->bLink = true;
+      guard->written.identity->linkTarget = path;
+    }
     guard->written.contentHash = ContentHash::Of(bytes);
   }
   if (written >= 0) close(written);
@@ -354,11 +349,15 @@ int ReadOnlyReason(const std::string& path) {
 namespace {
 
 FileIdentity IdentityFrom(const struct stat& st) {
-  return FileIdentity{
-      static_cast<std::uint64_t>(st.st_dev),         static_cast<std::uint64_t>(st.st_ino),
-      static_cast<std::int64_t>(st.st_size),         static_cast<std::int64_t>(st.st_mtim.tv_sec),
-      static_cast<std::int64_t>(st.st_mtim.tv_nsec), static_cast<std::int64_t>(st.st_ctim.tv_sec),
-      static_cast<std::int64_t>(st.st_ctim.tv_nsec), false};
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
+                      static_cast<std::uint64_t>(st.st_ino),
+                      static_cast<std::int64_t>(st.st_size),
+                      static_cast<std::int64_t>(st.st_mtim.tv_sec),
+                      static_cast<std::int64_t>(st.st_mtim.tv_nsec),
+                      static_cast<std::int64_t>(st.st_ctim.tv_sec),
+                      static_cast<std::int64_t>(st.st_ctim.tv_nsec),
+                      false,
+                      {}};
 }
 
 std::optional<std::uint64_t> HashOfFile(const std::string& path) {
@@ -369,11 +368,35 @@ std::optional<std::uint64_t> HashOfFile(const std::string& path) {
 
 }  // namespace
 
+std::string LinkTarget(const std::string& path) {
+  constexpr int kMaxLinks = 40;
+  std::string current = path;
+  for (int i = 0; i < kMaxLinks; ++i) {
+    struct stat st;
+    if (lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
+    std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0) + PATH_MAX);
+    ssize_t n = readlink(current.c_str(), target.data(), target.size());
+    if (n <= 0) return current;
+    std::string next(target.data(), static_cast<std::size_t>(n));
+    if (next[0] != '/') {
+      std::size_t slash = current.rfind('/');
+      next = (slash == std::string::npos ? std::string() : current.substr(0, slash + 1)) + next;
+    }
+    current = std::move(next);
+  }
+  return {};
+}
+
+void NoteLinkAt(const std::string& path, FileIdentity& id) {
+  id.bLink = IsSymbolicLink(path);
+  id.linkTarget = id.bLink ? LinkTarget(path) : std::string();
+}
+
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   FileIdentity id = IdentityFrom(st);
-  id.bLink = IsSymbolicLink(path);
+  NoteLinkAt(path, id);
   return id;
 }
 
@@ -402,7 +425,9 @@ bool TimesShowEveryChange(const FileIdentity& id, std::int64_t nowSeconds) {
 bool StillHolds(const std::string& path, const KnownFile& known) {
   const std::optional<FileIdentity> now = IdentityOf(path);
   if (!now || !known.identity) return !now && !known.identity;
-  if (now->bLink != known.identity->bLink) return false;
+  // Never by a path that became or stopped being a link, nor by a link aimed at another file, whatever
+  // that file holds.
+  if (now->bLink != known.identity->bLink || now->linkTarget != known.identity->linkTarget) return false;
   const bool bSame = *now == *known.identity;
   if (bSame && TimesShowEveryChange(*now, static_cast<std::int64_t>(std::time(nullptr)))) return true;
   // Read only when the times cannot tell: a touch, the same bytes written anew, or a coarse disk.

@@ -62,9 +62,10 @@ enum class Durability {
 };
 
 /// Which file a path names: its disk and node, its size, when it was last written and when its node last
-/// changed (which no program can set back), and whether the path itself is a symbolic link. Another
-/// program that writes over the file, in place or by putting another file or a link in its place, changes
-/// it; so may a mere touch, which is why KnownFile also keeps the bytes' hash.
+/// changed (which no program can set back), and whether the path itself is a symbolic link and to which
+/// file. Another program that writes over the file, in place or by putting another file or a link in its
+/// place, or that aims the link elsewhere, changes it; so may a mere touch, which is why KnownFile also
+/// keeps the bytes' hash.
 struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
@@ -73,12 +74,18 @@ struct FileIdentity {
   std::int64_t mtimeNanoseconds = 0;
   std::int64_t ctimeSeconds = 0;
   std::int64_t ctimeNanoseconds = 0;
-  bool bLink = false;  ///< the path is a symbolic link to the file
+  bool bLink = false;      ///< the path is a symbolic link to the file
+  std::string linkTarget;  ///< with bLink: the file the link names (LinkTarget), else empty
   bool operator==(const FileIdentity&) const = default;
 };
-/// The identity of the file path names (links followed, bLink telling that there was one); none when
-/// there is no such file.
+/// The identity of the file path names (links followed, bLink and linkTarget telling that there was one
+/// and where it led); none when there is no such file.
 std::optional<FileIdentity> IdentityOf(const std::string& path);
+/// The file that path finally names, its symbolic links followed (a relative link from the link's own
+/// folder); path itself when it is no link, empty for a chain of links too long to be anything but a loop.
+std::string LinkTarget(const std::string& path);
+/// Sets bLink and linkTarget of id as path is now: whether it is a symbolic link, and to which file.
+void NoteLinkAt(const std::string& path, FileIdentity& id);
 /// The identity of the file open as fd: the one that is being read, whatever the path names meanwhile
 /// (bLink false: an open file is not a link).
 std::optional<FileIdentity> IdentityOfOpenFile(int fd);
@@ -97,7 +104,7 @@ bool TimesShowEveryChange(const FileIdentity& id, std::int64_t nowSeconds);
 /// Whether path still holds the file known. The same identity does, unless its times do not show every
 /// change (TimesShowEveryChange) and the bytes now differ; another identity does when
 /// the bytes are the same (a touch, a sync client writing the same bytes anew). A path that became or
-/// stopped being a symbolic link never does.
+/// stopped being a symbolic link never does, nor a link that now names another file.
 bool StillHolds(const std::string& path, const KnownFile& known);
 
 /// A save that must not write over what someone else put at the path since it was last read or saved.

@@ -206,35 +206,98 @@ TEST_F(ChangedOnDiskTest, AFileThatStillHoldsTheBooksBytesIsNotAskedAboutAndOneR
   }
 }
 
-TEST_F(ChangedOnDiskTest, AFileSwappedForALinkIsAskedAboutAndTheLinkIsReplacedNeverItsTarget) {
-  for (const int answer : {platform::IDCANCEL, platform::IDYES}) {
-    SCOPED_TRACE(answer);
-    doc = NewDoc();
-    ASSERT_TRUE(doc->OnOpenDocument(book));
-    doc->m_strCarDescription = "added in the window";
-    doc->SetModifiedFlag(TRUE);
-    const std::string target = Path("notes.txt");
-    testenv::WriteFile(target, theirs);
+TEST_F(ChangedOnDiskTest, ALinkThatNamesAnotherFileThanTheBooksIsAskedAboutAndReplacedNeverFollowed) {
+  const std::string real = Path("real/book.car");
+  const std::string other = Path("other.car");
+  const std::string asRead = testenv::ReadFile(book);
+  const std::string linkText = book +
+                               "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n"
+                               "次のファイルを指すリンクにされています。\n" +
+                               other +
+                               "\n\n上書きすると、このリンクを記録簿のファイルに置き換えます。"
+                               "リンク先のファイルはそのまま残ります。\n"
+                               "名前を付けて保存すると、両方の内容が残ります。";
+  const auto aimAtOther = [&](const std::string& bytes) {
+    testenv::WriteFile(other, bytes);
     fs::remove(book);
-    fs::create_symlink(target, book);
-    messages.texts.clear();
-    messages.answers = {answer};
-
-    EXPECT_EQ(doc->OnSaveDocument(book), answer == platform::IDYES ? TRUE : FALSE);
-
-    EXPECT_EQ(messages.texts, std::vector<std::string>{book + kChangedText});
-    EXPECT_EQ(testenv::ReadFile(target), theirs) << "the link's target is never written";
-    EXPECT_EQ(fs::is_symlink(book), answer != platform::IDYES);
-    if (answer == platform::IDYES) {
-      EXPECT_EQ(Description(book), "added in the window");
-      // Saved again, the book's own file is not asked about.
-      messages.texts.clear();
+    fs::create_symlink("other.car", book);
+  };
+  struct Case {
+    const char* what;
+    bool bOpenedThroughLink;  // book.car -> real/book.car
+    bool bDuringTheSave;      // the other program acts between the check before the save and the replace
+    std::function<void()> act;
+    std::string text;
+    bool bLinkStays;  // after 上書きする: the book went to the file the link names
+  };
+  const Case cases[] = {
+      {"a file swapped for a link", false, false, [&] { aimAtOther(theirs); }, linkText, false},
+      {"the link it was opened through aimed at another file", true, false, [&] { aimAtOther(theirs); },
+       linkText, false},
+      {"the link it was opened through aimed at a copy of the book", true, false, [&] { aimAtOther(asRead); },
+       linkText, false},
+      {"the link it was opened through aimed at another file during the save", true, true,
+       [&] { aimAtOther(theirs); }, linkText, false},
+      {"the file its link names replaced by another program", true, false,
+       [&] {
+         testenv::WriteFile(real + ".part", theirs);
+         fs::rename(real + ".part", real);
+       },
+       book + kChangedText, true},
+  };
+  for (const Case& c : cases) {
+    for (const int answer : {platform::IDCANCEL, platform::IDYES}) {
+      SCOPED_TRACE(std::string(c.what) + (answer == platform::IDYES ? ", 上書きする" : ", キャンセル"));
+      fs::remove_all(Path("real"));
+      fs::remove(other);
+      fs::remove(book);
+      testenv::WriteFile(c.bOpenedThroughLink ? real : book, asRead);
+      if (c.bOpenedThroughLink) fs::create_symlink("real/book.car", book);
+      doc = NewDoc();
+      ASSERT_TRUE(doc->OnOpenDocument(book));
+      doc->m_strCarDescription = "added in the window";
       doc->SetModifiedFlag(TRUE);
-      EXPECT_TRUE(doc->OnSaveDocument(book));
-      EXPECT_EQ(messages.texts, std::vector<std::string>{});
+      std::string realBefore, otherBefore;
+      const auto acted = [&] {
+        c.act();
+        realBefore = c.bOpenedThroughLink ? testenv::ReadFile(real) : std::string();
+        otherBefore = fs::exists(other) ? testenv::ReadFile(other) : std::string();
+      };
+      if (!c.bDuringTheSave) acted();
+      messages.texts.clear();
+      messages.answers = {answer};
+      int writes = 0;
+      const platform::WriteFaultHandler previous =
+          platform::SetWriteFaultHandler([&](const std::string& path) {
+            if (c.bDuringTheSave && path == real && writes++ == 0) acted();
+            return 0;
+          });
+      const BOOL saved = doc->OnSaveDocument(book);
+      platform::SetWriteFaultHandler(previous);
+
+      EXPECT_EQ(saved, answer == platform::IDYES ? TRUE : FALSE);
+
+      EXPECT_EQ(messages.texts, std::vector<std::string>{c.text});
+      EXPECT_EQ(fs::is_symlink(book), answer != platform::IDYES || c.bLinkStays);
+      if (fs::exists(other)) {
+        EXPECT_EQ(testenv::ReadFile(other), otherBefore) << "a file nobody named was written";
+      }
+      if (c.bOpenedThroughLink && !(answer == platform::IDYES && c.bLinkStays)) {
+        EXPECT_EQ(testenv::ReadFile(real), realBefore);
+      }
+      if (answer == platform::IDYES) {
+        EXPECT_EQ(Description(book), "added in the window");
+        if (c.bLinkStays) {
+          EXPECT_EQ(Description(real), "added in the window");
+        }
+        // Saved again, the file just written is not asked about.
+        messages.texts.clear();
+        doc->SetModifiedFlag(TRUE);
+        EXPECT_TRUE(doc->OnSaveDocument(book));
+        EXPECT_EQ(messages.texts, std::vector<std::string>{});
+      }
+      EXPECT_EQ(TemporaryFiles(), 0);
     }
-    fs::remove(book);
-    ASSERT_TRUE(NewDoc()->OnSaveDocument(book));
   }
 }
 

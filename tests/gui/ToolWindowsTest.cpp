@@ -262,6 +262,25 @@ TEST_F(ToolWindowsTest, MoneyWindowFollowsTheSelectionAndKeepsTabAndRectangle) {
   EXPECT_EQ(Book().m_bMoneyLogViewOn, 0);
 }
 
+TEST_F(ToolWindowsTest, ARefreshKeepsTheEntrySelectedAndItsWindowOpenOnIt) {
+  OpenSample();
+  Command(ID_VIEW_MONEYLOG);
+  const long row = SelectEntryWithLines(1);
+  ASSERT_GE(row, 0);
+  CMoneyLogViewDlg* window = Money().Dialog();
+  ASSERT_NE(window, nullptr);
+  const CLog* log = view->LogRows().Row(static_cast<int>(row)).pLog;
+
+  // What a dialog's OK or the home-page settings end with.
+  Book().UpdateAllViews();
+  Flush();
+
+  EXPECT_EQ(view->LogList()->SelectedRow(), row);
+  EXPECT_EQ(view->LogForToolWindow(), log);
+  EXPECT_EQ(Money().Dialog(), window) << "the window was closed or made again";
+  EXPECT_TRUE(IsCheckedNow(ID_VIEW_MONEYLOG));
+}
+
 TEST_F(ToolWindowsTest, AKeptRectangleOffTheDisplaysIsReplaced) {
   OpenSample();
   Book().m_rectMoneyLogView = CRect{3000, 100, 3600, 400};  // a display that is gone

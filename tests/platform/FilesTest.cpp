@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FailingWrites.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -245,6 +246,39 @@ TEST(WriteFileAtomic, CreatesAndReplacesLeavingNoTemporaryFile) {
   EXPECT_EQ(testenv::ReadFile(path), "second");
   EXPECT_EQ(ModeOf(path), 0640u) << "a replaced file keeps its permissions";
   EXPECT_EQ(Listing(home.Root()), std::vector<std::string>({"CarData.cdt"}));
+}
+
+TEST(WriteFileAtomic, ADiskThatKeepsNoModesTakesTheNewBytesAndAFailingOneKeepsTheOld) {
+  struct Case {
+    const char* what;
+    int err;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"no chmod in the disk's driver", ENOSYS, true},
+      {"modes refused, as FAT does for a mode it cannot keep", EPERM, true},
+      {"modes not supported", ENOTSUP, true},
+      {"a disk that fails", EIO, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::TempHome home;
+    const std::string path = home.Root() + "book.car";
+    testenv::WriteFile(path, "old book");
+    bool saved = false;
+    int err = 0;
+    {
+      const testenv::RefusedModes noModes(c.err);
+      saved = platform::WriteFileAtomic(path, "new book");
+      err = errno;
+    }
+    EXPECT_EQ(saved, c.saved);
+    EXPECT_EQ(testenv::ReadFile(path), c.saved ? "new book" : "old book");
+    if (!c.saved) {
+      EXPECT_EQ(err, c.err) << "the cause stays in errno";
+    }
+    EXPECT_EQ(Listing(home.Root()), std::vector<std::string>({"book.car"}));
+  }
 }
 
 TEST(WriteFileAtomic, FailsWhenTheParentIsAFile) {

@@ -86,6 +86,43 @@ TEST(KnownFile, AFileHoldsWhatWasKnownExactlyWhenItsBytesAndKindAreTheSame) {
   }
 }
 
+TEST(KnownFile, AFileKnownThroughALinkHoldsOnlyWhileTheLinkNamesTheSameFile) {
+  const std::string mine = "twelve bytes";
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& folder, const std::string& path)> act;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"its file written anew with the same bytes",
+       [&](const std::string& folder, const std::string&) {
+         testenv::WriteFile(folder + "sync.tmp", mine);
+         fs::rename(folder + "sync.tmp", folder + "real.car");
+       },
+       true},
+      {"the link aimed at another file of the same bytes",
+       [&](const std::string& folder, const std::string& path) {
+         testenv::WriteFile(folder + "other.car", mine);
+         fs::remove(path);
+         fs::create_symlink("other.car", path);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testenv::TempHome home;
+    const std::string path = home.Root() + "book.car";
+    testenv::WriteFile(home.Root() + "real.car", mine);
+    fs::create_symlink("real.car", path);
+    const platform::KnownFile known = platform::KnowFile(path);
+    ASSERT_TRUE(known.identity);
+    EXPECT_TRUE(known.identity->bLink);
+    EXPECT_EQ(known.identity->linkTarget, home.Root() + "real.car");
+    c.act(home.Root(), path);
+    EXPECT_EQ(platform::StillHolds(path, known), c.holds);
+  }
+}
+
 TEST(KnownFile, NoFileKnownHoldsOnlyWhileThereIsNone) {
   testenv::TempHome home;
   const std::string path = home.Root() + "new.car";

@@ -1,5 +1,6 @@
 // What a save asks in the real program: the question over a file another program wrote at the book's
-// path takes Return as キャンセル, and a "x.car" typed over the name the save-as dialog selects is saved as
+// path takes Return as キャンセル, the one over a link aimed elsewhere says where it points and replaces
+// the link, and a "x.car" typed over the name the save-as dialog selects is saved as
 // "x.car".
 #include <gtest/gtest.h>
 #include <wx/docview.h>
@@ -66,6 +67,45 @@ TEST(SaveQuestions, ReturnOnTheQuestionOverAnotherProgramsFileKeepsThatFile) {
     driver.Settle();
     EXPECT_EQ(FileText(book), theirs) << "Return wrote over the other program's file";
     EXPECT_TRUE(BookModified(driver)) << "the book in the window is still unsaved";
+  });
+}
+
+TEST(SaveQuestions, ABookOpenedThroughALinkAnotherProgramAimedElsewhereReplacesTheLinkNotItsNewFile) {
+  const std::string home = ui::MakeRunHome();
+  const std::string book = home + "book.car";
+  fs::create_directory(home + "real");
+  fs::rename(home + "sample.car", home + "real/book.car");
+  fs::create_symlink("real/book.car", book);
+  const std::string asRead = FileText(home + "real/book.car");
+  ui::RunProgram(home, {book}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - book"; }, 10s));
+    driver.Query([] {
+      auto* doc = dynamic_cast<TavimorDocument*>(CTavimorApp::Get().DocManager()->GetCurrentDocument());
+      if (doc) doc->Doc().SetModifiedFlag(TRUE);
+    });
+    // Another program aims the link at its own file.
+    const std::string theirs = FileText(home + "other.car") + "theirs";
+    { std::ofstream(home + "other.car", std::ios::binary) << theirs; }
+    fs::remove(book);
+    fs::create_symlink("other.car", book);
+
+    ui::Keys("ctrl+s");
+    std::string text;
+    ASSERT_TRUE(ui::WaitFor([&] { return !(text = ui::MessageText(driver)).empty(); }, 10s))
+        << "nothing asked";
+    EXPECT_NE(text.find("リンク"), std::string::npos) << text;
+    EXPECT_NE(text.find(home + "other.car"), std::string::npos)
+        << "the question does not say where: " << text;
+    std::this_thread::sleep_for(300ms);  // the box takes the keys once it has the focus
+    ui::Screenshot("link-aimed-elsewhere-question");
+
+    ui::Keys("alt+o");  // 上書きする
+    ASSERT_TRUE(ui::WaitFor([&] { return ui::MessageText(driver).empty(); }, 10s)) << "the box stayed";
+    driver.Settle();
+    EXPECT_FALSE(BookModified(driver)) << "the book was not saved";
+    EXPECT_FALSE(fs::is_symlink(book)) << "the link was followed, not replaced";
+    EXPECT_EQ(FileText(home + "other.car"), theirs) << "the other program's file was written over";
+    EXPECT_EQ(FileText(home + "real/book.car"), asRead);
   });
 }
 

@@ -82,6 +82,7 @@ ToolState MainTool(Driver& driver, int nCommand) {
     if (!bar) return state;
     state.rect = OnScreen(bar, bar->GetToolRect(WxId(nCommand)));
     state.enabled = bar->GetToolEnabled(WxId(nCommand));
+    state.pressed = bar->GetToolToggled(WxId(nCommand));
     return state;
   });
 }

@@ -14,10 +14,12 @@ namespace ui {
 
 class Driver;
 
-/// A main-toolbar button: its place on the screen and whether it takes a click.
+/// A main-toolbar button: its place on the screen, whether it takes a click and whether it shows pressed
+/// (a switch that is on).
 struct ToolState {
   ScreenRect rect;
   bool enabled = false;
+  bool pressed = false;
 };
 ToolState MainTool(Driver& driver, int nCommand);
 

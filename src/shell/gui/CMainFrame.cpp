@@ -93,7 +93,10 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   // The base class closes the documents on close; this frame saves its bars first (bound later, runs
   // first).
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
-  Bind(wxEVT_SIZE, &CMainFrame::OnMoveOrSize, this);
+  // The layout manager comes before the frame in its chain of handlers and keeps an MDI frame's size
+  // events to itself: the size the window manager gives is seen through the manager's own handlers,
+  // which run before its table.
+  m_aui.Bind(wxEVT_SIZE, &CMainFrame::OnMoveOrSize, this);
   Bind(wxEVT_MOVE, &CMainFrame::OnMoveOrSize, this);
   BindDocumentKeyboard(*this);
   // The layout manager takes the frame's own size events; the document area's follow them.
@@ -111,6 +114,8 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   }
   m_rectNormal = PlaceOnDisplays(placement.rect, displays.data(), static_cast<int>(displays.size()));
   SetSize(m_rectNormal.left, m_rectNormal.top, m_rectNormal.Width(), m_rectNormal.Height());
+  // Also at the screen's corner, which wx takes for where the window is already.
+  gtk_parts::AskPlaceBeforeMapped(*this, wxPoint(m_rectNormal.left, m_rectNormal.top));
 }
 
 CMainFrame::~CMainFrame() {

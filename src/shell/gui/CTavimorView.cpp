@@ -124,6 +124,12 @@ void CTavimorView::OnUpdate(wxView*, wxObject*) {
   if (nTab < 0) return;
   m_nLogPopupRow = m_nAlarmPopupRow = -1;
   m_scroll.Capture(ShownRows());
+  // The refill empties the list: the entry selected on this tab is selected again once it is refilled,
+  // so that a refresh (a dialog's OK, the home-page settings) leaves the entry windows open on it.
+  const long nSelected = m_logList->SelectedRow();
+  const CLog* pSelected = m_logRows.Tab() == nTab && nSelected >= 0 && nSelected < m_logRows.RowCount()
+                              ? m_logRows.Row(static_cast<int>(nSelected)).pLog
+                              : nullptr;
   PutListsOnPage(nTab);
   RecalcListLayout();
   m_logRows.Build(doc, nTab);
@@ -131,6 +137,7 @@ void CTavimorView::OnUpdate(wxView*, wxObject*) {
   const ListScrollRows target = m_scroll.Target(doc, nTab, m_logRows.RowCount(), m_alarmRows.RowCount());
   FillLogList();
   m_logList->ScrollTo(target.nTopLog, target.nScrollXLog);
+  if (pSelected != nullptr) m_logList->SelectOnly(m_logRows.RowOf(pSelected));
   FillAlarmList();
   RecalcListLayout();  // again with the alarm list's real row height
   m_alarmList->ScrollTo(target.nTopAlarm, target.nScrollXAlarm);

@@ -68,6 +68,15 @@ void AllocateBeforeRealised(wxWindow& window, const wxSize& size) {
   gtk_widget_set_allocation(widget, &own);
 }
 
+void AskPlaceBeforeMapped(wxTopLevelWindow& window, const wxPoint& place) {
+  // A frame made at wx's default position reports (0, 0), so a SetSize to (0, 0) moves nothing: GTK gives
+  // the window manager no place, and it places the window by its own rule (openbox: centred) (wx 3.2.2,
+  // GTK 3.24).
+  GtkWidget* widget = window.GetHandle();
+  if (widget == nullptr || gtk_widget_get_mapped(widget)) return;
+  gtk_window_move(GTK_WINDOW(widget), place.x, place.y);
+}
+
 void PutPlaceBackWhenMapped(wxTopLevelWindow& window) {
   // wx's idea of the place is not kept through the first show of a kind of window in a run: it learns
   // the window manager's frame then, and the window manager's own configure comes before "map-event"

@@ -6,6 +6,7 @@
 #include <functional>
 
 class wxColour;
+class wxPoint;
 class wxSize;
 class wxTopLevelWindow;
 class wxWindow;
@@ -26,6 +27,10 @@ void PointInputContextAtTopLevel(wxWindow& window);
 /// Gives a window not yet realised the size it is to be realised at; does nothing once it is, or for an
 /// empty size.
 void AllocateBeforeRealised(wxWindow& window, const wxSize& size);
+
+/// Asks for this place of a window not yet mapped also where wx asks for nothing (it takes a window made
+/// at the default position for one at (0, 0)); does nothing once the window is mapped.
+void AskPlaceBeforeMapped(wxTopLevelWindow& window, const wxPoint& place);
 
 /// Puts the window back where it is now once the window manager has mapped it; called again before it
 /// is mapped, the later place counts.
