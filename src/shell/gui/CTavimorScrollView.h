@@ -36,7 +36,7 @@ class CTavimorScrollView : public wxView {
   /// What a kept page is drawn from: the book's revision, today's date (the page's footer), the screen's
   /// resolution and scale, and the desktop's font.
   std::string PageKey() const;
-  /// Pixels per 0.1 mm on the screen.
+  /// Window pixels per 0.1 mm: the page's mapping on the screen, for drawing and the pointer alike.
   double Scale() const;
   /// A client pixel as a page point, and back.
   CPoint ToPage(wxPoint client) const;

@@ -123,6 +123,13 @@ wxRect WxPainter::StrokeBounds(std::span<const wxPoint> points) const {
   return box.Inflate(m_nPenWidth / 2 + 2);
 }
 
+double WxPainter::ScreenResolution(const wxWindow& window) {
+  // wx 3.2 on GTK 3 reports the device's resolution (192 at a desktop scale of 2, for the window's DCs and
+  // for bitmaps made at that scale alike), while GTK maps every window pixel onto scale device pixels:
+  // a page drawn at the device's resolution came out twice as large.
+  return window.GetDPI().GetWidth() / window.GetContentScaleFactor();
+}
+
 int WxPainter::Pixels(int nUnits) const { return static_cast<int>(std::lround(nUnits * m_dScale)); }
 
 wxPoint WxPainter::ToDevice(CPoint p) const {
