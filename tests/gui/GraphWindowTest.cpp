@@ -358,14 +358,6 @@ TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
   Command(ID_GRAPH_TYPE_ICHIRAN);
   Command(ID_GRAPH_PAGE_FIRST);
   view->GetFrame()->Raise();
-  // At a desktop scale of 2 only a smaller page is kept and drawn ahead (the limits count device pixels);
-  // its rows are scrolled into view.
-  if (view->Canvas()->GetContentScaleFactor() > 1) {
-    for (int n = 0; n < 5; ++n) Command(ID_GRAPH_ZOOM_OUT);
-    RunMainLoop(300);
-    ASSERT_NE(EntryOnPage(), nullptr);
-    view->Canvas()->Scroll(0, At({0, EntryOnPage()->GetRectGraphLogDate().top}).y / 16);
-  }
   RunMainLoop(500);
   ASSERT_GE(Doc().m_nGraphPageCount[0], 3);
   const std::vector<unsigned char> first = DrawnPixels(view->Canvas());
@@ -390,7 +382,6 @@ TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
   view->Canvas()->Refresh();
   EXPECT_TRUE(DrawnPixels(view->Canvas()) == changed) << "the turn showed the page drawn before the change";
   Send(ID_GRAPH_SHOW_PROT);
-  Command(ID_GRAPH_ZOOM_RESET);
 }
 
 // The pages next to the one shown wait until it is on the screen and the pointer rests: while the pointer
@@ -429,8 +420,6 @@ TEST_F(GraphWindowTest, ThePageIsDrawnWithTheDevicePixelsOfTheDesktopScale) {
   if (scale < 2) GTEST_SKIP() << "the desktop's scale is 1 (the run with GDK_SCALE=2 tests this)";
   Command(ID_GRAPH_TYPE_ICHIRAN);
   Command(ID_GRAPH_PAGE_FIRST);
-  // A page small enough to be kept and drawn ahead at this scale (the default page is drawn each time).
-  for (int n = 0; n < 5; ++n) Command(ID_GRAPH_ZOOM_OUT);
   view->GetFrame()->Raise();
   RunMainLoop(500);
   // The share of one-colour squares among the inked squares of the page in the window.
@@ -462,7 +451,6 @@ TEST_F(GraphWindowTest, ThePageIsDrawnWithTheDevicePixelsOfTheDesktopScale) {
   std::printf("one-colour inked squares: painted %.3f, drawn ahead %.3f\n", painted, ahead);
   EXPECT_LT(painted, 0.9) << "the page painted";
   EXPECT_LT(ahead, 0.9) << "the page drawn ahead";
-  Command(ID_GRAPH_ZOOM_RESET);
 }
 
 // At every desktop scale the page is the page of a scale of 1, drawn with the screen's pixels: the same size

@@ -94,14 +94,16 @@ wxScrolledCanvas* CTavimorScrollView::Canvas() const { return m_canvas; }
 
 double CTavimorScrollView::Scale() const { return WxPainter::ScreenScale(*m_canvas); }
 
-std::string CTavimorScrollView::PageKey() const {
+GraphPageKey CTavimorScrollView::PageKey() const {
   TavimorDocument* document = Document();
   const COleDateTime now = COleDateTime::GetCurrentTime();
-  return std::to_string(document ? document->Doc().Revision() : 0) + ' ' + std::to_string(now.GetYear()) +
-         '.' + std::to_string(now.GetMonth()) + '.' + std::to_string(now.GetDay()) + ' ' +
-         std::to_string(WxPainter::ScreenResolution(*m_canvas)) + ' ' +
-         std::to_string(m_canvas->GetContentScaleFactor()) + ' ' +
-         wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfoDesc().utf8_string();
+  GraphPageKey key;
+  key.nRevision = document ? document->Doc().Revision() : 0;
+  key.nDay = now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
+  key.dScale = m_canvas->GetContentScaleFactor();
+  key.dResolution = WxPainter::ScreenResolution(*m_canvas);
+  key.strFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfoDesc().utf8_string();
+  return key;
 }
 
 CPoint CTavimorScrollView::ToPage(wxPoint client) const {
