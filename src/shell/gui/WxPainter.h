@@ -70,7 +70,8 @@ class WxPainter : public Painter {
   std::optional<wxRect> m_clip;
   /// The width in pixels of the pen set last.
   int m_nPenWidth = 1;
-  /// The kind of DC, its resolution and scale: what text extents depend on besides the font.
+  /// The kind of DC (a window's or a bitmap's), its resolution and scale: what text extents depend on
+  /// besides the font.
   std::string m_strSurface;
   /// A screen's or a bitmap's DC, which draws its texts through cairo and Pango as this painter can.
   bool m_bKeepLayouts = false;
