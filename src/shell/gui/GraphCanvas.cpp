@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/GraphHover.h"
 #include "shell/gui/CTavimorScrollView.h"
@@ -118,7 +119,7 @@ void GraphCanvas::TurnPage(int nFrom, const GraphHoverState& left, int nTo, cons
 }
 
 int GraphCanvas::PageAheadWanted(int nShown, int nPages, const GraphHoverState& hover) const {
-  return m_pages.Wanted(nShown, nPages, KeyFor(AxisHighlightOf(hover)), PageSize(), GetContentScaleFactor());
+  return m_pages.Wanted(nShown, nPages, KeyFor(hover), PageSize(), GetContentScaleFactor());
 }
 
 bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw) {

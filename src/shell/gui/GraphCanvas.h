@@ -34,10 +34,10 @@ class GraphCanvas : public wxScrolledCanvas {
   bool DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw);
   /// Whether page nPage is kept drawn for a turn to it (drawn ahead, or the page left).
   bool KeepsPage(int nPage) const { return m_pages.Holds(nPage); }
-  /// The page's size in window pixels: it fills the window when the window is the bigger.
-  CSize PageSize() const;
 
  private:
+  /// The page's size in window pixels: it fills the window when the window is the bigger.
+  CSize PageSize() const;
   /// What the pages are drawn from now, under the axis highlight of `hover`.
   GraphPageKey KeyFor(const GraphHoverState& hover) const;
   void OnPaint(wxPaintEvent& event);
