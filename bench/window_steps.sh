@@ -4,17 +4,20 @@
 # per book size in a process of its own. Prints Google Benchmark's table (min and median per step).
 # Usage: bench/window_steps.sh [build/default] [filter of the steps, default BM_Loop(List|Graph)]
 # (TAVIMOR_GUI_BENCH names another build of the benchmark program, one kept from before a change.)
+# TAVIMOR_BENCH_SCALE=2 runs them at a desktop scale of 2, on a screen as much bigger: the same 1280 x 1024
+# window pixels, drawn with four device pixels each.
 set -eu
 BUILD=${1:-build/default}
 FILTER=${2:-'BM_Loop(List|Graph)'}
 BENCH=${TAVIMOR_GUI_BENCH:-"$BUILD/src/shell/tavimor_gui_bench"}
 DISPLAY_NUMBER=${TAVIMOR_BENCH_DISPLAY:-78}
+SCALE=${TAVIMOR_BENCH_SCALE:-1}
 DIR=$(mktemp -d)
-Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+Xvfb ":$DISPLAY_NUMBER" -screen 0 "$((1280 * SCALE))x$((1024 * SCALE))x24" -nolisten tcp > /dev/null 2>&1 &
 XVFB=$!
 trap 'kill $WM $XVFB 2>/dev/null; rm -rf "$DIR"' EXIT
 export DISPLAY=":$DISPLAY_NUMBER" NO_AT_BRIDGE=1 GTK_A11Y=none GSETTINGS_BACKEND=memory
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
+export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 GDK_SCALE="$SCALE"
 sleep 1
 XDG_CONFIG_HOME="$DIR/wm" openbox --sm-disable > /dev/null 2>&1 &
 WM=$!

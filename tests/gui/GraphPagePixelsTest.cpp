@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
@@ -20,8 +21,8 @@
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "records/CLog.h"
+#include "shell/GraphPageCache.h"
 #include "shell/GraphPageTexts.h"
-#include "shell/gui/GraphBitmapStock.h"
 #include "shell/gui/GraphPageBitmap.h"
 #include "shell/gui/WxPainter.h"
 #include "support/RecordBookGenerator.h"
@@ -150,20 +151,27 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     WxPainter painter(dc, kScale100);
     PaintGraphPage(doc, painter, hover, today);
   };
-  GraphBitmapStock stock;
+  const CSize pageSize{size.x, size.y};
+  GraphPageCache<GraphPageBitmap> pages;
   const auto blackPageGone = [&] {
-    GraphPageBitmap gone(&stock);
-    gone.Draw(wxRect(size), size, 1.0, [](wxDC& dc) {
+    GraphPageBitmap gone = pages.Take(pageSize, 1.0);
+    gone.Draw(wxRect(size), [](wxDC& dc) {
       dc.SetBackground(*wxBLACK_BRUSH);
       dc.Clear();
     });
+    pages.Give(std::move(gone));
   };
-  const auto shown = [&](const std::vector<wxRect>& strips, GraphBitmapStock* from = nullptr) {
-    GraphPageBitmap page(from);
+  // The page as the window shows it, strip after strip drawn into the kept page and copied.
+  const auto shown = [&](const std::vector<wxRect>& strips, bool bUsedPixels) {
+    GraphPageBitmap page = bUsedPixels ? pages.Take(pageSize, 1.0) : GraphPageBitmap::Made(pageSize, 1.0);
     wxBitmap target(size, 24);
     wxMemoryDC dc(target);
-    for (const wxRect& strip : strips) page.Paint(dc, strip, size, draw);
-    page.Paint(dc, wxRect(size), size, draw);
+    for (const wxRect& strip : strips) {
+      page.Draw(strip, draw);
+      page.CopyTo(dc, strip);
+    }
+    page.Draw(wxRect(size), draw);
+    page.CopyTo(dc, wxRect(size));
     dc.SelectObject(wxNullBitmap);
     return target.ConvertToImage();
   };
@@ -211,9 +219,9 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     for (const bool bUsedPixels : {false, true}) {
       if (bUsedPixels) {
         blackPageGone();
-        ASSERT_EQ(stock.Count(), 1u) << "the page gone did not give its pixels back";
+        ASSERT_EQ(pages.StockCount(), 1u) << "the page gone did not give its pixels back";
       }
-      const wxImage strips = shown(cut.strips, bUsedPixels ? &stock : nullptr);
+      const wxImage strips = shown(cut.strips, bUsedPixels);
       ASSERT_EQ(whole.GetSize(), strips.GetSize());
       int differing = 0;
       for (int i = 0; i < n; ++i)

@@ -1,6 +1,6 @@
 // Pages drawn ahead of a turn: a page drawn ahead is what its own paint would draw, and drawing it leaves
 // the page shown (its entries' positions for the pointer, the highlights, the page number) untouched; a
-// page shown from kept pixels is measured into the state its paint would leave. And which pages are kept.
+// page shown from kept pixels is measured into the state its paint would leave.
 #include "shell/GraphPagesAhead.h"
 
 #include <gtest/gtest.h>
@@ -121,34 +121,6 @@ TEST_F(GraphWindowTest, NoPageIsDrawnAheadOfAPaginationNotCurrentOrOutsideThePag
   }
   layout.Invalidate();
   EXPECT_FALSE(PaintGraphPageAhead(*doc, dc, hover, kToday, layout, 4));
-}
-
-TEST(GraphPagesAheadStore, KeepsTheNeighboursDrawnWithTheHighlightsOfTheTurn) {
-  GraphPagesAhead<int> pages;
-  GraphHoverState none, pointed;
-  pointed.m_nHoverProtNo = 2;
-  EXPECT_EQ(pages.Wanted(3, 5, none), 4);
-  EXPECT_EQ(pages.Wanted(5, 5, none), 4);
-  EXPECT_EQ(pages.Wanted(1, 1, none), 0);
-  pages.Keep(4, none, 40);
-  EXPECT_EQ(pages.Wanted(3, 5, none), 2);
-  pages.Keep(2, none, 20);
-  EXPECT_EQ(pages.Wanted(3, 5, none), 0);
-  // Pages drawn with other highlights are not the pages to show now.
-  EXPECT_EQ(pages.Wanted(3, 5, pointed), 4);
-  EXPECT_EQ(pages.Take(4, pointed), std::nullopt);
-  EXPECT_EQ(pages.Wanted(3, 5, none), 4);  // and are forgotten when asked for
-  pages.Keep(4, pointed, 41);
-  pages.Keep(4, none, 42);  // a page drawn again replaces the one kept
-  EXPECT_EQ(pages.Take(4, none), 42);
-  EXPECT_EQ(pages.Take(4, none), std::nullopt);
-  // A turn to page 3 keeps pages 2 and 4 only.
-  pages.Keep(4, none, 40);
-  pages.Keep(5, none, 50);
-  pages.KeepNeighboursOf(3);
-  EXPECT_TRUE(pages.Holds(2, none));
-  EXPECT_TRUE(pages.Holds(4, none));
-  EXPECT_FALSE(pages.Holds(5, none));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The graph window as a user meets it with the pointer resting on the page: a scroll down and back up
-// (a wheel step, PageDown and PageUp) leaves the page as it was drawn, and a double click after a turn or a
-// scroll opens the entry whose date is under the pointer on the page then shown, or none.
+// (a wheel step, PageDown and PageUp) leaves the page as it was drawn, a double click after a turn or a
+// scroll opens the entry whose date is under the pointer on the page then shown, or none, and at a desktop
+// scale of 2 the page is the page of a scale of 1 with twice the pixels.
 #include <gtest/gtest.h>
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
@@ -9,7 +10,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,8 +22,10 @@
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
 #include "shell/GraphHover.h"
+#include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/TavimorDocument.h"
+#include "support/Likeness.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -276,6 +282,136 @@ TEST(Graph, ADoubleClickAfterATurnOrAScrollOpensTheEntryUnderThePointer) {
       EXPECT_NE(under, rested);
     }
   });
+}
+
+// What a run at one desktop scale saw of the graph window's first page, in window pixels.
+struct ScaledPage {
+  wxSize virtualSize;
+  std::vector<wxPoint> rows;  ///< the first date rows' top-left corners in the canvas
+  wxSize client;              ///< the canvas's client area
+  std::vector<double> grey;   ///< its grey levels, each window pixel the mean of its device pixels
+};
+
+void Save(const ScaledPage& page, const std::string& path) {
+  std::ofstream out(path);
+  out << page.virtualSize.x << ' ' << page.virtualSize.y << ' ' << page.client.x << ' ' << page.client.y
+      << ' ' << page.rows.size() << '\n';
+  for (const wxPoint& row : page.rows) out << row.x << ' ' << row.y << '\n';
+  for (double grey : page.grey) out << grey << '\n';
+}
+
+ScaledPage Load(const std::string& path) {
+  ScaledPage page;
+  std::ifstream in(path);
+  std::size_t rows = 0;
+  in >> page.virtualSize.x >> page.virtualSize.y >> page.client.x >> page.client.y >> rows;
+  page.rows.resize(rows);
+  for (wxPoint& row : page.rows) in >> row.x >> row.y;
+  for (double grey; in >> grey;) page.grey.push_back(grey);
+  return page;
+}
+
+// The main window's size in window pixels at both scales: big enough for every bar and pane to be laid out
+// without GTK's complaints, small enough for a screen of 2560 x 2048 at a scale of 2.
+const wxSize kScaledMainWindow(1260, 1000);
+
+// The sample's graph window in a main window of the same size in window pixels, run at a desktop scale of
+// nScale (on the same screen), as written to `path` by the run.
+ScaledPage PageAtScale(int nScale, const std::string& path) {
+  const char* before = std::getenv("GDK_SCALE");
+  const std::string kept = before ? before : "";
+  setenv("GDK_SCALE", std::to_string(nScale).c_str(), 1);
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    OpenGraphWindow(driver);
+    driver.Query([&driver] {
+      driver.Main().Maximize(false);
+      driver.Main().SetSize(wxRect(wxPoint(0, 0), kScaledMainWindow));
+    });
+    ASSERT_TRUE(ui::WaitFor(
+        [&] { return driver.Query([&driver] { return driver.Main().GetSize() == kScaledMainWindow; }); },
+        5s));
+    driver.Settle();
+    const PageShown shown = Shown(driver);
+    ScaledPage page = driver.Query([] {
+      ScaledPage facts;
+      CTavimorScrollView* view = GraphView();
+      facts.virtualSize = view->Canvas()->GetVirtualSize();
+      facts.client = view->Canvas()->GetClientSize();
+      CTavimorDoc& doc = view->Document()->Doc();
+      for (const auto& log : doc.m_LogList)
+        if (log->m_nGraphCurrentPageFlg == 1 && facts.rows.size() < 3) {
+          const CRect r = log->GetRectGraphLogDate();
+          facts.rows.push_back(view->ToClient({r.left, r.top}));
+        }
+      return facts;
+    });
+    const ui::Pixels pixels = PagePixels(driver, shown.canvas);
+    ui::Screenshot("graph-scale-" + std::to_string(nScale));
+    const int n = shown.nScale;
+    ASSERT_EQ(n, nScale);
+    for (int y = 0; y < page.client.y; ++y)
+      for (int x = 0; x < page.client.x; ++x) {
+        double grey = 0;
+        for (int dy = 0; dy < n; ++dy)
+          for (int dx = 0; dx < n; ++dx) {
+            const std::size_t i =
+                (static_cast<std::size_t>(y * n + dy) * static_cast<std::size_t>(pixels.rect.width) +
+                 static_cast<std::size_t>(x * n + dx)) *
+                3;
+            grey += pixels.rgb[i] + pixels.rgb[i + 1] + pixels.rgb[i + 2];
+          }
+        page.grey.push_back(grey / (3.0 * n * n));
+      }
+    Save(page, path);
+  });
+  if (before) {
+    setenv("GDK_SCALE", kept.c_str(), 1);
+  } else {
+    unsetenv("GDK_SCALE");
+  }
+  return Load(path);
+}
+
+// At a desktop scale of 2 the page has the size and places of a scale of 1 in window pixels, and the screen,
+// halved, shows the same page: texts, marks and rows as large as at a scale of 1, drawn with twice the
+// pixels.
+TEST(Graph, AtADesktopScaleOf2ThePageIsTheScale1PageWithTwiceThePixels) {
+  int nScreenX = 0, nScreenY = 0;
+  std::istringstream(ui::Shell("xdotool getdisplaygeometry")) >> nScreenX >> nScreenY;
+  if (nScreenX < 2 * kScaledMainWindow.x + 40 || nScreenY < 2 * kScaledMainWindow.y + 48)
+    GTEST_SKIP() << "a screen of " << nScreenX << " x " << nScreenY
+                 << " has no room for the main window at a "
+                 << "scale of 2 (the run on a screen of 2560 x 2048 has)";
+  char folder[] = "/tmp/tavimor-ui-scales-XXXXXX";
+  ASSERT_NE(mkdtemp(folder), nullptr);
+  const ScaledPage one = PageAtScale(1, std::string(folder) + "/scale-1.txt");
+  const ScaledPage two = PageAtScale(2, std::string(folder) + "/scale-2.txt");
+  std::filesystem::remove_all(folder);
+  ASSERT_FALSE(one.grey.empty());
+  ASSERT_FALSE(two.grey.empty());
+  // Window pixels as "x,y".
+  const auto text = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+  EXPECT_EQ(text(two.virtualSize.x, two.virtualSize.y), text(one.virtualSize.x, one.virtualSize.y))
+      << "the page's size";
+  ASSERT_EQ(one.rows.size(), 3u);
+  ASSERT_EQ(two.rows.size(), 3u);
+  for (std::size_t i = 0; i < one.rows.size(); ++i)
+    EXPECT_EQ(text(two.rows[i].x, two.rows[i].y), text(one.rows[i].x, one.rows[i].y)) << "date row " << i + 1;
+  // The two windows may be laid out a pixel apart: the part of the page both show.
+  const int width = std::min(one.client.x, two.client.x), height = std::min(one.client.y, two.client.y);
+  EXPECT_GT(width, 400);
+  EXPECT_GT(height, 200);
+  std::vector<double> a, b;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      a.push_back(one.grey[static_cast<std::size_t>(y * one.client.x + x)]);
+      b.push_back(two.grey[static_cast<std::size_t>(y * two.client.x + x)]);
+    }
+  const double likeness =
+      testsupport::Correlation(testsupport::Softened(a, width), testsupport::Softened(b, width));
+  std::printf("the page at a scale of 2, halved, against scale 1: correlation %.3f\n", likeness);
+  EXPECT_GT(likeness, 0.85);
 }
 
 }  // namespace

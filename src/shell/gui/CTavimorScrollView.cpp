@@ -1,6 +1,5 @@
 #include "shell/gui/CTavimorScrollView.h"
 
-#include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/print.h>
@@ -93,19 +92,18 @@ TavimorDocument* CTavimorScrollView::Document() const {
 
 wxScrolledCanvas* CTavimorScrollView::Canvas() const { return m_canvas; }
 
-double CTavimorScrollView::Scale() const {
-  wxClientDC dc(m_canvas);
-  return WxPainter::ScreenScale(dc);
-}
+double CTavimorScrollView::Scale() const { return WxPainter::ScreenScale(*m_canvas); }
 
-std::string CTavimorScrollView::PageKey() const {
+GraphPageKey CTavimorScrollView::PageKey() const {
   TavimorDocument* document = Document();
   const COleDateTime now = COleDateTime::GetCurrentTime();
-  wxClientDC dc(m_canvas);
-  return std::to_string(document ? document->Doc().Revision() : 0) + ' ' + std::to_string(now.GetYear()) +
-         '.' + std::to_string(now.GetMonth()) + '.' + std::to_string(now.GetDay()) + ' ' +
-         std::to_string(dc.GetPPI().GetWidth()) + ' ' + std::to_string(m_canvas->GetContentScaleFactor()) +
-         ' ' + wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfoDesc().utf8_string();
+  GraphPageKey key;
+  key.nRevision = document ? document->Doc().Revision() : 0;
+  key.nDay = now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
+  key.dScale = m_canvas->GetContentScaleFactor();
+  key.dResolution = WxPainter::ScreenResolution(*m_canvas);
+  key.strFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfoDesc().utf8_string();
+  return key;
 }
 
 CPoint CTavimorScrollView::ToPage(wxPoint client) const {
@@ -132,7 +130,7 @@ void CTavimorScrollView::SetScrollSizes() {
 void CTavimorScrollView::OnDraw(wxDC* dc) {
   TavimorDocument* document = Document();
   if (!document) return;
-  WxPainter painter(*dc, WxPainter::ScreenScale(*dc));
+  WxPainter painter(*dc, Scale());
   PaintGraphPage(document->Doc(), painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
 }
 
@@ -145,7 +143,7 @@ bool CTavimorScrollView::DrawAhead() {
   const int page = m_canvas->PageAheadWanted(CurrentGraphPage(doc), CurrentGraphPageCount(doc), m_hover);
   if (page == 0) return false;
   return m_canvas->DrawAhead(page, m_hover, [&](wxDC& dc) {
-    WxPainter painter(dc, WxPainter::ScreenScale(dc));
+    WxPainter painter(dc, Scale());
     return PaintGraphPageAhead(doc, painter, m_hover, COleDateTime::GetCurrentTime(), m_layout, page);
   });
 }
@@ -195,7 +193,6 @@ wxPrintout* CTavimorScrollView::OnCreatePrintout() {
 
 void CTavimorScrollView::Invalidate(const std::vector<GraphInvalidation>& rects) {
   if (rects.empty()) return;
-  // The scale once for all the rectangles: each reading of it makes a DC.
   const double scale = Scale();
   const auto toClient = [this, scale](CPoint page) {
     return m_canvas->CalcScrolledPosition(
@@ -310,7 +307,7 @@ void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   }
   if (turn && (after & kGraphAfterRepaint)) {
     m_canvas->TurnPage(from, left, CurrentGraphPage(doc), m_hover, [&](wxDC& dc) {
-      WxPainter painter(dc, WxPainter::ScreenScale(dc));
+      WxPainter painter(dc, Scale());
       MeasureGraphPage(doc, painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
     });
   } else if (after & kGraphAfterRepaint) {

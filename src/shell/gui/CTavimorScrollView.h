@@ -10,6 +10,7 @@
 #include "document/GraphPageLayout.h"
 #include "document/GraphWindowPage.h"
 #include "shell/GraphHover.h"
+#include "shell/GraphPageKey.h"
 #include "shell/gui/CommandRouting.h"
 
 class GraphCanvas;
@@ -34,9 +35,9 @@ class CTavimorScrollView : public wxView {
   wxScrolledCanvas* Canvas() const;
   const GraphHoverState& Hover() const { return m_hover; }
   /// What a kept page is drawn from: the book's revision, today's date (the page's footer), the screen's
-  /// resolution and scale, and the desktop's font.
-  std::string PageKey() const;
-  /// Pixels per 0.1 mm on the screen.
+  /// resolution and scale, and the desktop's font (no axis highlight).
+  GraphPageKey PageKey() const;
+  /// Window pixels per 0.1 mm: the page's mapping on the screen, for drawing and the pointer alike.
   double Scale() const;
   /// A client pixel as a page point, and back.
   CPoint ToPage(wxPoint client) const;

@@ -4,6 +4,7 @@
 #include <wx/dcclient.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/GraphHover.h"
 #include "shell/gui/CTavimorScrollView.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-// Pages drawn ahead are kept up to 16 MiB each in device pixels (the default page is about 4 MiB at
-// scale 1); a page zoomed bigger is drawn when it is turned to.
-constexpr long long kMaxAheadPixels = 4LL * 1024 * 1024;
 // How long the page must have been on the screen with the pointer still before the pages next to it are
 // drawn: longer than between two turns of a held or tapped key, or two moves of a moving pointer.
 constexpr int kRestMs = 250;
@@ -23,7 +21,7 @@ constexpr int kAheadPauseMs = 20;
 }  // namespace
 
 GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
-    : wxScrolledCanvas(parent, wxID_ANY), m_view(view), m_page(&m_stock), m_rest(this) {
+    : wxScrolledCanvas(parent, wxID_ANY), m_view(view), m_rest(this) {
   SetBackgroundColour(*wxWHITE);
   // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
   // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
@@ -54,9 +52,15 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   });
 }
 
-wxSize GraphCanvas::PageSize() const {
+CSize GraphCanvas::PageSize() const {
   const wxSize client = GetClientSize(), page = GetVirtualSize();
   return {std::max(client.x, page.x), std::max(client.y, page.y)};
+}
+
+GraphPageKey GraphCanvas::KeyFor(const GraphHoverState& hover) const {
+  GraphPageKey key = m_view->PageKey();
+  key.pAxis = hover.m_pMesureLineSelect;
+  return key;
 }
 
 void GraphCanvas::OnPaint(wxPaintEvent&) {
@@ -64,8 +68,14 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
   DoPrepareDC(dc);
   const wxRect box = GetUpdateRegion().GetBox();
   const wxRect area(CalcUnscrolledPosition(box.GetPosition()), box.GetSize());
-  m_page.KeepFor(m_view->PageKey());
-  m_page.Paint(dc, area, PageSize(), [this](wxDC& target) { m_view->OnDraw(&target); });
+  const auto draw = [this](wxDC& target) { m_view->OnDraw(&target); };
+  // A page too big to keep is drawn straight onto the window.
+  if (GraphPageBitmap* page = m_pages.Show(KeyFor(m_view->Hover()), PageSize(), GetContentScaleFactor())) {
+    page->Draw(area, draw);
+    page->CopyTo(dc, area);
+  } else {
+    draw(dc);
+  }
   m_view->RefreshStatus();
   m_bPaintDue = false;
   m_view->HoverAgainIfDue();
@@ -77,8 +87,7 @@ void GraphCanvas::RestAgain() { m_rest.StartOnce(kRestMs); }
 void GraphCanvas::OnRest(wxTimerEvent&) {
   // A paint still to come, or the page hidden: its next paint waits for a rest again.
   if (m_bPaintDue || !IsShownOnScreen()) return;
-  const std::string key = m_view->PageKey();
-  m_ahead.ForgetIf([&key](const GraphPageBitmap& page) { return page.Key() != key; });
+  m_pages.ForgetStale(KeyFor(m_view->Hover()));
   if (m_view->DrawAhead()) m_rest.StartOnce(kAheadPauseMs);
 }
 
@@ -90,11 +99,10 @@ void GraphCanvas::ScrollWindow(int dx, int dy, const wxRect* rect) {
 void GraphCanvas::Refresh(bool eraseBackground, const wxRect* rect) {
   // A part of the page is a hover's highlights, which the pages drawn ahead do not show; the whole page
   // is a change of what every page shows.
-  if (rect) {
-    m_page.MarkStale(wxRect(CalcUnscrolledPosition(rect->GetPosition()), rect->GetSize()));
-  } else {
-    m_page.MarkAllStale();
-    m_ahead.Clear();
+  if (!rect) {
+    m_pages.ForgetAll();
+  } else if (GraphPageBitmap* page = m_pages.ShownPage()) {
+    page->MarkStale(wxRect(CalcUnscrolledPosition(rect->GetPosition()), rect->GetSize()));
   }
   m_bPaintDue = true;
   wxScrolledCanvas::Refresh(eraseBackground, rect);
@@ -102,35 +110,30 @@ void GraphCanvas::Refresh(bool eraseBackground, const wxRect* rect) {
 
 void GraphCanvas::TurnPage(int nFrom, const GraphHoverState& left, int nTo, const GraphHoverState& hover,
                            const std::function<void(wxDC&)>& measure) {
-  const wxSize size = PageSize();
   // The page left is kept only as drawn without an entry under the pointer, as pages are drawn ahead.
-  if (m_page.Holds(size) && left == AxisHighlightOf(left)) m_ahead.Keep(nFrom, left, m_page);
-  std::optional<GraphPageBitmap> kept = m_ahead.Take(nTo, AxisHighlightOf(hover));
-  m_ahead.KeepNeighboursOf(nTo);
-  // A page of its own: the one left shares its pixels with the page kept for a turn back.
-  m_page = GraphPageBitmap(&m_stock);
-  if (kept && kept->Holds(size) && kept->Key() == m_view->PageKey()) {
-    m_page = *kept;
-    kept.reset();  // the pixels are this page's alone again before a DC takes them
-    m_page.Measure(measure);
-  }
+  if (GraphPageBitmap* shown = m_pages.Turn(nFrom, left == AxisHighlightOf(left), nTo, KeyFor(hover),
+                                            PageSize(), GetContentScaleFactor()))
+    shown->Measure(measure);
   m_bPaintDue = true;
   wxScrolledCanvas::Refresh(false);
 }
 
 int GraphCanvas::PageAheadWanted(int nShown, int nPages, const GraphHoverState& hover) const {
-  const wxSize size = PageSize();
-  if (GraphPageBitmap::DevicePixels(size, GetContentScaleFactor()) > kMaxAheadPixels) return 0;
-  return m_ahead.Wanted(nShown, nPages, AxisHighlightOf(hover));
+  return m_pages.Wanted(nShown, nPages, KeyFor(hover), PageSize(), GetContentScaleFactor());
 }
 
 bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw) {
-  GraphPageBitmap page(&m_stock);
-  page.KeepFor(m_view->PageKey());
-  bool drawn = false;
-  const wxRect shown(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize());
+  const CSize size = PageSize();
   const double scale = GetContentScaleFactor();
-  if (!page.Draw(shown, PageSize(), scale, [&](wxDC& dc) { drawn = draw(dc); }) || !drawn) return false;
-  m_ahead.Keep(nPage, AxisHighlightOf(hover), page);
+  if (!m_pages.Keeps(size, scale)) return false;
+  GraphPageBitmap page = m_pages.Take(size, scale);
+  bool drawn = false;
+  page.Draw(wxRect(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize()),
+            [&](wxDC& dc) { drawn = draw(dc); });
+  if (!drawn) {
+    m_pages.Give(std::move(page));
+    return false;
+  }
+  m_pages.Keep(nPage, KeyFor(hover), std::move(page));
   return true;
 }

@@ -8,8 +8,7 @@
 #include <functional>
 
 #include "document/GraphWindowPage.h"
-#include "shell/GraphPagesAhead.h"
-#include "shell/gui/GraphBitmapStock.h"
+#include "shell/GraphPageCache.h"
 #include "shell/gui/GraphPageBitmap.h"
 
 class CTavimorScrollView;
@@ -34,11 +33,13 @@ class GraphCanvas : public wxScrolledCanvas {
   /// shows, and keeps it under `hover`; false when nothing was kept.
   bool DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw);
   /// Whether page nPage is kept drawn for a turn to it (drawn ahead, or the page left).
-  bool KeepsPage(int nPage) const { return m_ahead.Holds(nPage); }
+  bool KeepsPage(int nPage) const { return m_pages.Holds(nPage); }
 
  private:
-  /// The page's size in pixels: it fills the window when the window is the bigger.
-  wxSize PageSize() const;
+  /// The page's size in window pixels: it fills the window when the window is the bigger.
+  CSize PageSize() const;
+  /// What the pages are drawn from now, under the axis highlight of `hover`.
+  GraphPageKey KeyFor(const GraphHoverState& hover) const;
   void OnPaint(wxPaintEvent& event);
   /// The page shown was painted, or the pointer moved: the pages ahead wait for a rest from now.
   void RestAgain();
@@ -47,10 +48,7 @@ class GraphCanvas : public wxScrolledCanvas {
   void OnRest(wxTimerEvent& event);
 
   CTavimorScrollView* m_view;
-  /// Before the pages, which give their pixels back to it as they go.
-  GraphBitmapStock m_stock;
-  GraphPageBitmap m_page;
-  GraphPagesAhead<GraphPageBitmap> m_ahead;
+  GraphPageCache<GraphPageBitmap> m_pages;
   /// A repaint was asked for and has not come yet: nothing is drawn ahead before it.
   bool m_bPaintDue = true;
   /// Runs once, when the user has let the page be for a while: drawing ahead while the user turns pages

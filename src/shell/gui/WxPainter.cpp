@@ -107,8 +107,12 @@ WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin)
   const wxString kind = m_dc.GetImpl()->GetClassInfo()->GetClassName();
   // GTK's window, client, paint and memory DCs are all cairo's graphics-context DC; printers have their own.
   m_bKeepLayouts = kind == wxS("wxGCDCImpl");
-  m_strSurface = kind.utf8_string() + ' ' + std::to_string(m_dc.GetPPI().GetWidth()) + ' ' +
-                 std::to_string(userX) + ' ' + std::to_string(userY) + '\n';
+  // A window's DC and a bitmap's lay texts out with their own font options: at a desktop scale of 2 the
+  // window's are wider, and a page too big to keep, drawn on the window, measured with a kept page's widths
+  // pushed right-aligned texts out of their boxes.
+  m_strSurface = kind.utf8_string() + (m_dc.GetWindow() ? " window " : " bitmap ") +
+                 std::to_string(m_dc.GetPPI().GetWidth()) + ' ' + std::to_string(userX) + ' ' +
+                 std::to_string(userY) + '\n';
   // A printer's DC reports its clip its own way: a printed page is drawn whole.
   if (wxRect clip; m_bKeepLayouts && m_dc.GetClippingBox(clip)) m_clip = clip;
 }
@@ -121,6 +125,13 @@ wxRect WxPainter::StrokeBounds(std::span<const wxPoint> points) const {
   for (const wxPoint& p : points) box.Union(wxRect(p, wxSize(1, 1)));
   // Round caps and joins reach half a pen beyond the points; a pixel more for antialiasing.
   return box.Inflate(m_nPenWidth / 2 + 2);
+}
+
+double WxPainter::ScreenResolution(const wxWindow& window) {
+  // wx 3.2 on GTK 3 reports the device's resolution (192 at a desktop scale of 2, for the window's DCs and
+  // for bitmaps made at that scale alike), while GTK maps every window pixel onto scale device pixels:
+  // a page drawn at the device's resolution came out twice as large.
+  return window.GetDPI().GetWidth() / window.GetContentScaleFactor();
 }
 
 int WxPainter::Pixels(int nUnits) const { return static_cast<int>(std::lround(nUnits * m_dScale)); }

@@ -1,7 +1,8 @@
 #pragma once
 // The graph page's painter on a wxDC: page units of 0.1 mm with y upwards become pixels with y
 // downwards. The DC stays in wxMM_TEXT (the logical mapping modes mirror text and break bitmaps on
-// GTK3); the scale is the caller's: the screen's dpi / 254, or a bitmap's chosen dpi / 254.
+// GTK3); the scale is the caller's: the screen's dpi in window pixels / 254 for the window and the pages
+// it keeps, the paper's or the preview's own for a printout.
 #include <optional>
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 
 // The core's BOOL constants come before GTK's TRUE and FALSE macros.
 #include <wx/dc.h>
+#include <wx/window.h>
 
 #include "graph/Painter.h"
 
@@ -31,8 +33,10 @@ class WxPainter : public Painter {
   void TextInBox(const CRect& box, unsigned nFormat, std::string_view text) override;
   CSize TextExtent(std::string_view text) override;
 
-  /// Pixels per 0.1 mm of a window's DC: its dpi / 254.
-  static double ScreenScale(const wxDC& dc) { return dc.GetPPI().GetWidth() / 254.0; }
+  /// The screen's pixels an inch under `window`, counted in window pixels: the same at every desktop scale.
+  static double ScreenResolution(const wxWindow& window);
+  /// Window pixels per 0.1 mm: the screen's resolution / 254.
+  static double ScreenScale(const wxWindow& window) { return ScreenResolution(window) / 254.0; }
   /// The face to use for a stored face: itself when installed, else an installed Japanese face
   /// (a proportional one for a proportional stored face), else the system's default (empty).
   static wxString InstalledFace(const std::string& strFace);
@@ -66,7 +70,8 @@ class WxPainter : public Painter {
   std::optional<wxRect> m_clip;
   /// The width in pixels of the pen set last.
   int m_nPenWidth = 1;
-  /// The kind of DC, its resolution and scale: what text extents depend on besides the font.
+  /// The kind of DC (a window's or a bitmap's), its resolution and scale: what text extents depend on
+  /// besides the font.
   std::string m_strSurface;
   /// A screen's or a bitmap's DC, which draws its texts through cairo and Pango as this painter can.
   bool m_bKeepLayouts = false;

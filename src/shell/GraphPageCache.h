@@ -1,0 +1,206 @@
+#pragma once
+// The graph window's kept pages behind one object: the page shown (a paint with nothing changed is a
+// copy), the pages next to it drawn ahead of a turn, and a stock of the pixels of pages no longer kept,
+// which the next page of that size and scale takes (a new bitmap's memory is faulted in and zeroed by
+// the system, which cost as much as drawing the page). All within one budget of bytes that is the same
+// at every desktop scale.
+//
+// Page holds one page's pixels and which of them are stale (the window's bitmap; a plain record in tests):
+//   static Page Made(CSize size, double scale)  new pixels: size window pixels of scale device pixels each
+//   CSize Size() const; double Scale() const    what it was made with
+//   void MarkAllStale()                         nothing of it is worth showing any more
+// Pages are moved, never copied: the pixels of each belong to one page.
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/Types.h"
+#include "shell/GraphPageKey.h"
+
+template <class Page>
+class GraphPageCache {
+ public:
+  /// The bytes of pixels kept at most.
+  static constexpr long long kBudgetBytes = 128LL * 1024 * 1024;
+  /// Pixels of pages gone, kept for the next pages: a turn and a page drawn ahead take one each.
+  static constexpr std::size_t kMaxStock = 2;
+
+  explicit GraphPageCache(long long nBudgetBytes = kBudgetBytes) : m_nBudget(nBudgetBytes) {}
+
+  /// The bytes of a page of `size` window pixels at `scale` device pixels a window pixel.
+  static long long Bytes(CSize size, double scale) {
+    const auto device = [scale](int n) { return static_cast<long long>(std::ceil(n * scale)); };
+    return device(size.cx) * device(size.cy) * 4;
+  }
+  /// Whether a page that big is kept, shown or drawn ahead: so long as the page shown, the two drawn
+  /// ahead and one in the stock fit the budget. A bigger page is drawn straight onto the window.
+  bool Keeps(CSize size, double scale) const {
+    return size.cx > 0 && size.cy > 0 && Bytes(size, scale) * 4 <= m_nBudget;
+  }
+
+  /// The page shown kept for `key` at that size and scale, to draw its stale parts into and copy: the
+  /// one kept when it has that size and scale (all stale when drawn from anything but `key`; the axis
+  /// highlight aside, which the window redraws where it changes), else pixels from the stock or new ones.
+  /// Null, with nothing kept, for a page too big to keep.
+  Page* Show(const GraphPageKey& key, CSize size, double scale) {
+    if (!Keeps(size, scale)) {
+      DropShown();
+      return nullptr;
+    }
+    if (m_shown && Fits(m_shown->page, size, scale)) {
+      if (!m_shown->key.SameDrawing(key)) m_shown->page.MarkAllStale();
+      m_shown->key = key;
+    } else {
+      DropShown();
+      m_shown.emplace(Shown{key, Take(size, scale)});
+    }
+    return &m_shown->page;
+  }
+  /// The page shown as kept, or null.
+  Page* ShownPage() { return m_shown ? &m_shown->page : nullptr; }
+
+  /// A change of what every page shows: the pages drawn ahead go, the page shown is stale as a whole.
+  void ForgetAll() {
+    ForgetAheadIf([](const Ahead&) { return true; });
+    if (m_shown) m_shown->page.MarkAllStale();
+  }
+
+  /// A turn from page nFrom to nTo, shown for `key` at that size and scale. The page shown is kept for a
+  /// turn back when `bKeepLeft` (it shows no entry under the pointer, as pages drawn ahead do). The page
+  /// nTo, when kept for `key` at that size and scale, becomes the page shown and is returned; else null,
+  /// and the next paint draws it. Only the pages next to nTo stay kept.
+  Page* Turn(int nFrom, bool bKeepLeft, int nTo, const GraphPageKey& key, CSize size, double scale) {
+    std::optional<Shown> left = std::exchange(m_shown, std::nullopt);
+    if (left && bKeepLeft && Fits(left->page, size, scale)) {
+      Keep(nFrom, left->key, std::move(left->page));
+    } else if (left) {
+      Give(std::move(left->page));
+    }
+    std::optional<Page> kept = TakeKept(nTo, key);
+    ForgetAheadIf([nTo](const Ahead& ahead) { return ahead.nPage != nTo - 1 && ahead.nPage != nTo + 1; });
+    if (!kept) return nullptr;
+    if (!Fits(*kept, size, scale)) {
+      Give(std::move(*kept));
+      return nullptr;
+    }
+    m_shown.emplace(Shown{key, std::move(*kept)});
+    return &m_shown->page;
+  }
+
+  /// The page to draw ahead of nShown (of nPages) for `key` at that size and scale: the next one, then
+  /// the one before, unless kept; 0 when both are, or when a page that big is not kept.
+  int Wanted(int nShown, int nPages, const GraphPageKey& key, CSize size, double scale) const {
+    if (!Keeps(size, scale)) return 0;
+    for (int n : {nShown + 1, nShown - 1})
+      if (n >= 1 && n <= nPages && !Holds(n, key)) return n;
+    return 0;
+  }
+  /// Pixels for a page of that size and scale, all stale: the stock's when it has that size and scale,
+  /// else new ones, for which the stock makes room within the budget.
+  Page Take(CSize size, double scale) {
+    for (auto it = m_stock.begin(); it != m_stock.end(); ++it)
+      if (Fits(*it, size, scale)) {
+        Page page = std::move(*it);
+        m_stock.erase(it);
+        page.MarkAllStale();
+        return page;
+      }
+    while (!m_stock.empty() && BytesHeld() + Bytes(size, scale) > m_nBudget) m_stock.erase(m_stock.begin());
+    return Page::Made(size, scale);
+  }
+  /// Keeps `page` as page nPage drawn for `key`, in place of any kept as nPage before.
+  void Keep(int nPage, const GraphPageKey& key, Page page) {
+    for (Ahead& ahead : m_ahead)
+      if (ahead.nPage == nPage) {
+        Give(std::exchange(ahead.page, std::move(page)));
+        ahead.key = key;
+        return;
+      }
+    m_ahead.push_back(Ahead{nPage, key, std::move(page)});
+  }
+  /// Puts the pixels of a page no longer wanted into the stock, which keeps the newest within the budget.
+  void Give(Page page) {
+    m_stock.push_back(std::move(page));
+    while (!m_stock.empty() && (m_stock.size() > kMaxStock || BytesHeld() > m_nBudget))
+      m_stock.erase(m_stock.begin());
+  }
+  /// Forgets the pages drawn ahead from anything but `key` (the axis highlight aside): a change no
+  /// repaint announced, such as a new day.
+  void ForgetStale(const GraphPageKey& key) {
+    ForgetAheadIf([&key](const Ahead& ahead) { return !ahead.key.SameDrawing(key); });
+  }
+
+  /// Whether page nPage is kept for a turn to it, for any key, or for `key`.
+  bool Holds(int nPage) const {
+    for (const Ahead& ahead : m_ahead)
+      if (ahead.nPage == nPage) return true;
+    return false;
+  }
+  bool Holds(int nPage, const GraphPageKey& key) const {
+    for (const Ahead& ahead : m_ahead)
+      if (ahead.nPage == nPage && ahead.key == key) return true;
+    return false;
+  }
+  /// The bytes of every page held: shown, ahead and in the stock.
+  long long BytesHeld() const {
+    long long bytes = m_shown ? BytesOf(m_shown->page) : 0;
+    for (const Ahead& ahead : m_ahead) bytes += BytesOf(ahead.page);
+    for (const Page& page : m_stock) bytes += BytesOf(page);
+    return bytes;
+  }
+  std::size_t StockCount() const { return m_stock.size(); }
+
+ private:
+  struct Shown {
+    GraphPageKey key;
+    Page page;
+  };
+  struct Ahead {
+    int nPage;
+    GraphPageKey key;
+    Page page;
+  };
+
+  static bool Fits(const Page& page, CSize size, double scale) {
+    return page.Size() == size && page.Scale() == scale;
+  }
+  static long long BytesOf(const Page& page) { return Bytes(page.Size(), page.Scale()); }
+
+  /// Takes out the page kept as nPage when drawn for `key`; one drawn for another key goes to the stock.
+  std::optional<Page> TakeKept(int nPage, const GraphPageKey& key) {
+    for (auto it = m_ahead.begin(); it != m_ahead.end(); ++it)
+      if (it->nPage == nPage) {
+        Ahead ahead = std::move(*it);
+        m_ahead.erase(it);
+        if (ahead.key == key) return std::move(ahead.page);
+        Give(std::move(ahead.page));
+        return std::nullopt;
+      }
+    return std::nullopt;
+  }
+  /// Forgets the pages drawn ahead for which gone(ahead) holds, their pixels into the stock.
+  template <class Gone>
+  void ForgetAheadIf(Gone gone) {
+    std::vector<Ahead> all = std::exchange(m_ahead, {});
+    std::vector<Page> given;
+    for (Ahead& ahead : all) {
+      if (gone(ahead)) {
+        given.push_back(std::move(ahead.page));
+      } else {
+        m_ahead.push_back(std::move(ahead));
+      }
+    }
+    for (Page& page : given) Give(std::move(page));
+  }
+  void DropShown() {
+    if (std::optional<Shown> shown = std::exchange(m_shown, std::nullopt)) Give(std::move(shown->page));
+  }
+
+  long long m_nBudget;
+  std::optional<Shown> m_shown;
+  std::vector<Ahead> m_ahead;
+  /// Oldest first.
+  std::vector<Page> m_stock;
+};
