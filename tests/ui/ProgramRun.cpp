@@ -82,9 +82,9 @@ struct RunState {
   std::function<void(Driver&)> steps;
   Driver driver;
   int reportFd;
-  std::mutex mutex;
-  LogRecorder* log = nullptr;              ///< until the program ends
-  std::vector<std::string> problemsAtEnd;  ///< what it had logged when it ended
+  std::mutex mutex{};
+  LogRecorder* log = nullptr;                ///< until the program ends
+  std::vector<std::string> problemsAtEnd{};  ///< what it had logged when it ended
   std::atomic<bool> endAllowed = false;
   std::atomic<bool> ended = false;
 };
