@@ -236,7 +236,8 @@ bool Driver::WaitForNoOtherWindow(std::chrono::milliseconds limit) {
 }
 
 void RunProgram(const std::string& home, const std::vector<std::string>& args,
-                const std::function<void(Driver&)>& steps, std::chrono::seconds limit) {
+                const std::function<void(Driver&)>& steps, std::chrono::seconds limit,
+                const std::vector<std::string>& environment) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   std::fflush(nullptr);
@@ -252,6 +253,7 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
       dup2(errors, 2);
     RecordGLibMessages();
     for (const std::string& entry : RunEnvironment(home)) putenv(strdup(entry.c_str()));
+    for (const std::string& entry : environment) putenv(strdup(entry.c_str()));
     std::filesystem::current_path(home);
     std::vector<std::string> argvText = {TAVIMOR_PROGRAM};
     argvText.insert(argvText.end(), args.begin(), args.end());
