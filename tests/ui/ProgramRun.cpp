@@ -19,6 +19,7 @@
 #include "gtk/GLibMessages.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
+#include "ui/RunningWork.h"
 
 extern char** environ;
 
@@ -133,6 +134,12 @@ class ScenarioApp : public CTavimorApp {
     if (!CTavimorApp::OnInit()) return false;
     std::thread([run = &m_run] { RunSteps(*run); }).detach();
     return true;
+  }
+
+  // GTK's complaints are told with the action that was running.
+  void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override {
+    const ActionNote note(event);
+    CTavimorApp::CallEventHandler(handler, functor, event);
   }
 
   int OnExit() override {
@@ -251,7 +258,7 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
     if (const int errors = open((home + kStderrName).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         errors >= 0)
       dup2(errors, 2);
-    RecordGLibMessages();
+    RecordGLibMessages(WhatRunsNow);
     for (const std::string& entry : RunEnvironment(home)) putenv(strdup(entry.c_str()));
     for (const std::string& entry : environment) putenv(strdup(entry.c_str()));
     std::filesystem::current_path(home);
