@@ -103,8 +103,9 @@ TEST_F(ChangedOnDiskTest, AFileReplacedSinceTheOpenIsWrittenOverOnlyWhenTheUserS
     } else {
       EXPECT_EQ(testenv::ReadFile(book), theirs) << "the other program's book stays";
     }
-    if (c.pathAfter != std::string("book.car"))
+    if (c.pathAfter != std::string("book.car")) {
       EXPECT_EQ(Description(Path(c.pathAfter)), "added in the window");
+    }
     EXPECT_EQ(TemporaryFiles(), 0);
     // The next case starts from a book that has just saved its file.
     doc = NewDoc();

@@ -62,6 +62,20 @@ MenuBarWidgets MenuBarAsShown(const wxMenuBar& bar) {
   return shown;
 }
 
+wxRect NotebookTabOnScreen(const wxWindow& notebook, const wxWindow& page) {
+  GtkWidget* widget = Widget(notebook);
+  if (!GTK_IS_NOTEBOOK(widget)) return {};
+  GtkWidget* label = gtk_notebook_get_tab_label(GTK_NOTEBOOK(widget), Widget(page));
+  if (label == nullptr || !gtk_widget_get_mapped(label)) return {};
+  GtkWidget* toplevel = gtk_widget_get_toplevel(label);
+  GtkAllocation allocation{};
+  gtk_widget_get_allocation(label, &allocation);
+  int x = 0, y = 0, originX = 0, originY = 0;
+  gtk_widget_translate_coordinates(label, toplevel, 0, 0, &x, &y);
+  if (GdkWindow* window = gtk_widget_get_window(toplevel)) gdk_window_get_origin(window, &originX, &originY);
+  return wxRect(originX + x, originY + y, allocation.width, allocation.height);
+}
+
 void SyncWithXServer() { gdk_display_sync(gdk_display_get_default()); }
 
 }  // namespace gtktest

@@ -1,7 +1,7 @@
 #pragma once
 // What GTK itself knows of wx's windows, for the tests and benchmarks that check what wx does not tell:
 // the keyboard focus as GTK moves it, a window's input method and X window, a menu bar's items as shown,
-// and the X server's queue.
+// a notebook's tabs, and the X server's queue.
 #include <wx/gdicmn.h>
 
 #include <string>
@@ -37,6 +37,10 @@ struct MenuBarWidgets {
   std::vector<std::string> labels;  // its items' labels, with GTK's mnemonic marks
 };
 MenuBarWidgets MenuBarAsShown(const wxMenuBar& bar);
+
+/// Where the tab of a notebook's page is on the screen (the notebook a wxNotebook or the main window's
+/// document area, the page one of its windows); empty when the tab is not shown.
+wxRect NotebookTabOnScreen(const wxWindow& notebook, const wxWindow& page);
 
 /// Waits until the X server has done what was sent to it.
 void SyncWithXServer();

@@ -5,17 +5,21 @@
 #include <wx/imaglist.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
+#include <wx/versioninfo.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ShellTestSupport.h"
+#include "platform/LoadedRelease.h"
 #include "widgets/gui/ListRowPainter.h"
 #include "widgets/gui/VirtualListCtrl.h"
+#include "widgets/gui/gtk/GtkVersion.h"
 
 namespace guitest {
 namespace {
@@ -214,6 +218,21 @@ TEST_P(CellTextsTest, TheListPaintsItsRowsAsWxWould) {
     EXPECT_TRUE(own == byWx);
     EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), nRows ? 0 : -1);
   }
+}
+
+// The running wx as the gate reads it without running a program (the releases its libraries name) is the
+// one wx reports of itself (through its platform information, which runs uname and lsb_release).
+TEST(ListRowPaintGateHere, TheRunningWxIsTheOneWxReports) {
+  const wxVersionInfo reported = wxGetLibraryVersionInfo();
+  const std::optional<platform::Release> read = platform::NewestLoadedRelease("WXU_");
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->nMajor, reported.GetMajor());
+  EXPECT_EQ(read->nMinor, reported.GetMinor());
+  EXPECT_EQ(read->nMicro, reported.GetMicro());
+  const gtk_parts::GtkVersion gtk = gtk_parts::RunningGtkVersion();
+  EXPECT_EQ(ListRowPainter::ProvenHere(),
+            ListRowPainter::ProvenOn({reported.GetMajor(), reported.GetMinor(), reported.GetMicro()},
+                                     {gtk.nMajor, gtk.nMinor, gtk.nMicro}));
 }
 
 // Where the own paint was not proven to draw as wx does (another wx or GTK), or where it would not (rows

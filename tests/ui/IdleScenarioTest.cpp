@@ -12,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "gtk/GLibMessages.h"
+#include "gtk/ToolkitDialogs.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorView.h"
@@ -132,6 +134,7 @@ TEST(Idle, NoProcessorTimeAtRestAfterALongSession) {
       home, {home + "sample.car"},
       [&](Driver& driver) {
         ui::ParkPointer();  // a pointer over the window would wake the program
+        driver.Query([] { gtktest::WatchPrinterDialogs(); });
         ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
         const TabRow row = ListTabRow(driver);
         ASSERT_GT(row.middles.size(), 1u) << "no list tabs";
@@ -157,6 +160,16 @@ TEST(Idle, NoProcessorTimeAtRestAfterALongSession) {
         EXPECT_EQ(windows.count("印刷ﾌﾟﾚﾋﾞｭｰ"), 1u) << ::testing::PrintToString(windows);
         EXPECT_GE(windows.count("燃費集計リスト"), 1u) << ::testing::PrintToString(windows);
         EXPECT_TRUE(HasFileNamed(home, "TavimorLogIndexAll.html")) << "the browse data were not written";
+        // The print and page setup dialogs closed have ended, and with them the printer backends that
+        // report to them: a report to a dialog closed but not ended is a complaint of GTK's.
+        EXPECT_GE(driver.Query([] { return gtktest::PrinterDialogsMade(); }), 2) << "no print dialog shown";
+        EXPECT_TRUE(
+            ui::WaitFor([&] { return driver.Query([] { return gtktest::PrinterDialogsAlive(); }) == 0; }, 5s))
+            << "a print or page setup dialog lives on after it closed";
+        std::this_thread::sleep_for(3s);  // what reports late comes in this time
+        driver.Settle();
+        EXPECT_EQ(ui::GLibProblems(), std::vector<std::string>{})
+            << "GTK complained after the commands ended";
         SwitchTo(driver, "alt+v l", "リストウインドウ");
 
         ui::ParkPointer();

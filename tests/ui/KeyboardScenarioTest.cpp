@@ -1,11 +1,15 @@
 // The keyboard reaches everything: the list of a book takes the keys as it opens and as its tab is
-// chosen, Ctrl+Tab and Ctrl+F6 go from book to book, and a dialog gives the keys back to the list.
+// chosen (by keys or a click), Ctrl+Tab and Ctrl+F6 go from book to book, and a dialog gives the keys
+// back to the list.
 #include <gtest/gtest.h>
+#include <wx/docmdi.h>
 #include <wx/mdi.h>
 
 #include <thread>
 
+#include "gtk/WidgetProbes.h"
 #include "shell/gui/CMainFrame.h"
+#include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
@@ -72,6 +76,70 @@ TEST(Keyboard, TheListTakesTheKeysAsABookOpensAndAsItsTabIsChosenByKeys) {
           << step.keys << " did not bring " << step.title << " forward (" << driver.MainTitle() << ")";
       ExpectListTakesTheKeys(driver, std::string("after ") + step.keys);
     }
+  });
+}
+
+// The middle of the document window's tab whose caption holds title, on the screen.
+ui::ScreenRect DocumentTab(Driver& driver, const std::string& title) {
+  return driver.Query([&driver, &title] {
+    wxWindow* client = driver.Main().GetClientWindow();
+    for (wxWindow* page : client->GetChildren())
+      if (auto* child = dynamic_cast<wxMDIChildFrame*>(page);
+          child && child->GetTitle().utf8_string().find(title) != std::string::npos) {
+        const wxRect tab = gtktest::NotebookTabOnScreen(*client, *child);
+        return ui::ScreenRect{tab.x, tab.y, tab.width, tab.height};
+      }
+    return ui::ScreenRect{};
+  });
+}
+
+bool GraphHasFocus(Driver& driver) {
+  return driver.Query([&driver] {
+    auto* child = dynamic_cast<wxDocMDIChildFrame*>(driver.Main().GetActiveChild());
+    auto* graph = child ? dynamic_cast<CTavimorScrollView*>(child->GetView()) : nullptr;
+    return graph != nullptr && wxWindow::FindFocus() == graph->Canvas();
+  });
+}
+
+TEST(Keyboard, AClickOnADocumentTabGivesTheKeysToItsWindow) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    driver.Settle();
+    const long nRows = ui::LogList(driver, -1).nRows;
+    ASSERT_GT(nRows, 2);
+    ui::Keys("alt+v g");
+    ASSERT_TRUE(ui::WaitFor([&] { return GraphHasFocus(driver); }, 10s)) << "no graph window took the keys";
+    auto click = [&](const char* title) {
+      const ui::ScreenRect tab = DocumentTab(driver, title);
+      ASSERT_FALSE(tab.Empty()) << "no tab of " << title;
+      ui::Click(tab.x + tab.width / 2, tab.y + tab.height / 2);
+      ASSERT_TRUE(
+          ui::WaitFor([&] { return ui::ActiveChildTitle(driver).find(title) != std::string::npos; }, 5s))
+          << "the click on the tab of " << title << " did not bring it forward";
+      driver.Settle();
+    };
+    // The keys a user presses next move in the list, none of them on the tabs: End stays in the list
+    // window (on the tabs it chose the last tab, the graph).
+    click("リストウインドウ");
+    ExpectListTakesTheKeys(driver, "after a click on the list window's tab");
+    ui::Keys("End");
+    driver.Settle();
+    EXPECT_TRUE(ui::WaitFor([&] { return ui::LogList(driver, -1).nSelected == nRows - 1; }, 3s))
+        << "End did not choose the last entry (" << ui::LogList(driver, -1).nSelected << " of " << nRows
+        << ")";
+    EXPECT_NE(ui::ActiveChildTitle(driver).find("リストウインドウ"), std::string::npos)
+        << "End chose another window: " << ui::ActiveChildTitle(driver);
+    // A click on the tab of the window in front, then the first Up moves.
+    click("リストウインドウ");
+    ui::Keys("Up");
+    driver.Settle();
+    EXPECT_TRUE(ui::WaitFor([&] { return ui::LogList(driver, -1).nSelected == nRows - 2; }, 3s))
+        << "the first Up was used up (" << ui::LogList(driver, -1).nSelected << " of " << nRows << ")";
+    // The graph's tab gives the keys to its page.
+    click("グラフィックウインドウ");
+    EXPECT_TRUE(ui::WaitFor([&] { return GraphHasFocus(driver); }, 5s))
+        << "after a click on the graph window's tab, " << FocusName(driver) << " has the keys";
   });
 }
 

@@ -19,6 +19,7 @@
 #include "gtk/GLibMessages.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
+#include "ui/RunningWork.h"
 
 extern char** environ;
 
@@ -82,9 +83,9 @@ struct RunState {
   std::function<void(Driver&)> steps;
   Driver driver;
   int reportFd;
-  std::mutex mutex;
-  LogRecorder* log = nullptr;              ///< until the program ends
-  std::vector<std::string> problemsAtEnd;  ///< what it had logged when it ended
+  std::mutex mutex{};
+  LogRecorder* log = nullptr;                ///< until the program ends
+  std::vector<std::string> problemsAtEnd{};  ///< what it had logged when it ended
   std::atomic<bool> endAllowed = false;
   std::atomic<bool> ended = false;
 };
@@ -133,6 +134,12 @@ class ScenarioApp : public CTavimorApp {
     if (!CTavimorApp::OnInit()) return false;
     std::thread([run = &m_run] { RunSteps(*run); }).detach();
     return true;
+  }
+
+  // GTK's complaints are told with the action that was running.
+  void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override {
+    const ActionNote note(event);
+    CTavimorApp::CallEventHandler(handler, functor, event);
   }
 
   int OnExit() override {
@@ -236,7 +243,8 @@ bool Driver::WaitForNoOtherWindow(std::chrono::milliseconds limit) {
 }
 
 void RunProgram(const std::string& home, const std::vector<std::string>& args,
-                const std::function<void(Driver&)>& steps, std::chrono::seconds limit) {
+                const std::function<void(Driver&)>& steps, std::chrono::seconds limit,
+                const std::vector<std::string>& environment) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   std::fflush(nullptr);
@@ -250,8 +258,9 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
     if (const int errors = open((home + kStderrName).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         errors >= 0)
       dup2(errors, 2);
-    RecordGLibMessages();
+    RecordGLibMessages(WhatRunsNow);
     for (const std::string& entry : RunEnvironment(home)) putenv(strdup(entry.c_str()));
+    for (const std::string& entry : environment) putenv(strdup(entry.c_str()));
     std::filesystem::current_path(home);
     std::vector<std::string> argvText = {TAVIMOR_PROGRAM};
     argvText.insert(argvText.end(), args.begin(), args.end());

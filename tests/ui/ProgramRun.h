@@ -69,10 +69,12 @@ class Driver {
 
 /// Runs the program with these arguments and the steps beside it; the steps' failures, wx's logged
 /// errors and warnings and a crash of the program fail the calling test. The run's folder is removed
-/// afterwards. Steps that outlast the limit fail the test.
+/// afterwards. Steps that outlast the limit fail the test. environment: "NAME=value" entries that the
+/// program gets on top of the run's own (its XDG folders, the display, PATH).
 void RunProgram(const std::string& home, const std::vector<std::string>& args,
                 const std::function<void(Driver&)>& steps,
-                std::chrono::seconds limit = std::chrono::seconds(100));
+                std::chrono::seconds limit = std::chrono::seconds(100),
+                const std::vector<std::string>& environment = {});
 
 /// A fresh run folder under /tmp with the sample book copied in as sample.car and other.car.
 std::string MakeRunHome();

@@ -152,8 +152,11 @@ TEST(TwoBooks, ABookHandedOverWhileTheExitAsksIsLeftWithTheExitOrOpensWhenItIsCa
         EXPECT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - other"; }, 10s));
       }
       EXPECT_EQ(FileText(home + "other.car"), otherBefore) << "the handed-over book was written";
-      if (!c.bSaved) EXPECT_EQ(FileText(home + "sample.car"), sampleBefore) << "the book was saved unasked";
-      if (c.bSaved) EXPECT_FALSE(FileText(home + "sample.car").empty());
+      if (c.bSaved) {
+        EXPECT_FALSE(FileText(home + "sample.car").empty());
+      } else {
+        EXPECT_EQ(FileText(home + "sample.car"), sampleBefore) << "the book was saved unasked";
+      }
     });
   }
 }

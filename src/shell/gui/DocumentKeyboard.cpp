@@ -7,6 +7,7 @@
 
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
+#include "widgets/gui/gtk/GtkCurrentEvent.h"
 
 namespace {
 
@@ -73,6 +74,15 @@ void BindDocumentKeyboard(wxMDIParentFrame& main) {
       if (auto* child = dynamic_cast<wxMDIChildFrame*>(end); child != nullptr && child != before)
         child->Activate();
     }
+    if (wxMDIChildFrame* child = main.GetActiveChild()) FocusDocumentSoon(*child);
+  });
+  // A click on a document window's tab gives GTK's focus to the tab strip, where End chose the last tab
+  // and the first arrow went to the tabs: the window in front takes the keys, as it does when a key
+  // chooses its tab (its activation hands them on only where the click chose another tab). The strip
+  // reached by the keyboard keeps them.
+  main.GetClientWindow()->Bind(wxEVT_SET_FOCUS, [&main](wxFocusEvent& event) {
+    event.Skip();
+    if (!gtk_parts::HandlingButtonPress()) return;
     if (wxMDIChildFrame* child = main.GetActiveChild()) FocusDocumentSoon(*child);
   });
   // Back from a dialog whose opener is gone, GTK gives the focus to no control of the main window.

@@ -6,12 +6,13 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
-#include <wx/versioninfo.h>
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 #include "platform/ListRowGeometry.h"
+#include "platform/LoadedRelease.h"
 #include "widgets/gui/gtk/GtkVersion.h"
 #include "widgets/gui/gtk/KeptTextLayouts.h"
 #include "widgets/gui/gtk/PaintClip.h"
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr list_row::Version kBuiltWx{wxMAJOR_VERSION, wxMINOR_VERSION, wxRELEASE_NUMBER};
+// wx's shared libraries name their symbol versions by release ("WXU_3.2.2").
+constexpr char kWxVersionPrefix[] = "WXU_";
 
 list_row::Align AlignOf(int format) {
   if (format == wxLIST_FORMAT_RIGHT) return list_row::Align::right;
@@ -39,9 +42,12 @@ bool ListRowPainter::ProvenOn(const list_row::Version& wxRunning, const list_row
 
 bool ListRowPainter::ProvenHere() {
   static const bool bProven = [] {
-    const wxVersionInfo wx = wxGetLibraryVersionInfo();
+    // The running wx as its libraries name their releases: wxGetLibraryVersionInfo() fills wx's platform
+    // information, which runs uname and lsb_release, some 0.3 s before the first window shows.
+    const std::optional<platform::Release> wx = platform::NewestLoadedRelease(kWxVersionPrefix);
+    if (!wx) return false;
     const gtk_parts::GtkVersion gtk = gtk_parts::RunningGtkVersion();
-    return ProvenOn({wx.GetMajor(), wx.GetMinor(), wx.GetMicro()}, {gtk.nMajor, gtk.nMinor, gtk.nMicro});
+    return ProvenOn({wx->nMajor, wx->nMinor, wx->nMicro}, {gtk.nMajor, gtk.nMinor, gtk.nMicro});
   }();
   return bProven;
 }

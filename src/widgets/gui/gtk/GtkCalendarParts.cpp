@@ -14,7 +14,7 @@ struct DayClick {
   std::function<void()> picked;
   bool pressed = false;
   bool daySelected = false;
-  wxDateTime shown;  ///< the calendar's date as the button went down
+  wxDateTime shown = wxDefaultDateTime;  ///< the calendar's date as the button went down
 };
 
 }  // namespace

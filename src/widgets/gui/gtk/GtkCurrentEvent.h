@@ -1,0 +1,11 @@
+#pragma once
+// The input event GTK is handling now, where wx tells no difference: a focus given by a click and one
+// given by a key reach wx alike (wx 3.2.2, GTK 3.24).
+
+namespace gtk_parts {
+
+/// Whether GTK is handling a press of a pointer button now (a notebook takes the focus for its tab strip
+/// while it handles the press on a tab).
+bool HandlingButtonPress();
+
+}  // namespace gtk_parts
