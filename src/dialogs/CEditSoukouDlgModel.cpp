@@ -84,6 +84,18 @@ void CEditSoukouDlgModel::OnSyukkoHidukeChanged(EditorEvents& events) {
   SetSaikinEvent(events);
   SetDataFromSameDateEvent(events);
   ModifyComboBoxItemEventTitle(events);
+  // The presets moved the readings: the section, a split that no longer adds up to it and the speed
+  // follow them at once, without the messages of the reading fields. One ticked pattern is the whole
+  // section; a section too short for several waits for the readings to be put right (OK refuses a
+  // section that is not above 0).
+  const int d = m_nKukanSoukouKyori = m_nOdometerNyuuko - m_nOdometerSyukko;
+  if (m_nHeikinSoukouKyori + m_nKouNenpiSoukouKyori + m_nAkuNenpiSoukouKyori != d) {
+    if (TickedCount() == 1)
+      SetPatterns(m_bHeikinSoukou * d, m_bKouNenpiSoukou * d, m_bAkuNenpiSoukou * d);
+    else if (TickedCount() > 1 && d >= TickedCount())
+      SetSoukouPatternDefault();
+  }
+  CalHeikinSokudo();
 }
 
 bool CEditSoukouDlgModel::OnNyuukoHidukeChanged() {

@@ -29,7 +29,9 @@ class CEditSoukouDlgModel : public EditSoukouValues {
 
   /// Times, speed, title list, the presets of a new entry from the events, unit texts, pattern preset.
   void OnInitDialog(EditorEvents& events);
-  /// The departure date changed: the arrival date follows, then the event presets and the title list.
+  /// The departure date changed: the arrival date follows, then the event presets and the title list;
+  /// the section distance, its split over the ticked patterns (where it can hold them) and the speed
+  /// follow the readings they set.
   void OnSyukkoHidukeChanged(EditorEvents& events);
   /// The arrival date changed; false (after its message) when it lies before the departure date.
   bool OnNyuukoHidukeChanged();

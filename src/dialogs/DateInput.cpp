@@ -34,7 +34,7 @@ std::string ToHalfWidth(std::string_view text) {
   return out;
 }
 
-// Reads 1 to maxDigits digits at pos; -1 when there are none or more.
+// Reads minDigits to maxDigits digits at pos; -1 when there are fewer or more.
 int ReadNumber(const std::string& s, std::size_t& pos, std::size_t minDigits, std::size_t maxDigits) {
   const std::size_t start = pos;
   int value = 0;
@@ -49,21 +49,17 @@ bool Skip(const std::string& s, std::size_t& pos, std::string_view mark) {
   return true;
 }
 
-}  // namespace
-
-std::optional<COleDateTime> ParseTypedDate(std::string_view typed) {
-  std::string s = ToHalfWidth(typed);
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return std::nullopt;
-  s = s.substr(first, s.find_last_not_of(' ') - first + 1);
-
+// The year, month and day as a date; a year has four digits without a leading zero.
+std::optional<COleDateTime> DateOf(int year, int month, int day) {
   COleDateTime date;
-  if (s.size() == 8 && s.find_first_not_of("0123456789") == std::string::npos) {  // "20261201"
-    if (date.SetDate(std::stoi(s.substr(0, 4)), std::stoi(s.substr(4, 2)), std::stoi(s.substr(6, 2))) !=
-        COleDateTime::valid)
-      return std::nullopt;
-    return date;
-  }
+  if (year < 1000 || date.SetDate(year, month, day) != COleDateTime::valid) return std::nullopt;
+  return date;
+}
+
+// The forms users write: year first.
+std::optional<COleDateTime> ReadYearFirst(const std::string& s) {
+  if (s.size() == 8 && s.find_first_not_of("0123456789") == std::string::npos)  // "20261201"
+    return DateOf(std::stoi(s.substr(0, 4)), std::stoi(s.substr(4, 2)), std::stoi(s.substr(6, 2)));
   std::size_t pos = 0;
   const int year = ReadNumber(s, pos, 4, 4);
   if (year < 0 || pos >= s.size()) return std::nullopt;
@@ -83,13 +79,60 @@ std::optional<COleDateTime> ParseTypedDate(std::string_view typed) {
     ++pos;
     day = ReadNumber(s, pos, 1, 2);
   }
-  if (day < 0 || pos != s.size()) return std::nullopt;
-  if (date.SetDate(year, month, day) != COleDateTime::valid) return std::nullopt;
-  return date;
+  if (pos != s.size()) return std::nullopt;
+  return DateOf(year, month, day);
 }
 
-std::optional<COleDateTime> CheckTypedDate(std::string_view text) {
-  std::optional<COleDateTime> date = ParseTypedDate(text);
+// The field's own form, read field by field along its pattern.
+std::optional<COleDateTime> ReadOwnForm(const std::string& s, const std::string& form) {
+  int year = -1;
+  int month = -1;
+  int day = -1;
+  std::size_t pos = 0;
+  for (std::size_t f = 0; f < form.size(); ++f) {
+    if (form[f] != '%' || f + 1 == form.size() || form[f + 1] == '%') {
+      if (pos >= s.size() || s[pos] != form[f]) return std::nullopt;
+      ++pos;
+      if (form[f] == '%') ++f;
+      continue;
+    }
+    int* field = &day;
+    std::size_t fewest = 1;
+    std::size_t most = 2;
+    switch (form[++f]) {
+      case 'Y':
+      case 'y':  // the field shows the century
+        field = &year;
+        fewest = most = 4;
+        break;
+      case 'm': field = &month; break;
+      case 'e':  // the day padded with a space
+        if (pos < s.size() && s[pos] == ' ') ++pos;
+        break;
+      case 'd': break;
+      default: return std::nullopt;  // the name of a month or a weekday: no form this field is read in
+    }
+    *field = ReadNumber(s, pos, fewest, most);
+    if (*field < 0) return std::nullopt;
+  }
+  if (pos != s.size()) return std::nullopt;
+  return DateOf(year, month, day);
+}
+
+}  // namespace
+
+std::optional<COleDateTime> ParseTypedDate(std::string_view typed, std::string_view ownForm) {
+  std::string s = ToHalfWidth(typed);
+  const std::size_t first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  s = s.substr(first, s.find_last_not_of(' ') - first + 1);
+  if (std::optional<COleDateTime> date = ReadYearFirst(s)) return date;
+  if (ownForm.empty()) return std::nullopt;
+  return ReadOwnForm(s, ToHalfWidth(ownForm));
+}
+
+std::optional<COleDateTime> CheckTypedDate(std::string_view text, std::string_view ownForm) {
+  std::optional<COleDateTime> date = ParseTypedDate(text, ownForm);
   if (!date) platform::MessageBox(kDateInputFormatText);
   return date;
 }

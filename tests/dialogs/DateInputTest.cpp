@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/TestEnv.h"
 
 namespace {
@@ -63,6 +65,55 @@ TEST(TypedDate, OtherTextAndDaysNotInTheCalendarGiveNothing) {
                                  "2026121",
                                  "202612011"};
   for (const char* typed : refused) EXPECT_FALSE(ParseTypedDate(typed).has_value()) << typed;
+}
+
+// The field's own form is the locale's short date, shown with the century; it is read by the same
+// judge, and a year of fewer than four digits is no date in it either (the field's own reading took
+// "24年1月6日" as the year 24).
+TEST(TypedDate, TheFieldsOwnFormIsReadWithAFourDigitYearOnly) {
+  struct Case {
+    const char* form;
+    const char* typed;
+    int year, month, day;  ///< year 0: no date
+  } const cases[] = {
+      {"%m/%d/%y", "06/01/2025", 2025, 6, 1},
+      {"%m/%d/%Y", "6/1/2025", 2025, 6, 1},
+      {"%d.%m.%Y", "01.06.2025", 2025, 6, 1},
+      {"%Y年%m月%d日", "2025年06月01日", 2025, 6, 1},
+      {"%d/%m/%Y", "１/６/２０２５", 2025, 6, 1},
+      {"%e.%m.%Y", " 1.06.2025", 2025, 6, 1},
+      {"%m/%d/%Y", "2025/06/01", 2025, 6, 1},  // the forms users type stay taken
+      {"%m/%d/%y", "06/01/25", 0, 0, 0},
+      {"%m/%d/%Y", "6/1/24", 0, 0, 0},
+      {"%m/%d/%Y", "06/01/024", 0, 0, 0},
+      {"%m/%d/%Y", "06/01/0024", 0, 0, 0},
+      {"%d.%m.%Y", "1.6.24", 0, 0, 0},
+      {"%Y年%m月%d日", "24年1月6日", 0, 0, 0},
+      {"%Y年%m月%d日", "２４年１月６日", 0, 0, 0},
+      {"%Y年%m月%d日", "024年01月06日", 0, 0, 0},
+      {"%m/%d/%Y", "13/01/2025", 0, 0, 0},
+      {"%m/%d/%Y", "02/30/2024", 0, 0, 0},
+      {"%m/%d/%Y", "06/01/2025x", 0, 0, 0},
+      {"%m/%d/%Y", "06-01-2025", 0, 0, 0},
+      {"%m/%d/%Y", "06/01", 0, 0, 0},
+      {"%b %d %Y", "Jun 01 2025", 0, 0, 0},
+      {"%x", "06/01/2025", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.form) + " " + c.typed);
+    const std::optional<COleDateTime> date = ParseTypedDate(c.typed, c.form);
+    ASSERT_EQ(date.has_value(), c.year != 0);
+    if (!date) continue;
+    EXPECT_EQ(date->GetYear(), c.year);
+    EXPECT_EQ(date->GetMonth(), c.month);
+    EXPECT_EQ(date->GetDay(), c.day);
+  }
+}
+
+TEST(TypedDate, AYearOfFewerThanFourDigitsIsNoDateInAnyForm) {
+  for (const char* typed : {"24/1/6", "24-1-6", "24.1.6", "24年1月6日", "２４年１月６日", "240106",
+                            "024/01/06", "0024/01/06", "0999/12/31", "00240106"})
+    EXPECT_FALSE(ParseTypedDate(typed, "%Y年%m月%d日").has_value()) << typed;
 }
 
 TEST(TypedDate, TextOfNoDateSaysWhichFormIsExpected) {

@@ -305,6 +305,48 @@ TEST_F(SoukouModelTest, NewEntryTakesTheRecentEventAndTheDefaultDistance) {
   EXPECT_EQ(m.m_nOdometerNyuuko, 5100) << "the title list's same-day preset comes last";
 }
 
+// Mended: a departure date that moved the readings left the section distance, its split and the speed
+// at the readings before (both readings 19282 beside a section of 10).
+TEST_F(SoukouModelTest, AfterADateChangeTheSectionIsArrivalLessDeparture) {
+  CSetteiEventFile file;
+  file.AddIfMissing("前回", COleDateTime(2005, 2, 20, 0, 0, 0), 5000);
+  file.AddIfMissing("当日", COleDateTime(2005, 3, 5, 0, 0, 0), 5100);
+  ASSERT_TRUE(file.SaveSetteiFile());
+  struct Case {
+    COleDateTime departure;
+    int syukko, nyuuko;
+  } const cases[] = {
+      {COleDateTime(2005, 3, 1, 0, 0, 0), 5000, 5010},  // an earlier event: its reading and the default
+      {COleDateTime(2005, 3, 5, 0, 0, 0), 5100, 5100},  // an event that day: its reading for both
+      {COleDateTime(2005, 1, 1, 0, 0, 0), 1000, 10},    // before every event: the default distance
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.departure.Format("%Y-%m-%d"));
+    for (const bool twoPatterns : {false, true}) {
+      CEditSoukouDlgModel m = Valid();  // 1000 to 1045, split over the ticked patterns
+      m.m_bShinki = 1;
+      m.m_bKouNenpiSoukou = twoPatterns ? 1 : 0;
+      m.m_tsJissoukouJikan = CTimeSpan(0, 1, 0, 0);
+      m.SetSoukouPatternDefault();
+      ASSERT_EQ(m.m_nKukanSoukouKyori, 45);
+      m.m_timeSyukkoHiduke = c.departure;
+      EditorEvents events;
+      m.OnSyukkoHidukeChanged(events);
+      EXPECT_EQ(m.m_nOdometerSyukko, c.syukko);
+      EXPECT_EQ(m.m_nOdometerNyuuko, c.nyuuko);
+      const int section = c.nyuuko - c.syukko;
+      EXPECT_EQ(m.m_nKukanSoukouKyori, section);
+      EXPECT_EQ(m.m_dHeikinSokudo, section) << "an hour's drive";
+      // One ticked pattern is the whole section; a section too short for two waits for the readings to
+      // be put right, and OK refuses a section that is not above 0.
+      if (!twoPatterns || section >= 2) {
+        EXPECT_EQ(m.m_nHeikinSoukouKyori + m.m_nKouNenpiSoukouKyori + m.m_nAkuNenpiSoukouKyori, section);
+      }
+      EXPECT_TRUE(messages.texts.empty()) << messages.texts.front();
+    }
+  }
+}
+
 TEST_F(SoukouModelTest, ExpenseLinesStopAtFiftyAndDeleteShiftsUp) {
   CSetteiDefFile defaults;
   defaults.m_pSetteiDefData->m_dSyouhizeiritu = 8.0;

@@ -200,6 +200,39 @@ TEST_F(TeikiAlarmPageTest, AMissingSpotIsMadeWithThePagesValues) {
   EXPECT_EQ(spot->m_iKoukanKyori, 3000);
 }
 
+// A date changed on page 1 while the alarm page follows it: the alarm dates count from the new date and
+// the alarm distances from the reading that came with it, so the two pages always agree.
+TEST_F(TeikiAlarmPageTest, ADateChangedOnPageOneMovesTheAlarmDatesAndDistancesWithIt) {
+  Events({{COleDateTime(2024, 8, 1, 0, 0, 0), 51000, "前回"},
+          {COleDateTime(2024, 10, 5, 0, 0, 0), 52000, "当日"}});
+  NewOilUpToAlarm(COleDateTime(2024, 6, 15, 0, 0, 0), 50000);
+  ASSERT_TRUE(Back(Page::alarm));
+  ASSERT_TRUE(Back(Page::oil));
+  ASSERT_EQ(Event().m_bAlarmPPageLinked, 1);
+  struct Case {
+    COleDateTime day;
+    int odometer;
+    const char *keihou, *chuuihou;
+  } const cases[] = {
+      {COleDateTime(2024, 9, 1, 0, 0, 0), 51000, "2025年 03月 01日", "2025年 02月 14日"},  // the event before
+      {COleDateTime(2024, 10, 5, 0, 0, 0), 52000, "2025年 04月 05日",
+       "2025年 03月 21日"},  // an event that day
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keihou);
+    Event().OnDatetimechangeHiduke(c.day);
+    EXPECT_EQ(Event().m_nOdometer, c.odometer);
+    EXPECT_EQ(Alarm().m_timeEventHiduke, c.day);
+    EXPECT_EQ(Alarm().m_strAlarmKeihouSetteiHiduke.rfind(c.keihou, 0), 0u)
+        << Alarm().m_strAlarmKeihouSetteiHiduke;
+    EXPECT_EQ(Alarm().m_strAlarmChuuihouSetteiHiduke.rfind(c.chuuihou, 0), 0u)
+        << Alarm().m_strAlarmChuuihouSetteiHiduke;
+    EXPECT_EQ(Alarm().m_nAlarmKeihouSetteiKyori, c.odometer + 3000);
+    EXPECT_EQ(Alarm().m_nAlarmChuuihouSetteiKyori, c.odometer + 3000 - 300);
+  }
+  EXPECT_TRUE(messages.texts.empty());
+}
+
 // Mended: switching the kind computed nothing, so Finish could store a warning date never computed.
 TEST_F(TeikiAlarmPageTest, AKindChangeComputesTheDatesAndChecksTheDistances) {
   ExistingUpToAlarm(true, 0);

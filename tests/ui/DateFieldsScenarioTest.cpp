@@ -1,5 +1,6 @@
-// The editors' date fields as a user meets them: a date typed in any form moves what follows from the
-// date, a text that is no date stops OK with one message, and the calendar drop-down is the calendar's.
+// The date fields as a user meets them: a date typed in any form moves what follows from the date, a
+// text that is no date (a year of fewer than four digits, or none where the field needs a date) stops
+// OK with one message, and the calendar drop-down is the calendar's.
 #include <gtest/gtest.h>
 #include <wx/calctrl.h>
 #include <wx/choice.h>
@@ -7,9 +8,12 @@
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
 #include <wx/intl.h>
+#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 #include <functional>
@@ -20,6 +24,7 @@
 
 #include "ui/ProgramRun.h"
 #include "ui/ScreenTools.h"
+#include "ui/WindowProbes.h"
 
 namespace {
 
@@ -33,6 +38,7 @@ struct Editor {
   std::vector<const char*> follow;  ///< the fields that follow from the date
   int ok;                           ///< the button that leaves the first page
   const char* title;                ///< the event title, where the focus goes when the date is left
+  int opener = 0;                   ///< a button of the dialog the keys open that opens this one
 };
 
 const Editor kEditors[] = {
@@ -40,6 +46,8 @@ const Editor kEditors[] = {
     {"driving", "alt+e s", "1293", {"1285", "1289", "1290", "1296"}, wxID_OK, "1288"},
     {"maintenance", "alt+e e", "1000", {"1053", "1054", "1013"}, wxID_FORWARD, "1039"},
 };
+// The money line of a driving entry (追加 in the driving editor), paid on a date it needs.
+const Editor kMoneyLine{"money line", "alt+e s", "1086", {}, wxID_OK, "1067", 1321};
 
 bool IsMessage(wxWindow* window) { return dynamic_cast<wxGenericMessageDialog*>(window) != nullptr; }
 
@@ -72,6 +80,20 @@ std::string Shown(const char* date, const char* name) {
   return field ? "(other)" : "(no field)";
 }
 
+// The driving editor's section distance against its two readings as shown: "" when it is the arrival
+// reading less the departure reading, else the three.
+std::string SectionMismatch(Driver& driver) {
+  return driver.Query([] {
+    const char* date = kEditors[1].date;
+    const std::string syukko = Shown(date, "1296"), nyuuko = Shown(date, "1292"), kukan = Shown(date, "1302");
+    long departure = 0, arrival = 0, section = 0;
+    if (wxString::FromUTF8(syukko).ToLong(&departure) && wxString::FromUTF8(nyuuko).ToLong(&arrival) &&
+        wxString::FromUTF8(kukan).ToLong(&section) && section == arrival - departure)
+      return std::string();
+    return "出庫 " + syukko + ", 入庫 " + nyuuko + ", 区間 " + kukan;
+  });
+}
+
 std::vector<std::string> Messages() {
   std::vector<std::string> texts;
   for (wxWindow* window : wxTopLevelWindows)
@@ -80,8 +102,32 @@ std::vector<std::string> Messages() {
   return texts;
 }
 
+// The screen rectangle of a button of the dialog that holds the field (empty when there is none).
+wxRect ButtonRect(Driver& driver, const char* field, int id) {
+  return driver.Query([&] {
+    wxWindow* dialog = EditorWindow(field);
+    wxWindow* button = dialog ? dialog->FindWindow(id) : nullptr;
+    return button ? button->GetScreenRect() : wxRect();
+  });
+}
+
+// Clicks a button of the dialog that holds the field with the mouse, which takes the focus from the
+// field first.
+void ClickButton(Driver& driver, const char* field, int id) {
+  const wxRect rect = ButtonRect(driver, field, id);
+  ASSERT_FALSE(rect.IsEmpty()) << "no button " << id;
+  ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
 void Open(Driver& driver, const Editor& editor) {
   ui::Keys(editor.keys);
+  if (editor.opener) {
+    const char* driving = kEditors[1].date;
+    ASSERT_TRUE(
+        ui::WaitFor([&] { return driver.Query([&] { return EditorWindow(driving) != nullptr; }); }, 10s));
+    driver.Settle();
+    ClickButton(driver, driving, editor.opener);
+  }
   ASSERT_TRUE(
       ui::WaitFor([&] { return driver.Query([&] { return EditorWindow(editor.date) != nullptr; }); }, 10s))
       << "no " << editor.name << " editor";
@@ -110,8 +156,8 @@ void TypeDate(Driver& driver, const Editor& editor, const std::string& text) {
   };
   for (int attempt = 0; attempt < 3; ++attempt) {
     FocusDate(driver, editor);
-    ui::Keys("ctrl+a");
-    ui::Type(text);
+    ui::Keys(text.empty() ? "ctrl+a BackSpace" : "ctrl+a");
+    if (!text.empty()) ui::Type(text);
     driver.Settle();
     if (held() == text) return;
   }
@@ -127,8 +173,13 @@ void Leave(Driver& driver, const Editor& editor) {
   driver.Settle();
 }
 
+// Esc until only the main window is left (the money line stands over the driving editor).
 void Close(Driver& driver) {
-  ui::Keys("Escape");
+  for (int window = 0; window < 3 && !driver.OtherWindow().empty(); ++window) {
+    const std::string shown = driver.OtherWindow();
+    ui::Keys("Escape");
+    ui::WaitFor([&] { return driver.OtherWindow() != shown; }, 5s);
+  }
   driver.WaitForNoOtherWindow();
 }
 
@@ -209,12 +260,18 @@ TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
             EXPECT_EQ(moved, first) << "the forms disagree";
             if (std::string(editor.name) == "driving") {
               EXPECT_EQ(moved[0], "2025-06-01") << "the arrival date";
+              // The sample has a refuelling on 2025-06-01, whose reading both readings take.
+              EXPECT_EQ(moved[3], "19282");
+              EXPECT_EQ(SectionMismatch(driver), "");
             }
             EXPECT_EQ(driver.Query([] { return Messages(); }), std::vector<std::string>());
             // Back to today in the "-" form, and the fields with it.
             TypeDate(driver, editor, today);
             Leave(driver, editor);
             EXPECT_EQ(follow(), opened);
+            if (std::string(editor.name) == "driving") {
+              EXPECT_EQ(SectionMismatch(driver), "");
+            }
           }
           ui::Screenshot(std::string("typed-date-") + editor.name);
           Close(driver);
@@ -223,54 +280,265 @@ TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
       240s);  // three editors, five forms each: the sanitizer build takes some three times as long
 }
 
-TEST(DateFields, AWrongDateWithOkAtOnceKeepsTheEditorAndTellsOnce) {
+// The field's own form (the locale's short date) with a year of two digits: "24年01月06日" in Japanese.
+std::string OwnFormShortYear(Driver& driver) {
+  return driver.Query([] {
+    wxString format = wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT);
+    format.Replace(wxS("%y"), wxS("%Y"));
+    wxString text = wxDateTime(6, wxDateTime::Jan, 2024).Format(format);
+    text.Replace(wxS("2024"), wxS("24"));
+    return text.utf8_string();
+  });
+}
+
+// The one message a text that is no date gets, answered; then no second one comes.
+void ExpectOneMessage(Driver& driver, const std::string& shot) {
+  std::vector<std::string> boxes;
+  ASSERT_TRUE(ui::WaitFor([&] { return !(boxes = driver.Query([] { return Messages(); })).empty(); }, 5s))
+      << "no message";
+  std::this_thread::sleep_for(500ms);
+  boxes = driver.Query([] { return Messages(); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "日付は「2026/12/01」のように年、月、日の順に入力してください。");
+  if (!shot.empty()) ui::Screenshot(shot);
+  ui::Keys("Return");
+  ASSERT_TRUE(ui::WaitFor([&] { return driver.Query([] { return Messages(); }).empty(); }, 5s));
+  std::this_thread::sleep_for(500ms);
+  driver.Settle();
+  EXPECT_TRUE(driver.Query([] { return Messages(); }).empty()) << "a second message";
+}
+
+// The date field has the focus with all its text selected, as typed.
+void ExpectFieldFocusedWith(Driver& driver, const Editor& editor, const std::string& typed) {
+  const auto [focused, text, selected] = driver.Query([&] {
+    wxWindow* picker = Field(editor.date, editor.date);
+    wxComboCtrl* combo = ComboOf(picker);
+    wxTextCtrl* entry = combo ? combo->GetTextCtrl() : nullptr;
+    // wx names the date field itself as focused when its text has the focus.
+    wxWindow* focus = wxWindow::FindFocus();
+    return std::make_tuple(focus && (focus == picker || focus == entry),
+                           entry ? entry->GetValue().utf8_string() : std::string(),
+                           entry ? entry->GetStringSelection().utf8_string() : std::string());
+  });
+  EXPECT_TRUE(focused);
+  EXPECT_EQ(text, typed);
+  EXPECT_EQ(selected, typed);
+}
+
+// A text that is no date, or an emptied field that needs a date, with OK at once: the click takes the
+// focus from the field first, and the field's own reading put the date shown before back over an
+// emptied text, so that the entry was stored under it; it took "24年1月6日" as the year 24. The editor
+// stays, with one message, the text as typed and the date and what follows from it as before.
+TEST(DateFields, NoDateWithOkAtOnceKeepsTheEditorAndTellsOnce) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(
+      home, {home + "sample.car"},
+      [&](Driver& driver) {
+        ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+        struct Case {
+          std::string typed;
+          bool byKey;  ///< OK by Return in the field rather than by the mouse
+        };
+        const std::vector<Case> cases = {
+            {"2026/13/45", false},
+            {"", false},
+            {OwnFormShortYear(driver), false},
+            {"24/1/6", false},
+            {"", true},
+            {"24-1-6", false},
+            {"24.1.6", false},
+            {"24年1月6日", false},
+            {"240106", false},
+        };
+        const int entries = ui::LogList(driver, 0).nRows;
+        // Every case in the editors where the date moves readings; the wizard and the money line, whose
+        // fields work alike, on the main cases. One editor takes the cases in turn, as a user tries again.
+        const std::vector<std::pair<Editor, std::size_t>> editors = {
+            {kEditors[0], cases.size()}, {kEditors[1], cases.size()}, {kEditors[2], 4}, {kMoneyLine, 4}};
+        for (const auto& [editor, count] : editors) {
+          SCOPED_TRACE(editor.name);
+          Open(driver, editor);
+          const auto follow = [&] {
+            return driver.Query([&] {
+              std::vector<std::string> shown{Shown(editor.date, editor.date)};
+              for (const char* name : editor.follow) shown.push_back(Shown(editor.date, name));
+              return shown;
+            });
+          };
+          const std::vector<std::string> before = follow();
+          for (std::size_t k = 0; k < count; ++k) {
+            const Case& c = cases[k];
+            SCOPED_TRACE("\"" + c.typed + "\"" + (c.byKey ? " by key" : ""));
+            TypeDate(driver, editor, c.typed);
+            if (c.byKey)
+              ui::Keys("Return");
+            else
+              ClickButton(driver, editor.date, editor.ok);
+            ExpectOneMessage(driver, k == 0 ? std::string("wrong-date-") + editor.name : "");
+            ASSERT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; }))
+                << "the editor closed";
+            EXPECT_EQ(follow(), before);
+            ExpectFieldFocusedWith(driver, editor, c.typed);
+          }
+          Close(driver);
+        }
+        EXPECT_EQ(ui::LogList(driver, 0).nRows, entries) << "an entry was stored";
+      },
+      240s);  // 26 cases: the sanitizer build takes some three times as long
+}
+
+// A year of fewer than four digits in the field's own form is refused as the field is left: the
+// field's own reading took it as the year 24 and emptied the field, and the driving editor ran the
+// same-date rule for it. The calendar opened over it shows the date the field holds.
+TEST(DateFields, AShortYearInTheFieldsOwnFormIsRefusedAsTheFieldIsLeft) {
   const std::string home = ui::MakeRunHome();
   ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
     ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    const std::string typed = OwnFormShortYear(driver);
     for (const Editor& editor : kEditors) {
       SCOPED_TRACE(editor.name);
       Open(driver, editor);
-      const std::string before = driver.Query([&] { return Shown(editor.date, editor.date); });
-      TypeDate(driver, editor, "2026/13/45");
-      // OK clicked straight after typing: the click takes the focus from the field.
-      const wxRect ok = driver.Query([&] {
-        wxWindow* editorWindow = EditorWindow(editor.date);
-        wxWindow* button = editorWindow ? editorWindow->FindWindow(editor.ok) : nullptr;
-        return button ? button->GetScreenRect() : wxRect();
+      const auto follow = [&] {
+        return driver.Query([&] {
+          std::vector<std::string> shown{Shown(editor.date, editor.date)};
+          for (const char* name : editor.follow) shown.push_back(Shown(editor.date, name));
+          return shown;
+        });
+      };
+      const std::vector<std::string> before = follow();
+      TypeDate(driver, editor, typed);
+      Leave(driver, editor);
+      ExpectOneMessage(driver, std::string("short-year-") + editor.name);
+      EXPECT_EQ(follow(), before);
+      ExpectFieldFocusedWith(driver, editor, typed);
+      if (std::string(editor.name) == "driving") {
+        EXPECT_EQ(SectionMismatch(driver), "");
+      }
+      // The calendar opened on the refused text opens on the field's date: the calendar's own reading
+      // took the year 24 and made it the field's date without a word.
+      ui::Keys("alt+Down");
+      ASSERT_TRUE(ui::WaitFor([&] { return CalendarShown(driver, editor); }, 3s))
+          << "the calendar did not open";
+      const std::string calendar = driver.Query([&] {
+        auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
+        return picker ? picker->GetCalendar()->GetDate().FormatISODate().utf8_string() : std::string();
       });
-      ASSERT_FALSE(ok.IsEmpty()) << "no " << editor.ok;
-      ui::Click(ok.x + ok.width / 2, ok.y + ok.height / 2);
-      std::vector<std::string> boxes;
-      ASSERT_TRUE(ui::WaitFor([&] { return !(boxes = driver.Query([] { return Messages(); })).empty(); }, 5s))
-          << "no message";
-      std::this_thread::sleep_for(500ms);
-      boxes = driver.Query([] { return Messages(); });
-      ASSERT_EQ(boxes.size(), 1u);
-      EXPECT_EQ(boxes[0], "日付は「2026/12/01」のように年、月、日の順に入力してください。");
-      ui::Screenshot(std::string("wrong-date-") + editor.name);
-      ui::Keys("Return");
-      ASSERT_TRUE(ui::WaitFor([&] { return driver.Query([] { return Messages(); }).empty(); }, 5s));
-      std::this_thread::sleep_for(500ms);
-      driver.Settle();
-      EXPECT_TRUE(driver.Query([] { return Messages(); }).empty()) << "a second message";
-      ASSERT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; })) << "the editor closed";
-      EXPECT_EQ(driver.Query([&] { return Shown(editor.date, editor.date); }), before);
-      // The field has the focus with all its text selected, as typed.
-      const auto [focused, text, selected] = driver.Query([&] {
-        wxWindow* picker = Field(editor.date, editor.date);
-        wxComboCtrl* combo = ComboOf(picker);
-        wxTextCtrl* entry = combo ? combo->GetTextCtrl() : nullptr;
-        // wx names the date field itself as focused when its text has the focus.
-        wxWindow* focus = wxWindow::FindFocus();
-        return std::make_tuple(focus && (focus == picker || focus == entry),
-                               entry ? entry->GetValue().utf8_string() : std::string(),
-                               entry ? entry->GetStringSelection().utf8_string() : std::string());
-      });
-      EXPECT_TRUE(focused);
-      EXPECT_EQ(text, "2026/13/45");
-      EXPECT_EQ(selected, "2026/13/45");
+      EXPECT_EQ(calendar, before[0]);
+      ui::Keys("Escape");
+      ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s))
+          << "the calendar stayed open";
+      Leave(driver, editor);
+      EXPECT_TRUE(driver.Query([] { return Messages(); }).empty());
+      EXPECT_EQ(follow(), before);
       Close(driver);
     }
+  });
+}
+
+// A dialog shown with this field.
+void WaitForDialogWith(Driver& driver, const char* field) {
+  ASSERT_TRUE(ui::WaitFor([&] { return driver.Query([&] { return EditorWindow(field) != nullptr; }); }, 10s))
+      << "no dialog with " << field;
+  driver.Settle();
+}
+
+// Clicks the first row of the parts list, as a user picks the part.
+void PickFirstPart(Driver& driver) {
+  const wxRect row = driver.Query([] {
+    auto* list = dynamic_cast<wxListCtrl*>(Field("1203", "1203"));
+    wxRect rect;
+    if (!list || list->GetItemCount() == 0 || !list->GetItemRect(0, rect)) return wxRect();
+    return wxRect(list->GetScreenPosition() + rect.GetPosition(), rect.GetSize());
+  });
+  ASSERT_FALSE(row.IsEmpty()) << "no part listed";
+  ui::Click(row.x + row.width / 3, row.y + row.height / 2);
+  driver.Settle();
+}
+
+// The field left with Tab for what follows it (a read-only field next to it takes no focus).
+void LeaveByTab(Driver& driver) {
+  ui::Keys("Tab");
+  driver.Settle();
+}
+
+// A date field that may be empty: a year of fewer than four digits in any form is refused as the field
+// is left, with the text kept and the date as before; a date in another form is taken.
+void ExpectShortYearsRefusedAndADateTaken(Driver& driver, const Editor& field, const std::string& date) {
+  const std::string before = driver.Query([&] { return Shown(field.date, field.date); });
+  for (const std::string& typed : {OwnFormShortYear(driver), std::string("24/1/6"), std::string("240106")}) {
+    SCOPED_TRACE(typed);
+    TypeDate(driver, field, typed);
+    LeaveByTab(driver);
+    ExpectOneMessage(driver, "");
+    EXPECT_EQ(driver.Query([&] { return Shown(field.date, field.date); }), before);
+    ExpectFieldFocusedWith(driver, field, typed);
+  }
+  TypeDate(driver, field, date);
+  LeaveByTab(driver);
+  EXPECT_EQ(driver.Query([&] { return Shown(field.date, field.date); }), "2025-06-01");
+  EXPECT_TRUE(driver.Query([] { return Messages(); }).empty());
+}
+
+// The parts list's order and purchase dates, which may be empty, on a part registered, ordered and
+// received as a user does it.
+TEST(DateFields, ThePartsListsDatesRefuseShortYearsAndMayBeEmptied) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    const auto id = [&](const char* name) {
+      return driver.Query([&] { return static_cast<int>(XRCID(name)); });
+    };
+    ui::Keys("alt+t p");
+    WaitForDialogWith(driver, "1203");
+    ClickButton(driver, "1203", id("1241"));  // a part registered with no more than its defaults
+    WaitForDialogWith(driver, "1234");
+    ClickButton(driver, "1234", wxID_OK);
+    ASSERT_TRUE(
+        ui::WaitFor([&] { return driver.Query([] { return EditorWindow("1234") == nullptr; }); }, 5s));
+    PickFirstPart(driver);
+    ClickButton(driver, "1203", id("1224"));  // ordered
+    const Editor order{"order date", "", "1086", {}, wxID_OK, ""};
+    WaitForDialogWith(driver, order.date);
+    ExpectShortYearsRefusedAndADateTaken(driver, order, "2025-06-01");
+    ui::Screenshot("parts-order-date");
+    // Emptied and OK at once: the part is ordered with no order date.
+    TypeDate(driver, order, "");
+    ClickButton(driver, order.date, wxID_OK);
+    ASSERT_TRUE(
+        ui::WaitFor([&] { return driver.Query([&] { return EditorWindow(order.date) == nullptr; }); }, 5s))
+        << "an emptied date that may be empty stopped OK";
+    driver.Settle();
+    EXPECT_TRUE(driver.Query([] { return Messages(); }).empty());
+
+    driver.Query([] {
+      if (auto* tabs = dynamic_cast<wxNotebook*>(Field("1203", "1202"))) tabs->SetSelection(1);  // 発注
+      return true;
+    });
+    driver.Settle();
+    EXPECT_EQ(driver.Query([] {
+      auto* list = dynamic_cast<wxListCtrl*>(Field("1203", "1203"));
+      return list && list->GetItemCount() == 1 ? list->GetItemText(0, 5).utf8_string()
+                                               : std::string("(no part)");
+    }),
+              "")
+        << "the order date";
+    PickFirstPart(driver);
+    ClickButton(driver, "1203", id("1224"));  // received
+    const Editor purchase{"purchase date", "", "1209", {}, wxID_OK, ""};
+    WaitForDialogWith(driver, purchase.date);
+    ExpectShortYearsRefusedAndADateTaken(driver, purchase, "20250601");
+    // A short year with OK at once: one message, and the dialog stays.
+    const std::string typed = OwnFormShortYear(driver);
+    TypeDate(driver, purchase, typed);
+    ClickButton(driver, purchase.date, wxID_OK);
+    ExpectOneMessage(driver, "parts-purchase-date");
+    ASSERT_TRUE(driver.Query([&] { return EditorWindow(purchase.date) != nullptr; })) << "the dialog closed";
+    ExpectFieldFocusedWith(driver, purchase, typed);
+    ui::Keys("Escape");
+    ASSERT_TRUE(ui::WaitFor(
+        [&] { return driver.Query([&] { return EditorWindow(purchase.date) == nullptr; }); }, 5s));
+    ClickButton(driver, "1203", wxID_CANCEL);
+    driver.WaitForNoOtherWindow();
   });
 }
 

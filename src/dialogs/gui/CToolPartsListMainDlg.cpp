@@ -6,6 +6,8 @@
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
+#include <array>
+
 #include "dialogs/CToolEditOderPartsDlgModel.h"
 #include "dialogs/CToolEditStockPartsDlgModel.h"
 #include "dialogs/CToolPartsOderDlgModel.h"
@@ -29,6 +31,10 @@ constexpr const char* kIdTugi = "1224";
 constexpr const char* kIdPartsTouroku = "1241";
 constexpr const char* kIdModosu = "1244";
 constexpr const char* kIdSetsumei = "1276";
+// The list's events after which the buttons follow its selection (the tags are wx's, made as it starts).
+std::array<wxEventTypeTag<wxListEvent>, 3> ListStateEvents() {
+  return {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED};
+}
 
 }  // namespace
 
@@ -46,11 +52,7 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
   PaintThinTabPages(tabs);
   tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CToolPartsListMainDlg::OnTcnSelchangeTab, this);
   m_list->Bind(wxEVT_LIST_COL_CLICK, &CToolPartsListMainDlg::OnLvnColumnclickList, this);
-  for (auto type : {wxEVT_LIST_ITEM_SELECTED, wxEVT_LIST_ITEM_DESELECTED, wxEVT_LIST_ITEM_FOCUSED})
-    m_list->Bind(type, [this](wxListEvent& event) {
-      event.Skip();
-      SetButtonStatus();
-    });
+  for (auto type : ListStateEvents()) m_list->Bind(type, &CToolPartsListMainDlg::OnListState, this);
   // In use mode Enter or a double click on a stock part uses it, as the default button does.
   m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) {
     SetButtonStatus();
@@ -59,10 +61,7 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
       OnBnClickedOk(unused);
     }
   });
-  m_list->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
-    event.Skip();
-    SetButtonStatus();
-  });
+  m_list->Bind(wxEVT_KILL_FOCUS, &CToolPartsListMainDlg::OnListState, this);
   using M = CToolPartsListMainDlgModel;
   const std::pair<const char*, void (M::*)()> actions[] = {
       {kIdPartsTouroku, &M::OnBnClickedButtonPartsTouroku},
@@ -86,6 +85,18 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
   SetMinSize(wxSize(520, 320));
   SetSize(FromDIP(wxSize(900, 480)));
   CentreOverOwner(*this);
+}
+
+// The list, which the window base destroys after this dialog's members are gone, loses the focus as it
+// goes: its handlers, which read the members, are let go first.
+CToolPartsListMainDlg::~CToolPartsListMainDlg() {
+  for (auto type : ListStateEvents()) m_list->Unbind(type, &CToolPartsListMainDlg::OnListState, this);
+  m_list->Unbind(wxEVT_KILL_FOCUS, &CToolPartsListMainDlg::OnListState, this);
+}
+
+void CToolPartsListMainDlg::OnListState(wxEvent& event) {
+  event.Skip();
+  SetButtonStatus();
 }
 
 void CToolPartsListMainDlg::SetListData() {

@@ -17,6 +17,7 @@ class CToolPartsListMainDlg : public wxDialog {
  public:
   /// The model's four small dialogs open over this one.
   CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMainDlgModel& model);
+  ~CToolPartsListMainDlg() override;
 
   ModelListCtrl* List() const { return m_list; }
 
@@ -25,6 +26,8 @@ class CToolPartsListMainDlg : public wxDialog {
   /// The list shows the model's rows and selection again.
   void ShowRows();
   void SetButtonStatus();
+  /// The list's selection, focus item or focus changed.
+  void OnListState(wxEvent& event);
   void OnTcnSelchangeTab(wxBookCtrlEvent& event);
   void OnLvnColumnclickList(wxListEvent& event);
   /// Runs a model action on the list's selection, then shows the outcome.

@@ -32,25 +32,19 @@ wxComboCtrl* ComboOf(wxDatePickerCtrl* picker) {
 
 TypedState* StateOf(wxDatePickerCtrl* picker) { return dynamic_cast<TypedState*>(picker->GetClientObject()); }
 
-// The field's own reading: the locale's short date with the century.
-std::optional<wxDateTime> FieldReads(const wxString& text) {
-  wxString format = wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT);
-  format.Replace(wxS("%y"), wxS("%Y"));
-  wxDateTime date;
-  wxString::const_iterator end;
-  if (!date.ParseFormat(text, format, &end) || !date.IsValid() || end != text.end()) return std::nullopt;
-  return date;
-}
-
-// The date of a text in the field's own form or in one of the forms users type.
+// The date of a typed text, in the forms users type or in the field's own (the locale's short date,
+// shown with the century). The field's own reading is never asked: it takes a year of one to four
+// digits ("24年1月6日" is the year 24).
 std::optional<wxDateTime> ReadTyped(const wxString& text) {
-  if (std::optional<wxDateTime> date = FieldReads(text)) return date->GetDateOnly();
-  const std::optional<COleDateTime> date = ParseTypedDate(text.utf8_string());
+  const std::optional<COleDateTime> date =
+      ParseTypedDate(text.utf8_string(), wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT).utf8_string());
   if (!date) return std::nullopt;
   const COleDateTime::DateParts parts = date->GetDateParts();
   return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(parts.day),
                     static_cast<wxDateTime::Month>(parts.month - 1), parts.year);
 }
+
+bool IsBlank(const wxString& text) { return text.Strip(wxString::both).empty(); }
 
 // The picker takes the date and tells its handlers, as a pick in the calendar does; SetValue alone
 // tells nobody.
@@ -58,6 +52,29 @@ void SetAndTell(wxDatePickerCtrl* picker, const wxDateTime& date) {
   picker->SetValue(date);
   wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
   picker->HandleWindowEvent(event);
+}
+
+// A date read from the text becomes the field's, shown in its own form; its handlers hear of it only
+// when it is another day than the field held.
+void Take(wxDatePickerCtrl* picker, const wxDateTime& date) {
+  const wxDateTime held = picker->GetValue();
+  if (held.IsValid() && held.IsSameDate(date))
+    picker->SetValue(date);
+  else
+    SetAndTell(picker, date);
+}
+
+// The calendar opens on the field's date: wx's calendar reads the text with its own reading as it
+// opens, which would make "24年1月6日" the year 24 without a word. A text that is a date becomes the
+// field's date first, as leaving the field makes it; any other text gives way to the date the field
+// holds, which the calendar writes back into the text as it closes in any case.
+void OpenOnFieldDate(wxDatePickerCtrl* picker, wxTextCtrl* text) {
+  const wxString typed = text->GetValue();
+  if (IsBlank(typed) && picker->HasFlag(wxDP_ALLOWNONE)) return;  // no date, and the calendar keeps its own
+  if (const std::optional<wxDateTime> date = ReadTyped(typed))
+    Take(picker, *date);
+  else
+    picker->SetValue(picker->GetValue());
 }
 
 void Refuse(wxTextCtrl* text) {
@@ -123,19 +140,21 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
   // The field would tell its handlers at every key that makes a date in its own form: "06/01/2" is the
   // year 2, which no entry can hold. A typed date is told once, as the field is left or at OK.
   picker->Bind(wxEVT_TEXT, [](wxCommandEvent&) {});
-  // Bound after the field's own handler, so it runs first and may keep that one from replacing the text.
-  text->Bind(wxEVT_KILL_FOCUS, [picker, text, state](wxFocusEvent& event) {
+  // Bound after the field's own handler, so it runs first; it never lets that one run, which reads the
+  // text its own way and, in a field that needs a date, puts the date shown before back over an emptied
+  // text, so that OK, clicked with the mouse, took that date without a word.
+  text->Bind(wxEVT_KILL_FOCUS, [picker, text, state](wxFocusEvent&) {
     const wxString typed = text->GetValue();
     // A dialog that closes takes the focus from its field: nothing is checked then.
-    const bool bClosing = !wxGetTopLevelParent(text)->IsShown();
-    // The field's own form is read by the field itself as the focus leaves, and it tells its handlers.
-    if (bClosing || typed == state->shown || typed.Strip(wxString::both).empty() || FieldReads(typed)) {
-      event.Skip();
+    if (!wxGetTopLevelParent(text)->IsShown() || typed == state->shown) return;
+    if (IsBlank(typed)) {
+      // No date: a field that may be empty holds none; one that needs a date keeps the empty text
+      // and the date it held, and OK asks for a date.
+      if (picker->HasFlag(wxDP_ALLOWNONE)) picker->SetValue(wxInvalidDateTime);
       return;
     }
     if (const std::optional<wxDateTime> date = ReadTyped(typed)) {
-      if (!picker->GetValue().IsValid() || !picker->GetValue().IsSameDate(*date)) SetAndTell(picker, *date);
-      event.Skip();
+      Take(picker, *date);
       return;
     }
     state->refused = true;
@@ -145,6 +164,10 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
       if (check != state->check || !text->IsShownOnScreen() || ReadTyped(text->GetValue())) return;
       Refuse(text);
     });
+  });
+  combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [picker, text](wxCommandEvent& event) {
+    event.Skip();
+    OpenOnFieldDate(picker, text);
   });
   // Esc with the calendar open is the calendar's: the dialog's own Esc would close the dialog and lose
   // what was typed. Bound on the dialog, where the key arrives, before its own Esc handling.
@@ -164,22 +187,19 @@ bool TakeTypedDate(wxDatePickerCtrl* picker) {
   wxComboCtrl* combo = picker ? ComboOf(picker) : nullptr;
   wxTextCtrl* text = combo ? combo->GetTextCtrl() : nullptr;
   if (!text || !picker->IsEnabled()) return true;
-  if (TypedState* state = StateOf(picker)) ++state->check;  // OK tells, not the leave check
+  TypedState* state = StateOf(picker);
+  if (state) ++state->check;  // OK tells, not the leave check
   const wxString typed = text->GetValue();
-  if (typed.Strip(wxString::both).empty()) {
-    if (!picker->HasFlag(wxDP_ALLOWNONE)) {
-      Refuse(text);
-      return false;
-    }
-    if (picker->GetValue().IsValid()) SetAndTell(picker, wxInvalidDateTime);
+  if (IsBlank(typed) && picker->HasFlag(wxDP_ALLOWNONE)) {
+    picker->SetValue(wxInvalidDateTime);
     return true;
   }
   const std::optional<wxDateTime> date = ReadTyped(typed);
   if (!date) {
-    if (TypedState* state = StateOf(picker)) state->refused = true;
+    if (state) state->refused = true;
     Refuse(text);
     return false;
   }
-  if (!picker->GetValue().IsValid() || !picker->GetValue().IsSameDate(*date)) SetAndTell(picker, *date);
+  Take(picker, *date);
   return true;
 }

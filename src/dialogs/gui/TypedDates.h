@@ -2,12 +2,15 @@
 // Dates typed into a date field in the forms users write them, and the field's calendar.
 class wxDatePickerCtrl;
 
-/// GTK's date field reads typed text only in the locale's own form and puts anything else back without
-/// a word. With this, the field takes "2026/12/01", "2026-12-01" and the other forms of ParseTypedDate
-/// as well, and a date typed in any form tells the field's date-change handlers as a pick does; other
-/// text it cannot read stays as typed, a message says which form is expected and the field takes the
-/// focus back with its text selected. Esc with the calendar open closes only the calendar;
-/// a day clicked in it (the day shown as well) closes it.
+/// GTK's date field reads typed text only in the locale's own form, takes a year of one to four digits
+/// there and puts anything else back without a word. With this, ParseTypedDate alone reads what is
+/// typed, in its forms and in the field's own: a date typed in any form tells the field's date-change
+/// handlers as a pick does, as the field is left; other text (a year of fewer than four digits too)
+/// stays as typed, a message says which form is expected and the field takes the focus back with its
+/// text selected, the field keeping the date it held. An emptied field keeps its empty text and the
+/// date it held until OK, or becomes no date where the field may be empty. The calendar opens on the
+/// field's date. Esc with the calendar open closes only the calendar; a day clicked in it (the day
+/// shown as well) closes it.
 void BindTypedDates(wxDatePickerCtrl* picker);
 
 /// At OK: the text in the field becomes the field's date (its change handlers run when it differs), so
