@@ -19,8 +19,10 @@
 #include <wx/textentry.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "platform/Seams.h"
@@ -184,7 +186,10 @@ void ExpectPanesDrawnAfresh(Driver& driver, const char* when) {
                               wxFRAME_NO_TASKBAR | wxBORDER_NONE | wxSTAY_ON_TOP);
     auto* panel = new wxPanel(frame);
     wxStatusBar* copy = CreateDocumentStatusBar(panel);
-    for (int i = 0; i < kStatusPaneCount; ++i) copy->SetStatusText(bar->GetStatusText(i), i);
+    std::array<std::string, kStatusPaneCount> texts;
+    for (int i = 0; i < kStatusPaneCount; ++i)
+      texts[static_cast<std::size_t>(i)] = bar->GetStatusText(i).utf8_string();
+    FillStatusPanes(copy, texts);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(copy, 0, wxEXPAND);
     panel->SetSizer(sizer);
