@@ -99,6 +99,14 @@ BarState MainBar(Driver& driver, int nBarId) {
       const wxAuiToolBarItem* tool = bar->FindToolByIndex(static_cast<int>(i));
       if (tool->GetKind() == wxITEM_SEPARATOR) continue;
       state.tools.emplace_back(CommandOf(tool->GetId()), OnScreen(bar, bar->GetToolRect(tool->GetId())));
+      if (bar->GetOverflowVisible() && !bar->GetToolFitsByIndex(static_cast<int>(i)))
+        state.pastEdge.push_back(CommandOf(tool->GetId()));
+    }
+    // wx puts the button at the end of the bar's client area.
+    if (bar->GetOverflowVisible()) {
+      const int nSize = bar->GetArtProvider()->GetElementSize(wxAUI_TBART_OVERFLOW_SIZE);
+      const wxSize client = bar->GetClientSize();
+      state.overflow = OnScreen(bar, wxRect(client.x - nSize, 0, nSize, client.y));
     }
     return state;
   });
