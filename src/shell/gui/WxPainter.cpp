@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -235,13 +236,17 @@ bool WxPainter::SelectFont(const std::string& strFace, int px, int weight) {
   return true;
 }
 
-int WxPainter::FitLines(const std::vector<wxString>& lines, int nRoom) {
+int WxPainter::FitLines(const std::vector<wxString>& lines, int nRoom, int nAcross) {
   const int nLines = std::max(1, static_cast<int>(lines.size()));
   for (;;) {
-    int tallest = m_nLinePitch;
-    for (const wxString& line : lines)
-      if (!line.empty()) tallest = std::max(tallest, Extent(line).GetHeight());
-    if (tallest * nLines <= nRoom || m_nFontPixels <= 1 ||
+    int tallest = m_nLinePitch, widest = 0;
+    for (const wxString& line : lines) {
+      if (line.empty()) continue;
+      const wxSize extent = Extent(line);
+      tallest = std::max(tallest, extent.GetHeight());
+      widest = std::max(widest, extent.GetWidth());
+    }
+    if ((tallest * nLines <= nRoom && widest <= nAcross) || m_nFontPixels <= 1 ||
         !SelectFont(m_strFace, m_nFontPixels - 1, m_nFontWeight))
       return tallest;
   }
@@ -334,19 +339,23 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
     for (const wxString& line : wxSplit(Utf8(text), '\n', '\0')) lines.push_back(line);
   }
   const auto ellipsize = [&] {
-    if (nFormat & kTextEndEllipsis)
-      for (wxString& line : lines)
-        if (Extent(line).GetWidth() > r.GetWidth())
-          line = wxControl::Ellipsize(line, m_dc, wxELLIPSIZE_END, r.GetWidth());
+    // A font too small to give "..." any width (a preview's thumbnail) ends no line in it.
+    if (!(nFormat & kTextEndEllipsis) || Extent(wxS("...")).GetWidth() <= 0) return;
+    for (wxString& line : lines)
+      if (Extent(line).GetWidth() > r.GetWidth())
+        line = wxControl::Ellipsize(line, m_dc, wxELLIPSIZE_END, r.GetWidth());
   };
   ellipsize();
   // On paper the box's own lines decide: a line whose faces round higher than the font's sample line
-  // (each face's ascent and descent are rounded apart) is drawn a pixel smaller, the font given back
-  // after. Lines that do not fit even in the smallest font are left out, the last one shown ending in
-  // "…" where the box has one: no part of a line is shown (a preview's thumbnail shows none).
+  // (each face's ascent and descent are rounded apart), or wider than a box with no "…" to end it, is
+  // drawn a pixel smaller, the font given back after. Lines that do not fit even in the smallest font
+  // are left out, the last one shown ending in "…" where the box has one: no part of a line is shown
+  // (a preview's thumbnail shows none).
   const int nFontPixels = m_nFontPixels;
   if (m_fontHeight == FontHeight::Line && !m_strFontKey.empty()) {
-    lineHeight = FitLines(lines, r.GetHeight());
+    const int nAcross =
+        (nFormat & (kTextEndEllipsis | kTextWordBreak)) ? std::numeric_limits<int>::max() : r.GetWidth();
+    lineHeight = FitLines(lines, r.GetHeight(), nAcross);
     const auto fit = static_cast<std::size_t>(r.GetHeight() / std::max(1, lineHeight));
     if (lines.size() > fit) {
       lines.resize(fit);
@@ -354,7 +363,8 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
       ellipsize();
     }
     // What is drawn, measured again: the "…" may round its line higher.
-    lineHeight = FitLines(lines, r.GetHeight());
+    lineHeight = FitLines(lines, r.GetHeight(), nAcross);
+    std::erase_if(lines, [&](const wxString& line) { return Extent(line).GetWidth() > r.GetWidth(); });
     while (!lines.empty() && lineHeight * static_cast<int>(lines.size()) > r.GetHeight()) lines.pop_back();
   }
   int y = r.GetTop();

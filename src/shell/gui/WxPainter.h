@@ -70,8 +70,9 @@ class WxPainter : public Painter {
 
   /// Selects the face (as stored) at px pixels of the painter's font height and the weight.
   bool SelectFont(const std::string& strFace, int px, int weight);
-  /// Makes the font smaller, a pixel at a time, until the lines fit nRoom pixels; returns their pitch.
-  int FitLines(const std::vector<wxString>& lines, int nRoom);
+  /// Makes the font smaller, a pixel at a time, until the lines fit nRoom pixels high and each nAcross
+  /// wide; returns their pitch.
+  int FitLines(const std::vector<wxString>& lines, int nRoom, int nAcross);
 
   /// The DC's extent of one line in the current font, remembered for this font on this kind of DC.
   wxSize Extent(const wxString& text);
