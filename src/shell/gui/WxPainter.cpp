@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "graph/StandInFace.h"
 #include "shell/gui/LineFittedFonts.h"
 #include "widgets/gui/gtk/KeptTextLayouts.h"
 
@@ -187,21 +188,8 @@ void WxPainter::Ellipse(const CRect& rect) {
 wxString WxPainter::InstalledFace(const std::string& strFace) {
   static std::map<std::string, wxString> cache;
   if (auto it = cache.find(strFace); it != cache.end()) return it->second;
-  wxString face = Utf8(strFace);
-  if (face.empty() || !wxFontEnumerator::IsValidFacename(face)) {
-    // A proportional stored face ("ＭＳ Ｐゴシック") gets a proportional Japanese face first.
-    const bool proportional = strFace.find("Ｐ") != std::string::npos;
-    std::vector<const char*> candidates = {"IPAGothic",   "IPAexGothic", "Noto Sans CJK JP",   "Noto Sans JP",
-                                           "TakaoGothic", "VL Gothic",   "Droid Sans Fallback"};
-    if (proportional) candidates.insert(candidates.begin(), {"IPAPGothic", "TakaoPGothic", "VL PGothic"});
-    face.clear();
-    for (const char* c : candidates) {
-      if (wxFontEnumerator::IsValidFacename(wxString::FromUTF8(c))) {
-        face = wxString::FromUTF8(c);
-        break;
-      }
-    }
-  }
+  const wxString face = Utf8(StandInFace(
+      strFace, [](const std::string& name) { return wxFontEnumerator::IsValidFacename(Utf8(name)); }));
   cache[strFace] = face;
   return face;
 }
