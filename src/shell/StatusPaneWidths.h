@@ -1,11 +1,14 @@
 #pragma once
-// How wide the panes of a document window's status bar are: each pane but the first is as wide as the
-// longest text it shows (the list window's and the graph window's texts alike) at the bar's font, with
-// the widest digits in every place the pane's number can take; the first, the car's own description,
-// takes what is left. A bar too narrow for all six takes the room from the panes whose texts can be
-// cut with an ellipsis, never from the money and page panes, and keeps the description in sight.
+// How wide the panes of a document window's status bar are. Each pane but the first wants the width of
+// the longest text it shows (the list window's and the graph window's texts alike) at the bar's font,
+// with the widest digits in every place the pane's number can take; the first, the car's own
+// description, takes what is left. A bar too narrow for that gives up, in order: the room the panes'
+// texts do not use now, then the description's beyond ten characters, then the fuel-economy, distance
+// and period panes' (their texts cut with an ellipsis); the money and page panes always show their texts
+// whole.
 #include <array>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,9 +31,17 @@ std::array<int, kStatusPaneCount> StatusPaneWidths(const PaneTextWidth& textWidt
 /// The text whose width the description keeps however narrow the bar: ten full-width characters.
 inline constexpr std::string_view kStatusDescriptionRoomText = "　　　　　　　　　　";
 
-/// `wanted` (as StatusPaneWidths gives them) fitted to a bar `nBarWidth` wide: while the other panes
-/// leave the description `nDescriptionRoom` they keep their widths; past that the fuel-economy, distance
-/// and period panes give up room, each in proportion to its width and down to its margin, and the money
-/// and page panes keep theirs. The description (-1) takes what is left.
+/// What each pane's text needs now, measured by `textWidth`: its width and the margin.
+std::array<int, kStatusPaneCount> StatusPaneNeeds(const std::array<std::string, kStatusPaneCount>& texts,
+                                                  const PaneTextWidth& textWidth);
+
+/// The panes fitted to a bar `nBarWidth` wide: `wanted` as StatusPaneWidths gives them, `shown` as
+/// StatusPaneNeeds gives them (the first, the description's). Past what the bar holds of the wanted
+/// widths and the whole description, the panes give up the room their texts leave unused, each in
+/// proportion to it; then the description gives up room down to `nDescriptionRoom` (or its text's, if
+/// less); then the fuel-economy, distance and period panes give up room, each in proportion to its
+/// text's width and down to its margin. The money and page panes keep their texts whole; a pane whose
+/// text is wider than it wants grows to the text. The description (-1) takes what is left.
 std::array<int, kStatusPaneCount> FitStatusPanes(const std::array<int, kStatusPaneCount>& wanted,
+                                                 const std::array<int, kStatusPaneCount>& shown,
                                                  int nBarWidth, int nDescriptionRoom);

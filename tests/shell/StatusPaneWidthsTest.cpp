@@ -66,9 +66,11 @@ TEST(StatusPaneWidths, EachPaneIsAsWideAsItsWidestTextAtTheGivenFont) {
 }
 
 TEST(StatusPaneWidths, ANarrowBarCutsTheCuttablePanesAndKeepsMoneyPageAndDescription) {
-  // Wanted widths as a real bar font gives them (fuel economy, distance, money, period, page).
+  // Wanted widths as a real bar font gives them (fuel economy, distance, money, period, page), and texts
+  // as wide as their panes: a description of just its room.
   const std::array<int, kStatusPaneCount> wanted = {-1, 330, 200, 190, 250, 170};
   const int kRoom = 172;  // the description's ten full-width characters and margin
+  const std::array<int, kStatusPaneCount> shown = {kRoom, 330, 200, 190, 250, 170};
   const struct {
     int nBar;
     std::array<int, kStatusPaneCount> expected;
@@ -80,7 +82,7 @@ TEST(StatusPaneWidths, ANarrowBarCutsTheCuttablePanesAndKeepsMoneyPageAndDescrip
       {560, {-1, kStatusPaneMargin, kStatusPaneMargin, 190, kStatusPaneMargin, 170}},  // down to the frames
   };
   for (const auto& c : cases) {
-    const auto fitted = FitStatusPanes(wanted, c.nBar, kRoom);
+    const auto fitted = FitStatusPanes(wanted, shown, c.nBar, kRoom);
     EXPECT_EQ(fitted, c.expected) << "bar " << c.nBar;
     int fixed = 0;
     for (int i = 1; i < kStatusPaneCount; ++i) fixed += fitted[static_cast<std::size_t>(i)];
@@ -88,6 +90,61 @@ TEST(StatusPaneWidths, ANarrowBarCutsTheCuttablePanesAndKeepsMoneyPageAndDescrip
       EXPECT_GE(c.nBar - fixed, kRoom) << "bar " << c.nBar << ": the description is squeezed";
     }
   }
+}
+
+TEST(StatusPaneWidths, PanesGiveUpTheRoomTheirTextsLeaveBeforeAnyTextIsCut) {
+  const std::array<int, kStatusPaneCount> wanted = {-1, 330, 200, 190, 250, 170};  // 1140 besides the first
+  // Texts as a book shows them, margins included: a long car description, short totals, "102件".
+  const std::array<int, kStatusPaneCount> shown = {290, 320, 150, 140, 240, 60};  // 910 besides the first
+  const int kRoom = 172;
+  const struct {
+    int nBar;
+    std::array<int, kStatusPaneCount> expected;
+    int nDescription;  ///< what the bar leaves the description
+  } cases[] = {
+      {1600, {-1, 330, 200, 190, 250, 170}, 460},  // room to spare
+      {1430, {-1, 330, 200, 190, 250, 170}, 290},  // the description just whole
+      // 130 px short: the 230 px the texts leave unused (10, 50, 50, 10, 110) give up 130 in proportion,
+      // rounded up.
+      {1300, {-1, 324, 171, 161, 244, 107}, 293},
+      {1200, {-1, 320, 150, 140, 240, 60}, 290},  // every pane as wide as its text: nothing cut
+      {1100, {-1, 320, 150, 140, 240, 60}, 190},  // the description cut, still past its room
+      // Below its room the fuel-economy, distance and period texts share 1000 - 60 - 140 - 172 = 628 px
+      // in proportion to their widths (320, 150, 240 of 710).
+      {1000, {-1, 283, 132, 140, 212, 60}, 173},
+      {600, {-1, 102, 48, 140, 77, 60}, 173},
+      {300,
+       {-1, kStatusPaneMargin, kStatusPaneMargin, 140, kStatusPaneMargin, 60},
+       64},  // down to the frames
+  };
+  for (const auto& c : cases) {
+    const auto fitted = FitStatusPanes(wanted, shown, c.nBar, kRoom);
+    EXPECT_EQ(fitted, c.expected) << "bar " << c.nBar;
+    int fixed = 0;
+    for (int i = 1; i < kStatusPaneCount; ++i) fixed += fitted[static_cast<std::size_t>(i)];
+    EXPECT_EQ(c.nBar - fixed, c.nDescription) << "bar " << c.nBar;
+  }
+}
+
+TEST(StatusPaneWidths, APaneGrowsToATextWiderThanItWantsAndAShortDescriptionKeepsOnlyItsText) {
+  const std::array<int, kStatusPaneCount> wanted = {-1, 330, 200, 190, 250, 170};
+  // A money total wider than the pane wants (another font's digits), a description of 80 px.
+  const std::array<int, kStatusPaneCount> shown = {80, 330, 200, 260, 250, 170};
+  EXPECT_EQ(FitStatusPanes(wanted, shown, 1600, 172),
+            (std::array<int, kStatusPaneCount>{-1, 330, 200, 260, 250, 170}));
+  // 1100 px: 1210 for the panes, the description gives up room down to its 80 px, then the cuttable
+  // panes share 1100 - 260 - 170 - 80 = 590 px in proportion (330, 200, 250 of 780).
+  EXPECT_EQ(FitStatusPanes(wanted, shown, 1100, 172),
+            (std::array<int, kStatusPaneCount>{-1, 249, 151, 260, 189, 170}));
+}
+
+TEST(StatusPaneWidths, ATextNeedsItsWidthAndTheMarginAndAnEmptyTextTheMarginAlone) {
+  std::array<std::string, kStatusPaneCount> texts{"ｽｲﾌﾄ", "", "平均走行距離 : 138Km", "", "", "102件"};
+  const auto needs = StatusPaneNeeds(texts, StandInWidth);
+  EXPECT_EQ(needs, (std::array<int, kStatusPaneCount>{4 * 8 + kStatusPaneMargin, kStatusPaneMargin,
+                                                      6 * 16 + 2 * 4 + 7 + 3 * 9 + 2 * 7 + kStatusPaneMargin,
+                                                      kStatusPaneMargin, kStatusPaneMargin,
+                                                      3 * 9 + 16 + kStatusPaneMargin}));
 }
 
 TEST(StatusPaneWidths, TheDescriptionRoomIsWideEnoughForACarName) {

@@ -187,8 +187,9 @@ TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
 }
 
 // A narrow window cuts the texts that can be cut: the money and page panes stay whole and inside the
-// window, and the car's description keeps some room, in the list window and in the graph window.
-void ExpectStatusPanesFit(int nWidth) {
+// window, and the car's description keeps some room, in the list window and in the graph window; a window
+// wide enough for the sample's texts (bAllWhole) cuts none, the car's description included.
+void ExpectStatusPanesFit(int nWidth, bool bAllWhole = false) {
   const std::string home = ui::MakeRunHome();
   std::filesystem::create_directories(home + "config/tavimor");
   std::ofstream(home + "config/tavimor/tavimor.conf")
@@ -213,9 +214,16 @@ void ExpectStatusPanesFit(int nWidth) {
       }
       EXPECT_GE(panes[0].rect.width, std::min(panes[0].textWidth, 120))
           << "the car's description \"" << panes[0].text << "\" has " << panes[0].rect.width << " px";
+      if (bAllWhole) {
+        for (const ui::PaneState& pane : panes)
+          EXPECT_LE(pane.textWidth, pane.rect.width)
+              << "\"" << pane.text << "\" is cut at " << nWidth << " px";
+      }
     }
   });
 }
+
+TEST(Frames, At1200PxNoStatusPaneIsCut) { ExpectStatusPanesFit(1200, true); }
 
 TEST(Frames, At1024PxTheMoneyAndPagePanesStayWholeAndTheCarInSight) { ExpectStatusPanesFit(1024); }
 

@@ -8,11 +8,13 @@
 #include <unistd.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -348,6 +350,25 @@ int RunSecondStart(const std::string& home, const std::vector<std::string>& args
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
   return -1;
+}
+
+std::string PathWithoutOpeners(const std::string& folder, const std::string& path) {
+  namespace fs = std::filesystem;
+  static const std::set<std::string> kOpeners = {"xdg-open", "gio",       "gnome-open", "gvfs-open",
+                                                 "kde-open", "kde-open5", "kfmclient",  "exo-open"};
+  fs::create_directories(folder);
+  std::size_t begin = 0;
+  while (begin <= path.size()) {
+    const std::size_t end = std::min(path.find(':', begin), path.size());
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path.substr(begin, end - begin), error)) {
+      const std::string name = entry.path().filename().string();
+      if (!kOpeners.count(name) && !fs::exists(folder + "/" + name))
+        fs::create_symlink(entry.path(), folder + "/" + name, error);
+    }
+    begin = end + 1;
+  }
+  return folder;
 }
 
 }  // namespace ui

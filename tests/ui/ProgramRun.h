@@ -82,4 +82,8 @@ std::string MakeRunHome();
 /// Spawns the real program binary with the run's folders (a second start); returns its exit status.
 int RunSecondStart(const std::string& home, const std::vector<std::string>& args);
 
+/// A folder of links to every program on the path but the desktop's openers (a desktop without a
+/// browser, whatever this machine has); returns its name.
+std::string PathWithoutOpeners(const std::string& folder, const std::string& path);
+
 }  // namespace ui

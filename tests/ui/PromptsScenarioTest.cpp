@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <thread>
 
 #include "shell/gui/CMainFrame.h"
@@ -202,33 +201,13 @@ TEST(Prompts, ADateTypedAsUsersWriteItIsTakenAndOtherTextIsToldWhy) {
   });
 }
 
-// A folder of links to every program on the path but the desktop's openers; its name.
-std::string PathWithoutOpeners(const std::string& folder, const std::string& path) {
-  namespace fs = std::filesystem;
-  static const std::set<std::string> kOpeners = {"xdg-open", "gio",       "gnome-open", "gvfs-open",
-                                                 "kde-open", "kde-open5", "kfmclient",  "exo-open"};
-  fs::create_directories(folder);
-  std::size_t begin = 0;
-  while (begin <= path.size()) {
-    const std::size_t end = std::min(path.find(':', begin), path.size());
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(path.substr(begin, end - begin), error)) {
-      const std::string name = entry.path().filename().string();
-      if (!kOpeners.count(name) && !fs::exists(folder + "/" + name))
-        fs::create_symlink(entry.path(), folder + "/" + name, error);
-    }
-    begin = end + 1;
-  }
-  return folder;
-}
-
 TEST(Prompts, HelpWithoutABrowserSaysSoAndWhereTheReadmeIs) {
   const std::string home = ui::MakeRunHome();
   ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
     ExpectTitle(driver, "Tavimor - sample");
     // No desktop opener on the path, whatever this machine has.
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", PathWithoutOpeners(home + "bin", path).c_str(), 1);
+    setenv("PATH", ui::PathWithoutOpeners(home + "bin", path).c_str(), 1);
     ui::Keys("F1");
     std::string message;
     ui::WaitFor([&] { return !(message = ui::MessageText(driver)).empty(); }, 10s);

@@ -1,10 +1,13 @@
 // The main window's toolbars as a user meets them at 1280 pixels: every button is on the screen, in a
-// maximised window and in a narrow one, and the bars come back into one row when the window grows again.
+// maximised window and in a narrow one, and the bars come back into one row when the window grows again;
+// in a window narrower than the main bar every command is still reached, through the menu of the button
+// the bar ends in.
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/gdicmn.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "shell/CommandIds.h"
@@ -101,6 +104,68 @@ TEST(Toolbars, EveryButtonIsOnScreenMaximisedAndInANarrowWindow) {
     SizeMainWindow(driver, 0);
     EXPECT_EQ(ExpectEveryButtonOnScreen(driver, "maximised again"), maximised)
         << "the bars did not go back to the rows they had";
+  });
+}
+
+// Clicks the button at the main bar's end and chooses the command from its menu by the keys (the menu
+// lists the commands past the window's edge in the bar's order).
+void ChooseFromOverflow(Driver& driver, int nCommand) {
+  const ui::BarState bar = ui::MainBar(driver, ID_VIEW_MAIN_TOOLBAR);
+  const auto it = std::find(bar.pastEdge.begin(), bar.pastEdge.end(), nCommand);
+  ASSERT_NE(it, bar.pastEdge.end()) << "command " << nCommand << " is not in the menu";
+  ui::Click(bar.overflow.x + bar.overflow.width / 2, bar.overflow.y + bar.overflow.height / 2);
+  std::this_thread::sleep_for(700ms);  // the menu is mapped
+  ui::Screenshot("toolbars-640-menu");
+  for (auto i = bar.pastEdge.begin(); i <= it; ++i) ui::Keys("Down");
+  ui::Keys("Return");
+}
+
+TEST(Toolbars, At640PxEveryMainCommandIsReachedAndInformationAndHelpThroughTheBarsMenu) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+    SizeMainWindow(driver, 0);
+    const std::vector<int> maximised = ExpectEveryButtonOnScreen(driver, "maximised");
+    SizeMainWindow(driver, 640);
+    ui::ParkPointer();
+    ui::Screenshot("toolbars-640");
+    const ui::ScreenRect client = ui::MainClientArea(driver);
+    const ui::BarState bar = ui::MainBar(driver, ID_VIEW_MAIN_TOOLBAR);
+    ASSERT_FALSE(bar.overflow.Empty()) << "the bar ends at the window's edge without a way past it";
+    EXPECT_TRUE(Inside(bar.overflow, client)) << "the bar's end button lies outside the window";
+    // Each command: a whole button in the window before the end button, or an entry of its menu.
+    for (const auto& [nCommand, rect] : bar.tools) {
+      const bool bListed =
+          std::find(bar.pastEdge.begin(), bar.pastEdge.end(), nCommand) != bar.pastEdge.end();
+      EXPECT_TRUE(bListed || (Inside(rect, client) && rect.x + rect.width <= bar.overflow.x))
+          << "command " << nCommand << " at x " << rect.x << " can be neither clicked nor chosen";
+    }
+    for (int nCommand : {ID_APP_ABOUT, ID_CONTEXT_HELP})
+      EXPECT_NE(std::find(bar.pastEdge.begin(), bar.pastEdge.end(), nCommand), bar.pastEdge.end())
+          << nCommand;
+
+    ChooseFromOverflow(driver, ID_APP_ABOUT);
+    const std::string about = ui::WindowName(driver.WaitForOtherWindow());
+    EXPECT_NE(about.find("Tavimor"), std::string::npos) << "情報 opened \"" << about << "\"";
+    ui::Screenshot("toolbars-640-about");
+    ui::Keys("Escape");
+    ASSERT_TRUE(driver.WaitForNoOtherWindow()) << "the about box stayed";
+
+    // Help opens the README in a browser: on a desktop without one, the program says where it is.
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", ui::PathWithoutOpeners(home + "bin", path).c_str(), 1);
+    ChooseFromOverflow(driver, ID_CONTEXT_HELP);
+    std::string message;
+    ui::WaitFor([&] { return !(message = ui::MessageText(driver)).empty(); }, 10s);
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_NE(message.find("README.md"), std::string::npos) << "ヘルプ showed \"" << message << "\"";
+    ui::Keys("Return");
+    driver.WaitForNoOtherWindow();
+
+    // Grown again, the bar shows every button and no end button.
+    SizeMainWindow(driver, 0);
+    EXPECT_EQ(ExpectEveryButtonOnScreen(driver, "maximised again"), maximised);
+    EXPECT_TRUE(ui::MainBar(driver, ID_VIEW_MAIN_TOOLBAR).overflow.Empty()) << "the end button stayed";
   });
 }
 

@@ -19,8 +19,10 @@
 #include <wx/textentry.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "platform/Seams.h"
@@ -98,6 +100,14 @@ BarState MainBar(Driver& driver, int nBarId) {
       const wxAuiToolBarItem* tool = bar->FindToolByIndex(static_cast<int>(i));
       if (tool->GetKind() == wxITEM_SEPARATOR) continue;
       state.tools.emplace_back(CommandOf(tool->GetId()), OnScreen(bar, bar->GetToolRect(tool->GetId())));
+      if (bar->GetOverflowVisible() && !bar->GetToolFitsByIndex(static_cast<int>(i)))
+        state.pastEdge.push_back(CommandOf(tool->GetId()));
+    }
+    // wx puts the button at the end of the bar's client area.
+    if (bar->GetOverflowVisible()) {
+      const int nSize = bar->GetArtProvider()->GetElementSize(wxAUI_TBART_OVERFLOW_SIZE);
+      const wxSize client = bar->GetClientSize();
+      state.overflow = OnScreen(bar, wxRect(client.x - nSize, 0, nSize, client.y));
     }
     return state;
   });
@@ -185,7 +195,10 @@ void ExpectPanesDrawnAfresh(Driver& driver, const char* when) {
                               wxFRAME_NO_TASKBAR | wxBORDER_NONE | wxSTAY_ON_TOP);
     auto* panel = new wxPanel(frame);
     wxStatusBar* copy = CreateDocumentStatusBar(panel);
-    for (int i = 0; i < kStatusPaneCount; ++i) copy->SetStatusText(bar->GetStatusText(i), i);
+    std::array<std::string, kStatusPaneCount> texts;
+    for (int i = 0; i < kStatusPaneCount; ++i)
+      texts[static_cast<std::size_t>(i)] = bar->GetStatusText(i).utf8_string();
+    FillStatusPanes(copy, texts);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(copy, 0, wxEXPAND);
     panel->SetSizer(sizer);

@@ -24,11 +24,14 @@ struct ToolState {
 ToolState MainTool(Driver& driver, int nCommand);
 
 /// A toolbar of the main window as laid out now: where each of its buttons (separators left out) and the
-/// bar's own visible area are on the screen.
+/// bar's own visible area are on the screen, and the commands a bar too wide for the window lists behind
+/// the button at its end.
 struct BarState {
   bool shown = false;
   ScreenRect visible;                             ///< the bar's client area
   std::vector<std::pair<int, ScreenRect>> tools;  ///< command and place
+  ScreenRect overflow;                            ///< the button of the commands past the edge, if shown
+  std::vector<int> pastEdge;                      ///< the commands its menu lists, in order
 };
 BarState MainBar(Driver& driver, int nBarId);
 /// The main window's client area on the screen.

@@ -171,11 +171,16 @@ void CMainFrame::KeepToolbarsOnScreen() {
   for (wxAuiToolBar* bar : m_toolbars)
     if (wxAuiPaneInfo& pane = m_aui.GetPane(bar); pane.IsOk()) panes.push_back(&pane);
   const int nBorder = m_aui.GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
-  const auto places = [&panes, nBorder] {
+  // A bar's width with all its buttons, without the button of the commands past the window's edge.
+  const auto width = [nBorder](const wxAuiPaneInfo& pane) {
+    auto* bar = static_cast<wxAuiToolBar*>(pane.window);
+    int nWidth = bar->GetBestSize().x + (pane.HasBorder() ? 2 * nBorder : 0);
+    if (bar->GetOverflowVisible()) nWidth -= bar->GetArtProvider()->GetElementSize(wxAUI_TBART_OVERFLOW_SIZE);
+    return nWidth;
+  };
+  const auto places = [&panes, &width] {
     std::vector<ToolbarPlace> read;
-    for (const wxAuiPaneInfo* pane : panes)
-      read.push_back({pane->dock_row, pane->dock_pos,
-                      pane->window->GetBestSize().x + (pane->HasBorder() ? 2 * nBorder : 0)});
+    for (const wxAuiPaneInfo* pane : panes) read.push_back({pane->dock_row, pane->dock_pos, width(*pane)});
     return read;
   };
   const int nAvailable = GetClientSize().x;
@@ -205,6 +210,16 @@ void CMainFrame::KeepToolbarsOnScreen() {
   for (std::size_t i = 0; i < panes.size(); ++i) {
     panes[i]->dock_row = fitted[i].nRow;
     panes[i]->dock_pos = fitted[i].nPos;
+    // A docked bar wider than the window on a row of its own ends at the window's edge in a button that
+    // lists the commands past the edge (wx cuts the bar there); a bar that fits shows no such button.
+    auto* bar = static_cast<wxAuiToolBar*>(panes[i]->window);
+    const bool bCut = panes[i]->IsShown() && panes[i]->IsDocked() && width(*panes[i]) > nAvailable;
+    if (bar->GetOverflowVisible() != bCut) {
+      bar->SetOverflowVisible(bCut);
+      bar->Realize();
+    }
+    // The pane as wide as its bar is now (a layout saved while the button showed has its width).
+    if (panes[i]->best_size != bar->GetBestSize()) panes[i]->BestSize(bar->GetBestSize());
   }
   m_aui.Update();
   m_barLayout.Fitted(places(), nAvailable);  // the layout puts each bar at its pixel offset

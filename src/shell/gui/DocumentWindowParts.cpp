@@ -1,26 +1,43 @@
 #include "shell/gui/DocumentWindowParts.h"
 
+#include <string_view>
+
 #include "shell/ListViewTexts.h"
 #include "shell/StatusPaneWidths.h"
 #include "shell/gui/CChildFrame.h"
 #include "shell/gui/TavimorDocument.h"
 
-wxStatusBar* CreateDocumentStatusBar(wxWindow* parent) {
-  auto* bar =
-      new wxStatusBar(parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
+namespace {
+
+/// Fits the bar's panes to its width and to the texts it shows now, all measured at the bar's font as it
+/// is now (the screen's resolution and text size): the panes give up the room their texts leave unused
+/// before any text is cut, and a narrow bar cuts the fuel-economy, distance and period texts, never the
+/// money and page texts.
+void FitPanes(wxStatusBar* bar) {
   const auto textWidth = [bar](std::string_view text) {
     return bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size())).x;
   };
-  const auto wanted = StatusPaneWidths(textWidth);
-  const int nDescriptionRoom = textWidth(kStatusDescriptionRoomText) + kStatusPaneMargin;
-  bar->SetFieldsCount(kStatusPaneCount, wanted.data());
-  // Fitted again at every size: a narrow window keeps the money and page panes whole and the
-  // description in sight, and cuts the other panes' texts instead.
-  bar->Bind(wxEVT_SIZE, [bar, wanted, nDescriptionRoom](wxSizeEvent& event) {
-    const auto fitted = FitStatusPanes(wanted, bar->GetClientSize().x, nDescriptionRoom);
-    bool bSame = true;
-    for (int i = 0; i < kStatusPaneCount; ++i) bSame = bSame && bar->GetStatusWidth(i) == fitted[i];
-    if (!bSame) bar->SetStatusWidths(kStatusPaneCount, fitted.data());
+  std::array<std::string, kStatusPaneCount> texts;
+  for (int i = 0; i < kStatusPaneCount; ++i)
+    texts[static_cast<std::size_t>(i)] = bar->GetStatusText(i).utf8_string();
+  const auto fitted =
+      FitStatusPanes(StatusPaneWidths(textWidth), StatusPaneNeeds(texts, textWidth), bar->GetClientSize().x,
+                     textWidth(kStatusDescriptionRoomText) + kStatusPaneMargin);
+  bool bSame = true;
+  for (int i = 0; i < kStatusPaneCount; ++i) bSame = bSame && bar->GetStatusWidth(i) == fitted[i];
+  if (!bSame) bar->SetStatusWidths(kStatusPaneCount, fitted.data());
+}
+
+}  // namespace
+
+wxStatusBar* CreateDocumentStatusBar(wxWindow* parent) {
+  auto* bar =
+      new wxStatusBar(parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
+  bar->SetFieldsCount(kStatusPaneCount);
+  FitPanes(bar);
+  // Fitted again at every size, and whenever a text changes (FillStatusPanes).
+  bar->Bind(wxEVT_SIZE, [bar](wxSizeEvent& event) {
+    FitPanes(bar);
     event.Skip();
   });
   EraseStatusBarBeforeDrawing(bar);
@@ -40,10 +57,14 @@ void FillDocumentStatusBar(wxStatusBar* bar, const CTavimorDoc& doc) {
 }
 
 void FillStatusPanes(wxStatusBar* bar, const std::array<std::string, kStatusPaneCount>& texts) {
+  bool bChanged = false;
   for (int i = 0; i < kStatusPaneCount; ++i) {
     const wxString text = wxString::FromUTF8(texts[static_cast<std::size_t>(i)]);
-    if (bar->GetStatusText(i) != text) bar->SetStatusText(text, i);
+    if (bar->GetStatusText(i) == text) continue;
+    bar->SetStatusText(text, i);
+    bChanged = true;
   }
+  if (bChanged) FitPanes(bar);
 }
 
 bool CloseDocumentWindow(wxView& view, bool deleteWindow) {

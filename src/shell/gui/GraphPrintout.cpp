@@ -2,7 +2,6 @@
 
 #include "graph/Painter.h"
 #include "shell/GraphPageTexts.h"
-#include "shell/gui/WxPainter.h"
 
 GraphPrintout::GraphPrintout(CTavimorDoc& doc) : wxPrintout(wxS("Tavimor")), m_doc(doc) {}
 
@@ -19,12 +18,18 @@ double GraphPrintout::PixelsPerUnit() const {
   return mmWidth > 0 ? dcWidth / (mmWidth * 10.0) : 0.0;
 }
 
+WxPainter GraphPrintout::PagePainter(wxDC& dc, double dPixelsPerUnit) {
+  // The page's text boxes are as high as their fonts: on paper and in the preview, at any zoom, a font
+  // of a box's height draws lines no higher than the box.
+  return WxPainter(dc, dPixelsPerUnit, wxPoint(0, 0), WxPainter::FontHeight::Line);
+}
+
 bool GraphPrintout::OnPrintPage(int page) {
   wxDC* dc = GetDC();
   if (page != 1 || !dc) return false;
   const double scale = PixelsPerUnit();
   if (scale <= 0.0) return false;
-  WxPainter painter(*dc, scale);
+  WxPainter painter = PagePainter(*dc, scale);
   PaintGraphPage(m_doc, painter, m_hover, COleDateTime::GetCurrentTime());
   return true;
 }

@@ -5,6 +5,7 @@
 #include <wx/print.h>
 
 #include "document/GraphWindowPage.h"
+#include "shell/gui/WxPainter.h"
 
 class CTavimorDoc;
 
@@ -18,6 +19,8 @@ class GraphPrintout : public wxPrintout {
 
   /// Pixels per 0.1 mm of the printout's DC.
   double PixelsPerUnit() const;
+  /// The painter a sheet is drawn with on dc at dPixelsPerUnit.
+  static WxPainter PagePainter(wxDC& dc, double dPixelsPerUnit);
 
  private:
   CTavimorDoc& m_doc;

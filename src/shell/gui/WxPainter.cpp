@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
+#include "graph/StandInFace.h"
+#include "shell/gui/LineFittedFonts.h"
 #include "widgets/gui/gtk/KeptTextLayouts.h"
 
 namespace {
@@ -98,8 +101,8 @@ class BoxClip {
 
 }  // namespace
 
-WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin)
-    : m_dc(dc), m_dScale(dPixelsPerUnit), m_ptOrigin(ptOrigin) {
+WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin, FontHeight fontHeight)
+    : m_dc(dc), m_dScale(dPixelsPerUnit), m_ptOrigin(ptOrigin), m_fontHeight(fontHeight) {
   m_dc.SetMapMode(wxMM_TEXT);
   m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
   double userX = 1.0, userY = 1.0;
@@ -196,40 +199,56 @@ void WxPainter::Ellipse(const CRect& rect) {
 wxString WxPainter::InstalledFace(const std::string& strFace) {
   static std::map<std::string, wxString> cache;
   if (auto it = cache.find(strFace); it != cache.end()) return it->second;
-  wxString face = Utf8(strFace);
-  if (face.empty() || !wxFontEnumerator::IsValidFacename(face)) {
-    // A proportional stored face ("ＭＳ Ｐゴシック") gets a proportional Japanese face first.
-    const bool proportional = strFace.find("Ｐ") != std::string::npos;
-    std::vector<const char*> candidates = {"IPAGothic",   "IPAexGothic", "Noto Sans CJK JP",   "Noto Sans JP",
-                                           "TakaoGothic", "VL Gothic",   "Droid Sans Fallback"};
-    if (proportional) candidates.insert(candidates.begin(), {"IPAPGothic", "TakaoPGothic", "VL PGothic"});
-    face.clear();
-    for (const char* c : candidates) {
-      if (wxFontEnumerator::IsValidFacename(wxString::FromUTF8(c))) {
-        face = wxString::FromUTF8(c);
-        break;
-      }
-    }
-  }
+  const wxString face = Utf8(StandInFace(
+      strFace, [](const std::string& name) { return wxFontEnumerator::IsValidFacename(Utf8(name)); }));
   cache[strFace] = face;
   return face;
 }
 
 bool WxPainter::SetFont(const PainterFont& font) {
-  const int px = std::max(1, Pixels(font.nHeight));
-  const int weight = font.nWeight == 0 ? wxFONTWEIGHT_NORMAL : font.nWeight;
-  const std::string key = font.strFace + '\n' + std::to_string(px) + '\n' + std::to_string(weight);
+  // A box as high as its font is at least the whole pixels of its height on the DC, however its edges
+  // round: lines fitted to it are fitted to those.
+  const int px = std::max(1, m_fontHeight == FontHeight::Line
+                                 ? static_cast<int>(std::floor(font.nHeight * m_dScale + 1e-9))
+                                 : Pixels(font.nHeight));
+  return SelectFont(font.strFace, px, font.nWeight == 0 ? wxFONTWEIGHT_NORMAL : font.nWeight);
+}
+
+bool WxPainter::SelectFont(const std::string& strFace, int px, int weight) {
+  const bool bFitLine = m_fontHeight == FontHeight::Line;
+  const std::string key =
+      strFace + '\n' + std::to_string(px) + '\n' + std::to_string(weight) + (bFitLine ? "\nline" : "");
   if (key == m_strFontKey) return true;
+  const wxString face = InstalledFace(strFace);
   wxFontInfo info(wxSize(0, px));
-  const wxString face = InstalledFace(font.strFace);
   if (!face.empty()) info.FaceName(face);
   info.Weight(weight);
-  const wxFont& f = FontOf(key, info);
+  const wxFont& f = bFitLine ? LineFittedFont(m_dc, m_strSurface + key, face, weight, px) : FontOf(key, info);
   if (!f.IsOk()) return false;
   m_dc.SetFont(f);
+  m_nLinePitch = bFitLine ? LineHeightOn(m_dc, f) : 0;
   m_strFontKey = key;
+  m_strFace = strFace;
+  m_nFontPixels = px;
+  m_nFontWeight = weight;
   m_pExtents = &ExtentsOf(m_strSurface + key);
   return true;
+}
+
+int WxPainter::FitLines(const std::vector<wxString>& lines, int nRoom, int nAcross) {
+  const int nLines = std::max(1, static_cast<int>(lines.size()));
+  for (;;) {
+    int tallest = m_nLinePitch, widest = 0;
+    for (const wxString& line : lines) {
+      if (line.empty()) continue;
+      const wxSize extent = Extent(line);
+      tallest = std::max(tallest, extent.GetHeight());
+      widest = std::max(widest, extent.GetWidth());
+    }
+    if ((tallest * nLines <= nRoom && widest <= nAcross) || m_nFontPixels <= 1 ||
+        !SelectFont(m_strFace, m_nFontPixels - 1, m_nFontWeight))
+      return tallest;
+  }
 }
 
 wxSize WxPainter::Extent(const wxString& text) {
@@ -300,7 +319,7 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
   // The box clips within whatever clip the caller set (a kept page draws only its stale strips), and
   // that clip is the caller's again afterwards: dropping it would draw the rest of the page over itself.
   BoxClip clip(m_dc, r);
-  const int lineHeight = Extent(wxS("Ag")).GetHeight();
+  int lineHeight = m_nLinePitch > 0 ? m_nLinePitch : Extent(wxS("Ag")).GetHeight();
   std::vector<wxString> lines;
   if (nFormat & kTextSingleLine) {
     wxString s = Utf8(text);
@@ -318,18 +337,47 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
   } else {
     for (const wxString& line : wxSplit(Utf8(text), '\n', '\0')) lines.push_back(line);
   }
+  const auto ellipsize = [&] {
+    // A font too small to give "..." any width (a preview's thumbnail) ends no line in it.
+    if (!(nFormat & kTextEndEllipsis) || Extent(wxS("...")).GetWidth() <= 0) return;
+    for (wxString& line : lines)
+      if (Extent(line).GetWidth() > r.GetWidth())
+        line = wxControl::Ellipsize(line, m_dc, wxELLIPSIZE_END, r.GetWidth());
+  };
+  ellipsize();
+  // On paper the box's own lines decide: a line whose faces round higher than the font's sample line
+  // (each face's ascent and descent are rounded apart), or wider than a box with no "…" to end it, is
+  // drawn a pixel smaller, the font given back after. Lines that do not fit even in the smallest font
+  // are left out, the last one shown ending in "…" where the box has one: no part of a line is shown
+  // (a preview's thumbnail shows none).
+  const int nFontPixels = m_nFontPixels;
+  if (m_fontHeight == FontHeight::Line && !m_strFontKey.empty()) {
+    const int nAcross =
+        (nFormat & (kTextEndEllipsis | kTextWordBreak)) ? std::numeric_limits<int>::max() : r.GetWidth();
+    lineHeight = FitLines(lines, r.GetHeight(), nAcross);
+    const auto fit = static_cast<std::size_t>(r.GetHeight() / std::max(1, lineHeight));
+    if (lines.size() > fit) {
+      lines.resize(fit);
+      if (!lines.empty() && (nFormat & kTextEndEllipsis)) lines.back() += wxString::FromUTF8("…");
+      ellipsize();
+    }
+    // What is drawn, measured again: the "…" may round its line higher.
+    lineHeight = FitLines(lines, r.GetHeight(), nAcross);
+    std::erase_if(lines, [&](const wxString& line) { return Extent(line).GetWidth() > r.GetWidth(); });
+    while (!lines.empty() && lineHeight * static_cast<int>(lines.size()) > r.GetHeight()) lines.pop_back();
+  }
   int y = r.GetTop();
   if (nFormat & kTextVCentre) y += (r.GetHeight() - lineHeight * static_cast<int>(lines.size())) / 2;
-  for (wxString& line : lines) {
-    if ((nFormat & kTextEndEllipsis) && Extent(line).GetWidth() > r.GetWidth())
-      line = wxControl::Ellipsize(line, m_dc, wxELLIPSIZE_END, r.GetWidth());
+  for (const wxString& line : lines) {
     const int w = Extent(line).GetWidth();
     int x = r.GetLeft();
     if (nFormat & kTextCentre) x += (r.GetWidth() - w) / 2;
     if (nFormat & kTextRight) x = r.GetRight() + 1 - w;
     DrawTextLine(line, wxPoint(x, y));
+    if (m_boxLineWatcher) m_boxLineWatcher(r, line, wxRect(wxPoint(x, y), Extent(line)));
     y += lineHeight;
   }
+  if (m_nFontPixels != nFontPixels) SelectFont(m_strFace, nFontPixels, m_nFontWeight);
 }
 
 CSize WxPainter::TextExtent(std::string_view text) {

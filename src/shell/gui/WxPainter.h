@@ -3,10 +3,13 @@
 // downwards. The DC stays in wxMM_TEXT (the logical mapping modes mirror text and break bitmaps on
 // GTK3); the scale is the caller's: the screen's dpi in window pixels / 254 for the window and the pages
 // it keeps, the paper's or the preview's own for a printout.
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // The core's BOOL constants come before GTK's TRUE and FALSE macros.
 #include <wx/dc.h>
@@ -16,8 +19,13 @@
 
 class WxPainter : public Painter {
  public:
+  /// What a font's height names: wx's font of that pixel size (the screen's page), or a font whose lines
+  /// are at most that high on the DC (paper and the preview, whose text boxes are as high as their font).
+  enum class FontHeight { Pixels, Line };
+
   /// dPixelsPerUnit: pixels per 0.1 mm; ptOrigin: the device pixel of the page's top-left corner.
-  WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin = wxPoint(0, 0));
+  WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin = wxPoint(0, 0),
+            FontHeight fontHeight = FontHeight::Pixels);
 
   void SetPen(const PainterPen& pen) override;
   void SetBrush(std::optional<COLORREF> fill) override;
@@ -32,6 +40,11 @@ class WxPainter : public Painter {
   void TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_view text) override;
   void TextInBox(const CRect& box, unsigned nFormat, std::string_view text) override;
   CSize TextExtent(std::string_view text) override;
+
+  /// Told of every line a boxed text draws: the box, the line and where the line goes, as the DC
+  /// measures it in the font it is drawn in (for the tests of what a box holds).
+  using BoxLineWatcher = std::function<void(const wxRect& box, const wxString& line, const wxRect& drawn)>;
+  void WatchBoxLines(BoxLineWatcher watcher) { m_boxLineWatcher = std::move(watcher); }
 
   /// The screen's pixels an inch under `window`, counted in window pixels: the same at every desktop scale.
   static double ScreenResolution(const wxWindow& window);
@@ -59,12 +72,22 @@ class WxPainter : public Painter {
   /// Draws one line from a layout kept for its font and text; false where the DC must draw it itself.
   bool DrawKeptLayout(const wxString& line, wxPoint p);
 
+  /// Selects the face (as stored) at px pixels of the painter's font height and the weight.
+  bool SelectFont(const std::string& strFace, int px, int weight);
+  /// Makes the font smaller, a pixel at a time, until the lines fit nRoom pixels high and each nAcross
+  /// wide; returns their pitch.
+  int FitLines(const std::vector<wxString>& lines, int nRoom, int nAcross);
+
   /// The DC's extent of one line in the current font, remembered for this font on this kind of DC.
   wxSize Extent(const wxString& text);
 
   wxDC& m_dc;
   double m_dScale;
   wxPoint m_ptOrigin;
+  FontHeight m_fontHeight;
+  BoxLineWatcher m_boxLineWatcher;
+  /// The pitch of a box's lines in the current font when its lines were fitted, else 0 (the pitch of "Ag").
+  int m_nLinePitch = 0;
   std::optional<wxColour> m_textBackground;
   /// The DC's clip box when it had one (a screen's or bitmap's DC only), else none: nothing is culled.
   std::optional<wxRect> m_clip;
@@ -75,8 +98,11 @@ class WxPainter : public Painter {
   std::string m_strSurface;
   /// A screen's or a bitmap's DC, which draws its texts through cairo and Pango as this painter can.
   bool m_bKeepLayouts = false;
-  /// The key of the font selected into the DC, empty before the first.
+  /// The key of the font selected into the DC, empty before the first, and what it was made of.
   std::string m_strFontKey;
+  std::string m_strFace;
+  int m_nFontPixels = 0;
+  int m_nFontWeight = 0;
   /// The extents measured in that font (shared by every painter on the same kind of DC).
   std::unordered_map<std::string, wxSize>* m_pExtents = nullptr;
 };
