@@ -3,6 +3,7 @@
 // running program it would pop up as an error box over the window.
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -20,8 +21,10 @@
 #include <string>
 #include <vector>
 
+#include "DialogDriving.h"
 #include "KeyboardWalk.h"
 #include "ShellTestSupport.h"
+#include "gtk/CutTexts.h"
 #include "gtk/WidgetProbes.h"
 
 namespace guitest {
@@ -188,6 +191,27 @@ TEST_F(XrcResourcesTest, EveryReadOnlyFieldLooksReadOnlyAndTabPassesItBy) {
     }
   });
   EXPECT_GT(fieldsSeen, 60) << "the read-only fields of the layouts were found";
+}
+
+// Run again over the table of desktops: at a large text size every layout grows with its texts.
+TEST_F(XrcResourcesTest, EveryDialogAndPageShowsEveryTextWholeOnTheScreen) {
+  ASSERT_TRUE(Start());
+  int nLooked = 0;
+  ForEachShownWindow([&](wxDialog& dialog, const std::string& what) {
+    ++nLooked;
+    FlushUntilLaidOut(dialog);
+    const std::vector<gtktest::CutText> cut = gtktest::CutTexts(dialog);
+    EXPECT_TRUE(cut.empty()) << what << " cuts " << cut.size() << " texts:" << gtktest::Describe(cut);
+    std::string shot = "layout-" + what;
+    std::replace(shot.begin(), shot.end(), ' ', '-');
+    Shoot(dialog, shot);
+    const wxSize screen = wxDisplay(&dialog).GetClientArea().GetSize();
+    // What the layout needs: the window manager keeps a larger window on the screen, its texts cut.
+    const wxSize size = dialog.GetEffectiveMinSize();
+    EXPECT_TRUE(size.x <= screen.x && size.y <= screen.y)
+        << what << " needs more than the screen: " << size.x << "x" << size.y;
+  });
+  EXPECT_GT(nLooked, 40) << "the dialogs and pages of the layouts were found";
 }
 
 void RightEdgesUnder(wxWindow& root, const wxPoint& origin, int limit, int& worst, std::string& worstName) {

@@ -63,7 +63,7 @@ std::set<unsigned long> ManagedWindows() {
 // asked of wx on the main loop; or else one of GTK's own (the print and page setup dialogs, the about
 // box, which wx does not count among its windows), as the window manager manages it.
 struct ShownWindow {
-  wxWindow* window = nullptr;
+  wxTopLevelWindow* window = nullptr;
   unsigned long x = 0;  ///< the X window, for GTK's own
   std::string title;
   bool active = false;  ///< it has the keyboard focus
@@ -143,7 +143,8 @@ void CloseLeftWindows(Driver& driver) {
 // Chooses the command as a click on its item does (its enabled state brought up to date first) and
 // answers the windows it shows; the steps do not wait on it, since a dialog it shows runs a loop of its
 // own. Adds what it showed to run.
-void ChooseOnce(Driver& driver, int id, const std::set<unsigned long>& before, CommandRun& run) {
+void ChooseOnce(Driver& driver, int id, const std::set<unsigned long>& before, CommandRun& run,
+                const LookAtWindow& look) {
   auto returned = std::make_shared<std::atomic<bool>>(false);
   wxTheApp->CallAfter([&driver, id, returned] {
     wxFrame* frame = FrontFrame(driver.Main());
@@ -162,6 +163,10 @@ void ChooseOnce(Driver& driver, int id, const std::set<unsigned long>& before, C
     WaitFor([&] { return (window = FrontWindow(driver, before)).active; }, 3s);
     if (!window.Found()) continue;
     run.windows.push_back(window.title);
+    if (look && window.window) {
+      driver.Settle();
+      look(*window.window, window.title);
+    }
     AnswerWindow(driver, window.title);
     if (!WaitFor([&] { return !StillShown(driver, window); }, 5s)) {
       leftOpen = true;
@@ -179,7 +184,7 @@ void ChooseOnce(Driver& driver, int id, const std::set<unsigned long>& before, C
 
 }  // namespace
 
-std::vector<CommandRun> RunEveryMenuCommand(Driver& driver, std::set<int>& skip) {
+std::vector<CommandRun> RunEveryMenuCommand(Driver& driver, std::set<int>& skip, const LookAtWindow& look) {
   const std::vector<MenuCommand> commands = driver.Query([&driver, &skip] {
     std::vector<MenuCommand> found;
     wxFrame* frame = FrontFrame(driver.Main());
@@ -197,9 +202,9 @@ std::vector<CommandRun> RunEveryMenuCommand(Driver& driver, std::set<int>& skip)
     run.label = command.label;
     run.finished = true;
     skip.insert(command.id);
-    ChooseOnce(driver, command.id, before, run);
+    ChooseOnce(driver, command.id, before, run, look);
     // A bar or list switched off is switched on again, as the user who tried it does.
-    if (command.toggles) ChooseOnce(driver, command.id, before, run);
+    if (command.toggles) ChooseOnce(driver, command.id, before, run, look);
     runs.push_back(run);
   }
   return runs;

@@ -2,9 +2,12 @@
 // Every command of the menu bar in front, run once as a user chooses it: each window it shows is
 // answered as a user who looks and leaves (Escape, its close button), but for the browse-data export,
 // which is carried out.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+class wxTopLevelWindow;
 
 namespace ui {
 
@@ -17,9 +20,14 @@ struct CommandRun {
   bool finished = false;  ///< the command returned and every window it showed was closed
 };
 
+/// What a walk does with each window of the program a command shows, before it answers it: called on the
+/// steps' thread with the window (ask it things through Driver::Query only) and its title.
+using LookAtWindow = std::function<void(wxTopLevelWindow& window, const std::string& title)>;
+
 /// Runs every enabled command of the held menu bar (submenus included) but those in skip, one after
 /// another (a check item twice, so that it is as it was), and adds them to skip: a walk of another window's
-/// bar runs only the commands left.
-std::vector<CommandRun> RunEveryMenuCommand(Driver& driver, std::set<int>& skip);
+/// bar runs only the commands left. look, when given, sees each of wx's windows they show.
+std::vector<CommandRun> RunEveryMenuCommand(Driver& driver, std::set<int>& skip,
+                                            const LookAtWindow& look = {});
 
 }  // namespace ui

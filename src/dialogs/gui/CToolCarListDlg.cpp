@@ -34,8 +34,8 @@ CToolCarListDlg::CToolCarListDlg(wxWindow* parent, CToolCarListDlgModel& model) 
   Bind(wxEVT_BUTTON, &CToolCarListDlg::OnBnClickedButtonSakujo, this, XRCID(kIdSakujo));
   Bind(wxEVT_BUTTON, &CToolCarListDlg::OnOK, this, wxID_OK);
   SetListData();
-  SetMinSize(wxSize(400, 250));
-  SetSize(FromDIP(wxSize(760, 420)));
+  m_list->SetMinSize(ConvertDialogToPixels(wxSize(120, 38)));  // it scrolls: not all its columns
+  SizeResizableWindow(*this, wxSize(200, 118), wxSize(380, 198));
   CentreOverOwner(*this);
 }
 

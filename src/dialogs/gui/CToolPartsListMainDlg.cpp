@@ -82,8 +82,8 @@ CToolPartsListMainDlg::CToolPartsListMainDlg(wxWindow* parent, CToolPartsListMai
     CallAfter([this] { SetButtonStatus(); });
   });
   SetListData();
-  SetMinSize(wxSize(520, 320));
-  SetSize(FromDIP(wxSize(900, 480)));
+  m_list->SetMinSize(ConvertDialogToPixels(wxSize(120, 38)));  // it scrolls: not all its columns
+  SizeResizableWindow(*this, wxSize(260, 151), wxSize(450, 226));
   CentreOverOwner(*this);
 }
 

@@ -42,7 +42,7 @@ VirtualListCtrl* AttachToolList(wxWindow* dialog, const char* name, VirtualListC
   auto* list =
       new VirtualListCtrl(dialog, wxXmlResource::GetXRCID(id), std::move(text), [](long) { return -1; });
   // A report list asks for the width of all its columns; the dialog's own size is what counts.
-  list->SetMinSize(dialog->FromDIP(wxSize(240, 80)));
+  list->SetMinSize(dialog->ConvertDialogToPixels(wxSize(120, 38)));
   wxXmlResource::Get()->AttachUnknownControl(id, list, dialog);
   return list;
 }

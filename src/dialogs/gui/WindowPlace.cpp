@@ -1,7 +1,9 @@
 #include "dialogs/gui/WindowPlace.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/mdi.h>
+#include <wx/sizer.h>
 #include <wx/toplevel.h>
 
 #include "widgets/gui/gtk/GtkWindowParts.h"
@@ -33,3 +35,15 @@ void CentreOverOwner(wxTopLevelWindow& window) {
 }
 
 void KeepPlaceWhenMapped(wxTopLevelWindow& window) { gtk_parts::PutPlaceBackWhenMapped(window); }
+
+void SizeResizableWindow(wxTopLevelWindow& window, const wxSize& least, const wxSize& opening) {
+  const wxSize screen = wxDisplay(&window).GetClientArea().GetSize();
+  wxSize smallest = window.ConvertDialogToPixels(least);
+  if (wxSizer* sizer = window.GetSizer()) smallest.IncTo(sizer->ComputeFittingWindowSize(&window));
+  smallest.DecTo(screen);
+  window.SetMinSize(smallest);
+  wxSize size = window.ConvertDialogToPixels(opening);
+  size.IncTo(smallest);
+  size.DecTo(screen);
+  window.SetSize(size);
+}

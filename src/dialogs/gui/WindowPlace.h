@@ -2,6 +2,7 @@
 // Where the program's own windows open. A window manager such as openbox places a window by its own rule
 // as it maps it and may overrule a place the program asked for before, so a window placed here is put
 // back at its place each time the window manager has mapped it.
+class wxSize;
 class wxTopLevelWindow;
 
 /// Centres the window over the window it belongs to on the screen: its parent's top-level window, or the
@@ -11,3 +12,8 @@ void CentreOverOwner(wxTopLevelWindow& window);
 
 /// Each time the window is mapped, puts it back where it was asked to be just before.
 void KeepPlaceWhenMapped(wxTopLevelWindow& window);
+
+/// Sizes a window that the user may resize (its lists scroll) from sizes in dialog units, which follow
+/// the desktop's text size: it takes no less than `least` nor than its layout needs, and opens at
+/// `opening`, within the screen. The window's lists need least sizes of their own.
+void SizeResizableWindow(wxTopLevelWindow& window, const wxSize& least, const wxSize& opening);

@@ -45,8 +45,7 @@ CToolSyuukeiMoneyDlg::CToolSyuukeiMoneyDlg(wxWindow* parent, CToolSyuukeiMoneyDl
   });
   SetListMoneyLogData();
   SetListSyuukeiData();
-  SetMinSize(FromDIP(wxSize(420, 420)));
-  SetSize(FromDIP(wxSize(900, 640)));
+  SizeResizableWindow(*this, wxSize(210, 198), wxSize(450, 302));
   CentreOverOwner(*this);
 }
 

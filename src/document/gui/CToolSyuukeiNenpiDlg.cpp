@@ -32,8 +32,7 @@ CToolSyuukeiNenpiDlg::CToolSyuukeiNenpiDlg(wxWindow* parent, wxEvtHandler* pList
   Bind(wxEVT_BUTTON, &CToolSyuukeiNenpiDlg::OnOK, this, wxID_OK);
   BindCloseRequests(*this, [this] { OnCancel(); });
   SetListData();
-  SetMinSize(FromDIP(wxSize(420, 260)));
-  SetSize(FromDIP(wxSize(900, 480)));
+  SizeResizableWindow(*this, wxSize(210, 123), wxSize(450, 226));
   CentreOverOwner(*this);
 }
 

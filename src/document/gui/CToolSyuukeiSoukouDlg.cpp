@@ -32,8 +32,7 @@ CToolSyuukeiSoukouDlg::CToolSyuukeiSoukouDlg(wxWindow* parent, CToolSyuukeiSouko
     SetListData();
   });
   SetListData();
-  SetMinSize(FromDIP(wxSize(420, 260)));
-  SetSize(FromDIP(wxSize(900, 480)));
+  SizeResizableWindow(*this, wxSize(210, 123), wxSize(450, 226));
   CentreOverOwner(*this);
 }
 

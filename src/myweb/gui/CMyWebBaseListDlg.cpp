@@ -60,10 +60,10 @@ CMyWebBaseListDlg::CMyWebBaseListDlg(wxWindow* parent, CMyWebBaseListDlgModel& m
   Bind(wxEVT_BUTTON, &CMyWebBaseListDlg::OnOK, this, wxID_OK);
   Bind(wxEVT_BUTTON, &CMyWebBaseListDlg::OnCancel, this, wxID_CANCEL);
 
-  SetMinSize(FromDIP(wxSize(420, 260)));
+  m_list->SetMinSize(ConvertDialogToPixels(wxSize(120, 38)));  // it scrolls: not all its columns
+  SizeResizableWindow(*this, wxSize(210, 123), wxSize(380, 226));
   const CRect& rect = m_model.m_rectMyWebBaseListDlg;
   if (rect == CRect{}) {
-    SetSize(FromDIP(wxSize(760, 480)));
     CentreOverOwner(*this);
   } else {
     SetSize(rect.left, rect.top, rect.Width(), rect.Height());

@@ -36,7 +36,7 @@ CSeibiSyumokuAlarmDlg::CSeibiSyumokuAlarmDlg(wxWindow* parent, CSeibiSyumokuAlar
   Bind(wxEVT_BUTTON, &CSeibiSyumokuAlarmDlg::OnBnClickedButtonSakujo, this, XRCID(kIdSakujo));
   Bind(wxEVT_BUTTON, &CSeibiSyumokuAlarmDlg::OnOK, this, wxID_OK);
   SetListData();
-  m_list->SetMinSize(FromDIP(wxSize(320, 320)));
+  m_list->SetMinSize(ConvertDialogToPixels(wxSize(160, 151)));
   GetSizer()->SetSizeHints(this);
   CentreOverOwner(*this);
   m_list->SetFocus();

@@ -32,8 +32,7 @@ CMoneyLogViewDlg::CMoneyLogViewDlg(wxWindow* parent, wxEvtHandler* pParentView, 
   });
   m_model.m_nTabCurSel = nTabCurSel;
   m_model.OnInitDialog();
-  SetMinSize(FromDIP(wxSize(560, 220)));
-  SetSize(FromDIP(wxSize(760, 360)));
+  SizeResizableWindow(*this, wxSize(280, 104), wxSize(380, 170));
   CentreOverOwner(*this);
   auto* tabs = XRCCTRL(*this, kIdTabs, wxNotebook);
   SetTabTexts(tabs, m_model.m_strTabName, m_model.m_nTabCurSel);

@@ -18,6 +18,7 @@
 #include <cstdlib>
 
 #include "dialogs/gui/ReadOnlyTextXmlHandler.h"
+#include "dialogs/gui/TextRoomXmlHandler.h"
 #include "document/CTavimorDoc.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -141,6 +142,7 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   if (!resourcesLoaded) {
     wxXmlResource::Get()->InitAllHandlers();
     ReadOnlyTextXmlHandler::Install();
+    InstallTextRoomXmlHandlers();
     InitXmlResource();
     resourcesLoaded = true;
   }

@@ -165,4 +165,12 @@ void UsePlainScrollBars(wxWindow& scrolled) {
     gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
 }
 
+int NaturalWidth(const wxWindow& window) {
+  // wx sizes a static box for its title by its own text extent and borders, at large text sizes a few
+  // pixels less than GTK's frame keeps for the title (wx 3.2.2, GTK 3.24).
+  int nMinimum = 0, nNatural = 0;
+  gtk_widget_get_preferred_width(window.GetHandle(), &nMinimum, &nNatural);
+  return nNatural;
+}
+
 }  // namespace gtk_parts

@@ -49,4 +49,8 @@ void PassResizesUp(wxWindow& container);
 /// Plain scroll bars beside a scrolled window's area instead of GTK's overlay ones.
 void UsePlainScrollBars(wxWindow& scrolled);
 
+/// The width GTK asks for the window (its natural width): for a static box, its title and the room GTK
+/// keeps around it.
+int NaturalWidth(const wxWindow& window);
+
 }  // namespace gtk_parts
