@@ -80,6 +80,15 @@ std::string Shown(const char* date, const char* name) {
   return field ? "(other)" : "(no field)";
 }
 
+// The editor's date as shown, then the fields that follow from it.
+std::vector<std::string> DateAndFollowers(Driver& driver, const Editor& editor) {
+  return driver.Query([&] {
+    std::vector<std::string> shown{Shown(editor.date, editor.date)};
+    for (const char* name : editor.follow) shown.push_back(Shown(editor.date, name));
+    return shown;
+  });
+}
+
 // The driving editor's section distance against its two readings as shown: "" when it is the arrival
 // reading less the departure reading, else the three.
 std::string SectionMismatch(Driver& driver) {
@@ -358,13 +367,7 @@ TEST(DateFields, NoDateWithOkAtOnceKeepsTheEditorAndTellsOnce) {
         for (const auto& [editor, count] : editors) {
           SCOPED_TRACE(editor.name);
           Open(driver, editor);
-          const auto follow = [&] {
-            return driver.Query([&] {
-              std::vector<std::string> shown{Shown(editor.date, editor.date)};
-              for (const char* name : editor.follow) shown.push_back(Shown(editor.date, name));
-              return shown;
-            });
-          };
+          const auto follow = [&] { return DateAndFollowers(driver, editor); };
           const std::vector<std::string> before = follow();
           for (std::size_t k = 0; k < count; ++k) {
             const Case& c = cases[k];
@@ -398,13 +401,7 @@ TEST(DateFields, AShortYearInTheFieldsOwnFormIsRefusedAsTheFieldIsLeft) {
     for (const Editor& editor : kEditors) {
       SCOPED_TRACE(editor.name);
       Open(driver, editor);
-      const auto follow = [&] {
-        return driver.Query([&] {
-          std::vector<std::string> shown{Shown(editor.date, editor.date)};
-          for (const char* name : editor.follow) shown.push_back(Shown(editor.date, name));
-          return shown;
-        });
-      };
+      const auto follow = [&] { return DateAndFollowers(driver, editor); };
       const std::vector<std::string> before = follow();
       TypeDate(driver, editor, typed);
       Leave(driver, editor);
