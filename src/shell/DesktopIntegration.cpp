@@ -1,10 +1,15 @@
 #include "shell/DesktopIntegration.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <cctype>
 #include <cstdlib>
 
 #include "platform/Files.h"
 #include "shell/DesktopResources.h"
+
+extern char** environ;
 
 namespace {
 
@@ -32,6 +37,14 @@ bool WriteIfMissing(const std::string& path, const std::string& text) {
   return platform::WriteFileAtomic(path, text);
 }
 
+void RunUpdateMimeDatabase(const std::string& mimeFolder) {
+  const char* argv[] = {"update-mime-database", mimeFolder.c_str(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return;
+  int status = 0;
+  waitpid(pid, &status, 0);
+}
+
 }  // namespace
 
 std::string DesktopEntryText(const std::string& exePath) {
@@ -53,16 +66,15 @@ std::string UserDataHome() {
   return home;
 }
 
-std::string MimePackagePath(const std::string& dataHome) { return dataHome + "mime/packages/tavimor.xml"; }
-
 std::vector<std::string> WriteDesktopFilesIfMissing(const std::string& dataHome, const std::string& exePath) {
   std::vector<std::string> written;
   const std::string desktop = dataHome + "applications/tavimor.desktop";
-  const std::string mime = MimePackagePath(dataHome);
+  const std::string mime = dataHome + "mime/packages/tavimor.xml";
   const std::string icon = dataHome + "icons/hicolor/scalable/apps/tavimor.svg";
   if (WriteIfMissing(desktop, DesktopEntryText(exePath))) written.push_back(desktop);
   const bool mimeWritten = WriteIfMissing(mime, MimeTypeXmlText());
   if (mimeWritten) written.push_back(mime);
   if (WriteIfMissing(icon, IconSvgText())) written.push_back(icon);
+  if (mimeWritten) RunUpdateMimeDatabase(dataHome + "mime");
   return written;
 }

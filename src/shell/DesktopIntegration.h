@@ -15,9 +15,7 @@ std::string IconSvgText();
 std::string UserDataHome();
 
 /// Writes, into dataHome, every one of applications/tavimor.desktop, mime/packages/tavimor.xml and
-/// icons/hicolor/scalable/apps/tavimor.svg that is missing (an existing file is never replaced). Returns
-/// the files written. It runs no program: when the type file is among them, the caller has the type
-/// database brought up to date (update-mime-database on dataHome + "mime") once the start is over.
+/// icons/hicolor/scalable/apps/tavimor.svg that is missing (an existing file is never replaced), then
+/// runs update-mime-database when a type file was written and the tool is installed. Returns the files
+/// written.
 std::vector<std::string> WriteDesktopFilesIfMissing(const std::string& dataHome, const std::string& exePath);
-/// Where WriteDesktopFilesIfMissing writes the type file of .car files.
-std::string MimePackagePath(const std::string& dataHome);

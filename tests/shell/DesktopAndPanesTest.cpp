@@ -109,10 +109,8 @@ TEST(DesktopEntry, TheWrittenFilesPassTheDesktopsOwnCheckers) {
     const auto xml = Check("xmllint --noout '" + dataHome + file + "'");
     EXPECT_EQ(xml.first, 0) << file << ": " << xml.second;
   }
-  // Writing the files runs no program: the type database is left to the tool, run after the start.
-  EXPECT_FALSE(std::filesystem::exists(dataHome + "mime/globs2"));
-  if (std::system(("update-mime-database '" + dataHome + "mime' 2>/dev/null").c_str()) == 0) {
-    // The tool takes the type file: *.car files now have our type.
+  if (std::system("command -v update-mime-database >/dev/null") == 0) {
+    // The type database was brought up to date: *.car files now have our type.
     EXPECT_NE(testenv::ReadFile(dataHome + "mime/globs2").find("application/x-tavimor-car:*.car"),
               std::string::npos);
   }

@@ -6,15 +6,12 @@
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
-#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "dialogs/gui/ReadOnlyTextXmlHandler.h"
@@ -182,11 +179,7 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   SetTopWindow(m_mainFrame);
   AttachRecentFiles(m_mainFrame->GetMenuBar());
 
-  const std::string dataHome = UserDataHome();
-  const std::vector<std::string> registered =
-      WriteDesktopFilesIfMissing(dataHome, wxStandardPaths::Get().GetExecutablePath().utf8_string());
-  const bool bNewFileType =
-      std::find(registered.begin(), registered.end(), MimePackagePath(dataHome)) != registered.end();
+  WriteDesktopFilesIfMissing(UserDataHome(), wxStandardPaths::Get().GetExecutablePath().utf8_string());
 
   // The program's defaults and the books it opens are read as one action: a fault they meet (a data
   // folder that cannot be made) is told once at start.
@@ -211,16 +204,6 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
     m_dialogCounter =
         std::make_unique<ModalDialogCounter>(m_forwardedOpens, [this] { OpenForwardedFiles(); });
   m_singleInstance->StartServer([this](const IpcRequest& r) { OnSecondStart(r); });
-  // The desktop's type database learns .car files once the start is over, without being waited for: a
-  // start runs no other program before its window shows. Without the tool the type waits for the next
-  // update of the database.
-  if (bNewFileType)
-    CallAfter([mimeFolder = dataHome + "mime"] {
-      const wxLogNull quiet;
-      const wxString command[] = {wxS("update-mime-database"), wxString::FromUTF8(mimeFolder)};
-      const wchar_t* argv[] = {command[0].wc_str(), command[1].wc_str(), nullptr};
-      wxExecute(argv, wxEXEC_ASYNC | wxEXEC_HIDE_CONSOLE);
-    });
   return true;
 }
 
