@@ -171,16 +171,6 @@ TEST(DialogTexts, TheEditorsNewAndOfEntriesAndEveryWizardPageShowEveryTextWhole)
       200s);
 }
 
-// The commands a session does not choose: those that end it or close the book, start another book or
-// program, or change the window in front (done here with keys).
-std::set<int> NotChosen() {
-  std::set<int> ids = {WxId(ID_APP_EXIT),         WxId(ID_FILE_CLOSE),    WxId(ID_FILE_NEW),
-                       WxId(ID_HELP_FINDER),      WxId(ID_HELP_HOMEPAGE), WxId(ID_VIEW_LISTWINDOW),
-                       WxId(ID_VIEW_GRAPHWINDOW), WxId(ID_SHOW_LISTVIEW)};
-  for (int id = ID_FILE_MRU_FIRST; id <= ID_FILE_MRU_LAST; ++id) ids.insert(WxId(id));
-  return ids;
-}
-
 TEST(DialogTexts, EveryWindowTheMenuCommandsOpenShowsEveryTextWhole) {
   const std::string home = ui::MakeRunHome();
   ui::RunProgram(
@@ -192,7 +182,7 @@ TEST(DialogTexts, EveryWindowTheMenuCommandsOpenShowsEveryTextWhole) {
         const ui::LookAtWindow look = [&](wxTopLevelWindow& window, const std::string& title) {
           if (looked.insert(title).second) ExpectWhole(driver, window, title.empty() ? "untitled" : title);
         };
-        std::set<int> notAgain = NotChosen();
+        std::set<int> notAgain = ui::CommandsASessionLeaves();
         ui::RunEveryMenuCommand(driver, notAgain, look);
         ui::Keys("alt+v g");
         ASSERT_TRUE(ui::WaitFor(

@@ -87,17 +87,6 @@ TabRow ListTabRow(Driver& driver) {
   });
 }
 
-// The menu commands a user does not choose in a session that goes on: those that end it or close the
-// book, start another book or program (a web browser, the help viewer), open a recent book again, or
-// change the window in front (the session does that itself, with keys).
-std::set<int> NotChosen() {
-  std::set<int> ids = {WxId(ID_APP_EXIT),         WxId(ID_FILE_CLOSE),    WxId(ID_FILE_NEW),
-                       WxId(ID_HELP_FINDER),      WxId(ID_HELP_HOMEPAGE), WxId(ID_VIEW_LISTWINDOW),
-                       WxId(ID_VIEW_GRAPHWINDOW), WxId(ID_SHOW_LISTVIEW)};
-  for (int id = ID_FILE_MRU_FIRST; id <= ID_FILE_MRU_LAST; ++id) ids.insert(WxId(id));
-  return ids;
-}
-
 // Runs every command of the window in front once and checks each ended with its windows closed;
 // returns the names of all windows they showed.
 std::multiset<std::string> EveryCommandOnce(Driver& driver, std::set<int>& notAgain, const char* window) {
@@ -152,7 +141,7 @@ TEST(Idle, NoProcessorTimeAtRestAfterALongSession) {
         EXPECT_EQ(driver.Query([&driver] { return ListTabs(driver)->GetSelection(); }), 0);
 
         // A command both windows have is run once, in the list window.
-        std::set<int> notAgain = NotChosen();
+        std::set<int> notAgain = ui::CommandsASessionLeaves();
         std::multiset<std::string> windows = EveryCommandOnce(driver, notAgain, "list window");
         SwitchTo(driver, "alt+v g", "グラフィックウインドウ");
         const std::multiset<std::string> graphWindows = EveryCommandOnce(driver, notAgain, "graph window");

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "ui/ProgramRun.h"
 
@@ -208,6 +209,14 @@ std::vector<CommandRun> RunEveryMenuCommand(Driver& driver, std::set<int>& skip,
     runs.push_back(run);
   }
   return runs;
+}
+
+std::set<int> CommandsASessionLeaves() {
+  std::set<int> ids = {WxId(ID_APP_EXIT),         WxId(ID_FILE_CLOSE),    WxId(ID_FILE_NEW),
+                       WxId(ID_HELP_FINDER),      WxId(ID_HELP_HOMEPAGE), WxId(ID_VIEW_LISTWINDOW),
+                       WxId(ID_VIEW_GRAPHWINDOW), WxId(ID_SHOW_LISTVIEW)};
+  for (int id = ID_FILE_MRU_FIRST; id <= ID_FILE_MRU_LAST; ++id) ids.insert(WxId(id));
+  return ids;
 }
 
 }  // namespace ui

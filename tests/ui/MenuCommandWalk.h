@@ -30,4 +30,9 @@ using LookAtWindow = std::function<void(wxTopLevelWindow& window, const std::str
 std::vector<CommandRun> RunEveryMenuCommand(Driver& driver, std::set<int>& skip,
                                             const LookAtWindow& look = {});
 
+/// The menu commands a user does not choose in a session that goes on: those that end it or close the
+/// book, start another book or program (a web browser, the help viewer), open a recent book again, or
+/// change the window in front (a session does that itself, with keys).
+std::set<int> CommandsASessionLeaves();
+
 }  // namespace ui

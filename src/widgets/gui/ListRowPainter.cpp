@@ -42,7 +42,7 @@ bool ListRowPainter::ProvenOn(const list_row::Version& wxRunning, const list_row
 
 bool ListRowPainter::ProvenHere() {
   static const bool bProven = [] {
-    // The running wx as its libraries name their releases: wxGetLibraryVersionInfo() fills wx's platform
+    // The running wx as its libraries name their releases: wx's own version report fills its platform
     // information, which runs uname and lsb_release, some 0.3 s before the first window shows.
     const std::optional<platform::Release> wx = platform::NewestLoadedRelease(kWxVersionPrefix);
     if (!wx) return false;
