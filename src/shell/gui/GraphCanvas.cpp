@@ -23,6 +23,9 @@ constexpr int kAheadPauseMs = 20;
 GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
     : wxScrolledCanvas(parent, wxID_ANY), m_view(view), m_rest(this) {
   SetBackgroundColour(*wxWHITE);
+  // Every paint covers its whole area (a kept page's copy, or white under a page drawn straight): wx's
+  // erasing first filled it once more, a pass over every device pixel of the frame.
+  SetBackgroundStyle(wxBG_STYLE_PAINT);
   // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
   // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
   gtk_parts::UsePlainScrollBars(*this);
@@ -74,6 +77,9 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
     page->Draw(area, draw);
     page->CopyTo(dc, area);
   } else {
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(*wxWHITE_BRUSH);
+    dc.DrawRectangle(area);
     draw(dc);
   }
   m_view->RefreshStatus();
