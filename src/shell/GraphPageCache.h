@@ -92,10 +92,14 @@ class GraphPageCache {
   /// The page to draw ahead of nShown (of nPages) for `key` at that size and scale: the next one, then
   /// the one before, unless kept; 0 when both are, or when a page that big is not kept.
   int Wanted(int nShown, int nPages, const GraphPageKey& key, CSize size, double scale) const {
-    if (!Keeps(size, scale)) return 0;
     for (int n : {nShown + 1, nShown - 1})
-      if (n >= 1 && n <= nPages && !Holds(n, key)) return n;
+      if (Wants(n, nPages, key, size, scale)) return n;
     return 0;
+  }
+  /// Whether page n (of nPages) is worth drawing ahead for `key` at that size and scale: a page of the
+  /// book, not kept for `key`, of a size that is kept.
+  bool Wants(int n, int nPages, const GraphPageKey& key, CSize size, double scale) const {
+    return Keeps(size, scale) && n >= 1 && n <= nPages && !Holds(n, key);
   }
   /// Pixels for a page of that size and scale, all stale: the stock's when it has that size and scale,
   /// else new ones, for which the stock makes room within the budget.

@@ -386,13 +386,15 @@ TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
 }
 
 // The pages next to the one shown wait until it is on the screen and the pointer rests: while the pointer
-// keeps moving over the page, or turns follow each other, none is drawn (a turn then costs what a turn
-// cost before pages were drawn ahead); once the pointer rests, both are.
-TEST_F(GraphWindowTest, PagesAreDrawnAheadOnlyOnceThePointerRests) {
+// keeps moving over the page, or after a jump to another page, none is drawn; once the pointer rests, both
+// are. A turn by one page is paging: the next page the same way is drawn as soon as the turn's paint is
+// done, so that the user paging on finds it ready.
+TEST_F(GraphWindowTest, PagesAreDrawnAheadOnceThePointerRestsOrTheUserPages) {
   Command(ID_GRAPH_TYPE_ICHIRAN);
   Command(ID_GRAPH_PAGE_FIRST);
   view->GetFrame()->Raise();
-  ASSERT_GE(Doc().m_nGraphPageCount[0], 3);
+  const int nPages = Doc().m_nGraphPageCount[0];
+  ASSERT_GE(nPages, 3);
   auto* canvas = dynamic_cast<GraphCanvas*>(view->Canvas());
   ASSERT_NE(canvas, nullptr);
   // A second of the pointer moving over the page, a move every 40 ms.
@@ -404,12 +406,20 @@ TEST_F(GraphWindowTest, PagesAreDrawnAheadOnlyOnceThePointerRests) {
     RunMainLoop(40);
   }
   EXPECT_FALSE(canvas->KeepsPage(2)) << "a page was drawn ahead while the pointer moved";
-  Send(ID_GRAPH_PAGE_NEXT);
-  RunMainLoop(100);  // the turn's paint, and a moment after it
-  EXPECT_FALSE(canvas->KeepsPage(3)) << "a page was drawn ahead straight after a turn";
+  Command(ID_GRAPH_PAGE_LAST);
+  RunMainLoop(100);  // the jump's paint, and a moment after it
+  EXPECT_FALSE(canvas->KeepsPage(nPages - 1)) << "a page was drawn ahead straight after a jump";
+  Send(ID_GRAPH_PAGE_PREV);
+  RunMainLoop(100);
+  EXPECT_TRUE(canvas->KeepsPage(nPages - 2)) << "paging back, the page before was not drawn ahead";
+  Command(ID_GRAPH_PAGE_FIRST);
+  RunMainLoop(100);
+  EXPECT_FALSE(canvas->KeepsPage(2)) << "a page was drawn ahead straight after a jump";
   RunMainLoop(700);
-  EXPECT_TRUE(canvas->KeepsPage(3)) << "the next page was not drawn ahead once the pointer rested";
-  EXPECT_TRUE(canvas->KeepsPage(1)) << "the page before";
+  EXPECT_TRUE(canvas->KeepsPage(2)) << "the next page was not drawn ahead once the pointer rested";
+  Send(ID_GRAPH_PAGE_NEXT);
+  RunMainLoop(100);
+  EXPECT_TRUE(canvas->KeepsPage(3)) << "paging on, the next page was not drawn ahead";
   Command(ID_GRAPH_PAGE_FIRST);
 }
 

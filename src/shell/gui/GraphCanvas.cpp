@@ -17,6 +17,10 @@ namespace {
 constexpr int kRestMs = 250;
 // The pause between two pages drawn ahead, for input that came while the first was drawn.
 constexpr int kAheadPauseMs = 20;
+// From a turn's paint to the next page drawn ahead the same way: the paint is on the screen by then, and
+// a user tapping on through the pages finds the next one ready. (Drawing both neighbours at once, or
+// while the pointer moves, only added its cost to the user's.)
+constexpr int kPagingMs = 1;
 
 }  // namespace
 
@@ -85,7 +89,10 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
   m_view->RefreshStatus();
   m_bPaintDue = false;
   m_view->HoverAgainIfDue();
-  RestAgain();
+  if (m_nPaging != 0)
+    m_rest.StartOnce(kPagingMs);
+  else
+    RestAgain();
 }
 
 void GraphCanvas::RestAgain() { m_rest.StartOnce(kRestMs); }
@@ -94,7 +101,13 @@ void GraphCanvas::OnRest(wxTimerEvent&) {
   // A paint still to come, or the page hidden: its next paint waits for a rest again.
   if (m_bPaintDue || !IsShownOnScreen()) return;
   m_pages.ForgetStale(KeyFor(m_view->Hover()));
-  if (m_view->DrawAhead()) m_rest.StartOnce(kAheadPauseMs);
+  if (m_nPaging != 0) {
+    m_view->DrawAhead();
+    m_nPaging = 0;
+    RestAgain();
+  } else if (m_view->DrawAhead()) {
+    m_rest.StartOnce(kAheadPauseMs);
+  }
 }
 
 void GraphCanvas::ScrollWindow(int dx, int dy, const wxRect* rect) {
@@ -107,6 +120,7 @@ void GraphCanvas::Refresh(bool eraseBackground, const wxRect* rect) {
   // is a change of what every page shows.
   if (!rect) {
     m_pages.ForgetAll();
+    m_nPaging = 0;
   } else if (GraphPageBitmap* page = m_pages.ShownPage()) {
     page->MarkStale(wxRect(CalcUnscrolledPosition(rect->GetPosition()), rect->GetSize()));
   }
@@ -120,12 +134,16 @@ void GraphCanvas::TurnPage(int nFrom, const GraphHoverState& left, int nTo, cons
   if (GraphPageBitmap* shown = m_pages.Turn(nFrom, left == AxisHighlightOf(left), nTo, KeyFor(hover),
                                             PageSize(), GetContentScaleFactor()))
     shown->Measure(measure);
+  m_nPaging = nTo - nFrom == 1 || nTo - nFrom == -1 ? nTo - nFrom : 0;
   m_bPaintDue = true;
   wxScrolledCanvas::Refresh(false);
 }
 
 int GraphCanvas::PageAheadWanted(int nShown, int nPages, const GraphHoverState& hover) const {
-  return m_pages.Wanted(nShown, nPages, KeyFor(hover), PageSize(), GetContentScaleFactor());
+  const GraphPageKey key = KeyFor(hover);
+  if (m_nPaging == 0) return m_pages.Wanted(nShown, nPages, key, PageSize(), GetContentScaleFactor());
+  const int nNext = nShown + m_nPaging;
+  return m_pages.Wants(nNext, nPages, key, PageSize(), GetContentScaleFactor()) ? nNext : 0;
 }
 
 bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw) {

@@ -27,7 +27,8 @@ class GraphCanvas : public wxScrolledCanvas {
   /// out for the pointer, else it is drawn. Pages drawn ahead show no entry under the pointer.
   void TurnPage(int nFrom, const GraphHoverState& left, int nTo, const GraphHoverState& hover,
                 const std::function<void(wxDC&)>& measure);
-  /// The page to draw ahead of nShown (of nPages) under the axis highlight of `hover`, or 0.
+  /// The page to draw ahead of nShown (of nPages) under the axis highlight of `hover`, or 0. Straight
+  /// after a turn by one page, only the next page the same way.
   int PageAheadWanted(int nShown, int nPages, const GraphHoverState& hover) const;
   /// Draws page nPage ahead with `draw` (false when it drew nothing) for the part of the page the window
   /// shows, and keeps it under `hover`; false when nothing was kept.
@@ -44,13 +45,17 @@ class GraphCanvas : public wxScrolledCanvas {
   /// The page shown was painted, or the pointer moved: the pages ahead wait for a rest from now.
   void RestAgain();
   /// The page is on the screen and the pointer has rested: one page is drawn ahead, then the next after
-  /// a short pause in which the program handles what came meanwhile.
+  /// a short pause in which the program handles what came meanwhile. Straight after a turn's paint: the
+  /// next page the same way, and the rest waits for a rest again.
   void OnRest(wxTimerEvent& event);
 
   CTavimorScrollView* m_view;
   GraphPageCache<GraphPageBitmap> m_pages;
   /// A repaint was asked for and has not come yet: nothing is drawn ahead before it.
   bool m_bPaintDue = true;
+  /// The way of the last turn (+1 or -1) until the page after it, that way, is drawn ahead; 0 when the
+  /// last turn was not by one page or that page is done.
+  int m_nPaging = 0;
   /// Runs once, when the user has let the page be for a while: drawing ahead while the user turns pages
   /// or moves the pointer would only add its cost to theirs.
   wxTimer m_rest;
