@@ -373,6 +373,43 @@ void BM_LoopBookMemory(benchmark::State& state) {
   state.counters["entries"] = static_cast<double>(state.range(0));
 }
 
+// Args: entries. A reader paging through a book's graph: 1,000 pages forward and back again, a turn as
+// soon as the last one is drawn. The process's resident memory and the heap in use on the first page and
+// after the walk (back on that page); what the walk adds should be gone or small (a plateau of kept texts
+// or pixels would show here). On a book written by another (TAVIMOR_MEMORY_BOOK), alone in its process.
+void BM_LoopGraphPagesMemory(benchmark::State& state) {
+  const char* path = std::getenv("TAVIMOR_MEMORY_BOOK");
+  if (!path) {
+    state.SkipWithError("no book: run it through bench/window_steps.sh");
+    return;
+  }
+  StartProgram();
+  for (auto _ : state) {
+    TavimorDocument* book = Open(path);
+    book->ShowDocumentWindow(1);
+    Settle();
+    CTavimorScrollView& view = *book->GraphView();
+    CTavimorDoc& doc = book->Doc();
+    SendGraphCommand(view, ID_GRAPH_PAGE_FIRST);
+    LookAtPage();
+    state.counters["rss_first_MiB"] = ResidentMiB();
+    state.counters["heap_first_MiB"] = HeapInUseMiB();
+    const int nWalk = std::min(1000, doc.m_nGraphPageCount[0] - 1);
+    for (const int nCommand : {ID_GRAPH_PAGE_NEXT, ID_GRAPH_PAGE_PREV})
+      for (int i = 0; i < nWalk; ++i) {
+        const Paints paints(view.Canvas());
+        SendGraphCommand(view, nCommand);
+        if (!RunLoopUntil([&] { return paints.n > 0; })) state.SkipWithError("the graph was not painted");
+      }
+    LookAtPage();
+    state.counters["pages_walked"] = nWalk;
+    state.counters["rss_back_MiB"] = ResidentMiB();
+    state.counters["heap_back_MiB"] = HeapInUseMiB();
+    Close(book);
+  }
+  state.counters["entries"] = static_cast<double>(state.range(0));
+}
+
 double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 void Sizes(benchmark::internal::Benchmark* b, std::initializer_list<std::int64_t> rest) {
@@ -410,6 +447,12 @@ BENCHMARK(BM_LoopGraphHoverRows)
     ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })
     ->Apply(Steps);
 BENCHMARK(BM_LoopBookMemory)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoopGraphPagesMemory)
     ->Arg(10000)
     ->Arg(20000)
     ->Arg(50000)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graph/StandInFace.h"
+#include "shell/RecentMemo.h"
 #include "shell/gui/LineFittedFonts.h"
 #include "widgets/gui/gtk/KeptTextLayouts.h"
 
@@ -31,12 +32,10 @@ const wxFont& FontOf(const std::string& strKey, const wxFontInfo& info) {
 }
 
 /// Text extents by DC kind and font: a window's and a bitmap's DC measure alike, a printer's differs.
-std::unordered_map<std::string, wxSize>& ExtentsOf(const std::string& strKey) {
-  static std::unordered_map<std::string, std::unordered_map<std::string, wxSize>> extents;
-  auto& table = extents[strKey];
-  // Kept to the texts of a few pages; a text not there is measured again.
-  if (table.size() > 50000) table.clear();
-  return table;
+/// Kept for the texts of the last pages drawn: a walk through a big book draws ever new dates and sums.
+RecentMemo<std::string, wxSize>& ExtentsOf(const std::string& strKey) {
+  static std::unordered_map<std::string, RecentMemo<std::string, wxSize>> extents;
+  return extents.try_emplace(strKey, 4096).first->second;
 }
 
 /// Lines of at most nWidth pixels, broken at spaces where a line has them, else between characters
@@ -253,10 +252,7 @@ int WxPainter::FitLines(const std::vector<wxString>& lines, int nRoom, int nAcro
 
 wxSize WxPainter::Extent(const wxString& text) {
   if (!m_pExtents) return m_dc.GetTextExtent(text);
-  const std::string key = text.utf8_string();
-  auto it = m_pExtents->find(key);
-  if (it == m_pExtents->end()) it = m_pExtents->emplace(key, m_dc.GetTextExtent(text)).first;
-  return it->second;
+  return m_pExtents->Get(text.utf8_string(), [&] { return m_dc.GetTextExtent(text); });
 }
 
 void WxPainter::SetTextColour(COLORREF colour) { m_dc.SetTextForeground(Colour(colour)); }

@@ -16,6 +16,7 @@
 #include <wx/window.h>
 
 #include "graph/Painter.h"
+#include "shell/RecentMemo.h"
 
 class WxPainter : public Painter {
  public:
@@ -104,5 +105,5 @@ class WxPainter : public Painter {
   int m_nFontPixels = 0;
   int m_nFontWeight = 0;
   /// The extents measured in that font (shared by every painter on the same kind of DC).
-  std::unordered_map<std::string, wxSize>* m_pExtents = nullptr;
+  RecentMemo<std::string, wxSize>* m_pExtents = nullptr;
 };
