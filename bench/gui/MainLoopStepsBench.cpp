@@ -344,16 +344,24 @@ double HeapInUseMiB() {
   return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
+// The book of a memory benchmark, written by another process, with the program started; null, the run
+// failed, when there is none.
+const char* MemoryBook(benchmark::State& state) {
+  const char* path = std::getenv("TAVIMOR_MEMORY_BOOK");
+  if (!path) {
+    state.SkipWithError("no book: run it through bench/window_steps.sh");
+    return nullptr;
+  }
+  StartProgram();
+  return path;
+}
+
 // Args: entries. The process's resident memory with the program started and no book, after the book's
 // open (its list drawn), after its graph window drew and after the book closed. Alone in its process, on
 // a book written by another (TAVIMOR_MEMORY_BOOK): writing it here would leave the writer's memory.
 void BM_LoopBookMemory(benchmark::State& state) {
-  const char* path = std::getenv("TAVIMOR_MEMORY_BOOK");
-  if (!path) {
-    state.SkipWithError("no book: run it through bench/window_steps.sh");
-    return;
-  }
-  StartProgram();
+  const char* path = MemoryBook(state);
+  if (!path) return;
   for (auto _ : state) {
     Settle();
     state.counters["rss_empty_MiB"] = ResidentMiB();
@@ -378,12 +386,8 @@ void BM_LoopBookMemory(benchmark::State& state) {
 // after the walk (back on that page); what the walk adds should be gone or small (a plateau of kept texts
 // or pixels would show here). On a book written by another (TAVIMOR_MEMORY_BOOK), alone in its process.
 void BM_LoopGraphPagesMemory(benchmark::State& state) {
-  const char* path = std::getenv("TAVIMOR_MEMORY_BOOK");
-  if (!path) {
-    state.SkipWithError("no book: run it through bench/window_steps.sh");
-    return;
-  }
-  StartProgram();
+  const char* path = MemoryBook(state);
+  if (!path) return;
   for (auto _ : state) {
     TavimorDocument* book = Open(path);
     book->ShowDocumentWindow(1);
