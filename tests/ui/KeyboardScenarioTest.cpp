@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/docmdi.h>
 #include <wx/mdi.h>
+#include <wx/statusbr.h>
 
 #include <thread>
 
@@ -165,3 +166,33 @@ TEST(Keyboard, DialogsGiveTheKeysBackToTheList) {
 }
 
 }  // namespace
+
+// The status bar's lock panes follow Caps Lock and Num Lock as the user presses them, whatever window has
+// the keys, and go blank again when the lock is let off.
+TEST(Keyboard, TheLockPanesFollowCapsLockAndNumLock) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    driver.Settle();
+    const auto panes = [&driver] {
+      return driver.Query([&driver] {
+        wxStatusBar* bar = driver.Main().GetStatusBar();
+        return bar ? (bar->GetStatusText(1) + wxS("|") + bar->GetStatusText(2)).utf8_string()
+                   : std::string("no bar");
+      });
+    };
+    const auto expectPanes = [&](const std::string& expected, const char* after) {
+      std::string shown;
+      ui::WaitFor([&] { return (shown = panes()) == expected; }, 5s);
+      EXPECT_EQ(shown, expected) << "after " << after;
+    };
+    expectPanes("|", "the start");
+    ui::Keys("Caps_Lock");
+    expectPanes("CAP|", "Caps Lock on");
+    ui::Keys("Num_Lock");
+    expectPanes("CAP|NUM", "Num Lock on");
+    ui::Keys("Caps_Lock");
+    expectPanes("|NUM", "Caps Lock off");
+    ui::Keys("Num_Lock");
+    expectPanes("|", "Num Lock off");
+  });
+}

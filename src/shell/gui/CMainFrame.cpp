@@ -26,6 +26,7 @@
 #include "shell/gui/DocumentWindowParts.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/gui/gtk/GtkLockKeys.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
 
 wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
@@ -424,8 +425,7 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
   if (!MenuBarSwapped()) event.RequestMore();
   wxStatusBar* bar = GetStatusBar();
   if (!bar) return;
-  const bool caps = wxGetKeyState(WXK_CAPITAL);
-  const bool num = wxGetKeyState(WXK_NUMLOCK);
+  const auto [caps, num] = gtk_parts::LockKeysNow();
   if (caps != m_bCaps || bar->GetStatusText(1).empty() != !caps)
     bar->SetStatusText(caps ? wxS("CAP") : wxString(), 1);
   if (num != m_bNum || bar->GetStatusText(2).empty() != !num)
