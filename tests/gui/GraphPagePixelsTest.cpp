@@ -5,6 +5,7 @@
 // TAVIMOR_WRITE_GRAPH_PAGES=1) only for a change meant to alter the page, and look at them first.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 
@@ -25,6 +27,7 @@
 #include "shell/GraphPageTexts.h"
 #include "shell/gui/GraphPageBitmap.h"
 #include "shell/gui/WxPainter.h"
+#include "support/Likeness.h"
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
 
@@ -130,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, GraphPagePixelsTest, ::testing::ValuesIn(kScene
 // straight on a white window: a boxed text clips within the strip, and the strip's clip holds again after
 // it; the painter leaves out only what lies wholly outside a strip (thin rows and small tiles cut through
 // every line, mark and text). So is a page drawn into the pixels of a page gone before (all black here):
-// nothing of it shows through.
+// nothing of it shows through. All at the desktop's scale, as the window keeps its pages; at a scale of 2
+// the page drawn whole is, halved, the page of a scale of 1.
 TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
   testenv::TempHome home;
   testenv::MessageRecorder messages;
@@ -152,9 +156,16 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     PaintGraphPage(doc, painter, hover, today);
   };
   const CSize pageSize{size.x, size.y};
+  const double scale = wxDisplay(0u).GetScaleFactor();
+  // A bitmap of the page's size in window pixels, scale device pixels each.
+  const auto target = [&size](double nScale) {
+    wxBitmap bitmap;
+    bitmap.CreateWithDIPSize(size, nScale, 24);
+    return bitmap;
+  };
   GraphPageCache<GraphPageBitmap> pages;
   const auto blackPageGone = [&] {
-    GraphPageBitmap gone = pages.Take(pageSize, 1.0);
+    GraphPageBitmap gone = pages.Take(pageSize, scale);
     gone.Draw(wxRect(size), [](wxDC& dc) {
       dc.SetBackground(*wxBLACK_BRUSH);
       dc.Clear();
@@ -163,9 +174,9 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
   };
   // The page as the window shows it, strip after strip drawn into the kept page and copied.
   const auto shown = [&](const std::vector<wxRect>& strips, bool bUsedPixels) {
-    GraphPageBitmap page = bUsedPixels ? pages.Take(pageSize, 1.0) : GraphPageBitmap::Made(pageSize, 1.0);
-    wxBitmap target(size, 24);
-    wxMemoryDC dc(target);
+    GraphPageBitmap page = bUsedPixels ? pages.Take(pageSize, scale) : GraphPageBitmap::Made(pageSize, scale);
+    wxBitmap shownPixels = target(scale);
+    wxMemoryDC dc(shownPixels);
     for (const wxRect& strip : strips) {
       page.Draw(strip, draw);
       page.CopyTo(dc, strip);
@@ -173,7 +184,7 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     page.Draw(wxRect(size), draw);
     page.CopyTo(dc, wxRect(size));
     dc.SelectObject(wxNullBitmap);
-    return target.ConvertToImage();
+    return shownPixels.ConvertToImage();
   };
   // The page cut into tiles w x h pixels, drawn from the middle row outwards.
   const auto tiles = [&size](int w, int h) {
@@ -186,15 +197,39 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     return out;
   };
   // The page drawn straight on a white window, as a page too big to keep is.
-  const wxImage whole = [&] {
-    wxBitmap target(size, 24);
-    wxMemoryDC dc(target);
+  const auto drawnWhole = [&](double nScale) {
+    wxBitmap pixels = target(nScale);
+    wxMemoryDC dc(pixels);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     draw(dc);
     dc.SelectObject(wxNullBitmap);
-    return target.ConvertToImage();
-  }();
+    return pixels.ConvertToImage();
+  };
+  const wxImage whole = drawnWhole(scale);
+  if (scale > 1) {
+    // Grey levels in window pixels, each the mean of its scale x scale device pixels.
+    const int n = static_cast<int>(scale);
+    const wxImage page1 = drawnWhole(1.0);
+    ASSERT_EQ(whole.GetSize(), page1.GetSize() * n);
+    std::vector<double> halved, drawn1;
+    for (int y = 0; y < size.y; ++y)
+      for (int x = 0; x < size.x; ++x) {
+        double grey = 0;
+        for (int dy = 0; dy < n; ++dy)
+          for (int dx = 0; dx < n; ++dx) {
+            const int u = x * n + dx, v = y * n + dy;
+            grey += whole.GetRed(u, v) + whole.GetGreen(u, v) + whole.GetBlue(u, v);
+          }
+        halved.push_back(grey / (3.0 * n * n));
+        drawn1.push_back((page1.GetRed(x, y) + page1.GetGreen(x, y) + page1.GetBlue(x, y)) / 3.0);
+      }
+    const double likeness = testsupport::Correlation(testsupport::Softened(halved, size.x),
+                                                     testsupport::Softened(drawn1, size.x));
+    std::printf("the page at a scale of %d, halved, against the scale-1 page: correlation %.3f\n", n,
+                likeness);
+    EXPECT_GT(likeness, 0.85) << "the page at a scale of " << n << " is not the scale-1 page";
+  }
   const int third = size.y / 3;
   // Cairo smooths a slanted line's pixels on a clip's left or right edge up to some 15 levels differently
   // from the same pixels drawn unclipped: tiles allow that much; a part left out differs by far more.

@@ -212,9 +212,13 @@ TEST_F(ToolWindowsTest, MoneyWindowFollowsTheSelectionAndKeepsTabAndRectangle) {
   Shoot(*window, "money-log");
 
   SelectTab(*window, "1467", 1);
-  window->SetSize(120, 90, 640, 300);
+  // No smaller than the window's least size, which grows with the desktop's text size.
+  wxSize keptSize(640, 300);
+  keptSize.IncTo(window->GetMinSize());
+  const wxRect kept(wxPoint(120, 90), keptSize);
+  window->SetSize(kept);
   Flush(10);
-  EXPECT_EQ(Book().m_rectMoneyLogView, (CRect{120, 90, 760, 390}));
+  EXPECT_EQ(Book().m_rectMoneyLogView, (CRect{kept.x, kept.y, kept.GetRight() + 1, kept.GetBottom() + 1}));
   EXPECT_TRUE(Book().IsModified());
 
   // Another entry: the same window, refilled.
@@ -245,7 +249,7 @@ TEST_F(ToolWindowsTest, MoneyWindowFollowsTheSelectionAndKeepsTabAndRectangle) {
   EXPECT_EQ(window->Model().m_nTabCurSel, 1);
   EXPECT_EQ(XRCCTRL(*window, "1467", wxNotebook)->GetSelection(), 1);
   const wxRect rect = window->GetRect();
-  EXPECT_EQ(rect, wxRect(120, 90, 640, 300));
+  EXPECT_EQ(rect, kept);
 
   // The selection goes away: closed with the switch kept on.
   view->PrepareLogPopup(-1);

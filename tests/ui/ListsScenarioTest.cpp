@@ -76,6 +76,15 @@ wxTopLevelWindow* TopLevelTitled(const wxString& title) {
   return nullptr;
 }
 
+// The first report list among a window's descendants, or null.
+wxListCtrl* ListWithin(wxWindow* window) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (auto* list = dynamic_cast<wxListCtrl*>(child)) return list;
+    if (wxListCtrl* list = ListWithin(child)) return list;
+  }
+  return nullptr;
+}
+
 // Every cell of the column in the rows shown holds its whole text: the list cuts a text with "..."
 // unless it fits the column less 8 pixels, less the icon and 5 pixels more where the row has one.
 int ColumnTitled(const wxListCtrl& list, const wxString& title) {
@@ -159,11 +168,9 @@ TEST(Lists, HeadersStayOverTheirColumnsAfterSidewaysScrolling) {
     ExpectHeaderFollowsSidewaysWheel(
         driver,
         [] {
-          wxListCtrl* list = nullptr;
-          if (wxTopLevelWindow* top = TopLevelTitled(wxString::FromUTF8("燃費集計リスト")))
-            for (wxWindow* w = top->FindWindowByName(wxS("listCtrl")); w != nullptr; w = nullptr)
-              list = dynamic_cast<wxListCtrl*>(w);
-          return list;
+          // Its own list (a search by name without a parent took a list of the main window).
+          wxTopLevelWindow* top = TopLevelTitled(wxString::FromUTF8("燃費集計リスト"));
+          return top ? ListWithin(top) : nullptr;
         },
         "fuel-economy");
   });

@@ -178,15 +178,29 @@ void OpenThroughDialog(Driver& driver, const std::string& path) {
   ASSERT_TRUE(driver.WaitForNoOtherWindow()) << "the file dialog stayed";
 }
 
+bool TextsFitTheirPanes(const std::vector<PaneState>& panes) {
+  int nTexts = 0, nRoom = 0;
+  for (const PaneState& pane : panes) {
+    nTexts += pane.textWidth;
+    nRoom += pane.rect.width;
+  }
+  return nTexts <= nRoom;
+}
+
 void ExpectPanesDrawnAfresh(Driver& driver, const char* when) {
   driver.Settle();
   const std::vector<PaneState> shown = ActivePanes(driver);
   ASSERT_EQ(shown.size(), static_cast<std::size_t>(kStatusPaneCount)) << when << ": no document status bar";
   const int nScreenWidth = driver.Query([] { return wxGetDisplaySize().x; });
-  for (const PaneState& pane : shown) {
+  const bool bRoomForAll = TextsFitTheirPanes(shown);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const PaneState& pane = shown[i];
     EXPECT_LE(pane.rect.x + pane.rect.width, nScreenWidth)
         << when << ": \"" << pane.text << "\" lies past the screen's edge";
-    EXPECT_LE(pane.textWidth, pane.rect.width) << when << ": \"" << pane.text << "\" is cut";
+    // Without room for all, the money and the page count stay whole, the rest give way.
+    if (bRoomForAll || i == 3 || i == 5) {
+      EXPECT_LE(pane.textWidth, pane.rect.width) << when << ": \"" << pane.text << "\" is cut";
+    }
   }
   // The same texts in a status bar of the same size in a window of its own, drawn once.
   wxFrame* fresh = driver.Query([&driver] {

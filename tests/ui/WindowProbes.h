@@ -44,6 +44,9 @@ struct PaneState {
   int textWidth = 0;  ///< of the text at the bar's font
 };
 std::vector<PaneState> ActivePanes(Driver& driver);
+/// Whether the panes together have room for their texts: where they have not (a large text size in a
+/// window of ordinary width), the bar must cut some, and only the order of what it cuts is a fault.
+bool TextsFitTheirPanes(const std::vector<PaneState>& panes);
 
 /// The caption of the active document window, "" when none is active.
 std::string ActiveChildTitle(Driver& driver);
