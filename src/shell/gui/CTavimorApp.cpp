@@ -21,7 +21,6 @@
 #include "platform/Profile.h"
 #include "platform/ProfileConfig.h"
 #include "platform/Seams.h"
-#include "platform/WindowPlacement.h"
 #include "settings/CSetteiDefData.h"
 #include "settings/CSetteiDefFile.h"
 #include "shell/CommandIds.h"
@@ -40,6 +39,7 @@
 #include "shell/gui/SingleInstance.h"
 #include "shell/gui/TavimorDocument.h"
 #include "tables/ConstStrings.h"
+#include "widgets/WindowPlacement.h"
 
 void InitXmlResource();  // made by wxrc from resources/*.xrc
 

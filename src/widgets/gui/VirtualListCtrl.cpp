@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ListRowGeometry.h"
+#include "widgets/ListRowGeometry.h"
 #include "widgets/gui/ListColumnWidth.h"
 #include "widgets/gui/ListRowPainter.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"

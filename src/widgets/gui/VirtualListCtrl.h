@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ListHeaderColumn.h"
+#include "widgets/ListHeaderColumn.h"
 
 class ListRowPainter;
 
