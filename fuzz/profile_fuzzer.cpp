@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FuzzBook.h"
-#include "platform/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzbook::Home();

@@ -1,6 +1,6 @@
 #include "dialogs/ListSort.h"
 
-#include "platform/ListColumnOrder.h"
+#include "widgets/ListColumnOrder.h"
 
 void ListSortState::Click(int nColumn) {
   if (nColumn == m_nSortSubItem) {

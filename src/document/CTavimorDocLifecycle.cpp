@@ -268,7 +268,7 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   // file dialog asked about) only what is there now.
   const bool bOwnFile = strPathName == m_strPathName && m_knownFile.identity;
   platform::ReplaceGuard guard;
-  guard.expected = bOwnFile ? m_knownFile : platform::KnowFile(strPathName);
+  guard.expected = bOwnFile ? m_knownFile : platform::CurrentFileAt(strPathName);
   // A link the book was read or saved through (or that the file dialog chose) names the book, as long as
   // it names the same file; one put in its place since, or aimed at another file, is replaced like the
   // file it replaced, never followed to a file nobody chose.
@@ -279,7 +279,7 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   guard.bFollowLink = namesTheBook();
   for (;;) {
     if (!platform::StillHolds(strPathName, guard.expected)) {
-      const platform::KnownFile now = platform::KnowFile(strPathName);
+      const platform::KnownFile now = platform::CurrentFileAt(strPathName);
       guard.bFollowLink = namesTheBook();
       // A file gone from the path loses nothing when it is written anew.
       if (now.identity) {

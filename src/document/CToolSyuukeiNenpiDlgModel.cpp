@@ -3,8 +3,8 @@
 #include "document/CNenpiSyuukeiData.h"
 #include "document/CSyuukeiData1.h"
 #include "document/MoneySyumokuTabs.h"
-#include "platform/ListColumnOrder.h"
 #include "platform/Seams.h"
+#include "widgets/ListColumnOrder.h"
 
 const std::array<const char*, CToolSyuukeiNenpiDlgModel::kTabCount> CToolSyuukeiNenpiDlgModel::kTabText = {
     "　一　覧　", "　全期間　", "　年　別　", "　季　別　", "　月　別　", "　指定期間　"};

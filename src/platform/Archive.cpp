@@ -101,7 +101,7 @@ void CArchive::Refill(std::size_t n) {
   if (m_stream->Result() != platform::ReadResult::ok) Fail("the file could not be read to its end");
 }
 
-bool CArchive::Holds(std::size_t n) {
+bool CArchive::HasBytesLeft(std::size_t n) {
   if (n <= Remaining()) return true;
   if (!m_stream) return false;
   m_stream->LookAgainAtSize();
@@ -124,7 +124,7 @@ std::string_view CArchive::TakeMore(std::size_t n) {
     return bytes;
   }
   // Longer than the stream's buffer (a long memo): gathered piece by piece.
-  if (m_mode != load || m_failed || !Holds(n)) RefuseRead();
+  if (m_mode != load || m_failed || !HasBytesLeft(n)) RefuseRead();
   m_longPiece.clear();
   m_longPiece.reserve(n);
   while (m_longPiece.size() < n) {
@@ -278,7 +278,7 @@ CArchive& CArchive::operator>>(std::string& utf8) {
   std::size_t n = ReadStringLength(wide);
   // Checked before anything is allocated for it (n is below 2^32, so twice it cannot overflow).
   const std::size_t nBytes = wide ? n * 2 : n;
-  if (!Holds(nBytes)) Fail("string longer than the archive");
+  if (!HasBytesLeft(nBytes)) Fail("string longer than the archive");
   const std::string_view bytes = Take(nBytes);
   if (wide)
     utf8 = cp932::Utf16LeToUtf8(bytes);
@@ -358,7 +358,7 @@ std::size_t CArchive::ReadCount(std::size_t minElementBytes) {
   }
   // Every element takes at least one byte, so a count is never taken on trust (n is below 2^32).
   std::size_t per = minElementBytes ? minElementBytes : 1;
-  if (!Holds(n * per)) Fail("count larger than the archive can hold");
+  if (!HasBytesLeft(n * per)) Fail("count larger than the archive can hold");
   return n;
 }
 

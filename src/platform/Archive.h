@@ -255,7 +255,7 @@ class CArchive {
   /// The stream's bytes from the current position on, at least n of them where the file has them.
   void Refill(std::size_t n);
   /// Whether n bytes are left; a file read piece by piece is looked at again before it is found short.
-  bool Holds(std::size_t n);
+  bool HasBytesLeft(std::size_t n);
   /// Inline, so that each field's fixed size makes its copy a plain load: every field passes here.
   [[gnu::always_inline]] void ReadRaw(void* dst, std::size_t n) {
     Need(n);

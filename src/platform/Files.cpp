@@ -406,7 +406,7 @@ std::optional<FileIdentity> IdentityOfOpenFile(int fd) {
   return IdentityFrom(st);
 }
 
-KnownFile KnowFile(const std::string& path) {
+KnownFile CurrentFileAt(const std::string& path) {
   KnownFile known;
   known.identity = IdentityOf(path);
   if (known.identity) known.contentHash = HashOfFile(path);

@@ -97,7 +97,7 @@ struct KnownFile {
   bool operator==(const KnownFile&) const = default;
 };
 /// The file at path as it is now, its bytes' hash included (none when it cannot be read).
-KnownFile KnowFile(const std::string& path);
+KnownFile CurrentFileAt(const std::string& path);
 /// Whether the times of a file of this identity show every change made to it by now: not on a disk that
 /// keeps whole seconds only, nor within a moment of its last change (times move by the kernel's tick).
 bool TimesShowEveryChange(const FileIdentity& id, std::int64_t nowSeconds);

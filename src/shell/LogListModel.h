@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/ListColumnOrder.h"
-#include "platform/ListHeaderColumn.h"
 #include "shell/ListColumns.h"
+#include "widgets/ListColumnOrder.h"
+#include "widgets/ListHeaderColumn.h"
 
 class CLog;
 class CTavimorDoc;

@@ -40,11 +40,11 @@ TEST_F(KeptTextLayoutsTest, ATextInUseIsLaidOutOnceAndMeasuredAsWxMeasuresIt) {
   EXPECT_EQ(KeptTextLayouts::Size(layout), dc.GetTextExtent(wxString::FromUTF8("給油 12,345 km")));
 }
 
-TEST_F(KeptTextLayoutsTest, TextsUsedSinceTheLastTurnStayAndDroppedOnesAreMadeAgain) {
+TEST_F(KeptTextLayoutsTest, TextsOfTheLastTwoGenerationsStayAndDroppedOnesAreMadeAgain) {
   KeptTextLayouts store(2);
   void* a = store.LayoutOf(cr, key, font, "a");
   store.LayoutOf(cr, key, font, "b");
-  store.LayoutOf(cr, key, font, "c");  // a turn: a and b become the older generation
+  store.LayoutOf(cr, key, font, "c");  // the recent generation was full: a and b become the older
   EXPECT_EQ(store.LayoutOf(cr, key, font, "a"), a);
   for (const char* text : {"d", "e", "f", "g", "h"}) store.LayoutOf(cr, key, font, text);
   // Long unused: dropped, and laid out anew with its own text.

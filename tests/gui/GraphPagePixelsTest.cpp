@@ -114,8 +114,10 @@ TEST_P(GraphPagePixelsTest, ThePageIsTheReferenceImage) {
   int differing = 0;
   for (int i = 0; i < n; ++i) differing += actual.GetData()[i] != expected.GetData()[i];
   if (differing > 0) {
-    const wxString path =
-        wxFileName::GetTempDir() + wxS("/") + wxString::FromUTF8(scene.name) + wxS("-actual.png");
+    // Kept for a look after the run, in a folder of its own.
+    std::string folder = wxFileName::GetTempDir().utf8_string() + "/tavimor-graph-pixels-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const wxString path = wxString::FromUTF8(folder + "/" + scene.name + "-actual.png");
     actual.SaveFile(path, wxBITMAP_TYPE_PNG);
     ADD_FAILURE() << differing << " colour bytes differ; the page drawn now: " << path.utf8_string();
   }

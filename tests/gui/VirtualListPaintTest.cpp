@@ -1,6 +1,7 @@
 // A wide virtual list asks, while it paints, only for the texts of the columns on screen, and for every
 // one of them; outside a paint every cell still reads whole.
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/settings.h>
@@ -270,6 +271,36 @@ TEST_P(CellTextsTest, WhereItsPaintIsNotProvenTheListLeavesItsRowsToWx) {
   const std::vector<unsigned char> alternate = Drawn();
   EXPECT_GT(list->nWxAsked, 0);
   EXPECT_FALSE(alternate == own);  // the alternate rows' background
+}
+
+// wx 3.2.2 tests for a row's icon at the top of the row but draws it at the middle. The list's own paint
+// draws it at the middle too, and its hit test follows it; where wx paints the rows, wx's test stands.
+TEST(VirtualListIconTest, TheIconIsHitWhereTheListsOwnPaintDrawsItAndWhereWxTestsForItElsewhere) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("icons"), wxPoint(0, 0), wxSize(400, 300));
+  auto* list = new VirtualListCtrl(
+      frame, wxID_ANY, [](long, long) { return std::string("text"); }, [](long) { return 0; });
+  auto* images = new wxImageList(16, 16);
+  wxBitmap icon(16, 16);
+  images->Add(icon);
+  list->AssignImageList(images, wxIMAGE_LIST_SMALL);
+  list->Fill({{"列", 200}}, 5, wxLIST_FORMAT_LEFT);
+  frame->Show();
+  Flush(5);
+  wxRect row;
+  ASSERT_TRUE(list->GetItemRect(1, row));
+  ASSERT_GE(row.height, 18);
+  // The lower part of the icon as drawn: 16 pixels in the middle of the row's height.
+  const wxPoint lower = list->ClientToScreen(wxPoint(row.x + 10, row.y + row.height / 2 + 7));
+  for (const bool bOwn : {true, false}) {
+    SCOPED_TRACE(bOwn ? "own paint" : "wx's paint");
+    list->SetPaintsOwnRows(bOwn);
+    int flags = 0;
+    EXPECT_EQ(list->RowAtScreen(lower, flags), 1);
+    EXPECT_EQ((flags & wxLIST_HITTEST_ONITEMICON) != 0, bOwn);
+    EXPECT_EQ((flags & wxLIST_HITTEST_ONITEMLABEL) != 0, !bOwn);
+  }
+  frame->Destroy();
+  Flush();
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, CellTextsTest,

@@ -2,13 +2,11 @@
 // glyphs through a substituted face, and a whole graph page of a generated book saved as PNG.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/filename.h>
 #include <wx/image.h>
 
 #include "document/CTavimorDoc.h"
@@ -98,9 +96,12 @@ TEST(WxPainterTest, AGraphPageOfAGeneratedBookSavedAsPng) {
   const int height = static_cast<int>(page.cy * kScale150) + 1;
   CLog* hover = doc.m_LogList[5].get();
   const wxImage image = Draw(width, height, [&](WxPainter& p) { graphpage::DrawPage(doc, p, 1, hover); });
-  const wxString path = wxFileName::GetTempDir() + wxS("/tavimor-graph-page.png");
+  // Saved into the test's own folder and read back: the page survives the trip through PNG.
+  const wxString path = wxString::FromUTF8(home.Root() + "graph-page.png");
   ASSERT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
-  std::printf("graph page: %s\n", path.utf8_str().data());
+  wxImage saved;
+  ASSERT_TRUE(saved.LoadFile(path, wxBITMAP_TYPE_PNG));
+  EXPECT_EQ(saved.GetSize(), image.GetSize());
   // Ink inside the plot area (the plotted rows) and in the caption column right of it.
   const CRect& plot = doc.m_pGraph->m_rectGraph;
   auto inkIn = [&](int left, int top, int right, int bottom) {

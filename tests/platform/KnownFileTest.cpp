@@ -78,7 +78,7 @@ TEST(KnownFile, AFileHoldsWhatWasKnownExactlyWhenItsBytesAndKindAreTheSame) {
     const std::string path = home.Root() + "book.car";
     testenv::WriteFile(path, mine);
     SetWriteTime(path, kWrittenAt);
-    const platform::KnownFile known = platform::KnowFile(path);
+    const platform::KnownFile known = platform::CurrentFileAt(path);
     ASSERT_TRUE(known.identity);
     ASSERT_EQ(known.contentHash, platform::ContentHash::Of(mine));
     c.act(home.Root(), path);
@@ -114,7 +114,7 @@ TEST(KnownFile, AFileKnownThroughALinkHoldsOnlyWhileTheLinkNamesTheSameFile) {
     const std::string path = home.Root() + "book.car";
     testenv::WriteFile(home.Root() + "real.car", mine);
     fs::create_symlink("real.car", path);
-    const platform::KnownFile known = platform::KnowFile(path);
+    const platform::KnownFile known = platform::CurrentFileAt(path);
     ASSERT_TRUE(known.identity);
     EXPECT_TRUE(known.identity->bLink);
     EXPECT_EQ(known.identity->linkTarget, home.Root() + "real.car");
@@ -126,7 +126,7 @@ TEST(KnownFile, AFileKnownThroughALinkHoldsOnlyWhileTheLinkNamesTheSameFile) {
 TEST(KnownFile, NoFileKnownHoldsOnlyWhileThereIsNone) {
   testenv::TempHome home;
   const std::string path = home.Root() + "new.car";
-  const platform::KnownFile none = platform::KnowFile(path);
+  const platform::KnownFile none = platform::CurrentFileAt(path);
   EXPECT_FALSE(none.identity);
   EXPECT_TRUE(platform::StillHolds(path, none));
   testenv::WriteFile(path, "someone's");
@@ -170,14 +170,14 @@ TEST(KnownFile, ASaveReplacesALinkPutInTheFilesPlaceOrWritesThroughALinkItWasTol
     testenv::WriteFile(target, "another program's file");
     fs::create_symlink(target, path);
     platform::ReplaceGuard guard;
-    guard.expected = platform::KnowFile(path);
+    guard.expected = platform::CurrentFileAt(path);
     guard.bFollowLink = bFollow;
     ASSERT_TRUE(platform::WriteFileAtomic(path, "the book", platform::Durability::durable, &guard));
     EXPECT_EQ(fs::is_symlink(path), bFollow);
     EXPECT_EQ(testenv::ReadFile(path), "the book");
     EXPECT_EQ(testenv::ReadFile(target), bFollow ? "the book" : "another program's file");
     // What the save wrote is what the path names afterwards, the link (or none) included.
-    EXPECT_EQ(guard.written, platform::KnowFile(path));
+    EXPECT_EQ(guard.written, platform::CurrentFileAt(path));
     EXPECT_TRUE(platform::StillHolds(path, guard.written));
   }
 }

@@ -49,7 +49,7 @@ TEST(SaveAgainstOthers, AFilePutInPlaceDuringTheSaveStaysAndTheSaveSaysSo) {
   const std::string path = home.Root() + "book.car";
   testenv::WriteFile(path, "mine, as read");
   platform::ReplaceGuard guard;
-  guard.expected = platform::KnowFile(path);
+  guard.expected = platform::CurrentFileAt(path);
   ASSERT_TRUE(guard.expected.identity);
   bool saved = true;
   int err = -1;
@@ -70,11 +70,11 @@ TEST(SaveAgainstOthers, AFilePutInPlaceDuringTheSaveStaysAndTheSaveSaysSo) {
 
   // Told to write over what is there now, it does, and names the file it wrote.
   platform::ReplaceGuard over;
-  over.expected = platform::KnowFile(path);
+  over.expected = platform::CurrentFileAt(path);
   ASSERT_TRUE(platform::WriteFileAtomic(path, "mine, edited", platform::Durability::durable, &over));
   EXPECT_FALSE(over.bChanged);
   EXPECT_EQ(testenv::ReadFile(path), "mine, edited");
-  EXPECT_EQ(over.written, platform::KnowFile(path));
+  EXPECT_EQ(over.written, platform::CurrentFileAt(path));
 }
 
 TEST(SaveAgainstOthers, AFileWrittenOverInPlaceHasAnotherIdentity) {

@@ -17,7 +17,7 @@ cases=(
   'graph/gui/A.cpp|#include "widgets/gui/gtk/KeptTextLayouts.h"|pass'
   'shell/gui/A.cpp|#include "widgets/gui/gtk/GtkWindowParts.h"|pass'
   'widgets/gui/A.cpp|#include "widgets/gui/gtk/B.h"|pass'
-  'widgets/gui/A.cpp|#include "platform/ListHeaderColumn.h"|pass'
+  'widgets/gui/A.cpp|#include "widgets/ListHeaderColumn.h"|pass'
   'widgets/gui/A.cpp|#include "dialogs/gui/ToolWindowParts.h"|fail'
   'widgets/gui/gtk/A.cpp|#include "shell/gui/CMainFrame.h"|fail'
   'widgets/gui/A.h|#include "shell/LogListModel.h"|fail'

@@ -1,68 +1,15 @@
-// The main window's placement, the toolbar texts, the captions and which commands need a record book.
+// The toolbar texts, the captions and which commands need a record book.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "platform/Profile.h"
-#include "platform/WindowPlacement.h"
 #include "shell/CommandIds.h"
 #include "shell/FrameCaption.h"
-#include "shell/ToolbarRows.h"
 #include "shell/Toolbars.h"
-#include "support/TestEnv.h"
 
 namespace {
-
-TEST(WindowPlacement, DefaultsOnAnEmptyProfileAndWhatWasWrittenAfterwards) {
-  testenv::TempHome home;
-  const WindowPlacement fresh = ReadWindowPlacement();
-  EXPECT_EQ(fresh.rect.left, 0);
-  EXPECT_EQ(fresh.rect.top, 0);
-  EXPECT_EQ(fresh.rect.right, 800);
-  EXPECT_EQ(fresh.rect.bottom, 580);
-  EXPECT_EQ(fresh.showCmd, 3);
-
-  WriteWindowPlacement({{10, 20, 650, 500}, ShowStateOf(true, false)});
-  platform::Profile::ResetForTest();
-  const WindowPlacement read = ReadWindowPlacement();
-  EXPECT_EQ(read.rect.left, 10);
-  EXPECT_EQ(read.rect.bottom, 500);
-  EXPECT_EQ(read.showCmd, 2);
-  EXPECT_EQ(platform::Profile::Get().GetInt("Settings", "right", -1), 650);
-}
-
-TEST(WindowPlacement, ShowStates) {
-  EXPECT_EQ(ShowStateOf(false, false), 1);
-  EXPECT_EQ(ShowStateOf(true, false), 2);
-  EXPECT_EQ(ShowStateOf(false, true), 3);
-  EXPECT_EQ(ShowStateOf(true, true), 2) << "a minimised window that was maximised comes back minimised";
-}
-
-TEST(WindowPlacement, ARectangleOnNoPresentDisplayTakesTheDefault) {
-  const WindowRect screens[] = {{0, 0, 1280, 1024}, {1280, 0, 2560, 1024}};
-  struct Case {
-    WindowRect stored;
-    bool kept;
-  };
-  const Case cases[] = {
-      {{0, 0, 800, 580}, true},        {{1300, 100, 2000, 700}, true},  // on the second display
-      {{3000, 100, 3800, 700}, false},                                  // a display that is gone
-      {{-790, 10, 10, 590}, false},                                     // only 10 pixels showing
-      {{-760, 10, 40, 590}, true},                                      // 40 pixels a user can grab
-      {{100, 100, 100, 500}, false},                                    // empty
-      {{500, 500, 100, 100}, false},                                    // reversed
-  };
-  for (const Case& c : cases) {
-    const WindowRect r = PlaceOnDisplays(c.stored, screens, 2);
-    const WindowRect expected = c.kept ? c.stored : WindowRect{0, 0, 800, 580};
-    EXPECT_EQ(r.left, expected.left) << c.stored.left;
-    EXPECT_EQ(r.right, expected.right) << c.stored.left;
-    EXPECT_EQ(r.bottom, expected.bottom) << c.stored.left;
-  }
-  EXPECT_EQ(PlaceOnDisplays({0, 0, 800, 580}, nullptr, 0).right, 800);
-}
 
 TEST(Toolbars, SplittingCountsEmptyPiecesAndTheLastRunsToTheEnd) {
   EXPECT_EQ(SplitToolbarTexts("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
@@ -99,43 +46,6 @@ TEST(Toolbars, EveryPlaceHasItsTextAndSeparatorsHaveNone) {
   EXPECT_EQ(options[11], "最後");
   EXPECT_EQ(bars[1].ids[3], 32883);
   EXPECT_EQ(SplitToolbarTexts(bars[1].texts)[3], "洗車");
-}
-
-TEST(ToolbarRows, ABarPastTheEdgeWrapsBelowItsRowAndNothingThatFitsMoves) {
-  using Bars = std::vector<ToolbarPlace>;
-  struct Case {
-    const char* what;
-    int nAvailable;
-    Bars given;
-    Bars expected;
-  };
-  const Case cases[] = {
-      {"all fit", 1280, {{0, 0, 400}, {0, 1, 300}, {0, 2, 500}}, {{0, 0, 400}, {0, 1, 300}, {0, 2, 500}}},
-      {"the third passes the edge",
-       1280,
-       {{0, 0, 500}, {0, 1, 450}, {0, 2, 700}},
-       {{0, 0, 500}, {0, 1, 450}, {1, 0, 700}}},
-      {"the rows below move down",
-       1280,
-       {{0, 0, 700}, {0, 1, 700}, {1, 0, 300}},
-       {{0, 0, 700}, {1, 0, 700}, {2, 0, 300}}},
-      {"two wraps in one row",
-       800,
-       {{0, 0, 500}, {0, 1, 450}, {0, 2, 700}},
-       {{0, 0, 500}, {1, 0, 450}, {2, 0, 700}}},
-      {"given out of order",
-       1280,
-       {{0, 2, 700}, {0, 0, 500}, {0, 1, 450}},
-       {{1, 0, 700}, {0, 0, 500}, {0, 1, 450}}},
-      {"after a wrap the bars pack from the left",
-       1280,
-       {{0, 0, 600}, {0, 700, 600}, {0, 1300, 300}},
-       {{0, 0, 600}, {1, 0, 600}, {1, 0, 300}}},
-      {"alone but dragged too far right", 1280, {{0, 1100, 400}}, {{0, 880, 400}}},
-      {"wider than the window", 1280, {{0, 0, 600}, {0, 1, 1500}}, {{0, 0, 600}, {1, 0, 1500}}},
-      {"a user's gap is kept", 1280, {{0, 0, 300}, {0, 500, 300}}, {{0, 0, 300}, {0, 500, 300}}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(FitToolbarRows(c.given, c.nAvailable), c.expected) << c.what;
 }
 
 TEST(FrameCaption, OneWindowShowsTheTitleTwoAddTheWindowsText) {

@@ -11,7 +11,6 @@
 #include "document/CTavimorDoc.h"
 #include "document/LogTabFilter.h"
 #include "document/QuietDocHost.h"
-#include "platform/ListDateColumns.h"
 #include "platform/Seams.h"
 #include "records/CKyuuyu.h"
 #include "records/CSoukou.h"
@@ -22,6 +21,7 @@
 #include "shell/LogListModel.h"
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
+#include "widgets/ListDateColumns.h"
 
 namespace {
 

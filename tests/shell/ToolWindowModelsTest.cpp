@@ -9,12 +9,12 @@
 #include "document/AppendEntry.h"
 #include "document/CTavimorDoc.h"
 #include "document/QuietDocHost.h"
-#include "platform/WindowPlacement.h"
 #include "records/CKyuuyu.h"
 #include "shell/CMoneyLogViewDlgModel.h"
 #include "shell/ToolWindowBook.h"
 #include "support/MoneyTabCategories.h"
 #include "support/TestEnv.h"
+#include "widgets/WindowPlacement.h"
 
 namespace {
 

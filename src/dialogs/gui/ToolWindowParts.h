@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Types.h"
-#include "platform/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 #include "widgets/gui/VirtualListCtrl.h"
 
 class wxNotebook;

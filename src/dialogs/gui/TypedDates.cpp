@@ -14,6 +14,7 @@
 #include "dialogs/DateInput.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "widgets/gui/gtk/GtkCalendarParts.h"
+#include "widgets/gui/gtk/WxPrivateParts.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ struct TypedState : wxClientData {
   bool refused = false;  ///< the field was given the focus back after a refusal
   int check = 0;         ///< the number of the last leave check asked for; OK moves it on to drop it
 };
-
-wxComboCtrl* ComboOf(wxDatePickerCtrl* picker) {
-  for (wxWindow* child : picker->GetChildren())
-    if (auto* combo = dynamic_cast<wxComboCtrl*>(child)) return combo;
-  return nullptr;
-}
 
 TypedState* StateOf(wxDatePickerCtrl* picker) { return dynamic_cast<TypedState*>(picker->GetClientObject()); }
 
@@ -123,7 +118,7 @@ void WidenCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo) {
 
 void BindTypedDates(wxDatePickerCtrl* picker) {
   if (!picker) return;
-  wxComboCtrl* combo = ComboOf(picker);
+  wxComboCtrl* combo = wx_private::DatePickerCombo(*picker);
   wxTextCtrl* text = combo ? combo->GetTextCtrl() : nullptr;
   if (!text) return;
   // The field's filter lets through only the characters of the locale's form, so the "/" of "2026/12/01"
@@ -184,7 +179,7 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
 }
 
 bool TakeTypedDate(wxDatePickerCtrl* picker) {
-  wxComboCtrl* combo = picker ? ComboOf(picker) : nullptr;
+  wxComboCtrl* combo = picker ? wx_private::DatePickerCombo(*picker) : nullptr;
   wxTextCtrl* text = combo ? combo->GetTextCtrl() : nullptr;
   if (!text || !picker->IsEnabled()) return true;
   TypedState* state = StateOf(picker);

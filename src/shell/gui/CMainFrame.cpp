@@ -28,6 +28,7 @@
 #include "shell/gui/TavimorDocument.h"
 #include "widgets/gui/gtk/GtkLockKeys.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
+#include "widgets/gui/gtk/WxPrivateParts.h"
 
 wxBEGIN_EVENT_TABLE(CMainFrame, wxDocMDIParentFrame)
   EVT_MENU(WxId(ID_APP_EXIT), CMainFrame::OnAppExit)
@@ -291,9 +292,7 @@ void CMainFrame::ShowWithState(int showCmd) {
   // meanwhile. Realised at GTK's 1 x 1 placeholder size, the show laid the menu bar out 2 pixels wide (a
   // GTK complaint at every start) and put a window in the normal state at the screen's corner rather
   // than where it was left. Realised at its own size, it is laid out at that size and placed as asked.
-  wxSize own;
-  GTKDoGetSize(&own.x, &own.y);
-  gtk_parts::AllocateBeforeRealised(*this, own);
+  gtk_parts::AllocateBeforeRealised(*this, wx_private::UndecoratedSize(*this));
   Show();
   if (showCmd == kShowMaximized)
     Maximize();

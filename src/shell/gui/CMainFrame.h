@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/WindowPlacement.h"
-#include "shell/ToolbarLayout.h"
 #include "shell/gui/CommandRouting.h"
+#include "widgets/ToolbarLayout.h"
+#include "widgets/WindowPlacement.h"
 
 class wxAuiToolBar;
 

@@ -21,7 +21,6 @@
 #include "platform/Profile.h"
 #include "platform/ProfileConfig.h"
 #include "platform/Seams.h"
-#include "platform/WindowPlacement.h"
 #include "settings/CSetteiDefData.h"
 #include "settings/CSetteiDefFile.h"
 #include "shell/CommandIds.h"
@@ -40,6 +39,7 @@
 #include "shell/gui/SingleInstance.h"
 #include "shell/gui/TavimorDocument.h"
 #include "tables/ConstStrings.h"
+#include "widgets/WindowPlacement.h"
 
 void InitXmlResource();  // made by wxrc from resources/*.xrc
 
@@ -260,7 +260,8 @@ bool CTavimorApp::OpenRecordBook(const std::string& path) {
   }
   wxBusyCursor busy;
   // The list template opens every book, whatever its file is called. The book is read before its window
-  // is made: a book that is refused leaves no empty tab behind its message.
+  // is made: a book that is refused leaves no empty tab behind its message. What follows is wx's own
+  // wxDocTemplate::InitDocument, with the read moved ahead of OnCreate (wx 3.2.2).
   auto* doc = wxDynamicCast(m_listTemplate->GetDocClassInfo()->CreateObject(), TavimorDocument);
   if (!doc) return false;
   doc->SetFilename(wxPath);

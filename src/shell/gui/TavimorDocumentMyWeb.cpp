@@ -12,9 +12,9 @@
 #include "myweb/gui/CMyWebBaseListDlg.h"
 #include "myweb/gui/CMyWebPageSectionDataEditDlg.h"
 #include "myweb/gui/CToolMyWebOptionDlg.h"
-#include "platform/WindowPlacement.h"
 #include "shell/gui/BusyCursorPause.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/WindowPlacement.h"
 
 void TavimorDocument::OnToolMyWeb(wxCommandEvent&) { m_doc->OnToolMyWeb(); }
 void TavimorDocument::OnToolMyWebOption(wxCommandEvent&) { m_doc->OnToolMyWebOption(); }

@@ -3,7 +3,7 @@
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
 
-#include "platform/ListDateColumns.h"
+#include "widgets/ListDateColumns.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <numeric>
 #include <optional>
 
-#include "platform/ListRowGeometry.h"
 #include "platform/LoadedRelease.h"
+#include "widgets/ListRowGeometry.h"
 #include "widgets/gui/gtk/GtkVersion.h"
 #include "widgets/gui/gtk/KeptTextLayouts.h"
 #include "widgets/gui/gtk/PaintClip.h"

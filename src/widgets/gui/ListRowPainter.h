@@ -2,13 +2,13 @@
 // Paints a report list's rows as wx's generic list paints them on GTK -- selection, icons, rules, texts,
 // the focus frame -- but lays out only the texts of the columns a paint reaches, each cell's text once
 // and kept (wx lays out every column of every row it paints, three times). Where it puts things is
-// platform/ListRowGeometry.h; it is used only on the wx and GTK it was proven on against wx's own paint
-// (platform/ListRowPaintGate.h).
+// widgets/ListRowGeometry.h; it is used only on the wx and GTK it was proven on against wx's own paint
+// (widgets/ListRowPaintGate.h).
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/ListRowPaintGate.h"
+#include "widgets/ListRowPaintGate.h"
 
 class wxListCtrl;
 class wxWindow;

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/ListRowGeometry.h"
+#include "widgets/ListRowGeometry.h"
 #include "widgets/gui/ListColumnWidth.h"
 #include "widgets/gui/ListRowPainter.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
+#include "widgets/gui/gtk/WxPrivateParts.h"
 
 // wx's list lays out and draws the text of every column of a row it paints, on screen or not (the clip
 // hides them but pango still measures and shapes them), and sets and removes a clip for every column of
@@ -36,11 +37,8 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
       m_text(std::move(text)),
       m_image(std::move(image)),
       m_bOwnPaint(ListRowPainter::ProvenHere()) {
-  // The rows' window is the list's own child that it keeps as its main window (the other is the header).
-  for (wxWindow* child : GetChildren()) {
-    if (static_cast<const void*>(child) == static_cast<const void*>(m_mainWin)) m_rows = child;
-    if (static_cast<const void*>(child) == static_cast<const void*>(m_headerWin)) m_header = child;
-  }
+  m_rows = wx_private::ListRowsWindow(*this);
+  m_header = wx_private::ListHeaderWindow(*this);
   if (m_rows) {
     m_painter = std::make_unique<ListRowPainter>(*this, *m_rows, m_text, m_image);
     m_paintScope = new PaintScope(*this);
@@ -149,17 +147,17 @@ void VirtualListCtrl::SelectOnly(long nRow) {
 }
 
 long VirtualListCtrl::RowAtScreen(const wxPoint& screen, int& flags) const {
-  // The hit test counts in the rows' own window, below the header: the tallest child.
-  const wxWindow* rows = this;
-  for (const wxWindow* child : GetChildren())
-    if (rows == this || child->GetSize().y > rows->GetSize().y) rows = child;
+  // The hit test counts in the rows' own window, below the header.
+  const wxWindow* rows = m_rows ? m_rows : this;
   flags = 0;
   const long nRow = HitTest(rows->ScreenToClient(screen), flags);
   // wx 3.2.2 tests for the icon in its size at the top of the row, but draws it at the row's middle: in
   // rows taller than the icon (a large text size) a click on its lower part was a click on the text. The
-  // icon as drawn decides.
+  // icon as drawn decides, placed as wx's private row geometry places it: only where the list paints its
+  // rows itself, on the wx and GTK that geometry was proven on (the row paint's gate); elsewhere wx's own
+  // test stands.
   const wxImageList* images = GetImageList(wxIMAGE_LIST_SMALL);
-  const int icon = nRow >= 0 && images && GetColumnCount() > 0 ? m_image(nRow) : -1;
+  const int icon = nRow >= 0 && images && GetColumnCount() > 0 && m_bOwnPaint ? m_image(nRow) : -1;
   wxRect line;
   if (icon >= 0 && GetItemRect(nRow, line)) {
     int ix = 0, iy = 0;

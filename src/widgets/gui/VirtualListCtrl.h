@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ListHeaderColumn.h"
+#include "widgets/ListHeaderColumn.h"
 
 class ListRowPainter;
 
@@ -27,7 +27,8 @@ class VirtualListCtrl : public wxListCtrl {
   long SelectedRow() const;
   void SelectOnly(long nRow);
 
-  /// The row under a point of the screen and the list's hit-test flags (the icon, the text), or -1.
+  /// The row under a point of the screen and the list's hit-test flags (the icon, the text), or -1. Where
+  /// the list paints its rows itself, the icon is where that paint draws it.
   long RowAtScreen(const wxPoint& screen, int& flags) const;
 
   int TopRow() const;

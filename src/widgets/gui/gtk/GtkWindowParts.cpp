@@ -52,7 +52,8 @@ bool ThemeBackgroundAround(const wxWindow& window, wxColour& colour) {
 
 void PointInputContextAtTopLevel(wxWindow& window) {
   // wx gives every window an input context on its own client area, which XIM turns into a real X
-  // window at each focus; the top-level window is one already (wx 3.2.2, GTK 3.24).
+  // window at each focus; the top-level window is one already. The context is wx's implementation
+  // member m_imContext, which wx documents nowhere (wx 3.2.2, GTK 3.24.38).
   if (!window.m_imContext) return;
   wxWindow* top = wxGetTopLevelParent(&window);
   GdkWindow* topWindow = top ? gtk_widget_get_window(top->GetHandle()) : nullptr;

@@ -1,8 +1,8 @@
 #pragma once
 // What the windows need of GTK, GDK, Pango and cairo that wx does not offer, in wx's terms. Only the
-// files of this folder include the toolkit's own headers or call it; scripts/check-toolkit-calls keeps
-// every other file to this. Each call says why it is needed and where it was seen (wx 3.2.2, GTK 3.24,
-// Debian 12).
+// files of this folder include the toolkit's own headers or call it: no other target has their include
+// paths, and scripts/check-toolkit-calls keeps out prototypes written by hand. Each call says why it is
+// needed and where it was seen (wx 3.2.2, GTK 3.24, Debian 12).
 #include <functional>
 
 class wxColour;

@@ -47,8 +47,9 @@ class KeptTextLayouts {
   // starts afresh.
   void* m_context = nullptr;
   std::string m_strScreen;
-  // Two generations: layouts used since the last turn, and those of the turn before. A turn drops the
-  // older ones, so the texts in use (a page's) stay while a long scroll passes through.
+  // Two generations: layouts used since the recent one was last full, and those of the one before. When
+  // the recent generation is full it becomes the older and the older is dropped, so the texts in use (a
+  // page's) stay while a long scroll passes through.
   std::unordered_map<std::string, void*> m_recent;
   std::unordered_map<std::string, void*> m_older;
 };

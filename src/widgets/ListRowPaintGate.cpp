@@ -1,4 +1,4 @@
-#include "platform/ListRowPaintGate.h"
+#include "widgets/ListRowPaintGate.h"
 
 namespace list_row {
 

@@ -1,6 +1,6 @@
 // The order of a sortable list column: kinds first, numbers largest first, texts ascending, equal cells
 // in their own order; the second click reverses the whole order, kinds included.
-#include "platform/ListColumnOrder.h"
+#include "widgets/ListColumnOrder.h"
 
 #include <gtest/gtest.h>
 

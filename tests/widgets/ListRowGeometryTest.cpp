@@ -1,6 +1,6 @@
 // Where a list row's cells, icon, texts and rules go, measured with a made-up font: a dot is 3 pixels
 // wide, any other ASCII character 7, any other character (a full-width one) 14; every text is 17 high.
-#include "platform/ListRowGeometry.h"
+#include "widgets/ListRowGeometry.h"
 
 #include <gtest/gtest.h>
 

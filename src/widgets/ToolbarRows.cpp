@@ -1,4 +1,4 @@
-#include "shell/ToolbarRows.h"
+#include "widgets/ToolbarRows.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "platform/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 #include <algorithm>
 

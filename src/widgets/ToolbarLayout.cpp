@@ -1,4 +1,4 @@
-#include "shell/ToolbarLayout.h"
+#include "widgets/ToolbarLayout.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The toolbars' wanted layout apart from its fit to the window: a fit for a narrow window never becomes
 // the user's layout, a move by the user does, and the layout saved at a narrow width comes back in one
 // row at a wide one.
-#include "shell/ToolbarLayout.h"
+#include "widgets/ToolbarLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // what is saved, so a wrap made for a narrow window is not kept as the user's at the next start.
 #include <vector>
 
-#include "shell/ToolbarRows.h"
+#include "widgets/ToolbarRows.h"
 
 class ToolbarLayout {
  public:

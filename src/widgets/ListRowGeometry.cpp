@@ -1,4 +1,4 @@
-#include "platform/ListRowGeometry.h"
+#include "widgets/ListRowGeometry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/ListColumnOrder.h"
+#include "widgets/ListColumnOrder.h"
 
 #include <algorithm>
 #include <numeric>

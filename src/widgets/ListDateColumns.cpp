@@ -1,4 +1,4 @@
-#include "platform/ListDateColumns.h"
+#include "widgets/ListDateColumns.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // A list paints its rows itself only on the wx (built and running) and GTK series it was proven on.
-#include "platform/ListRowPaintGate.h"
+#include "widgets/ListRowPaintGate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The widths of the lists' date columns: a date with its weekday in Latin letters, and the row icon in
 // front of the first column, fit whole, whatever the font's letters against its digits.
-#include "platform/ListDateColumns.h"
+#include "widgets/ListDateColumns.h"
 
 #include <gtest/gtest.h>
 
