@@ -5,7 +5,8 @@
 # (generated books of 10,000, 20,000 and 50,000 entries) and per build named, alternated run by run (the
 # machine is shared; each table gives the load average): min and median per step, CPU of the program's
 # threads, and on the 50,000-entry book the resident memory after 1,000 pages and back.
-# Usage: bench/outside_steps.sh [build/default] [other-program-binary ...]
+# Usage: bench/outside_steps.sh [build/default] [NAME=other-program-binary ...]
+# (each NAME=binary is another build of the program, measured beside this one, e.g. before=../old/build/default/tavimor)
 # Environment: TAVIMOR_BENCH_SCALE=2 runs at a desktop scale of 2 (2560 x 2048 screen, GDK_SCALE=2);
 # TAVIMOR_BENCH_SIZES (default "10000 20000 50000"), TAVIMOR_BENCH_LAUNCHES (first-page runs, default 5),
 # TAVIMOR_BENCH_REPEAT (default 7), TAVIMOR_BENCH_WALK (pages walked on the largest book, default 1000,
@@ -38,9 +39,9 @@ for n in $SIZES; do
   "$BUILD/tavimor_bench" --make-book "$n" "$DIR/book-$n.car" > /dev/null
   walk=0
   [ "$n" = "$LARGEST" ] && walk=$WALK
-  for program in "$BUILD/tavimor" "$@"; do
-    label=$(basename "$(dirname "$program")")
-    [ "$program" = "$BUILD/tavimor" ] && label=this
+  for named in "this=$BUILD/tavimor" "$@"; do
+    label=${named%%=*}
+    program=${named#*=}
     "$BUILD/tavimor_outside_bench" --program "$program" --book "$DIR/book-$n.car" --folder "$DIR" \
       --label "$label" --entries "$n" --scale "$SCALE" --launches "${TAVIMOR_BENCH_LAUNCHES:-5}" \
       --repetitions "${TAVIMOR_BENCH_REPEAT:-7}" --walk "$walk" || echo "the run of $program on $n ended with $?"

@@ -8,8 +8,8 @@ class FakeInput {
   explicit FakeInput(Display* display);
 
   void MoveTo(int x, int y);
-  /// Moves to the place and presses and releases the left button there.
-  void Click(int x, int y);
+  /// Moves to the place and presses and releases the left button there, holding it for holdMs.
+  void Click(int x, int y, int holdMs = 0);
   /// Presses and releases the key of the keysym.
   void Key(KeySym keysym);
 

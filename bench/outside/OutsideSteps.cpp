@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "ProcessFigures.h"
@@ -36,6 +37,24 @@ constexpr double kReadEveryMs = 2.0;
 constexpr double kStillMs = 300.0;
 
 bool IsText(Rgb p) { return p.r < 100 && p.g < 100 && p.b < 100; }
+
+// With TAVIMOR_OUTSIDE_SHOTS set to a folder, the screen after each step's first run is kept there as
+// <step>.ppm, to see that the clicks met what they were meant for.
+void KeepShot(const PixelView& view, const std::string& step) {
+  const char* folder = std::getenv("TAVIMOR_OUTSIDE_SHOTS");
+  if (!folder) return;
+  std::FILE* file = std::fopen((std::string(folder) + "/" + step + ".ppm").c_str(), "wb");
+  if (!file) return;
+  std::fprintf(file, "P6\n%d %d\n255\n", view.width, view.height);
+  for (int y = 0; y < view.height; ++y)
+    for (int x = 0; x < view.width; ++x) {
+      const Rgb p = view.At(x, y);
+      const unsigned char rgb[3] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
+                                    static_cast<unsigned char>(p.b)};
+      std::fwrite(rgb, 1, 3, file);
+    }
+  std::fclose(file);
+}
 
 }  // namespace
 
@@ -70,6 +89,7 @@ void OutsideSteps::Settle(double stillMs, double timeoutMs) {
 }
 
 void OutsideSteps::Record(const std::string& step, const StepSample& sample) {
+  if (m_frames[step].empty()) KeepShot(m_grab.View(), step);
   if (!sample.ok) {
     std::fprintf(stderr, "  %s: nothing changed on the screen\n", step.c_str());
     return;
@@ -90,7 +110,7 @@ bool OutsideSteps::WaitReady(double timeoutMs) {
     Settle(1000.0, timeoutMs);
     if (FindDocumentTabs()) {
       const Box toolbars{0, 0, m_grab.Width() - 1, m_toolbarBottom};
-      const auto buttons = FindColourBlobs(m_grab.View(), kWindowButtons, 6, S(8), toolbars);
+      const auto buttons = FindColourBlobs(m_grab.View(), kWindowButtons, 6, S(8), S(3), toolbars);
       if (buttons.size() >= 2) {  // the list window's button, then the graph window's
         m_graphButtonX = buttons[1].CentreX();
         m_graphButtonY = buttons[1].CentreY();
@@ -120,7 +140,7 @@ bool OutsideSteps::FindDocumentTabs() {
 // stand at equal steps: 1頁, 前頁, 次頁, 最後.
 bool OutsideSteps::FindPageButtons() {
   const Box toolbars{0, 0, m_grab.Width() - 1, m_toolbarBottom};
-  const auto buttons = FindColourBlobs(m_grab.View(), kPageButtons, 6, S(8), toolbars);
+  const auto buttons = FindColourBlobs(m_grab.View(), kPageButtons, 6, S(8), S(3), toolbars);
   if (buttons.size() != 2 && buttons.size() != 4) return false;
   const Box& next = buttons[buttons.size() - 2];
   const int step = buttons.back().CentreX() - next.CentreX();
@@ -134,7 +154,11 @@ StepSample OutsideSteps::FirstPage() {
   Rest();
   m_input.MoveTo(m_graphButtonX, m_graphButtonY);
   SleepMs(60);
-  return Watch([&] { m_input.Click(m_graphButtonX, m_graphButtonY); }, kStillMs, 20000.0);
+  // The button's pressed look comes at once and the page may take longer than a step's still window to
+  // follow; a second's stillness ends this step.
+  StepSample sample = Watch([&] { m_input.Click(m_graphButtonX, m_graphButtonY); }, 1000.0, 20000.0);
+  KeepShot(m_grab.View(), "first_page");
+  return sample;
 }
 
 void OutsideSteps::RepeatedSteps(int repetitions) {
@@ -186,19 +210,28 @@ void OutsideSteps::ListKeys(int repetitions) {
   Rest();
   const Box band{0, m_tabsBottom, m_grab.Width() - 1, m_tabsBottom + S(50)};
   for (const ListTab& tab : kListTabs) {
-    const auto icons = FindColourBlobs(m_grab.View(), tab.colour, 6, S(8), band);
+    const auto icons = FindColourBlobs(m_grab.View(), tab.colour, 6, S(8), S(3), band);
     if (icons.empty()) {
       std::fprintf(stderr, "  the list tab %s was not found on the screen\n", tab.name);
       continue;
     }
-    m_input.Click(icons.front().CentreX(), icons.front().CentreY());
+    // A tab or a row pressed and released at once is not always taken (the tab is shown as chosen at the
+    // next input, the row keeps the focus where it was); a hand holds the button a little.
+    m_input.Click(icons.front().CentreX(), icons.front().CentreY(), 20);
     Rest();
-    m_input.Click(m_grab.Width() / 2, m_grab.Height() * 7 / 10);
+    m_input.Click(m_grab.Width() / 2, m_grab.Height() * 7 / 10, 20);
     m_input.Key(XK_Home);
     m_input.Key(XK_Next);
     Rest();
     for (int i = 0; i < repetitions; ++i) {
-      Record(std::string("pagedown_") + tab.name, Watch([&] { m_input.Key(XK_Next); }, kStillMs, 5000.0));
+      StepSample sample = Watch([&] { m_input.Key(XK_Next); }, kStillMs, 1500.0);
+      if (!sample.ok) {  // the list's end (the alarm tab's list is short): from the first page's foot again
+        m_input.Key(XK_Home);
+        m_input.Key(XK_Next);
+        Rest();
+        sample = Watch([&] { m_input.Key(XK_Next); }, kStillMs, 1500.0);
+      }
+      Record(std::string("pagedown_") + tab.name, sample);
       Settle();
     }
   }

@@ -26,7 +26,8 @@ Box Clipped(const PixelView& view, Box within) {
 
 }  // namespace
 
-std::vector<Box> FindColourBlobs(const PixelView& view, Rgb colour, int tolerance, int minSide, Box within) {
+std::vector<Box> FindColourBlobs(const PixelView& view, Rgb colour, int tolerance, int minSide, int joinGap,
+                                 Box within) {
   within = Clipped(view, within);
   std::vector<Box> blobs;
   if (within.Width() <= 0 || within.Height() <= 0) return blobs;
@@ -59,9 +60,27 @@ std::vector<Box> FindColourBlobs(const PixelView& view, Rgb colour, int toleranc
           stack.push_back({n[0], n[1]});
         }
       }
-      if (box.Width() >= minSide && box.Height() >= minSide) blobs.push_back(box);
+      blobs.push_back(box);
     }
   }
+  // Pieces that a glyph split (a bar drawn across the whole button at a scale of 2) are one button.
+  for (bool bJoined = true; bJoined;) {
+    bJoined = false;
+    for (std::size_t i = 0; i < blobs.size() && !bJoined; ++i) {
+      for (std::size_t j = i + 1; j < blobs.size() && !bJoined; ++j) {
+        const Box& a = blobs[i];
+        const Box& b = blobs[j];
+        if (a.left > b.right + joinGap || b.left > a.right + joinGap || a.top > b.bottom + joinGap ||
+            b.top > a.bottom + joinGap)
+          continue;
+        blobs[i] = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                    std::max(a.bottom, b.bottom)};
+        blobs.erase(blobs.begin() + static_cast<std::ptrdiff_t>(j));
+        bJoined = true;
+      }
+    }
+  }
+  std::erase_if(blobs, [&](const Box& box) { return box.Width() < minSide || box.Height() < minSide; });
   std::sort(blobs.begin(), blobs.end(),
             [](const Box& a, const Box& b) { return a.left != b.left ? a.left < b.left : a.top < b.top; });
   return blobs;

@@ -36,9 +36,10 @@ struct Box {
 
 bool Near(Rgb a, Rgb b, int tolerance);
 
-/// The connected areas of the colour (each channel within tolerance) inside within, at least minSide
-/// pixels wide and high, ordered left to right (then top to bottom).
-std::vector<Box> FindColourBlobs(const PixelView& view, Rgb colour, int tolerance, int minSide, Box within);
+/// The areas of the colour (each channel within tolerance) inside within, at least minSide pixels wide and
+/// high, ordered left to right (then top to bottom). Connected pieces less than joinGap apart are one area.
+std::vector<Box> FindColourBlobs(const PixelView& view, Rgb colour, int tolerance, int minSide, int joinGap,
+                                 Box within);
 
 /// Horizontal bars of the colour at least minLength long (rows of overlapping runs joined), top to bottom.
 std::vector<Box> FindColourBars(const PixelView& view, Rgb colour, int tolerance, int minLength, Box within);

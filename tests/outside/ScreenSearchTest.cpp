@@ -28,13 +28,23 @@ TEST(ScreenSearch, ButtonsLeftToRightEachInOnePieceAroundItsGlyph) {
   screen.Fill(30, 2, 39, 11, kButton);
   screen.Fill(34, 5, 35, 8, kPage);  // the white glyph inside does not split the button
   screen.Fill(10, 3, 19, 12, kButton);
-  screen.Fill(45, 3, 47, 5, kButton);  // too small: a stray of the same colour
-  const auto blobs = FindColourBlobs(screen.View(), {100, 110, 120}, 6, 8, {0, 0, 59, 19});
+  screen.Fill(50, 3, 52, 5, kButton);  // too small: a stray of the same colour
+  const auto blobs = FindColourBlobs(screen.View(), {100, 110, 120}, 6, 8, 1, {0, 0, 59, 19});
   ASSERT_EQ(blobs.size(), 2u);
   EXPECT_EQ(blobs[0].left, 10);
   EXPECT_EQ(blobs[0].CentreY(), 7);
   EXPECT_EQ(blobs[1].left, 30);
   EXPECT_EQ(blobs[1].right, 39);
+}
+
+TEST(ScreenSearch, AButtonCutInTwoByItsGlyphIsOneButton) {
+  Screen screen(40, 20);
+  screen.Fill(10, 2, 25, 17, kButton);
+  screen.Fill(17, 2, 18, 17, kPage);  // a bar from top to bottom, as "|" is drawn at a scale of 2
+  const auto blobs = FindColourBlobs(screen.View(), {100, 110, 120}, 6, 10, 3, {0, 0, 39, 19});
+  ASSERT_EQ(blobs.size(), 1u);
+  EXPECT_EQ(blobs[0].left, 10);
+  EXPECT_EQ(blobs[0].right, 25);
 }
 
 TEST(ScreenSearch, UnderlineBarsLongEnoughTopToBottom) {
