@@ -67,13 +67,23 @@ StepSample OutsideSteps::Watch(const std::function<void()>& input, double stillM
   const double start = NowMs();
   input();
   StillWatch watch(start, stillMs, giveUpMs);
+  static const bool bTimeline = std::getenv("TAVIMOR_OUTSIDE_TIMELINE") != nullptr;
+  m_timeline.clear();
   double next = start;
   while (!watch.Done()) {
     next += kReadEveryMs;
     const double now = NowMs();
     if (next > now) SleepMs(next - now);
     const double read = NowMs();
-    watch.Saw(read, m_grab.Grab());
+    const bool bChanged = m_grab.Grab();
+    watch.Saw(read, bChanged);
+    if (bChanged && bTimeline) {
+      const Box box = m_grab.ChangedBox();
+      char entry[96];
+      std::snprintf(entry, sizeof entry, " +%.1f:%d,%d-%d,%d", read - start, box.left, box.top, box.right,
+                    box.bottom);
+      m_timeline += entry;
+    }
   }
   return {watch.Changed(), watch.FrameMs(), ProcessCpuMs(m_pid) - cpu};
 }
@@ -89,7 +99,12 @@ void OutsideSteps::Settle(double stillMs, double timeoutMs) {
 }
 
 void OutsideSteps::Record(const std::string& step, const StepSample& sample) {
-  if (m_frames[step].empty()) KeepShot(m_grab.View(), step);
+  if (m_frames[step].empty()) {
+    KeepShot(m_grab.View(), step);
+    if (!m_timeline.empty())
+      std::fprintf(stderr, "timeline %s (ms after the input: changed area):%s\n", step.c_str(),
+                   m_timeline.c_str());
+  }
   if (!sample.ok) {
     std::fprintf(stderr, "  %s: nothing changed on the screen\n", step.c_str());
     return;

@@ -62,4 +62,5 @@ class OutsideSteps {
   std::map<std::string, std::vector<double>> m_frames;
   std::map<std::string, std::vector<double>> m_cpu;
   std::map<std::string, double> m_figures;
+  std::string m_timeline;  // the latest step's changes, when TAVIMOR_OUTSIDE_TIMELINE is set
 };

@@ -3,6 +3,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -48,4 +49,23 @@ bool ScreenGrab::Grab() {
 PixelView ScreenGrab::View() const {
   const XImage* image = m_images[m_latest < 0 ? 0 : m_latest];
   return {reinterpret_cast<const std::uint32_t*>(image->data), m_width, m_height, image->bytes_per_line / 4};
+}
+
+Box ScreenGrab::ChangedBox() const {
+  Box box{m_width, m_height, -1, -1};
+  const int stride = m_images[0]->bytes_per_line / 4;
+  const auto* a = reinterpret_cast<const std::uint32_t*>(m_images[0]->data);
+  const auto* b = reinterpret_cast<const std::uint32_t*>(m_images[1]->data);
+  for (int y = 0; y < m_height; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+    if (std::memcmp(a + row, b + row, static_cast<std::size_t>(m_width) * 4) == 0) continue;
+    box.top = std::min(box.top, y);
+    box.bottom = y;
+    for (int x = 0; x < m_width; ++x) {
+      if (a[row + static_cast<std::size_t>(x)] == b[row + static_cast<std::size_t>(x)]) continue;
+      box.left = std::min(box.left, x);
+      box.right = std::max(box.right, x);
+    }
+  }
+  return box;
 }

@@ -18,6 +18,8 @@ class ScreenGrab {
   bool Grab();
   /// The latest read.
   PixelView View() const;
+  /// Where the two latest reads differ (an empty box when they do not).
+  Box ChangedBox() const;
   int Width() const { return m_width; }
   int Height() const { return m_height; }
 

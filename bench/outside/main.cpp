@@ -5,6 +5,9 @@
 //        [--scale S] [--launches N] [--repetitions N] [--walk PAGES]
 // Prints one line per step: min and median of the frame (input to last changed pixel, ms) and the median
 // CPU time of the program's threads from the input until the screen was still (ms).
+// TAVIMOR_OUTSIDE_TIMELINE=1 prints, for each step's first run, every change seen: when (ms after the
+// input) and where (the box of changed pixels), to tell what the last pixel was. TAVIMOR_OUTSIDE_SHOTS=DIR
+// keeps the screen after each step's first run as DIR/<step>.ppm.
 #include <X11/Xlib.h>
 
 #include <cstdio>
