@@ -70,12 +70,14 @@ StepSample OutsideSteps::Watch(const std::function<void()>& input, double stillM
   static const bool bTimeline = std::getenv("TAVIMOR_OUTSIDE_TIMELINE") != nullptr;
   m_timeline.clear();
   double next = start;
+  int reads = 0;
   while (!watch.Done()) {
     next += kReadEveryMs;
     const double now = NowMs();
     if (next > now) SleepMs(next - now);
     const double read = NowMs();
     const bool bChanged = m_grab.Grab();
+    ++reads;
     watch.Saw(read, bChanged);
     if (bChanged && bTimeline) {
       const Box box = m_grab.ChangedBox();
@@ -85,6 +87,9 @@ StepSample OutsideSteps::Watch(const std::function<void()>& input, double stillM
       m_timeline += entry;
     }
   }
+  m_reads += reads;
+  m_readMs += NowMs() - start;
+  m_figures["read_every_ms"] = m_readMs / m_reads;  // what "every 2 ms" came to on this screen
   return {watch.Changed(), watch.FrameMs(), ProcessCpuMs(m_pid) - cpu};
 }
 

@@ -62,5 +62,7 @@ class OutsideSteps {
   std::map<std::string, std::vector<double>> m_frames;
   std::map<std::string, std::vector<double>> m_cpu;
   std::map<std::string, double> m_figures;
+  int m_reads = 0;
+  double m_readMs = 0.0;
   std::string m_timeline;  // the latest step's changes, when TAVIMOR_OUTSIDE_TIMELINE is set
 };
