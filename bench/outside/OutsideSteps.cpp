@@ -178,6 +178,7 @@ StepSample OutsideSteps::FirstPage() {
   // follow; a second's stillness ends this step.
   StepSample sample = Watch([&] { m_input.Click(m_graphButtonX, m_graphButtonY); }, 1000.0, 20000.0);
   KeepShot(m_grab.View(), "first_page");
+  if (!m_timeline.empty()) std::fprintf(stderr, "timeline first_page:%s\n", m_timeline.c_str());
   return sample;
 }
 
