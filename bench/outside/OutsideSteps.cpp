@@ -1,0 +1,331 @@
+#include "OutsideSteps.h"
+
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "ProcessFigures.h"
+#include "StillWatch.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double NowMs() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
+
+void SleepMs(double ms) { std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(ms)); }
+
+// The program's own glyph colours (the toolbar's window and page buttons, the list tabs) and the
+// theme's underline of the selected tab.
+constexpr Rgb kWindowButtons{40, 140, 90};
+constexpr Rgb kPageButtons{100, 110, 120};
+constexpr Rgb kTabUnderline{53, 132, 228};
+struct ListTab {
+  const char* name;
+  Rgb colour;
+};
+constexpr ListTab kListTabs[] = {{"ichiran", {90, 90, 90}},  {"soukou", {190, 70, 50}},
+                                 {"kyuuyu", {200, 120, 30}}, {"sensya", {40, 130, 190}},
+                                 {"oil", {150, 120, 30}},    {"seibi", {40, 140, 90}},
+                                 {"alarm", {200, 40, 40}}};
+
+// Reads of the screen about every 2 ms (a read of a large screen takes longer by itself).
+constexpr double kReadEveryMs = 2.0;
+constexpr double kStillMs = 300.0;
+
+bool IsText(Rgb p) { return p.r < 100 && p.g < 100 && p.b < 100; }
+
+// With TAVIMOR_OUTSIDE_SHOTS set to a folder, the screen after each step's first run is kept there as
+// <step>.ppm, to see that the clicks met what they were meant for.
+void KeepShot(const PixelView& view, const std::string& step) {
+  const char* folder = std::getenv("TAVIMOR_OUTSIDE_SHOTS");
+  if (!folder) return;
+  std::FILE* file = std::fopen((std::string(folder) + "/" + step + ".ppm").c_str(), "wb");
+  if (!file) return;
+  std::fprintf(file, "P6\n%d %d\n255\n", view.width, view.height);
+  for (int y = 0; y < view.height; ++y)
+    for (int x = 0; x < view.width; ++x) {
+      const Rgb p = view.At(x, y);
+      const unsigned char rgb[3] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
+                                    static_cast<unsigned char>(p.b)};
+      std::fwrite(rgb, 1, 3, file);
+    }
+  std::fclose(file);
+}
+
+}  // namespace
+
+OutsideSteps::OutsideSteps(ScreenGrab& grab, FakeInput& input, pid_t pid, int scale)
+    : m_grab(grab), m_input(input), m_pid(pid), m_scale(scale) {}
+
+StepSample OutsideSteps::Watch(const std::function<void()>& input, double stillMs, double giveUpMs) {
+  m_grab.Grab();
+  const double cpu = ProcessCpuMs(m_pid);
+  const double start = NowMs();
+  input();
+  StillWatch watch(start, stillMs, giveUpMs);
+  static const bool bTimeline = std::getenv("TAVIMOR_OUTSIDE_TIMELINE") != nullptr;
+  m_timeline.clear();
+  double next = start;
+  int reads = 0;
+  while (!watch.Done()) {
+    next += kReadEveryMs;
+    const double now = NowMs();
+    if (next > now) SleepMs(next - now);
+    const double read = NowMs();
+    const bool bChanged = m_grab.Grab();
+    ++reads;
+    watch.Saw(read, bChanged);
+    if (bChanged && bTimeline) {
+      const Box box = m_grab.ChangedBox();
+      char entry[96];
+      std::snprintf(entry, sizeof entry, " +%.1f:%d,%d-%d,%d", read - start, box.left, box.top, box.right,
+                    box.bottom);
+      m_timeline += entry;
+    }
+  }
+  m_reads += reads;
+  m_readMs += NowMs() - start;
+  m_figures["read_every_ms"] = m_readMs / m_reads;  // what "every 2 ms" came to on this screen
+  return {watch.Changed(), watch.FrameMs(), ProcessCpuMs(m_pid) - cpu};
+}
+
+void OutsideSteps::Settle(double stillMs, double timeoutMs) {
+  const double start = NowMs();
+  double lastChange = start;
+  m_grab.Grab();
+  while (NowMs() - lastChange < stillMs && NowMs() - start < timeoutMs) {
+    SleepMs(5);
+    if (m_grab.Grab()) lastChange = NowMs();
+  }
+}
+
+void OutsideSteps::Record(const std::string& step, const StepSample& sample) {
+  if (m_frames[step].empty()) {
+    KeepShot(m_grab.View(), step);
+    if (!m_timeline.empty())
+      std::fprintf(stderr, "timeline %s (ms after the input: changed area):%s\n", step.c_str(),
+                   m_timeline.c_str());
+  }
+  if (!sample.ok) {
+    std::fprintf(stderr, "  %s: nothing changed on the screen\n", step.c_str());
+    return;
+  }
+  m_frames[step].push_back(sample.frameMs);
+  m_cpu[step].push_back(sample.cpuMs);
+}
+
+// The pointer off every button and tab (no highlight, no tooltip), the screen still.
+void OutsideSteps::Rest() {
+  m_input.MoveTo(m_grab.Width() - S(4), m_grab.Height() - S(4));
+  Settle();
+}
+
+bool OutsideSteps::WaitReady(double timeoutMs) {
+  const double start = NowMs();
+  while (NowMs() - start < timeoutMs) {
+    Settle(1000.0, timeoutMs);
+    if (FindDocumentTabs()) {
+      const Box toolbars{0, 0, m_grab.Width() - 1, m_toolbarBottom};
+      const auto buttons = FindColourBlobs(m_grab.View(), kWindowButtons, 6, S(8), S(3), toolbars);
+      if (buttons.size() >= 2) {  // the list window's button, then the graph window's
+        m_graphButtonX = buttons[1].CentreX();
+        m_graphButtonY = buttons[1].CentreY();
+        return true;
+      }
+    }
+    SleepMs(200);
+  }
+  return false;
+}
+
+// The selected document tab's underline: the first bar of the theme's colour below the menus.
+bool OutsideSteps::FindDocumentTabs() {
+  const Box screen{0, S(40), m_grab.Width() - 1, m_grab.Height() - 1};
+  const auto bars = FindColourBars(m_grab.View(), kTabUnderline, 10, S(60), screen);
+  if (bars.empty()) return false;
+  const Box& bar = bars.front();
+  m_toolbarBottom = bar.top - S(30);
+  m_tabY = bar.top - S(16);
+  m_graphTabX = bar.CentreX();  // right once the graph window is the one shown
+  m_listTabX = bar.left / 2;    // the list window's tab is the first
+  m_tabsBottom = bar.bottom;
+  return true;
+}
+
+// On a page with none before it, only 次頁 and 最後 are enabled (in their own colour); the four buttons
+// stand at equal steps: 1頁, 前頁, 次頁, 最後.
+bool OutsideSteps::FindPageButtons() {
+  const Box toolbars{0, 0, m_grab.Width() - 1, m_toolbarBottom};
+  const auto buttons = FindColourBlobs(m_grab.View(), kPageButtons, 6, S(8), S(3), toolbars);
+  if (buttons.size() != 2 && buttons.size() != 4) return false;
+  const Box& next = buttons[buttons.size() - 2];
+  const int step = buttons.back().CentreX() - next.CentreX();
+  m_nextX = next.CentreX();
+  m_firstX = m_nextX - 2 * step;
+  m_pageY = next.CentreY();
+  return true;
+}
+
+StepSample OutsideSteps::FirstPage() {
+  Rest();
+  m_input.MoveTo(m_graphButtonX, m_graphButtonY);
+  SleepMs(60);
+  // The button's pressed look comes at once and the page may take longer than a step's still window to
+  // follow; a second's stillness ends this step.
+  StepSample sample = Watch([&] { m_input.Click(m_graphButtonX, m_graphButtonY); }, 1000.0, 20000.0);
+  KeepShot(m_grab.View(), "first_page");
+  if (!m_timeline.empty()) std::fprintf(stderr, "timeline first_page:%s\n", m_timeline.c_str());
+  return sample;
+}
+
+void OutsideSteps::RepeatedSteps(int repetitions) {
+  Rest();
+  if (!FindDocumentTabs() || !FindPageButtons()) {
+    std::fprintf(stderr, "  the graph window's tab or page buttons were not found on the screen\n");
+    return;
+  }
+  TurnSteps(repetitions);
+  TabBack(repetitions);
+  HoverRows(3);
+  ListKeys(repetitions);
+}
+
+void OutsideSteps::TurnSteps(int repetitions) {
+  for (int i = 0; i < repetitions; ++i) {
+    // A user who looked at the page for a second, then moved to 次頁 and clicked.
+    Rest();
+    SleepMs(1000);
+    m_input.MoveTo(m_nextX, m_pageY);
+    SleepMs(60);
+    Record("turn_after_rest", Watch([&] { m_input.Click(m_nextX, m_pageY); }, kStillMs, 5000.0));
+  }
+  for (int i = 0; i < repetitions; ++i) {
+    // A user tapping 次頁: the second click as soon as the first turn's page is on the screen (still for
+    // 20 ms), the pointer on the button throughout.
+    Rest();
+    m_input.MoveTo(m_nextX, m_pageY);
+    SleepMs(60);
+    Watch([&] { m_input.Click(m_nextX, m_pageY); }, 20.0, 5000.0);
+    Record("turn_after_turn", Watch([&] { m_input.Click(m_nextX, m_pageY); }, kStillMs, 5000.0));
+  }
+}
+
+void OutsideSteps::TabBack(int repetitions) {
+  for (int i = 0; i < repetitions; ++i) {
+    m_input.Click(m_listTabX, m_tabY);
+    Rest();
+    m_input.MoveTo(m_graphTabX, m_tabY);
+    SleepMs(60);
+    Record("tab_back", Watch([&] { m_input.Click(m_graphTabX, m_tabY); }, kStillMs, 5000.0));
+  }
+}
+
+// PageDown in each of the list window's tabs, on the log list (the window's middle), from a row at the
+// foot of the first page, so each key scrolls the rows by a page.
+void OutsideSteps::ListKeys(int repetitions) {
+  m_input.Click(m_listTabX, m_tabY);
+  Rest();
+  const Box band{0, m_tabsBottom, m_grab.Width() - 1, m_tabsBottom + S(50)};
+  for (const ListTab& tab : kListTabs) {
+    const auto icons = FindColourBlobs(m_grab.View(), tab.colour, 6, S(8), S(3), band);
+    if (icons.empty()) {
+      std::fprintf(stderr, "  the list tab %s was not found on the screen\n", tab.name);
+      continue;
+    }
+    // A tab or a row pressed and released at once is not always taken (the tab is shown as chosen at the
+    // next input, the row keeps the focus where it was); a hand holds the button a little.
+    m_input.Click(icons.front().CentreX(), icons.front().CentreY(), 20);
+    Rest();
+    m_input.Click(m_grab.Width() / 2, m_grab.Height() * 7 / 10, 20);
+    m_input.Key(XK_Home);
+    m_input.Key(XK_Next);
+    Rest();
+    for (int i = 0; i < repetitions; ++i) {
+      StepSample sample = Watch([&] { m_input.Key(XK_Next); }, kStillMs, 1500.0);
+      if (!sample.ok) {  // the list's end (the alarm tab's list is short): from the first page's foot again
+        m_input.Key(XK_Home);
+        m_input.Key(XK_Next);
+        Rest();
+        sample = Watch([&] { m_input.Key(XK_Next); }, kStillMs, 1500.0);
+      }
+      Record(std::string("pagedown_") + tab.name, sample);
+      Settle();
+    }
+  }
+}
+
+// The pointer gliding down the date labels of the page shown, 11 moves to a row as a mouse sends them:
+// the program's CPU time per row crossed, from the first move to 30 ms after the last (before the
+// program's rest timer, so drawing ahead is not counted).
+void OutsideSteps::HoverRows(int repetitions) {
+  m_input.Click(m_graphTabX, m_tabY);
+  Rest();
+  const PixelView view = m_grab.View();
+  const int top = m_tabsBottom + S(200);
+  const int bottom = m_grab.Height() - S(60);
+  int left = -1;
+  for (int x = S(5); x < S(300) && left < 0; ++x) {
+    int dark = 0;
+    for (int y = top; y < bottom; ++y) dark += IsText(view.At(x, y)) ? 1 : 0;
+    if (dark >= S(20) && dark < (bottom - top) / 2) left = x;
+  }
+  if (left < 0) {
+    std::fprintf(stderr, "  no date labels found on the graph\n");
+    return;
+  }
+  const int x = left + S(20);
+  std::vector<Box> rows;
+  for (int y = top; y < bottom; ++y) {
+    bool dark = false;
+    for (int dx = -S(4); dx <= S(4) && !dark; ++dx) dark = IsText(view.At(x + dx, y));
+    if (!dark) continue;
+    if (!rows.empty() && y - rows.back().bottom <= S(3))
+      rows.back().bottom = y;
+    else
+      rows.push_back({x, y, x, y});
+  }
+  std::erase_if(rows, [&](const Box& r) { return r.Height() < S(4); });
+  if (rows.size() < 4) {
+    std::fprintf(stderr, "  fewer than four date labels found on the graph\n");
+    return;
+  }
+  const int from = rows.front().top - S(6);
+  const int to = rows.back().bottom;
+  for (int i = 0; i < repetitions; ++i) {
+    m_input.MoveTo(x, from);
+    Settle();
+    const double cpu = ProcessCpuMs(m_pid);
+    for (int y = from; y <= to; y += S(2)) {
+      m_input.MoveTo(x, y);
+      SleepMs(8);
+    }
+    SleepMs(30);
+    const double perRow = (ProcessCpuMs(m_pid) - cpu) / static_cast<double>(rows.size());
+    m_cpu["hover_cpu_per_row"].push_back(perRow);
+    m_frames["hover_cpu_per_row"].push_back(perRow);
+    Rest();
+  }
+  m_figures["hover_rows"] = static_cast<double>(rows.size());
+}
+
+void OutsideSteps::PageWalk(int pages) {
+  Rest();
+  if (!FindDocumentTabs() || !FindPageButtons()) {
+    std::fprintf(stderr, "  the page buttons were not found on the screen\n");
+    return;
+  }
+  m_figures["rss_first_page_MiB"] = ProcessResidentMiB(m_pid);
+  int turned = 0;
+  for (int i = 0; i < pages; ++i)
+    turned += Watch([&] { m_input.Click(m_nextX, m_pageY); }, 20.0, 3000.0).ok ? 1 : 0;
+  m_input.Click(m_firstX, m_pageY);
+  Rest();
+  Settle(1000.0);
+  m_figures["pages_turned"] = turned;
+  m_figures["rss_walked_back_MiB"] = ProcessResidentMiB(m_pid);
+  m_figures["rss_growth_MiB"] = m_figures["rss_walked_back_MiB"] - m_figures["rss_first_page_MiB"];
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What the kernel tells about the program's process: the CPU time of its threads and its resident memory.
+#include <sys/types.h>
+
+#include <string_view>
+
+/// utime + stime, in clock ticks, of one line of /proc/PID/task/TID/stat; -1 when the line is not one.
+/// The thread's name, in parentheses, may itself hold spaces and parentheses.
+long long StatCpuTicks(std::string_view statLine);
+
+/// The time on the CPU, in nanoseconds, of one line of /proc/PID/task/TID/schedstat; -1 when it is not one.
+long long SchedstatRunNs(std::string_view schedstatLine);
+
+/// VmRSS, in KiB, of the text of /proc/PID/status; -1 when it has none.
+long long ResidentKiB(std::string_view statusText);
+
+/// The CPU time of the process's threads in milliseconds: their schedstat (nanoseconds) where the kernel
+/// keeps it, else utime + stime (ticks of 10 ms). A thread that ended between two reads takes its time
+/// with it, so the difference of two reads may miss a short-lived thread's share.
+double ProcessCpuMs(pid_t pid);
+
+/// The process's VmRSS in MiB, or -1.
+double ProcessResidentMiB(pid_t pid);

@@ -1,0 +1,49 @@
+#!/bin/sh
+# The frame benchmark from outside (bench/outside/): the real program, started as its own process on a
+# private X server with a window manager, in a Japanese locale, with fresh settings folders, driven
+# through XTEST and timed to the last pixel it changed (read back through MIT-SHM). Per book size
+# (generated books of 10,000, 20,000 and 50,000 entries) and per build named, alternated run by run (the
+# machine is shared; each table gives the load average): min and median per step, CPU of the program's
+# threads, and on the 50,000-entry book the resident memory after 1,000 pages and back.
+# Usage: bench/outside_steps.sh [build/default] [NAME=other-program-binary ...]
+# (each NAME=binary is another build of the program, measured beside this one, e.g. before=../old/build/default/tavimor)
+# Environment: TAVIMOR_BENCH_SCALE=2 runs at a desktop scale of 2 (2560 x 2048 screen, GDK_SCALE=2);
+# TAVIMOR_BENCH_SIZES (default "10000 20000 50000"), TAVIMOR_BENCH_LAUNCHES (first-page runs, default 5),
+# TAVIMOR_BENCH_REPEAT (default 7), TAVIMOR_BENCH_WALK (pages walked on the largest book, default 1000,
+# 0 for none), TAVIMOR_BENCH_DISPLAY (default 79).
+# Steps: first_page (the toolbar's graph button in the list window of a book just opened, to the graph's
+# last pixel; one program start per run), turn_after_rest (次頁 after a second's look), turn_after_turn
+# (次頁 as soon as the previous turn's page is still for 20 ms), tab_back (the graph window's tab after the
+# list window's), pagedown_<tab> (PageDown in each list tab), hover_cpu_per_row (the program's CPU ms per
+# date label crossed by a pointer gliding down them, 11 moves a row).
+set -eu
+BUILD=${1:-build/default}
+[ $# -gt 0 ] && shift
+SCALE=${TAVIMOR_BENCH_SCALE:-1}
+SIZES=${TAVIMOR_BENCH_SIZES:-10000 20000 50000}
+WALK=${TAVIMOR_BENCH_WALK:-1000}
+DISPLAY_NUMBER=${TAVIMOR_BENCH_DISPLAY:-79}
+DIR=$(mktemp -d)
+Xvfb ":$DISPLAY_NUMBER" -screen 0 "$((1280 * SCALE))x$((1024 * SCALE))x24" -nolisten tcp > /dev/null 2>&1 &
+XVFB=$!
+WM=
+trap 'kill $WM $XVFB 2>/dev/null; rm -rf "$DIR"' EXIT
+export DISPLAY=":$DISPLAY_NUMBER" NO_AT_BRIDGE=1 GTK_A11Y=none GSETTINGS_BACKEND=memory
+export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 GDK_SCALE="$SCALE"
+sleep 1
+XDG_CONFIG_HOME="$DIR/wm" openbox --sm-disable > /dev/null 2>&1 &
+WM=$!
+sleep 1
+LARGEST=$(echo $SIZES | tr ' ' '\n' | sort -n | tail -1)
+for n in $SIZES; do
+  "$BUILD/tavimor_bench" --make-book "$n" "$DIR/book-$n.car" > /dev/null
+  walk=0
+  [ "$n" = "$LARGEST" ] && walk=$WALK
+  for named in "this=$BUILD/tavimor" "$@"; do
+    label=${named%%=*}
+    program=${named#*=}
+    "$BUILD/tavimor_outside_bench" --program "$program" --book "$DIR/book-$n.car" --folder "$DIR" \
+      --label "$label" --entries "$n" --scale "$SCALE" --launches "${TAVIMOR_BENCH_LAUNCHES:-5}" \
+      --repetitions "${TAVIMOR_BENCH_REPEAT:-7}" --walk "$walk" || echo "the run of $program on $n ended with $?"
+  done
+done
