@@ -5,8 +5,10 @@
 #include <wx/log.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "shell/gui/CTavimorApp.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -20,6 +22,10 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // GLib takes the user's folders once, when GTK starts: GTK's list of recent files, saved after a test
+  // has removed its own folders, went into the first test's folder again. A folder of the run's own for
+  // it, removed at the end.
+  auto runHome = std::make_unique<testenv::TempHome>();
   auto* app = new CTavimorApp;
   app->KeepSeamsForTest();
   wxApp::SetInstance(app);
@@ -32,5 +38,6 @@ int main(int argc, char** argv) {
   int result = RUN_ALL_TESTS();
   wxTheApp->OnExit();
   wxEntryCleanup();
+  runHome.reset();
   return result;
 }
