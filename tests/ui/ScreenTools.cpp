@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace ui {
 
@@ -55,7 +57,61 @@ std::string Trim(std::string text) {
 
 void Keys(const std::string& keys) { Shell("xdotool key --delay 60 " + keys); }
 
-void Type(const std::string& text) { Shell("xdotool type --delay 20 " + Quote(text)); }
+namespace {
+
+// The code points of UTF-8 text.
+std::vector<char32_t> CodePoints(const std::string& text) {
+  std::vector<char32_t> points;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t point = n == 1 ? lead : lead & (0x7F >> n);
+    for (int k = 1; k < n && i + static_cast<std::size_t>(k) < text.size(); ++k)
+      point = (point << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+    points.push_back(point);
+    i += static_cast<std::size_t>(n);
+  }
+  return points;
+}
+
+// A character the keyboard map has no key for is typed by xdotool through a spare key it maps for the
+// moment and maps back; under load such a key was now and then lost (年月日 came as 年日). Each such
+// character gets a spare key of its own instead, once per X server (a run of the tests has one), before
+// it is first typed.
+void GiveKeysTo(const std::string& text) {
+  static std::set<char32_t> mapped;
+  static std::vector<int> spare;
+  static bool bLooked = false;
+  if (!bLooked) {
+    bLooked = true;
+    std::istringstream lines(Shell("xmodmap -pke 2>/dev/null"));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string keycode, equals, keysym;
+      int code = 0;
+      if (words >> keycode >> code >> equals && keycode == "keycode" && !(words >> keysym))
+        spare.push_back(code);
+    }
+  }
+  bool bMapped = false;
+  for (const char32_t point : CodePoints(text)) {
+    if (point < 0x80 || mapped.count(point) || spare.empty()) continue;
+    char keysym[16];
+    std::snprintf(keysym, sizeof keysym, "U%04X", static_cast<unsigned>(point));
+    Shell("xmodmap -e 'keycode " + std::to_string(spare.back()) + " = " + keysym + " " + keysym + "'");
+    spare.pop_back();
+    mapped.insert(point);
+    bMapped = true;
+  }
+  if (bMapped) std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the clients' new maps
+}
+
+}  // namespace
+
+void Type(const std::string& text) {
+  GiveKeysTo(text);
+  Shell("xdotool type --delay 20 " + Quote(text));
+}
 
 void MovePointer(int x, int y) {
   // A synced move to where the pointer already is would wait out xdotool's time limit (some 15 s) for
