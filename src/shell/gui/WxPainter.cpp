@@ -2,7 +2,6 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
-#include <wx/display.h>
 #include <wx/fontenum.h>
 #include <wx/graphics.h>
 
@@ -10,7 +9,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -132,27 +130,10 @@ wxRect WxPainter::StrokeBounds(std::span<const wxPoint> points) const {
 }
 
 double WxPainter::ScreenResolution(const wxWindow& window) {
-  // Asking the display which monitor the window is on costs a round trip to the X server, and a pointer
-  // moving over the graph asks for every move: asked again only when the top-level window has moved or
-  // resized (as the window manager last told), the desktop's scale or the monitors changed.
-  struct Screen {
-    wxRect frame;
-    double dScale = 0;
-    unsigned nDisplays = 0;
-    bool operator==(const Screen&) const = default;
-  };
-  static std::optional<Screen> s_screen;
-  static double s_dResolution = 0;
-  const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(&window));
-  const Screen screen{top ? top->GetRect() : wxRect(), window.GetContentScaleFactor(), wxDisplay::GetCount()};
-  if (s_screen != screen) {
-    // wx 3.2 on GTK 3 reports the device's resolution (192 at a desktop scale of 2, for the window's DCs
-    // and for bitmaps made at that scale alike), while GTK maps every window pixel onto scale device
-    // pixels: a page drawn at the device's resolution came out twice as large.
-    s_dResolution = window.GetDPI().GetWidth() / screen.dScale;
-    s_screen = screen;
-  }
-  return s_dResolution;
+  // wx 3.2 on GTK 3 reports the device's resolution (192 at a desktop scale of 2, for the window's DCs and
+  // for bitmaps made at that scale alike), while GTK maps every window pixel onto scale device pixels:
+  // a page drawn at the device's resolution came out twice as large.
+  return window.GetDPI().GetWidth() / window.GetContentScaleFactor();
 }
 
 int WxPainter::Pixels(int nUnits) const { return static_cast<int>(std::lround(nUnits * m_dScale)); }
