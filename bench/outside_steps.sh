@@ -23,17 +23,7 @@ SCALE=${TAVIMOR_BENCH_SCALE:-1}
 SIZES=${TAVIMOR_BENCH_SIZES:-10000 20000 50000}
 WALK=${TAVIMOR_BENCH_WALK:-1000}
 DISPLAY_NUMBER=${TAVIMOR_BENCH_DISPLAY:-79}
-DIR=$(mktemp -d)
-Xvfb ":$DISPLAY_NUMBER" -screen 0 "$((1280 * SCALE))x$((1024 * SCALE))x24" -nolisten tcp > /dev/null 2>&1 &
-XVFB=$!
-WM=
-trap 'kill $WM $XVFB 2>/dev/null; rm -rf "$DIR"' EXIT
-export DISPLAY=":$DISPLAY_NUMBER" NO_AT_BRIDGE=1 GTK_A11Y=none GSETTINGS_BACKEND=memory
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 GDK_SCALE="$SCALE"
-sleep 1
-XDG_CONFIG_HOME="$DIR/wm" openbox --sm-disable > /dev/null 2>&1 &
-WM=$!
-sleep 1
+. "$(dirname "$0")/private-desktop.sh"
 LARGEST=$(echo $SIZES | tr ' ' '\n' | sort -n | tail -1)
 for n in $SIZES; do
   "$BUILD/tavimor_bench" --make-book "$n" "$DIR/book-$n.car" > /dev/null

@@ -13,16 +13,7 @@ FILTER=${2:-'BM_Loop(List|Graph(FirstPage|PageTurn|TabBack|HoverRows))'}
 BENCH=${TAVIMOR_GUI_BENCH:-"$BUILD/src/shell/tavimor_gui_bench"}
 DISPLAY_NUMBER=${TAVIMOR_BENCH_DISPLAY:-78}
 SCALE=${TAVIMOR_BENCH_SCALE:-1}
-DIR=$(mktemp -d)
-Xvfb ":$DISPLAY_NUMBER" -screen 0 "$((1280 * SCALE))x$((1024 * SCALE))x24" -nolisten tcp > /dev/null 2>&1 &
-XVFB=$!
-trap 'kill $WM $XVFB 2>/dev/null; rm -rf "$DIR"' EXIT
-export DISPLAY=":$DISPLAY_NUMBER" NO_AT_BRIDGE=1 GTK_A11Y=none GSETTINGS_BACKEND=memory
-export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 GDK_SCALE="$SCALE"
-sleep 1
-XDG_CONFIG_HOME="$DIR/wm" openbox --sm-disable > /dev/null 2>&1 &
-WM=$!
-sleep 1
+. "$(dirname "$0")/private-desktop.sh"
 "$BENCH" --benchmark_filter="$FILTER" || echo "the steps' run ended with $?"
 for n in 10000 20000 50000; do
   "$BUILD/tavimor_bench" --make-book "$n" "$DIR/book-$n.car" > /dev/null
