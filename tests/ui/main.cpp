@@ -29,17 +29,33 @@ class WindowManager : public ::testing::Environment {
     m_home = templ;
     // A private configuration: openbox's defaults, whatever the machine's user has set.
     setenv("XDG_CONFIG_HOME", m_home.c_str(), 1);
-    char program[] = "openbox";
-    char noSession[] = "--sm-disable";
-    char* argv[] = {program, noSession, nullptr};
-    ASSERT_EQ(posix_spawnp(&m_pid, "openbox", nullptr, nullptr, argv, environ), 0)
-        << "openbox is not installed";
-    ASSERT_TRUE(ui::WaitFor(
-        [] {
-          return ui::Shell("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
-                 std::string::npos;
-        },
-        std::chrono::seconds(10)))
+    // An openbox that could not open the display (an X server that was still resetting) is started again.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool running = false;
+    while (!running && std::chrono::steady_clock::now() < deadline) {
+      if (m_pid <= 0) {
+        char program[] = "openbox";
+        char noSession[] = "--sm-disable";
+        char* argv[] = {program, noSession, nullptr};
+        ASSERT_EQ(posix_spawnp(&m_pid, "openbox", nullptr, nullptr, argv, environ), 0)
+            << "openbox is not installed";
+      }
+      running = ui::WaitFor(
+          [this] {
+            if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+              m_pid = -1;
+              return true;
+            }
+            return ui::Shell("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+                   std::string::npos;
+          },
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+      if (m_pid <= 0) {
+        running = false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      }
+    }
+    ASSERT_TRUE(running)
         << "the window manager did not start";
   }
   void TearDown() override {
