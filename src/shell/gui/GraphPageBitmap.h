@@ -9,8 +9,10 @@
 #include <functional>
 
 #include "platform/Types.h"
+#include "widgets/gui/gtk/ServerPagePixels.h"
 
 class wxDC;
+class wxWindow;
 
 class GraphPageBitmap {
  public:
@@ -32,8 +34,11 @@ class GraphPageBitmap {
   /// Draws the stale parts of `area` (unscrolled window pixels) with `draw` into the pixels: only what
   /// the window shows, the rest when a scroll brings it into view.
   void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw);
-  /// Copies `area` of the page onto `target`, a DC prepared for the scrolling.
-  void CopyTo(wxDC& target, const wxRect& area);
+  /// Sends what was drawn since to the display server's copy of the page for `window` (a page drawn
+  /// ahead, so that its turn is a copy the server makes).
+  void Send(wxWindow& window);
+  /// Copies `area` of the page onto `target`, a paint DC of `window` prepared for the scrolling.
+  void CopyTo(wxWindow& window, wxDC& target, const wxRect& area);
   /// Runs `measure` with a DC of the kind the page is drawn on, drawing nothing.
   void Measure(const std::function<void(wxDC&)>& measure);
 
@@ -43,4 +48,7 @@ class GraphPageBitmap {
   double m_dScale = 1.0;
   wxRegion m_stale;
   bool m_bAllStale = true;
+  // The server's copy, and the parts drawn since it was sent.
+  gtk_parts::ServerPagePixels m_server;
+  wxRegion m_unsent;
 };
