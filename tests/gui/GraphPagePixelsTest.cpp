@@ -16,7 +16,6 @@
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/filename.h>
-#include <wx/frame.h>
 #include <wx/image.h>
 
 #include "document/CTavimorDoc.h"
@@ -175,22 +174,17 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     });
     pages.Give(std::move(gone));
   };
-  // A window on the screen copies the page through the display server's copy of it, sent strip by strip;
-  // one never shown has none, and copies its own pixels.
-  auto* const onScreen = new wxFrame(nullptr, wxID_ANY, wxS("page"), wxPoint(0, 0), wxSize(300, 200));
-  onScreen->Show();
-  auto* const neverShown = new wxFrame(nullptr, wxID_ANY, wxS("page"));
   // The page as the window shows it, strip after strip drawn into the kept page and copied.
-  const auto shown = [&](const std::vector<wxRect>& strips, bool bUsedPixels, wxWindow& window) {
+  const auto shown = [&](const std::vector<wxRect>& strips, bool bUsedPixels) {
     GraphPageBitmap page = bUsedPixels ? pages.Take(pageSize, scale) : GraphPageBitmap::Made(pageSize, scale);
     wxBitmap shownPixels = target(scale);
     wxMemoryDC dc(shownPixels);
     for (const wxRect& strip : strips) {
       page.Draw(strip, draw);
-      page.CopyTo(window, dc, strip);
+      page.CopyTo(dc, strip);
     }
     page.Draw(wxRect(size), draw);
-    page.CopyTo(window, dc, wxRect(size));
+    page.CopyTo(dc, wxRect(size));
     dc.SelectObject(wxNullBitmap);
     return shownPixels.ConvertToImage();
   };
@@ -258,25 +252,21 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
   int inked = 0;
   for (int i = 0; i < n; ++i) inked += whole.GetData()[i] != 0xFF;
   EXPECT_GT(inked, 10000) << "the page drew next to nothing";
-  for (wxWindow* const window : {static_cast<wxWindow*>(onScreen), static_cast<wxWindow*>(neverShown)})
-    for (const auto& cut : cuts) {
-      for (const bool bUsedPixels : {false, true}) {
-        if (bUsedPixels) {
-          blackPageGone();
-          ASSERT_EQ(pages.StockCount(), 1u) << "the page gone did not give its pixels back";
-        }
-        const wxImage strips = shown(cut.strips, bUsedPixels, *window);
-        ASSERT_EQ(whole.GetSize(), strips.GetSize());
-        int differing = 0;
-        for (int i = 0; i < n; ++i)
-          differing += std::abs(whole.GetData()[i] - strips.GetData()[i]) > cut.nTolerance;
-        EXPECT_EQ(differing, 0) << "colour bytes differ between the page drawn whole and in " << cut.name
-                                << (bUsedPixels ? " into used pixels" : "")
-                                << (window == onScreen ? ", copied through the server" : "");
+  for (const auto& cut : cuts) {
+    for (const bool bUsedPixels : {false, true}) {
+      if (bUsedPixels) {
+        blackPageGone();
+        ASSERT_EQ(pages.StockCount(), 1u) << "the page gone did not give its pixels back";
       }
+      const wxImage strips = shown(cut.strips, bUsedPixels);
+      ASSERT_EQ(whole.GetSize(), strips.GetSize());
+      int differing = 0;
+      for (int i = 0; i < n; ++i)
+        differing += std::abs(whole.GetData()[i] - strips.GetData()[i]) > cut.nTolerance;
+      EXPECT_EQ(differing, 0) << "colour bytes differ between the page drawn whole and in " << cut.name
+                              << (bUsedPixels ? " into used pixels" : "");
     }
-  onScreen->Destroy();
-  neverShown->Destroy();
+  }
   EXPECT_TRUE(messages.texts.empty());
 }
 

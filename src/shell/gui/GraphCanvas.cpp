@@ -79,7 +79,7 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
   // A page too big to keep is drawn straight onto the window.
   if (GraphPageBitmap* page = m_pages.Show(KeyFor(m_view->Hover()), PageSize(), GetContentScaleFactor())) {
     page->Draw(area, draw);
-    page->CopyTo(*this, dc, area);
+    page->CopyTo(dc, area);
   } else {
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxWHITE_BRUSH);
@@ -158,7 +158,6 @@ bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::
     m_pages.Give(std::move(page));
     return false;
   }
-  page.Send(*this);
   m_pages.Keep(nPage, KeyFor(hover), std::move(page));
   return true;
 }

@@ -16,9 +16,6 @@ GraphPageBitmap& GraphPageBitmap::operator=(GraphPageBitmap&& other) noexcept {
   m_dScale = other.m_dScale;
   m_stale = other.m_stale;
   m_bAllStale = std::exchange(other.m_bAllStale, true);
-  m_server = std::move(other.m_server);
-  m_unsent = other.m_unsent;
-  other.m_unsent.Clear();
   return *this;
 }
 
@@ -52,16 +49,9 @@ void GraphPageBitmap::Draw(const wxRect& area, const std::function<void(wxDC&)>&
   draw(page);
   page.DestroyClippingRegion();
   m_stale.Subtract(drawn);
-  m_unsent.Union(drawn);
 }
 
-void GraphPageBitmap::Send(wxWindow& window) {
-  if (m_server.Send(window, m_bitmap, m_unsent)) m_unsent.Clear();
-}
-
-void GraphPageBitmap::CopyTo(wxWindow& window, wxDC& target, const wxRect& area) {
-  Send(window);
-  if (m_unsent.IsEmpty() && m_server.CopyTo(target, area)) return;
+void GraphPageBitmap::CopyTo(wxDC& target, const wxRect& area) {
   const wxRect copy = area.Intersect(wxRect(0, 0, m_size.cx, m_size.cy));
   if (copy.IsEmpty()) return;
   wxMemoryDC page(m_bitmap);

@@ -9,10 +9,8 @@
 #include <functional>
 
 #include "platform/Types.h"
-#include "widgets/gui/gtk/ServerPagePixels.h"
 
 class wxDC;
-class wxWindow;
 
 class GraphPageBitmap {
  public:
@@ -34,11 +32,8 @@ class GraphPageBitmap {
   /// Draws the stale parts of `area` (unscrolled window pixels) with `draw` into the pixels: only what
   /// the window shows, the rest when a scroll brings it into view.
   void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw);
-  /// Sends what was drawn since to the display server's copy of the page for `window` (a page drawn
-  /// ahead, so that its turn is a copy the server makes).
-  void Send(wxWindow& window);
-  /// Copies `area` of the page onto `target`, a paint DC of `window` prepared for the scrolling.
-  void CopyTo(wxWindow& window, wxDC& target, const wxRect& area);
+  /// Copies `area` of the page onto `target`, a DC prepared for the scrolling.
+  void CopyTo(wxDC& target, const wxRect& area);
   /// Runs `measure` with a DC of the kind the page is drawn on, drawing nothing.
   void Measure(const std::function<void(wxDC&)>& measure);
 
@@ -48,7 +43,4 @@ class GraphPageBitmap {
   double m_dScale = 1.0;
   wxRegion m_stale;
   bool m_bAllStale = true;
-  // The server's copy, and the parts drawn since it was sent.
-  gtk_parts::ServerPagePixels m_server;
-  wxRegion m_unsent;
 };
