@@ -20,6 +20,7 @@
 
 #include "gtk/CutTexts.h"
 #include "shell/CommandIds.h"
+#include "ui/DesktopScale.h"
 #include "ui/MenuCommandWalk.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
@@ -85,7 +86,11 @@ void Leave(Driver& driver, const std::string& what) {
   driver.Settle();
 }
 
-void ClickCenter(const wxRect& rect) { ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2); }
+// Clicks the middle of a control's place as the program gives it.
+void ClickCenter(const wxRect& windowPixels) {
+  const ui::ScreenRect rect = ui::ToScreen(windowPixels);
+  ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
 
 void ClickTool(Driver& driver, int nCommand) {
   const ui::ToolState tool = ui::MainTool(driver, nCommand);
@@ -149,14 +154,14 @@ TEST(DialogTexts, TheEditorsNewAndOfEntriesAndEveryWizardPageShowEveryTextWhole)
         }
         // The sample's entries of each kind, opened from the list.
         const ui::ScreenRect list = ui::LogListRect(driver);
-        ui::Click(list.x + 60, list.y + 40);
+        ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
         ui::Keys("Home");
         driver.Settle();
         std::set<std::string> seen;
         for (long nRow = 0; nRow < 20 && seen.size() < 3; ++nRow) {
           const ui::ScreenRect row = ui::LogList(driver, nRow).row;
           if (row.Empty()) break;
-          ui::DoubleClick(row.x + 40, row.y + row.height / 2);
+          ui::DoubleClick(row.x + ui::ToScreen(40), row.y + row.height / 2);
           ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "row " << nRow << " opened no editor";
           const std::string title = driver.Query([] { return FrontDialog()->GetTitle().utf8_string(); });
           if (seen.insert(title).second) ExpectFrontWhole(driver, "entry-" + std::to_string(nRow));

@@ -11,6 +11,7 @@
 
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -69,7 +70,7 @@ TEST(Frames, AnEmptyStartThenOpenGivesLiveButtonsAndTheBooksTitle) {
     // it twice) changes the count, the dates and the totals: each pane then shows its new text only.
     const std::string countBefore = ui::ActivePanes(driver).back().text;
     const ui::ScreenRect list = ui::LogListRect(driver);
-    ui::Click(list.x + 60, list.y + 40);
+    ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
     ui::Keys("Menu");
     std::this_thread::sleep_for(500ms);
     ui::Keys("d");
@@ -117,7 +118,7 @@ TEST(Frames, TheTitleFollowsTheActiveBookAndWindow) {
     ExpectTitle(driver, "Tavimor - other");
     // The first tab is the sample's list window.
     const ui::ScreenRect area = ui::DocumentArea(driver);
-    ui::Click(area.x + 25, area.y + 12);
+    ui::Click(area.x + ui::ToScreen(25), area.y + ui::ToScreen(12));
     ExpectTitle(driver, "Tavimor - sample");
     EXPECT_EQ(ui::ActiveChildTitle(driver), "sample");
     ui::Screenshot("two-books");
@@ -158,7 +159,8 @@ ui::ScreenRect InsideOf(const std::string& window) {
 }
 
 // A start in the normal state puts the window back where it was left at its size: the stored rectangle
-// is the outer frame, so the inside lies within it, short only by the window manager's border and title.
+// is the outer frame (in window pixels), so the inside lies within it, short only by the window manager's
+// border and title.
 TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
   const std::string home = ui::MakeRunHome();
   std::filesystem::create_directories(home + "config/tavimor");
@@ -166,7 +168,7 @@ TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
       << "[Settings]\nleft=100\ntop=80\nright=900\nbottom=660\nshowCmd=1\n";
   ui::RunProgram(home, {}, [&](Driver& driver) {
     ExpectTitle(driver, "Tavimor");
-    ui::ScreenRect shown;
+    wxRect shown;  // in window pixels
     const auto inPlace = [&shown] {
       return shown.x >= 100 && shown.x < 120 && shown.y >= 80 && shown.y < 120 &&
              shown.x + shown.width <= 900 && shown.x + shown.width > 880 && shown.y + shown.height <= 660 &&
@@ -175,7 +177,7 @@ TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
     ui::WaitFor(
         [&] {
           for (const std::string& window : ui::VisibleWindows(getpid()))
-            if (ui::WindowName(window) == "Tavimor") shown = InsideOf(window);
+            if (ui::WindowName(window) == "Tavimor") shown = ui::ToWindow(InsideOf(window));
           return inPlace();
         },
         5s);
@@ -212,8 +214,8 @@ void ExpectStatusPanesFit(int nWidth, bool bAllWhole = false) {
             << "\"" << panes[i].text << "\" lies past the window's edge";
         EXPECT_LE(panes[i].textWidth, panes[i].rect.width) << "\"" << panes[i].text << "\" is cut";
       }
-      EXPECT_GE(panes[0].rect.width, std::min(panes[0].textWidth, 120))
-          << "the car's description \"" << panes[0].text << "\" has " << panes[0].rect.width << " px";
+      EXPECT_GE(panes[0].rect.width, std::min(panes[0].textWidth, ui::ToScreen(120)))
+          << "the car's description \"" << panes[0].text << "\" has " << panes[0].rect.width << " screen px";
       if (bAllWhole) {
         for (const ui::PaneState& pane : panes)
           EXPECT_LE(pane.textWidth, pane.rect.width)

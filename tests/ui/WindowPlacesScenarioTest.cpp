@@ -13,6 +13,7 @@
 
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -231,7 +232,7 @@ TEST(WindowPlaces, TheHomePageLogListStaysWhereItWasWithItsEntryThroughTheHomePa
     const ui::ScreenRect main = ui::WindowRect(WindowNamed("Tavimor - sample"));
     // The list shows the chosen entry's home-page records: an entry is chosen first.
     const ui::ListState row = ui::LogList(driver, 2);
-    ui::Click(row.row.x + 60, row.row.y + row.row.height / 2);
+    ui::Click(row.row.x + ui::ToScreen(60), row.row.y + row.row.height / 2);
     driver.Settle();
     ui::Keys("alt+v w");
     std::string window;
