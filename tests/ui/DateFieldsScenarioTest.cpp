@@ -117,7 +117,7 @@ ui::ScreenRect ButtonRect(Driver& driver, const char* field, int id) {
   return driver.Query([&] {
     wxWindow* dialog = EditorWindow(field);
     wxWindow* button = dialog ? dialog->FindWindow(id) : nullptr;
-    return button ? ui::ToScreen(button->GetScreenRect()) : ui::ScreenRect();
+    return button ? ui::ScreenRectOf(*button) : ui::ScreenRect();
   });
 }
 
@@ -446,7 +446,7 @@ void PickFirstPart(Driver& driver) {
     auto* list = dynamic_cast<wxListCtrl*>(Field("1203", "1203"));
     wxRect rect;
     if (!list || list->GetItemCount() == 0 || !list->GetItemRect(0, rect)) return ui::ScreenRect();
-    return ui::ToScreen(wxRect(list->GetScreenPosition() + rect.GetPosition(), rect.GetSize()));
+    return ui::ToScreen(*list, wxRect(list->GetScreenPosition() + rect.GetPosition(), rect.GetSize()));
   });
   ASSERT_FALSE(row.Empty()) << "no part listed";
   ui::Click(row.x + row.width / 3, row.y + row.height / 2);
@@ -576,8 +576,7 @@ TEST(DateFields, TheCalendarsDaysStandInSevenColumns) {
       auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
       wxCalendarCtrl* calendar = picker ? picker->GetCalendar() : nullptr;
       if (!calendar) return std::make_pair(ui::ScreenRect(), 0);
-      return std::make_pair(ui::ToScreen(calendar->GetScreenRect()),
-                            ui::ToScreen(calendar->GetTextExtent(wxS("28")).y));
+      return std::make_pair(ui::ScreenRectOf(*calendar), ui::ToScreen(calendar->GetTextExtent(wxS("28")).y));
     });
     ASSERT_FALSE(shown.Empty());
     ui::Screenshot("calendar-columns");
@@ -620,7 +619,7 @@ TEST(DateFields, ADayPickedInTheCalendarClosesIt) {
         // A day in the middle rows, which always belong to the month shown.
         const ui::ScreenRect shown = driver.Query([&] {
           auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
-          return picker ? ui::ToScreen(picker->GetCalendar()->GetScreenRect()) : ui::ScreenRect();
+          return picker ? ui::ScreenRectOf(*picker->GetCalendar()) : ui::ScreenRect();
         });
         ASSERT_FALSE(shown.Empty());
         ui::Click(shown.x + shown.width * 5 / 7, shown.y + shown.height * 13 / 20);
@@ -677,7 +676,7 @@ TEST(DateFields, TheWizardsAlarmDatesFollowADateTypedOnItsFirstPage) {
       const ui::ScreenRect rect = driver.Query([&] {
         wxWindow* window = EditorWindow(wizard.date);
         wxWindow* found = window ? window->FindWindow(button) : nullptr;
-        return found ? ui::ToScreen(found->GetScreenRect()) : ui::ScreenRect();
+        return found ? ui::ScreenRectOf(*found) : ui::ScreenRect();
       });
       ASSERT_FALSE(rect.Empty()) << "no button " << button;
       ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2);

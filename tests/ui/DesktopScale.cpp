@@ -9,13 +9,36 @@
 
 #include "ui/ProgramRun.h"
 
+// After wx's headers: Xlib's macros (None, Status...) clash with names of wx's.
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+
 namespace ui {
 
 namespace {
 
 std::atomic<int> s_scale{1};
 
-int FloorDiv(int a, int n) { return a >= 0 ? a / n : -((-a + n - 1) / n); }
+// Where a top-level window is: in the screen's pixels as the X server has it, and in window pixels as GTK
+// gives it (the screen's divided by the scale, rounded down).
+struct TopLevelOrigin {
+  wxPoint screen;
+  wxPoint window;
+};
+
+TopLevelOrigin OriginOf(const wxWindow& within) {
+  GtkWidget* widget = within.GetHandle();
+  GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;
+  GdkWindow* gdk = top ? gtk_widget_get_window(top) : nullptr;
+  if (!gdk || !GDK_IS_X11_WINDOW(gdk)) return {};
+  TopLevelOrigin origin;
+  gdk_window_get_origin(gdk, &origin.window.x, &origin.window.y);
+  Display* display = GDK_WINDOW_XDISPLAY(gdk);
+  Window child = 0;
+  XTranslateCoordinates(display, GDK_WINDOW_XID(gdk), DefaultRootWindow(display), 0, 0, &origin.screen.x,
+                        &origin.screen.y, &child);
+  return origin;
+}
 
 }  // namespace
 
@@ -28,26 +51,32 @@ void LearnDesktopScale(Driver& driver) {
 
 int DesktopScale() { return s_scale; }
 
-ScreenRect ToScreen(const wxRect& windowPixels) {
-  const int n = s_scale;
-  return {windowPixels.x * n, windowPixels.y * n, windowPixels.width * n, windowPixels.height * n};
-}
-
-wxPoint ToScreen(const wxPoint& windowPixels) { return windowPixels * s_scale.load(); }
-
 int ToScreen(int windowPixels) { return windowPixels * s_scale; }
 
-wxRect ToWindow(const ScreenRect& screenPixels) {
+int ToWindow(int screenPixels) {
   const int n = s_scale;
-  const int left = FloorDiv(screenPixels.x, n), top = FloorDiv(screenPixels.y, n);
-  const int right = -FloorDiv(-(screenPixels.x + screenPixels.width), n);
-  const int bottom = -FloorDiv(-(screenPixels.y + screenPixels.height), n);
-  return {left, top, right - left, bottom - top};
+  return screenPixels >= 0 ? (screenPixels + n - 1) / n : -(-screenPixels / n);
 }
 
-wxPoint ToWindow(const wxPoint& screenPixels) {
+wxPoint ToScreen(const wxWindow& within, const wxPoint& windowPixels) {
+  const TopLevelOrigin origin = OriginOf(within);
+  return origin.screen + (windowPixels - origin.window) * s_scale.load();
+}
+
+ScreenRect ToScreen(const wxWindow& within, const wxRect& windowPixels) {
+  const wxPoint at = ToScreen(within, windowPixels.GetPosition());
+  return {at.x, at.y, ToScreen(windowPixels.width), ToScreen(windowPixels.height)};
+}
+
+ScreenRect ScreenRectOf(const wxWindow& window) { return ToScreen(window, window.GetScreenRect()); }
+
+wxPoint ToWindow(const wxWindow& within, const wxPoint& screenPixels) {
+  const TopLevelOrigin origin = OriginOf(within);
+  const wxPoint inside = screenPixels - origin.screen;
   const int n = s_scale;
-  return {FloorDiv(screenPixels.x, n), FloorDiv(screenPixels.y, n)};
+  // Rounded down, also left of or above the window.
+  const auto down = [n](int a) { return a >= 0 ? a / n : -((-a + n - 1) / n); };
+  return origin.window + wxPoint(down(inside.x), down(inside.y));
 }
 
 }  // namespace ui

@@ -86,11 +86,7 @@ void Leave(Driver& driver, const std::string& what) {
   driver.Settle();
 }
 
-// Clicks the middle of a control's place as the program gives it.
-void ClickCenter(const wxRect& windowPixels) {
-  const ui::ScreenRect rect = ui::ToScreen(windowPixels);
-  ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2);
-}
+void ClickCenter(const ui::ScreenRect& rect) { ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2); }
 
 void ClickTool(Driver& driver, int nCommand) {
   const ui::ToolState tool = ui::MainTool(driver, nCommand);
@@ -102,11 +98,11 @@ void ClickTool(Driver& driver, int nCommand) {
 void WalkWizard(Driver& driver) {
   ExpectFrontWhole(driver, "maintenance-event");
   const auto press = [&](int button) {
-    const wxRect rect = driver.Query([button] {
+    const ui::ScreenRect rect = driver.Query([button] {
       wxWindow* found = FrontDialog() ? FrontDialog()->FindWindow(button) : nullptr;
-      return found ? found->GetScreenRect() : wxRect();
+      return found ? ui::ScreenRectOf(*found) : ui::ScreenRect();
     });
-    ASSERT_FALSE(rect.IsEmpty()) << "no button " << button;
+    ASSERT_FALSE(rect.Empty()) << "no button " << button;
     ClickCenter(rect);
     driver.Settle();
   };
@@ -129,11 +125,11 @@ void WalkWizard(Driver& driver) {
     ExpectWhole(driver, *driver.Query([] { return FrontDialog(); }), name);
   }
   for (int i = 0; i < 3; ++i) press(wxID_BACKWARD);
-  const wxRect spot = driver.Query([] {
+  const ui::ScreenRect spot = driver.Query([] {
     wxWindow* kind = FrontDialog()->FindWindow(wxS("1006"));
-    return kind && kind->IsShownOnScreen() ? kind->GetScreenRect() : wxRect();
+    return kind && kind->IsShownOnScreen() ? ui::ScreenRectOf(*kind) : ui::ScreenRect();
   });
-  ASSERT_FALSE(spot.IsEmpty()) << "the first page is not shown again";
+  ASSERT_FALSE(spot.Empty()) << "the first page is not shown again";
   ClickCenter(spot);
   press(wxID_FORWARD);
   ExpectFrontWhole(driver, "maintenance-spot");

@@ -39,7 +39,7 @@ wxWindow* ShownDialogControl(const char* name) {
 void ClickControl(Driver& driver, const char* name) {
   const ui::ScreenRect r = driver.Query([name] {
     wxWindow* control = ShownDialogControl(name);
-    return control ? ui::ToScreen(control->GetScreenRect()) : ui::ScreenRect();
+    return control ? ui::ScreenRectOf(*control) : ui::ScreenRect();
   });
   ASSERT_FALSE(r.Empty()) << "no control " << name;
   ui::Click(r.x + r.width / 2, r.y + r.height / 2);

@@ -160,7 +160,7 @@ ui::ScreenRect InsideOf(const std::string& window) {
 
 // A start in the normal state puts the window back where it was left at its size: the stored rectangle
 // is the outer frame (in window pixels), so the inside lies within it, short only by the window manager's
-// border and title.
+// border and title (in the screen's pixels, whatever the desktop's scale).
 TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
   const std::string home = ui::MakeRunHome();
   std::filesystem::create_directories(home + "config/tavimor");
@@ -168,22 +168,28 @@ TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
       << "[Settings]\nleft=100\ntop=80\nright=900\nbottom=660\nshowCmd=1\n";
   ui::RunProgram(home, {}, [&](Driver& driver) {
     ExpectTitle(driver, "Tavimor");
-    wxRect shown;  // in window pixels
-    const auto inPlace = [&shown] {
-      return shown.x >= 100 && shown.x < 120 && shown.y >= 80 && shown.y < 120 &&
-             shown.x + shown.width <= 900 && shown.x + shown.width > 880 && shown.y + shown.height <= 660 &&
-             shown.y + shown.height > 620;
+    // The frame's border of one screen pixel is less than a window pixel at a desktop scale of 2, which
+    // wx counts as none: there the inside may reach a screen pixel further right and down.
+    const int left = ui::ToScreen(100), top = ui::ToScreen(80),
+              right = ui::ToScreen(900) + ui::ToScreen(1) - 1,
+              bottom = ui::ToScreen(660) + ui::ToScreen(1) - 1;
+    ui::ScreenRect shown;
+    const auto inPlace = [&] {
+      return shown.x >= left && shown.x < left + 20 && shown.y >= top && shown.y < top + 40 &&
+             shown.x + shown.width <= right && shown.x + shown.width > right - 20 &&
+             shown.y + shown.height <= bottom && shown.y + shown.height > bottom - 40;
     };
     ui::WaitFor(
         [&] {
           for (const std::string& window : ui::VisibleWindows(getpid()))
-            if (ui::WindowName(window) == "Tavimor") shown = ui::ToWindow(InsideOf(window));
+            if (ui::WindowName(window) == "Tavimor") shown = InsideOf(window);
           return inPlace();
         },
         5s);
     ui::Screenshot("normal-start");
     EXPECT_TRUE(inPlace()) << "the window's inside is at " << shown.x << "," << shown.y << " " << shown.width
-                           << "x" << shown.height << ", not within 100,80 800x580";
+                           << "x" << shown.height << ", not within " << left << "," << top << " "
+                           << right - left << "x" << bottom - top;
     EXPECT_FALSE(driver.Query([&driver] { return driver.Main().IsMaximized(); }));
   });
 }

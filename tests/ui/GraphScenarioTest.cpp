@@ -59,7 +59,8 @@ PageShown Shown(Driver& driver) {
     if (!view) return shown;
     wxScrolledCanvas* canvas = view->Canvas();
     shown.nScale = ui::DesktopScale();
-    shown.canvas = ui::ToScreen(wxRect(canvas->ClientToScreen(wxPoint(0, 0)), canvas->GetClientSize()));
+    shown.canvas =
+        ui::ToScreen(*canvas, wxRect(canvas->ClientToScreen(wxPoint(0, 0)), canvas->GetClientSize()));
     shown.nScrolledY = ui::ToScreen(canvas->CalcUnscrolledPosition(wxPoint(0, 0)).y);
     CTavimorDoc& doc = view->Document()->Doc();
     shown.nPage = doc.m_nGraphPageCurrent[doc.m_nGraphTypeCurrent];
@@ -67,10 +68,10 @@ PageShown Shown(Driver& driver) {
       if (log->m_nGraphCurrentPageFlg != 1 || log->m_nGraphPage != shown.nPage) continue;
       const CRect r = log->GetRectGraphLogDate();
       const wxPoint client = view->ToClient({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-      shown.dates.emplace_back(ui::ToScreen(canvas->ClientToScreen(client)),
+      shown.dates.emplace_back(ui::ToScreen(*canvas, canvas->ClientToScreen(client)),
                                log->m_dtEventDate.Format("%Y.%m.%d"));
-      const wxPoint a = ui::ToScreen(canvas->ClientToScreen(view->ToClient({r.left, r.top})));
-      const wxPoint b = ui::ToScreen(canvas->ClientToScreen(view->ToClient({r.right, r.bottom})));
+      const wxPoint a = ui::ToScreen(*canvas, canvas->ClientToScreen(view->ToClient({r.left, r.top})));
+      const wxPoint b = ui::ToScreen(*canvas, canvas->ClientToScreen(view->ToClient({r.right, r.bottom})));
       shown.labels.push_back(
           {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     }
@@ -86,7 +87,7 @@ std::string DateUnder(Driver& driver, wxPoint screen) {
     if (!view) return std::string("(no graph window)");
     CTavimorDoc& doc = view->Document()->Doc();
     const int page = doc.m_nGraphPageCurrent[doc.m_nGraphTypeCurrent];
-    const CPoint at = view->ToPage(view->Canvas()->ScreenToClient(ui::ToWindow(screen)));
+    const CPoint at = view->ToPage(view->Canvas()->ScreenToClient(ui::ToWindow(*view->Canvas(), screen)));
     std::string date;
     for (const auto& log : doc.m_LogList)
       if (log->m_nGraphCurrentPageFlg == 1 && log->m_nGraphPage == page &&

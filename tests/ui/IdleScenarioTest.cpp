@@ -83,9 +83,9 @@ TabRow ListTabRow(Driver& driver) {
       last[n] = x;
     }
     const wxPoint at = tabs->GetScreenPosition();
-    row.y = ui::ToScreen(at.y + y);
+    row.y = ui::ToScreen(*tabs, wxPoint(at.x, at.y + y)).y;
     for (std::size_t n = 0; n < first.size(); ++n)
-      row.middles.push_back(ui::ToScreen(at.x + (first[n] + last[n]) / 2));
+      row.middles.push_back(ui::ToScreen(*tabs, wxPoint(at.x + (first[n] + last[n]) / 2, at.y)).x);
     return row;
   });
 }

@@ -88,7 +88,7 @@ ui::ScreenRect DocumentTab(Driver& driver, const std::string& title) {
     for (wxWindow* page : client->GetChildren())
       if (auto* child = dynamic_cast<wxMDIChildFrame*>(page);
           child && child->GetTitle().utf8_string().find(title) != std::string::npos) {
-        return ui::ToScreen(gtktest::NotebookTabOnScreen(*client, *child));
+        return ui::ToScreen(*client, gtktest::NotebookTabOnScreen(*client, *child));
       }
     return ui::ScreenRect{};
   });

@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 using ui::Driver;
 
 ui::ScreenRect OnScreen(const wxWindow* window) {
-  return ui::ToScreen(wxRect(window->GetScreenPosition(), window->GetSize()));
+  return ui::ToScreen(*window, wxRect(window->GetScreenPosition(), window->GetSize()));
 }
 
 // The report list's two parts: its header and the window of its rows (the taller child).
@@ -353,7 +353,7 @@ TEST(Lists, ThePrintPreviewTakesTheKeysAsItOpens) {
       return w;
     });
     ASSERT_GT(nTitle, 0) << ui::WindowName(options);
-    EXPECT_GT(ui::ToWindow(ui::WindowRect(options)).width, nTitle + 100)
+    EXPECT_GT(ui::ToWindow(ui::WindowRect(options).width), nTitle + 100)
         << "no room for the title beside the buttons";
     ui::Keys("Escape");
     EXPECT_TRUE(driver.WaitForNoOtherWindow());

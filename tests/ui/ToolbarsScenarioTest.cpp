@@ -52,7 +52,8 @@ void SizeMainWindow(Driver& driver, int nWidth) {
 // Returns the top of each bar.
 std::vector<int> ExpectEveryButtonOnScreen(Driver& driver, const char* when) {
   const ui::ScreenRect client = ui::MainClientArea(driver);
-  const ui::ScreenRect screen = driver.Query([] { return ui::ToScreen(wxRect(wxGetDisplaySize())); });
+  const wxSize display = driver.Query([] { return wxGetDisplaySize(); });
+  const ui::ScreenRect screen{0, 0, ui::ToScreen(display.x), ui::ToScreen(display.y)};
   std::vector<int> tops;
   std::vector<ui::ScreenRect> bars;
   for (const ToolbarDefinition& def : MainFrameToolbars()) {

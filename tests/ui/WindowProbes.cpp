@@ -41,7 +41,7 @@ namespace {
 
 // A rectangle in the window's client area, in the screen's pixels.
 ScreenRect OnScreen(wxWindow* window, wxRect rect) {
-  return ToScreen(wxRect(window->ClientToScreen(rect.GetPosition()), rect.GetSize()));
+  return ToScreen(*window, wxRect(window->ClientToScreen(rect.GetPosition()), rect.GetSize()));
 }
 
 wxStatusBar* FindStatusBar(wxWindow* window) {
@@ -254,8 +254,6 @@ wxDialog* NewestShownDialog() {
   return front;
 }
 
-ScreenRect ScreenRectOf(wxWindow* window) { return ToScreen(window->GetScreenRect()); }
-
 void CollectLabels(wxWindow* window, DialogState& state) {
   for (wxWindow* child : window->GetChildren()) {
     if (!child->IsShownOnScreen() || child->IsTopLevel()) continue;
@@ -264,11 +262,11 @@ void CollectLabels(wxWindow* window, DialogState& state) {
       wxRect rect = child->GetScreenRect();
       // A static box's label is its top line; the fields inside it are checked on their own.
       if (dynamic_cast<wxStaticBox*>(child)) rect.height = std::min(rect.height, child->GetCharHeight() + 2);
-      state.labels.push_back(ToScreen(rect));
+      state.labels.push_back(ToScreen(*child, rect));
       state.labelTexts.push_back(child->GetLabel().utf8_string());
     }
     // A field keeps the selection it was given when the focus came by.
-    if (dynamic_cast<wxTextEntry*>(child)) state.entries.push_back(ScreenRectOf(child));
+    if (dynamic_cast<wxTextEntry*>(child)) state.entries.push_back(ScreenRectOf(*child));
     CollectLabels(child, state);
   }
 }
@@ -281,7 +279,7 @@ DialogState FrontDialog(Driver& driver) {
     wxDialog* dialog = NewestShownDialog();
     if (!dialog) return state;
     state.found = true;
-    state.client = ToScreen(wxRect(dialog->ClientToScreen(wxPoint(0, 0)), dialog->GetClientSize()));
+    state.client = ToScreen(*dialog, wxRect(dialog->ClientToScreen(wxPoint(0, 0)), dialog->GetClientSize()));
     CollectLabels(dialog, state);
     wxWindow* focus = wxWindow::FindFocus();
     // A composite control (a date picker, a combo box's entry) counts as a whole.
@@ -290,7 +288,7 @@ DialogState FrontDialog(Driver& driver) {
       focus = focus->GetParent();
     if (focus) {
       state.focus = focus;
-      state.focusRect = ScreenRectOf(focus);
+      state.focusRect = ScreenRectOf(*focus);
       state.focusName = focus->GetName().utf8_string() + " " + focus->GetLabel().utf8_string();
       state.focusOpensList = dynamic_cast<wxChoice*>(focus) || dynamic_cast<wxComboBox*>(focus);
     }
