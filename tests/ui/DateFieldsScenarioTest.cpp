@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScreenTools.h"
 #include "ui/WindowProbes.h"
@@ -112,19 +113,19 @@ std::vector<std::string> Messages() {
 }
 
 // The screen rectangle of a button of the dialog that holds the field (empty when there is none).
-wxRect ButtonRect(Driver& driver, const char* field, int id) {
+ui::ScreenRect ButtonRect(Driver& driver, const char* field, int id) {
   return driver.Query([&] {
     wxWindow* dialog = EditorWindow(field);
     wxWindow* button = dialog ? dialog->FindWindow(id) : nullptr;
-    return button ? button->GetScreenRect() : wxRect();
+    return button ? ui::ScreenRectOf(*button) : ui::ScreenRect();
   });
 }
 
 // Clicks a button of the dialog that holds the field with the mouse, which takes the focus from the
 // field first.
 void ClickButton(Driver& driver, const char* field, int id) {
-  const wxRect rect = ButtonRect(driver, field, id);
-  ASSERT_FALSE(rect.IsEmpty()) << "no button " << id;
+  const ui::ScreenRect rect = ButtonRect(driver, field, id);
+  ASSERT_FALSE(rect.Empty()) << "no button " << id;
   ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2);
 }
 
@@ -441,13 +442,13 @@ void WaitForDialogWith(Driver& driver, const char* field) {
 
 // Clicks the first row of the parts list, as a user picks the part.
 void PickFirstPart(Driver& driver) {
-  const wxRect row = driver.Query([] {
+  const ui::ScreenRect row = driver.Query([] {
     auto* list = dynamic_cast<wxListCtrl*>(Field("1203", "1203"));
     wxRect rect;
-    if (!list || list->GetItemCount() == 0 || !list->GetItemRect(0, rect)) return wxRect();
-    return wxRect(list->GetScreenPosition() + rect.GetPosition(), rect.GetSize());
+    if (!list || list->GetItemCount() == 0 || !list->GetItemRect(0, rect)) return ui::ScreenRect();
+    return ui::ToScreen(*list, wxRect(list->GetScreenPosition() + rect.GetPosition(), rect.GetSize()));
   });
-  ASSERT_FALSE(row.IsEmpty()) << "no part listed";
+  ASSERT_FALSE(row.Empty()) << "no part listed";
   ui::Click(row.x + row.width / 3, row.y + row.height / 2);
   driver.Settle();
 }
@@ -571,18 +572,13 @@ TEST(DateFields, TheCalendarsDaysStandInSevenColumns) {
     Open(driver, editor);
     OpenCalendar(driver, editor);
     // In the screen's pixels, which at a desktop scale are more than the window's.
-    const auto [shown, digit] = driver.Query([&] {
+    const auto [shown, digitHeight] = driver.Query([&] {
       auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
       wxCalendarCtrl* calendar = picker ? picker->GetCalendar() : nullptr;
-      if (!calendar) return std::make_pair(wxRect(), wxSize());
-      const double scale = calendar->GetContentScaleFactor();
-      const wxRect rect = calendar->GetScreenRect();
-      const wxSize text = calendar->GetTextExtent(wxS("28"));
-      return std::make_pair(wxRect(wxRound(rect.x * scale), wxRound(rect.y * scale),
-                                   wxRound(rect.width * scale), wxRound(rect.height * scale)),
-                            wxSize(wxRound(text.x * scale), wxRound(text.y * scale)));
+      if (!calendar) return std::make_pair(ui::ScreenRect(), 0);
+      return std::make_pair(ui::ScreenRectOf(*calendar), ui::ToScreen(calendar->GetTextExtent(wxS("28")).y));
     });
-    ASSERT_FALSE(shown.IsEmpty());
+    ASSERT_FALSE(shown.Empty());
     ui::Screenshot("calendar-columns");
     // The lower half holds day rows only, below the month, the year and the day names.
     const ui::ScreenRect days{shown.x, shown.y + shown.height / 2, shown.width, shown.height / 2};
@@ -594,7 +590,7 @@ TEST(DateFields, TheCalendarsDaysStandInSevenColumns) {
         if (std::max({pixels.rgb[at], pixels.rgb[at + 1], pixels.rgb[at + 2]}) < 100) ink[x] = true;
       }
     // The two digits of a day stand a pixel or two apart; columns that do not touch, far more.
-    const int within = std::max(3, digit.y / 4);
+    const int within = std::max(3, digitHeight / 4);
     int groups = 0;
     int blank = within;
     for (const bool dark : ink) {
@@ -621,11 +617,11 @@ TEST(DateFields, ADayPickedInTheCalendarClosesIt) {
         SCOPED_TRACE(pick);
         OpenCalendar(driver, editor);
         // A day in the middle rows, which always belong to the month shown.
-        const wxRect shown = driver.Query([&] {
+        const ui::ScreenRect shown = driver.Query([&] {
           auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
-          return picker ? picker->GetCalendar()->GetScreenRect() : wxRect();
+          return picker ? ui::ScreenRectOf(*picker->GetCalendar()) : ui::ScreenRect();
         });
-        ASSERT_FALSE(shown.IsEmpty());
+        ASSERT_FALSE(shown.Empty());
         ui::Click(shown.x + shown.width * 5 / 7, shown.y + shown.height * 13 / 20);
         ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s))
             << "the calendar stayed open";
@@ -677,12 +673,12 @@ TEST(DateFields, TheWizardsAlarmDatesFollowADateTypedOnItsFirstPage) {
       return told;
     };
     const auto press = [&](int button) {
-      const wxRect rect = driver.Query([&] {
+      const ui::ScreenRect rect = driver.Query([&] {
         wxWindow* window = EditorWindow(wizard.date);
         wxWindow* found = window ? window->FindWindow(button) : nullptr;
-        return found ? found->GetScreenRect() : wxRect();
+        return found ? ui::ScreenRectOf(*found) : ui::ScreenRect();
       });
-      ASSERT_FALSE(rect.IsEmpty()) << "no button " << button;
+      ASSERT_FALSE(rect.Empty()) << "no button " << button;
       ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2);
       driver.Settle();
       answerMessages();  // the alarm page's own checks as it is turned to

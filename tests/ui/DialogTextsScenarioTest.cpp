@@ -20,6 +20,7 @@
 
 #include "gtk/CutTexts.h"
 #include "shell/CommandIds.h"
+#include "ui/DesktopScale.h"
 #include "ui/MenuCommandWalk.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
@@ -85,7 +86,7 @@ void Leave(Driver& driver, const std::string& what) {
   driver.Settle();
 }
 
-void ClickCenter(const wxRect& rect) { ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2); }
+void ClickCenter(const ui::ScreenRect& rect) { ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2); }
 
 void ClickTool(Driver& driver, int nCommand) {
   const ui::ToolState tool = ui::MainTool(driver, nCommand);
@@ -97,11 +98,11 @@ void ClickTool(Driver& driver, int nCommand) {
 void WalkWizard(Driver& driver) {
   ExpectFrontWhole(driver, "maintenance-event");
   const auto press = [&](int button) {
-    const wxRect rect = driver.Query([button] {
+    const ui::ScreenRect rect = driver.Query([button] {
       wxWindow* found = FrontDialog() ? FrontDialog()->FindWindow(button) : nullptr;
-      return found ? found->GetScreenRect() : wxRect();
+      return found ? ui::ScreenRectOf(*found) : ui::ScreenRect();
     });
-    ASSERT_FALSE(rect.IsEmpty()) << "no button " << button;
+    ASSERT_FALSE(rect.Empty()) << "no button " << button;
     ClickCenter(rect);
     driver.Settle();
   };
@@ -124,11 +125,11 @@ void WalkWizard(Driver& driver) {
     ExpectWhole(driver, *driver.Query([] { return FrontDialog(); }), name);
   }
   for (int i = 0; i < 3; ++i) press(wxID_BACKWARD);
-  const wxRect spot = driver.Query([] {
+  const ui::ScreenRect spot = driver.Query([] {
     wxWindow* kind = FrontDialog()->FindWindow(wxS("1006"));
-    return kind && kind->IsShownOnScreen() ? kind->GetScreenRect() : wxRect();
+    return kind && kind->IsShownOnScreen() ? ui::ScreenRectOf(*kind) : ui::ScreenRect();
   });
-  ASSERT_FALSE(spot.IsEmpty()) << "the first page is not shown again";
+  ASSERT_FALSE(spot.Empty()) << "the first page is not shown again";
   ClickCenter(spot);
   press(wxID_FORWARD);
   ExpectFrontWhole(driver, "maintenance-spot");
@@ -149,14 +150,14 @@ TEST(DialogTexts, TheEditorsNewAndOfEntriesAndEveryWizardPageShowEveryTextWhole)
         }
         // The sample's entries of each kind, opened from the list.
         const ui::ScreenRect list = ui::LogListRect(driver);
-        ui::Click(list.x + 60, list.y + 40);
+        ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
         ui::Keys("Home");
         driver.Settle();
         std::set<std::string> seen;
         for (long nRow = 0; nRow < 20 && seen.size() < 3; ++nRow) {
           const ui::ScreenRect row = ui::LogList(driver, nRow).row;
           if (row.Empty()) break;
-          ui::DoubleClick(row.x + 40, row.y + row.height / 2);
+          ui::DoubleClick(row.x + ui::ToScreen(40), row.y + row.height / 2);
           ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "row " << nRow << " opened no editor";
           const std::string title = driver.Query([] { return FrontDialog()->GetTitle().utf8_string(); });
           if (seen.insert(title).second) ExpectFrontWhole(driver, "entry-" + std::to_string(nRow));

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "shell/CommandIds.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -136,9 +137,9 @@ void WalkDialog(Driver& driver, const DialogCase& dialogCase) {
   ui::Screenshot(std::string("walk-") + dialogCase.name + "-walked");
 
   // The focused control shows its focus ring once keys were used: it is left out.
-  // (GTK draws the ring a few pixels outside the control.)
-  const auto ring = [](ui::ScreenRect r) {
-    return ui::ScreenRect{r.x - 5, r.y - 5, r.width + 10, r.height + 10};
+  // (GTK draws the ring a few window pixels outside the control.)
+  const auto ring = [m = ui::ToScreen(5)](ui::ScreenRect r) {
+    return ui::ScreenRect{r.x - m, r.y - m, r.width + 2 * m, r.height + 2 * m};
   };
   const std::vector<ui::ScreenRect> focused = {ring(first.focusRect), ring(here(last.focusRect))};
   for (std::size_t i = 0; i < first.labels.size(); ++i) {

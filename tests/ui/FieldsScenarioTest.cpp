@@ -14,6 +14,7 @@
 #include "records/CMoneyLineData.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -38,8 +39,7 @@ wxWindow* ShownDialogControl(const char* name) {
 void ClickControl(Driver& driver, const char* name) {
   const ui::ScreenRect r = driver.Query([name] {
     wxWindow* control = ShownDialogControl(name);
-    const wxRect rect = control ? control->GetScreenRect() : wxRect();
-    return ui::ScreenRect{rect.x, rect.y, rect.width, rect.height};
+    return control ? ui::ScreenRectOf(*control) : ui::ScreenRect();
   });
   ASSERT_FALSE(r.Empty()) << "no control " << name;
   ui::Click(r.x + r.width / 2, r.y + r.height / 2);

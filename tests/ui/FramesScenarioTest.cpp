@@ -11,6 +11,7 @@
 
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -69,7 +70,7 @@ TEST(Frames, AnEmptyStartThenOpenGivesLiveButtonsAndTheBooksTitle) {
     // it twice) changes the count, the dates and the totals: each pane then shows its new text only.
     const std::string countBefore = ui::ActivePanes(driver).back().text;
     const ui::ScreenRect list = ui::LogListRect(driver);
-    ui::Click(list.x + 60, list.y + 40);
+    ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
     ui::Keys("Menu");
     std::this_thread::sleep_for(500ms);
     ui::Keys("d");
@@ -117,7 +118,7 @@ TEST(Frames, TheTitleFollowsTheActiveBookAndWindow) {
     ExpectTitle(driver, "Tavimor - other");
     // The first tab is the sample's list window.
     const ui::ScreenRect area = ui::DocumentArea(driver);
-    ui::Click(area.x + 25, area.y + 12);
+    ui::Click(area.x + ui::ToScreen(25), area.y + ui::ToScreen(12));
     ExpectTitle(driver, "Tavimor - sample");
     EXPECT_EQ(ui::ActiveChildTitle(driver), "sample");
     ui::Screenshot("two-books");
@@ -158,7 +159,8 @@ ui::ScreenRect InsideOf(const std::string& window) {
 }
 
 // A start in the normal state puts the window back where it was left at its size: the stored rectangle
-// is the outer frame, so the inside lies within it, short only by the window manager's border and title.
+// is the outer frame (in window pixels), so the inside lies within it, short only by the window manager's
+// border and title (in the screen's pixels, whatever the desktop's scale).
 TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
   const std::string home = ui::MakeRunHome();
   std::filesystem::create_directories(home + "config/tavimor");
@@ -166,11 +168,16 @@ TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
       << "[Settings]\nleft=100\ntop=80\nright=900\nbottom=660\nshowCmd=1\n";
   ui::RunProgram(home, {}, [&](Driver& driver) {
     ExpectTitle(driver, "Tavimor");
+    // The frame's border of one screen pixel is less than a window pixel at a desktop scale of 2, which
+    // wx counts as none: there the inside may reach a screen pixel further right and down.
+    const int left = ui::ToScreen(100), top = ui::ToScreen(80),
+              right = ui::ToScreen(900) + ui::ToScreen(1) - 1,
+              bottom = ui::ToScreen(660) + ui::ToScreen(1) - 1;
     ui::ScreenRect shown;
-    const auto inPlace = [&shown] {
-      return shown.x >= 100 && shown.x < 120 && shown.y >= 80 && shown.y < 120 &&
-             shown.x + shown.width <= 900 && shown.x + shown.width > 880 && shown.y + shown.height <= 660 &&
-             shown.y + shown.height > 620;
+    const auto inPlace = [&] {
+      return shown.x >= left && shown.x < left + 20 && shown.y >= top && shown.y < top + 40 &&
+             shown.x + shown.width <= right && shown.x + shown.width > right - 20 &&
+             shown.y + shown.height <= bottom && shown.y + shown.height > bottom - 40;
     };
     ui::WaitFor(
         [&] {
@@ -181,7 +188,8 @@ TEST(Frames, ANormalStartPutsTheWindowWhereItWasLeft) {
         5s);
     ui::Screenshot("normal-start");
     EXPECT_TRUE(inPlace()) << "the window's inside is at " << shown.x << "," << shown.y << " " << shown.width
-                           << "x" << shown.height << ", not within 100,80 800x580";
+                           << "x" << shown.height << ", not within " << left << "," << top << " "
+                           << right - left << "x" << bottom - top;
     EXPECT_FALSE(driver.Query([&driver] { return driver.Main().IsMaximized(); }));
   });
 }
@@ -212,8 +220,8 @@ void ExpectStatusPanesFit(int nWidth, bool bAllWhole = false) {
             << "\"" << panes[i].text << "\" lies past the window's edge";
         EXPECT_LE(panes[i].textWidth, panes[i].rect.width) << "\"" << panes[i].text << "\" is cut";
       }
-      EXPECT_GE(panes[0].rect.width, std::min(panes[0].textWidth, 120))
-          << "the car's description \"" << panes[0].text << "\" has " << panes[0].rect.width << " px";
+      EXPECT_GE(panes[0].rect.width, std::min(panes[0].textWidth, ui::ToScreen(120)))
+          << "the car's description \"" << panes[0].text << "\" has " << panes[0].rect.width << " screen px";
       if (bAllWhole) {
         for (const ui::PaneState& pane : panes)
           EXPECT_LE(pane.textWidth, pane.rect.width)

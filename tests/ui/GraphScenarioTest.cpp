@@ -26,6 +26,7 @@
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/TavimorDocument.h"
 #include "support/Likeness.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -57,19 +58,20 @@ PageShown Shown(Driver& driver) {
     CTavimorScrollView* view = GraphView();
     if (!view) return shown;
     wxScrolledCanvas* canvas = view->Canvas();
-    const int n = shown.nScale = static_cast<int>(canvas->GetContentScaleFactor());
-    const wxPoint at = canvas->ClientToScreen(wxPoint(0, 0)) * n;
-    shown.canvas = {at.x, at.y, canvas->GetClientSize().x * n, canvas->GetClientSize().y * n};
-    shown.nScrolledY = canvas->CalcUnscrolledPosition(wxPoint(0, 0)).y * n;
+    shown.nScale = ui::DesktopScale();
+    shown.canvas =
+        ui::ToScreen(*canvas, wxRect(canvas->ClientToScreen(wxPoint(0, 0)), canvas->GetClientSize()));
+    shown.nScrolledY = ui::ToScreen(canvas->CalcUnscrolledPosition(wxPoint(0, 0)).y);
     CTavimorDoc& doc = view->Document()->Doc();
     shown.nPage = doc.m_nGraphPageCurrent[doc.m_nGraphTypeCurrent];
     for (const auto& log : doc.m_LogList) {
       if (log->m_nGraphCurrentPageFlg != 1 || log->m_nGraphPage != shown.nPage) continue;
       const CRect r = log->GetRectGraphLogDate();
       const wxPoint client = view->ToClient({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-      shown.dates.emplace_back(canvas->ClientToScreen(client) * n, log->m_dtEventDate.Format("%Y.%m.%d"));
-      const wxPoint a = canvas->ClientToScreen(view->ToClient({r.left, r.top})) * n;
-      const wxPoint b = canvas->ClientToScreen(view->ToClient({r.right, r.bottom})) * n;
+      shown.dates.emplace_back(ui::ToScreen(*canvas, canvas->ClientToScreen(client)),
+                               log->m_dtEventDate.Format("%Y.%m.%d"));
+      const wxPoint a = ui::ToScreen(*canvas, canvas->ClientToScreen(view->ToClient({r.left, r.top})));
+      const wxPoint b = ui::ToScreen(*canvas, canvas->ClientToScreen(view->ToClient({r.right, r.bottom})));
       shown.labels.push_back(
           {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
     }
@@ -85,8 +87,7 @@ std::string DateUnder(Driver& driver, wxPoint screen) {
     if (!view) return std::string("(no graph window)");
     CTavimorDoc& doc = view->Document()->Doc();
     const int page = doc.m_nGraphPageCurrent[doc.m_nGraphTypeCurrent];
-    const int n = static_cast<int>(view->Canvas()->GetContentScaleFactor());
-    const CPoint at = view->ToPage(view->Canvas()->ScreenToClient(screen / n));
+    const CPoint at = view->ToPage(view->Canvas()->ScreenToClient(ui::ToWindow(*view->Canvas(), screen)));
     std::string date;
     for (const auto& log : doc.m_LogList)
       if (log->m_nGraphCurrentPageFlg == 1 && log->m_nGraphPage == page &&
@@ -217,7 +218,7 @@ TEST(Graph, ADoubleClickAfterATurnOrAScrollOpensTheEntryUnderThePointer) {
              for (const ui::ScreenRect& label : page.labels) {
                if (label.y + label.height + nShift >= page.canvas.y + page.canvas.height) break;
                // A few pixels' margin: the labels' edges are rounded to window pixels.
-               const int m = 3 * page.nScale;
+               const int m = ui::ToScreen(3);
                for (int y = label.y + m; y < label.y + label.height - m; ++y) {
                  const auto holds = [&](const ui::ScreenRect& r) {
                    return y + nShift >= r.y - m && y + nShift < r.y + r.height + m;
@@ -239,8 +240,7 @@ TEST(Graph, ADoubleClickAfterATurnOrAScrollOpensTheEntryUnderThePointer) {
            for (const auto& [nCommand, rect] : ui::MainBar(driver, ID_VIEW_DISPLAY_OPTIONS_BAR).tools)
              if (nCommand == ID_GRAPH_PAGE_NEXT) next = rect;
            ASSERT_FALSE(next.Empty()) << "no next-page button";
-           const int n = Shown(driver).nScale;
-           ui::Click((next.x + next.width / 2) * n, (next.y + next.height / 2) * n);
+           ui::Click(next.x + next.width / 2, next.y + next.height / 2);
            driver.Settle();
            ui::MovePointer(at.x, at.y);
          }},

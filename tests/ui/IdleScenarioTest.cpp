@@ -17,6 +17,7 @@
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorView.h"
+#include "ui/DesktopScale.h"
 #include "ui/MenuCommandWalk.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
@@ -61,7 +62,8 @@ wxNotebook* ListTabs(Driver& driver) {
   return list ? dynamic_cast<wxNotebook*>(list->GetParent()->GetParent()) : nullptr;
 }
 
-// The middle of each list tab on the screen, found by asking the notebook which tab a point is on.
+// The middle of each list tab on the screen (in the screen's pixels), found by asking the notebook which
+// tab a point is on.
 struct TabRow {
   int y = 0;
   std::vector<int> middles;  ///< screen x of each tab's middle, by tab
@@ -81,8 +83,9 @@ TabRow ListTabRow(Driver& driver) {
       last[n] = x;
     }
     const wxPoint at = tabs->GetScreenPosition();
-    row.y = at.y + y;
-    for (std::size_t n = 0; n < first.size(); ++n) row.middles.push_back(at.x + (first[n] + last[n]) / 2);
+    row.y = ui::ToScreen(*tabs, wxPoint(at.x, at.y + y)).y;
+    for (std::size_t n = 0; n < first.size(); ++n)
+      row.middles.push_back(ui::ToScreen(*tabs, wxPoint(at.x + (first[n] + last[n]) / 2, at.y)).x);
     return row;
   });
 }

@@ -12,6 +12,7 @@
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -87,8 +88,7 @@ ui::ScreenRect DocumentTab(Driver& driver, const std::string& title) {
     for (wxWindow* page : client->GetChildren())
       if (auto* child = dynamic_cast<wxMDIChildFrame*>(page);
           child && child->GetTitle().utf8_string().find(title) != std::string::npos) {
-        const wxRect tab = gtktest::NotebookTabOnScreen(*client, *child);
-        return ui::ScreenRect{tab.x, tab.y, tab.width, tab.height};
+        return ui::ToScreen(*client, gtktest::NotebookTabOnScreen(*client, *child));
       }
     return ui::ScreenRect{};
   });

@@ -2,6 +2,7 @@
 // screen and selected, at the top of the list and at its bottom.
 #include <gtest/gtest.h>
 
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -14,7 +15,7 @@ using ui::Driver;
 void EditWithNoChange(Driver& driver, long nRow, const char* what) {
   const ui::ScreenRect row = ui::LogList(driver, nRow).row;
   ASSERT_FALSE(row.Empty()) << what << ": row " << nRow << " is not on screen";
-  ui::DoubleClick(row.x + 40, row.y + row.height / 2);
+  ui::DoubleClick(row.x + ui::ToScreen(40), row.y + row.height / 2);
   ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << what << ": no editor opened";
   ui::Screenshot(std::string("editor-") + what);
   ui::Keys("Return");
@@ -28,7 +29,7 @@ TEST(ListEdit, AnEditorsOkLeavesTheListWhereItWasWithTheEntrySelected) {
     ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
     driver.Settle();
     const ui::ScreenRect list = ui::LogListRect(driver);
-    ui::Click(list.x + 60, list.y + 40);
+    ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
     ui::Keys("Home");
     driver.Settle();
     ui::ListState before = ui::LogList(driver, 0);

@@ -16,6 +16,7 @@
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorView.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 #include "widgets/gui/VirtualListCtrl.h"
@@ -26,9 +27,7 @@ using namespace std::chrono_literals;
 using ui::Driver;
 
 ui::ScreenRect OnScreen(const wxWindow* window) {
-  const wxPoint p = window->GetScreenPosition();
-  const wxSize size = window->GetSize();
-  return {p.x, p.y, size.x, size.y};
+  return ui::ToScreen(*window, wxRect(window->GetScreenPosition(), window->GetSize()));
 }
 
 // The report list's two parts: its header and the window of its rows (the taller child).
@@ -236,7 +235,8 @@ TabsOverList TabsAndListOfDialog() {
     if (top->IsShown() && top != wxTheApp->GetTopWindow()) FindTabsAndList(top, tabs, found.list);
   for (wxNotebook* notebook : tabs) {
     const ui::ScreenRect t = OnScreen(notebook);
-    if (t.y + t.height <= found.list.y + 2 && t.y + t.height > found.tabs.y + found.tabs.height) {
+    if (t.y + t.height <= found.list.y + ui::ToScreen(2) &&
+        t.y + t.height > found.tabs.y + found.tabs.height) {
       found.tabs = t;
       found.page = notebook->GetCurrentPage() ? OnScreen(notebook->GetCurrentPage()) : ui::ScreenRect{};
     }
@@ -258,7 +258,8 @@ void ExpectNothingBetweenTabsAndHeader(Driver& driver, int nCommand, const char*
   ASSERT_FALSE(at.page.Empty()) << what;
   // From the tab control's page down to the list's frame, across the list's width less its frame.
   const int top = at.page.y;
-  const ui::ScreenRect strip{at.list.x + 3, top, at.list.width - 6, at.list.y - top};
+  const int frame = ui::ToScreen(3);
+  const ui::ScreenRect strip{at.list.x + frame, top, at.list.width - 2 * frame, at.list.y - top};
   const ui::Pixels pixels = ui::Grab(strip);
   for (int y = 0; y < strip.height; ++y) {
     const ui::Pixels row = pixels.Crop({strip.x, strip.y + y, strip.width, 1});
@@ -352,7 +353,8 @@ TEST(Lists, ThePrintPreviewTakesTheKeysAsItOpens) {
       return w;
     });
     ASSERT_GT(nTitle, 0) << ui::WindowName(options);
-    EXPECT_GT(ui::WindowRect(options).width, nTitle + 100) << "no room for the title beside the buttons";
+    EXPECT_GT(ui::ToWindow(ui::WindowRect(options).width), nTitle + 100)
+        << "no room for the title beside the buttons";
     ui::Keys("Escape");
     EXPECT_TRUE(driver.WaitForNoOtherWindow());
   });

@@ -11,6 +11,7 @@
 
 #include "gtk/WidgetProbes.h"
 #include "shell/gui/CMainFrame.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 
 namespace ui {
@@ -34,7 +35,7 @@ std::string WithoutMnemonic(const std::string& label, char mark) {
 ShownMenuBar Shown(const wxMenuBar& bar) {
   const gtktest::MenuBarWidgets widgets = gtktest::MenuBarAsShown(bar);
   ShownMenuBar shown;
-  shown.rect = {widgets.onScreen.x, widgets.onScreen.y, widgets.onScreen.width, widgets.onScreen.height};
+  shown.rect = ToScreen(bar, widgets.onScreen);  // GTK's places are in window pixels too
   for (const std::string& label : widgets.labels) shown.titles.push_back(WithoutMnemonic(label, '_'));
   return shown;
 }
@@ -94,7 +95,7 @@ void ExpectMenuBarShowsHeldMenus(Driver& driver, const char* when) {
   EXPECT_EQ(shown.front().titles, held) << when << ": the bar names other menus than a click opens";
 
   // The same menus in a bar of the same width, in a frame of its own at the foot of the screen.
-  wxFrame* fresh = driver.Query([&driver, width = shown.front().rect.width] {
+  wxFrame* fresh = driver.Query([&driver, width = ToWindow(shown.front().rect.width)] {
     wxMenuBar* bar = HeldMenuBar(driver.Main());
     auto* copy = new wxMenuBar;
     for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) copy->Append(new wxMenu, bar->GetMenuLabel(i));

@@ -21,6 +21,7 @@
 #include "gtk/GLibMessages.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
+#include "ui/DesktopScale.h"
 #include "ui/RunningWork.h"
 
 extern char** environ;
@@ -97,6 +98,7 @@ RunState* g_run = nullptr;
 void RunSteps(RunState& run) {
   try {
     run.driver.Settle();
+    LearnDesktopScale(run.driver);
     run.steps(run.driver);
   } catch (const std::exception& e) {
     ADD_FAILURE() << "the steps stopped: " << e.what();

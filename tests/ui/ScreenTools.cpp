@@ -138,7 +138,12 @@ void DoubleClick(int x, int y) {
   Shell("xdotool click --repeat 2 --delay 80 1");
 }
 
-void ParkPointer() { MovePointer(1279, 0); }
+void ParkPointer() {
+  // The screen's top right corner, on the frame's title (whatever the screen's size).
+  int width = 0;
+  std::istringstream(Shell("xdotool getdisplaygeometry 2>/dev/null")) >> width;
+  MovePointer(std::max(width, 1) - 1, 0);
+}
 
 std::vector<std::string> VisibleWindows(int pid) {
   std::vector<std::string> windows;

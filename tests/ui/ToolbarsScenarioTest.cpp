@@ -13,6 +13,7 @@
 #include "shell/CommandIds.h"
 #include "shell/Toolbars.h"
 #include "shell/gui/CMainFrame.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -52,7 +53,7 @@ void SizeMainWindow(Driver& driver, int nWidth) {
 std::vector<int> ExpectEveryButtonOnScreen(Driver& driver, const char* when) {
   const ui::ScreenRect client = ui::MainClientArea(driver);
   const wxSize display = driver.Query([] { return wxGetDisplaySize(); });
-  const ui::ScreenRect screen{0, 0, display.x, display.y};
+  const ui::ScreenRect screen{0, 0, ui::ToScreen(display.x), ui::ToScreen(display.y)};
   std::vector<int> tops;
   std::vector<ui::ScreenRect> bars;
   for (const ToolbarDefinition& def : MainFrameToolbars()) {
@@ -74,15 +75,15 @@ std::vector<int> ExpectEveryButtonOnScreen(Driver& driver, const char* when) {
     }
   }
   // A bar starts a row of its own only when it would not fit after the bars of the row above (its
-  // gripper and ends take up to kEnds pixels beside its buttons).
-  constexpr int kEnds = 30;
+  // gripper and ends take up to 30 window pixels beside its buttons).
+  const int nEnds = ui::ToScreen(30);
   for (const ui::ScreenRect& bar : bars) {
     int nAboveRight = -1;
     for (const ui::ScreenRect& other : bars)
-      if (other.y + other.height <= bar.y && other.y + other.height > bar.y - 8)
+      if (other.y + other.height <= bar.y && other.y + other.height > bar.y - ui::ToScreen(8))
         nAboveRight = std::max(nAboveRight, other.x + other.width);
-    if (nAboveRight >= 0 && bar.x <= client.x + 20) {
-      EXPECT_GT(nAboveRight + bar.width + kEnds, client.x + client.width)
+    if (nAboveRight >= 0 && bar.x <= client.x + ui::ToScreen(20)) {
+      EXPECT_GT(nAboveRight + bar.width + nEnds, client.x + client.width)
           << when << ": the bar at y " << bar.y << " would fit in the row above";
     }
   }

@@ -13,6 +13,7 @@
 
 #include "shell/CommandIds.h"
 #include "shell/gui/CMainFrame.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/WindowProbes.h"
 
@@ -145,11 +146,14 @@ TEST(WindowPlaces, TheMainWindowComesBackAsTheUserLeftItHoweverItWasMovedOrSized
   StartStepsAndQuit(first, second, [&](Driver& driver, const std::string& main) {
     EXPECT_TRUE(MainMaximised(driver));
     ToggleMaximised(driver, main);
-    ui::Shell("xdotool windowmove " + main + " 100 100");
-    ui::Shell("xdotool windowsize " + main + " 900 700");
+    // 900 x 700 window pixels, whatever the desktop's scale.
+    const int width = ui::ToScreen(900), height = ui::ToScreen(700);
+    ui::Shell("xdotool windowmove " + main + " " + std::to_string(ui::ToScreen(100)) + " " +
+              std::to_string(ui::ToScreen(100)));
+    ui::Shell("xdotool windowsize " + main + " " + std::to_string(width) + " " + std::to_string(height));
     const ui::ScreenRect left = MainPlace(main);
-    EXPECT_EQ(left.width, 900) << Text(left);
-    EXPECT_EQ(left.height, 700) << Text(left);
+    EXPECT_EQ(left.width, width) << Text(left);
+    EXPECT_EQ(left.height, height) << Text(left);
     ui::Screenshot("main-window-sized-by-the-window-manager");
     return left;
   });
@@ -231,7 +235,7 @@ TEST(WindowPlaces, TheHomePageLogListStaysWhereItWasWithItsEntryThroughTheHomePa
     const ui::ScreenRect main = ui::WindowRect(WindowNamed("Tavimor - sample"));
     // The list shows the chosen entry's home-page records: an entry is chosen first.
     const ui::ListState row = ui::LogList(driver, 2);
-    ui::Click(row.row.x + 60, row.row.y + row.row.height / 2);
+    ui::Click(row.row.x + ui::ToScreen(60), row.row.y + row.row.height / 2);
     driver.Settle();
     ui::Keys("alt+v w");
     std::string window;

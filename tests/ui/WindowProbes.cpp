@@ -31,6 +31,7 @@
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/DocumentWindowParts.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "widgets/gui/VirtualListCtrl.h"
 
@@ -38,9 +39,9 @@ namespace ui {
 
 namespace {
 
+// A rectangle in the window's client area, in the screen's pixels.
 ScreenRect OnScreen(wxWindow* window, wxRect rect) {
-  const wxPoint p = window->ClientToScreen(rect.GetPosition());
-  return {p.x, p.y, rect.width, rect.height};
+  return ToScreen(*window, wxRect(window->ClientToScreen(rect.GetPosition()), rect.GetSize()));
 }
 
 wxStatusBar* FindStatusBar(wxWindow* window) {
@@ -124,7 +125,7 @@ std::vector<PaneState> ActivePanes(Driver& driver) {
     if (!bar) return panes;
     for (int i = 0; i < bar->GetFieldsCount(); ++i)
       panes.push_back({bar->GetStatusText(i).utf8_string(), PaneInside(bar, i),
-                       bar->GetTextExtent(bar->GetStatusText(i)).x});
+                       ToScreen(bar->GetTextExtent(bar->GetStatusText(i)).x)});
     return panes;
   });
 }
@@ -191,7 +192,7 @@ void ExpectPanesDrawnAfresh(Driver& driver, const char* when) {
   driver.Settle();
   const std::vector<PaneState> shown = ActivePanes(driver);
   ASSERT_EQ(shown.size(), static_cast<std::size_t>(kStatusPaneCount)) << when << ": no document status bar";
-  const int nScreenWidth = driver.Query([] { return wxGetDisplaySize().x; });
+  const int nScreenWidth = driver.Query([] { return ToScreen(wxGetDisplaySize().x); });
   const bool bRoomForAll = TextsFitTheirPanes(shown);
   for (std::size_t i = 0; i < shown.size(); ++i) {
     const PaneState& pane = shown[i];
@@ -253,24 +254,19 @@ wxDialog* NewestShownDialog() {
   return front;
 }
 
-ScreenRect ScreenRectOf(wxWindow* window) {
-  const wxRect r = window->GetScreenRect();
-  return {r.x, r.y, r.width, r.height};
-}
-
 void CollectLabels(wxWindow* window, DialogState& state) {
   for (wxWindow* child : window->GetChildren()) {
     if (!child->IsShownOnScreen() || child->IsTopLevel()) continue;
     if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxStaticBox*>(child) ||
         dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxRadioButton*>(child)) {
-      ScreenRect rect = ScreenRectOf(child);
+      wxRect rect = child->GetScreenRect();
       // A static box's label is its top line; the fields inside it are checked on their own.
       if (dynamic_cast<wxStaticBox*>(child)) rect.height = std::min(rect.height, child->GetCharHeight() + 2);
-      state.labels.push_back(rect);
+      state.labels.push_back(ToScreen(*child, rect));
       state.labelTexts.push_back(child->GetLabel().utf8_string());
     }
     // A field keeps the selection it was given when the focus came by.
-    if (dynamic_cast<wxTextEntry*>(child)) state.entries.push_back(ScreenRectOf(child));
+    if (dynamic_cast<wxTextEntry*>(child)) state.entries.push_back(ScreenRectOf(*child));
     CollectLabels(child, state);
   }
 }
@@ -283,9 +279,7 @@ DialogState FrontDialog(Driver& driver) {
     wxDialog* dialog = NewestShownDialog();
     if (!dialog) return state;
     state.found = true;
-    const wxPoint origin = dialog->ClientToScreen(wxPoint(0, 0));
-    const wxSize size = dialog->GetClientSize();
-    state.client = {origin.x, origin.y, size.x, size.y};
+    state.client = ToScreen(*dialog, wxRect(dialog->ClientToScreen(wxPoint(0, 0)), dialog->GetClientSize()));
     CollectLabels(dialog, state);
     wxWindow* focus = wxWindow::FindFocus();
     // A composite control (a date picker, a combo box's entry) counts as a whole.
@@ -294,7 +288,7 @@ DialogState FrontDialog(Driver& driver) {
       focus = focus->GetParent();
     if (focus) {
       state.focus = focus;
-      state.focusRect = ScreenRectOf(focus);
+      state.focusRect = ScreenRectOf(*focus);
       state.focusName = focus->GetName().utf8_string() + " " + focus->GetLabel().utf8_string();
       state.focusOpensList = dynamic_cast<wxChoice*>(focus) || dynamic_cast<wxComboBox*>(focus);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // What the scenarios ask the running windows (always on the main loop, through Driver::Query): where a
-// toolbar button or status pane is on the screen, whether a button is enabled, what a pane holds.
+// toolbar button or status pane is on the screen (in the screen's pixels), whether a button is enabled,
+// what a pane holds.
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,7 +42,7 @@ ScreenRect MainClientArea(Driver& driver);
 struct PaneState {
   std::string text;
   ScreenRect rect;    ///< inside its frame line
-  int textWidth = 0;  ///< of the text at the bar's font
+  int textWidth = 0;  ///< of the text at the bar's font, in the screen's pixels
 };
 std::vector<PaneState> ActivePanes(Driver& driver);
 /// Whether the panes together have room for their texts: where they have not (a large text size in a

@@ -55,8 +55,7 @@ class WindowManager : public ::testing::Environment {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
       }
     }
-    ASSERT_TRUE(running)
-        << "the window manager did not start";
+    ASSERT_TRUE(running) << "the window manager did not start";
   }
   void TearDown() override {
     if (m_pid > 0) {
