@@ -5,6 +5,9 @@
 #include <wx/toplevel.h>
 #include <wx/window.h>
 
+// After wx's headers: Xlib's macros (None, Status...) clash with names of wx's.
+#include <gdk/gdkx.h>
+
 namespace gtktest {
 
 namespace {
@@ -77,5 +80,18 @@ wxRect NotebookTabOnScreen(const wxWindow& notebook, const wxWindow& page) {
 }
 
 void SyncWithXServer() { gdk_display_sync(gdk_display_get_default()); }
+
+bool TopLevelCorner(const wxWindow& within, wxPoint& screenPixels, wxPoint& windowPixels) {
+  GtkWidget* widget = within.GetHandle();
+  GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;
+  GdkWindow* gdk = top ? gtk_widget_get_window(top) : nullptr;
+  if (!gdk || !GDK_IS_X11_WINDOW(gdk)) return false;
+  gdk_window_get_origin(gdk, &windowPixels.x, &windowPixels.y);
+  Display* display = GDK_WINDOW_XDISPLAY(gdk);
+  ::Window child = 0;
+  XTranslateCoordinates(display, GDK_WINDOW_XID(gdk), DefaultRootWindow(display), 0, 0, &screenPixels.x,
+                        &screenPixels.y, &child);
+  return true;
+}
 
 }  // namespace gtktest

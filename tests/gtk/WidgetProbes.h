@@ -42,6 +42,11 @@ MenuBarWidgets MenuBarAsShown(const wxMenuBar& bar);
 /// document area, the page one of its windows); empty when the tab is not shown.
 wxRect NotebookTabOnScreen(const wxWindow& notebook, const wxWindow& page);
 
+/// Where the top-level window holding `within` is: its corner in the screen's pixels as the X server has
+/// it, and in window pixels as GTK gives it (the screen's divided by the desktop scale, rounded down, so
+/// that an odd screen pixel is lost). False where it is not an X window.
+bool TopLevelCorner(const wxWindow& within, wxPoint& screenPixels, wxPoint& windowPixels);
+
 /// Waits until the X server has done what was sent to it.
 void SyncWithXServer();
 

@@ -7,11 +7,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "gtk/WidgetProbes.h"
 #include "ui/ProgramRun.h"
-
-// After wx's headers: Xlib's macros (None, Status...) clash with names of wx's.
-#include <gdk/gdkx.h>
-#include <gtk/gtk.h>
 
 namespace ui {
 
@@ -27,16 +24,8 @@ struct TopLevelOrigin {
 };
 
 TopLevelOrigin OriginOf(const wxWindow& within) {
-  GtkWidget* widget = within.GetHandle();
-  GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;
-  GdkWindow* gdk = top ? gtk_widget_get_window(top) : nullptr;
-  if (!gdk || !GDK_IS_X11_WINDOW(gdk)) return {};
   TopLevelOrigin origin;
-  gdk_window_get_origin(gdk, &origin.window.x, &origin.window.y);
-  Display* display = GDK_WINDOW_XDISPLAY(gdk);
-  Window child = 0;
-  XTranslateCoordinates(display, GDK_WINDOW_XID(gdk), DefaultRootWindow(display), 0, 0, &origin.screen.x,
-                        &origin.screen.y, &child);
+  if (!gtktest::TopLevelCorner(within, origin.screen, origin.window)) return {};
   return origin;
 }
 
