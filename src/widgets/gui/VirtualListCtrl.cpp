@@ -62,6 +62,12 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
     event.Skip();
     KeepLayoutInside();
   });
+  // wx's list asserts on every key while it shows no whole row (a window made very small), and the
+  // assertion's dialog stops the program: such a key has no row to move to, and ends here. Tab still
+  // moves the focus on.
+  Bind(wxEVT_CHAR, [this](wxKeyEvent& event) {
+    if (GetCountPerPage() > 0 || event.GetKeyCode() == WXK_TAB) event.Skip();
+  });
   if (m_header)
     m_header->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
       m_nHeaderX = ScrollX();
