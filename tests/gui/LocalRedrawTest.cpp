@@ -14,6 +14,7 @@
 #include "ShellTestSupport.h"
 #include "gtk/WidgetProbes.h"
 #include "widgets/gui/VirtualListCtrl.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
 
 namespace guitest {
 namespace {
@@ -66,6 +67,32 @@ TEST(LocalRedrawTest, AListReachingItsEndRedrawsNothingBesideIt) {
     EXPECT_GT(nRows, 0);
     EXPECT_EQ(nBeside, 0);
   }
+  frame->Destroy();
+  Flush();
+}
+
+// Work put before GTK's next frame runs before that frame's paint, so that what it changes is drawn in
+// the same frame; none runs for a window gone before.
+TEST(LocalRedrawTest, WorkBeforeTheNextFrameRunsBeforeItsPaint) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("frame"), wxPoint(0, 0), wxSize(300, 200));
+  auto* panel = new wxPanel(frame);
+  auto* gone = new wxPanel(frame);
+  frame->Show();
+  Frames();
+  int nPaints = 0;
+  panel->Bind(wxEVT_PAINT, [&nPaints](wxPaintEvent& event) {
+    ++nPaints;
+    event.Skip();
+  });
+  int nPaintsBeforeWork = -1;
+  bool bGoneWorked = false;
+  panel->Refresh();
+  gtk_parts::BeforeNextFrame(*panel, [&] { nPaintsBeforeWork = nPaints; });
+  gtk_parts::BeforeNextFrame(*gone, [&] { bGoneWorked = true; });
+  gone->Destroy();
+  ASSERT_TRUE(FlushUntil([&] { return nPaints > 0; })) << "the panel was never painted";
+  EXPECT_EQ(nPaintsBeforeWork, 0) << "the work ran after the frame's paint, or not at all";
+  EXPECT_FALSE(bGoneWorked);
   frame->Destroy();
   Flush();
 }

@@ -416,6 +416,16 @@ bool CMainFrame::MenuBarSwapped() {
   return wanted->IsShown() && (wanted == GetMenuBar() || !GetMenuBar() || !GetMenuBar()->IsShown());
 }
 
+void CMainFrame::BringBarsUpToDateBeforeNextFrame() {
+  gtk_parts::BeforeNextFrame(*this, [this] {
+    // What wx does when idle, after the frame: the MDI frame shows the active window's menu bar, and
+    // menus and toolbars ask the active view which commands are allowed.
+    OnInternalIdle();
+    for (wxAuiToolBar* bar : m_toolbars)
+      if (bar) bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);  // only so does wxAuiToolBar ask for its tools
+  });
+}
+
 void CMainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
   // GTK's MDI frame swaps in the active window's menu bar only when idle, and a window just opened

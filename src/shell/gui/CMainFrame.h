@@ -39,6 +39,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   void ShowMenuPrompt(const wxMenuEvent& event);
   /// Puts back the message pane's text from before the menu opened.
   void EndMenuPrompt();
+  /// Shows the active window's menus and the toolbar buttons its commands allow before the next frame is
+  /// drawn, in the frame of the window's own page: a tab chosen showed its page one frame before them.
+  void BringBarsUpToDateBeforeNextFrame();
 
   TAVIMOR_DECLARE_COMMAND_QUERY()
 

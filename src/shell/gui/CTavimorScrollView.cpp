@@ -184,6 +184,7 @@ void CTavimorScrollView::OnActivateView(bool activate, wxView*, wxView*) {
   if (!activate) return;
   if (TavimorDocument* document = Document()) document->Doc().WriteTitleToProfile();
   CTavimorApp::Get().UpdateMainCaption();
+  if (CMainFrame* main = CTavimorApp::Get().MainFrame()) main->BringBarsUpToDateBeforeNextFrame();
 }
 
 wxPrintout* CTavimorScrollView::OnCreatePrintout() {

@@ -187,5 +187,7 @@ void CTavimorView::OnChangeFilename() { UpdateDocumentWindowCaption(*this, g_str
 void CTavimorView::OnActivateView(bool activate, wxView*, wxView*) {
   // Whatever window is in front names the car the totals files belong to.
   if (TavimorDocument* document = Document()) document->Doc().WriteTitleToProfile();
-  if (activate) CTavimorApp::Get().UpdateMainCaption();
+  if (!activate) return;
+  CTavimorApp::Get().UpdateMainCaption();
+  if (CMainFrame* main = CTavimorApp::Get().MainFrame()) main->BringBarsUpToDateBeforeNextFrame();
 }

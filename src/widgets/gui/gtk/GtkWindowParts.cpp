@@ -130,6 +130,23 @@ void AfterFirstMap(wxTopLevelWindow& window, std::function<void(wxWindow&)> act)
       [](gpointer data, GClosure*) { delete static_cast<Pending*>(data); }, GConnectFlags(0));
 }
 
+void BeforeNextFrame(wxWindow& window, std::function<void()> act) {
+  // GDK draws at GDK_PRIORITY_REDRAW; a source of higher priority runs first (GTK 3.24).
+  static_assert(G_PRIORITY_HIGH_IDLE < GDK_PRIORITY_REDRAW);
+  struct Pending {
+    wxWeakRef<wxWindow> window;
+    std::function<void()> act;
+  };
+  g_idle_add_full(
+      G_PRIORITY_HIGH_IDLE,
+      [](gpointer data) -> gboolean {
+        auto* p = static_cast<Pending*>(data);
+        if (p->window.get() != nullptr) p->act();
+        return G_SOURCE_REMOVE;
+      },
+      new Pending{&window, std::move(act)}, [](gpointer data) { delete static_cast<Pending*>(data); });
+}
+
 bool KeepResizesInside(wxWindow& container) {
   // A scroll bar asks for a new layout when its thumb moves, which GTK passes up to the top-level
   // window; queued in the container, the new layout stays inside it. Before the container has its size

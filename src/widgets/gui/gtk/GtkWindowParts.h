@@ -40,6 +40,10 @@ void PutPlaceBackWhenMapped(wxTopLevelWindow& window);
 /// if the window is gone by then).
 void AfterFirstMap(wxTopLevelWindow& window, std::function<void(wxWindow&)> act);
 
+/// Runs `act` once the event now handled is done, before GTK draws its next frame (wx's idle work comes
+/// after that frame, and what it changes a frame later); not if `window` is gone by then.
+void BeforeNextFrame(wxWindow& window, std::function<void()> act);
+
 /// Has a container queue its own re-layouts instead of passing them up to its top-level window, once it
 /// has been given at least the size it asks for (and 2 x 2); false, changing nothing, before that.
 bool KeepResizesInside(wxWindow& container);
