@@ -1,7 +1,8 @@
 #!/bin/sh
 # The frame benchmark from outside (bench/outside/): the real program, started as its own process on a
 # private X server with a window manager, in a Japanese locale, with fresh settings folders, driven
-# through XTEST and timed to the last pixel it changed (read back through MIT-SHM). Per book size
+# through XTEST and timed to the last pixel it changed (the parts the X server reports drawn, read back
+# through MIT-SHM). Per book size
 # (generated books of 10,000, 20,000 and 50,000 entries) and per build named, alternated run by run (the
 # machine is shared; each table gives the load average): min and median per step, CPU of the program's
 # threads, and on the 50,000-entry book the resident memory after 1,000 pages and back.

@@ -1,5 +1,6 @@
 // The frame benchmark from outside: drives the real program, a process of its own on the X server of
-// DISPLAY, through XTEST, and reads the screen back through MIT-SHM until the last pixel an input changed.
+// DISPLAY, through XTEST, and reads back the parts of the screen the X server reports drawn (DAMAGE, then
+// MIT-SHM) until the last pixel an input changed.
 // Run it through bench/outside_steps.sh, which starts the X server and window manager and writes the books.
 // Usage: tavimor_outside_bench --program PATH --book FILE.car --folder DIR [--label NAME] [--entries N]
 //        [--scale S] [--launches N] [--repetitions N] [--walk PAGES]
