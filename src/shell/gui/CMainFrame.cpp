@@ -417,7 +417,11 @@ bool CMainFrame::MenuBarSwapped() {
 }
 
 void CMainFrame::BringBarsUpToDateBeforeNextFrame() {
+  // wx activates a view more than once for one tab chosen: the work is done once, for the last.
+  if (m_bBarsDue) return;
+  m_bBarsDue = true;
   gtk_parts::BeforeNextFrame(*this, [this] {
+    m_bBarsDue = false;
     // What wx does when idle, after the frame: the MDI frame shows the active window's menu bar, and
     // menus and toolbars ask the active view which commands are allowed.
     OnInternalIdle();

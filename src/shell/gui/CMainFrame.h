@@ -79,6 +79,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   wxString m_strTextBeforeMenu;  ///< what the message pane held before
   bool m_bCaptionPending = false;
   bool m_bBarFitPending = false;
+  bool m_bBarsDue = false;  ///< the bars are to be brought up to date before the next frame
   ToolbarLayout m_barLayout;  ///< the bars' layout the user made and its last fit
 
   wxDECLARE_EVENT_TABLE();

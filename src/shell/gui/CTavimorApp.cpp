@@ -343,6 +343,11 @@ void CTavimorApp::UpdateMainCaption() {
   m_mainFrame->UpdateCaptionSoon();
 }
 
+void CTavimorApp::ActiveViewChanged() {
+  UpdateMainCaption();
+  if (m_mainFrame) m_mainFrame->BringBarsUpToDateBeforeNextFrame();
+}
+
 void CTavimorApp::OnAppAbout(wxCommandEvent&) {
   wxAboutDialogInfo info;
   info.SetName(wxS("Tavimor"));

@@ -78,6 +78,9 @@ class CTavimorApp : public wxApp {
   }
   /// "Tavimor - " and the caption of the active document window.
   void UpdateMainCaption();
+  /// A document window came to the front: the caption names it, and its menus and the toolbar buttons
+  /// its commands allow come in the frame of its page.
+  void ActiveViewChanged();
 
   TAVIMOR_DECLARE_COMMAND_QUERY()
 

@@ -183,8 +183,7 @@ void CTavimorScrollView::OnChangeFilename() { UpdateDocumentWindowCaption(*this,
 void CTavimorScrollView::OnActivateView(bool activate, wxView*, wxView*) {
   if (!activate) return;
   if (TavimorDocument* document = Document()) document->Doc().WriteTitleToProfile();
-  CTavimorApp::Get().UpdateMainCaption();
-  if (CMainFrame* main = CTavimorApp::Get().MainFrame()) main->BringBarsUpToDateBeforeNextFrame();
+  CTavimorApp::Get().ActiveViewChanged();
 }
 
 wxPrintout* CTavimorScrollView::OnCreatePrintout() {
