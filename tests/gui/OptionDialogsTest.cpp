@@ -71,7 +71,11 @@ TEST_F(OptionDialogsTest, MoneyCategoriesAddedAndMadeATabAreKeptAfterLeavingWith
 
     WhenShown<CMoneySyumokuEdit>([&](CMoneySyumokuEdit& edit) {
       edited = true;
-      EXPECT_EQ(wxWindow::FindFocus(), edit.FindWindow(XRCID("1457")));
+      // On a busy machine the dialog below may get its own focus event late, after this one took the
+      // focus; the focus comes here when the window system gives this dialog its turn.
+      wxWindow* name = edit.FindWindow(XRCID("1457"));
+      FlushUntil([&] { return wxWindow::FindFocus() == name; }, 5);
+      EXPECT_EQ(wxWindow::FindFocus(), name);
       Shoot(edit, "moneysyumokuedit");
       Press(edit, wxID_OK);
       EXPECT_EQ(messages->texts.back(), "種目が空白です。");
