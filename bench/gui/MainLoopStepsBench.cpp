@@ -288,9 +288,11 @@ void BM_LoopGraphTabBack(benchmark::State& state) {
   book.Doc().SetModifiedFlag(FALSE);
 }
 
-// Args: entries. The pointer crossing the date labels of the page shown, one row after another, as the X
-// server moves it: the process's CPU time per row crossed (the step's time) until each row's highlight is
-// on the screen; "wall_ms" gives the wall time per row. The page and its neighbours are drawn first.
+// Args: entries, moves per row. The pointer crossing the date labels of the page shown, one row after
+// another, as the X server moves it: the process's CPU time per row crossed (the step's time); "wall_ms"
+// gives the wall time per row. With 1 move a row, until each row's highlight is on the screen; with 11, a
+// glide as a mouse sends it (a move every 8 ms, most of them within a row: what a move that changes
+// nothing costs). The page and its neighbours are drawn first.
 void BM_LoopGraphHoverRows(benchmark::State& state) {
   CTavimorScrollView& view = SharedGraph(static_cast<int>(state.range(0)));
   CTavimorDoc& doc = view.Document()->Doc();
@@ -313,11 +315,21 @@ void BM_LoopGraphHoverRows(benchmark::State& state) {
     Settle();
     const double cpu = ProcessCpuSeconds();
     const auto start = Clock::now();
-    for (const wxPoint& row : rows) {
-      const Paints paints(canvas);
-      canvas->WarpPointer(row.x, row.y);
-      if (!RunLoopUntil([&] { return paints.n > 0; }))
-        state.SkipWithError("a row's highlight was not painted");
+    const int nMoves = static_cast<int>(state.range(1));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (nMoves == 1) {
+        const Paints paints(canvas);
+        canvas->WarpPointer(rows[i].x, rows[i].y);
+        if (!RunLoopUntil([&] { return paints.n > 0; }))
+          state.SkipWithError("a row's highlight was not painted");
+        continue;
+      }
+      const wxPoint from = i > 0 ? rows[i - 1] : wxPoint(rows[i].x, rows[i].y - (rows[1].y - rows[0].y));
+      for (int k = 1; k <= nMoves; ++k) {
+        canvas->WarpPointer(rows[i].x, from.y + (rows[i].y - from.y) * k / nMoves);
+        const auto next = Clock::now() + std::chrono::milliseconds(8);
+        RunLoopUntil([next] { return Clock::now() > next; }, 5000, 8);
+      }
     }
     const double n = static_cast<double>(rows.size());
     state.SetIterationTime((ProcessCpuSeconds() - cpu) / n);
@@ -448,7 +460,9 @@ BENCHMARK(BM_LoopGraphPageTurn)
     ->Apply(Steps);
 BENCHMARK(BM_LoopGraphTabBack)->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })->Apply(Steps);
 BENCHMARK(BM_LoopGraphHoverRows)
-    ->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, {}); })
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (std::int64_t nMoves : {1, 11}) Sizes(b, {nMoves});
+    })
     ->Apply(Steps);
 BENCHMARK(BM_LoopBookMemory)
     ->Arg(10000)

@@ -130,6 +130,10 @@ class GraphPageCache {
     while (!m_stock.empty() && (m_stock.size() > kMaxStock || BytesHeld() > m_nBudget))
       m_stock.erase(m_stock.begin());
   }
+  /// The user reads a page whose neighbours are all drawn ahead: the stock's pixels go back to the system,
+  /// so that paging through a book and back ends where it began. The next turn leaves a page behind whose
+  /// pixels the page then drawn ahead takes (new ones only at an end of the book, drawn while idle).
+  void Rested() { m_stock.clear(); }
   /// Forgets the pages drawn ahead from anything but `key` (the axis highlight aside): a change no
   /// repaint announced, such as a new day.
   void ForgetStale(const GraphPageKey& key) {

@@ -203,4 +203,33 @@ TEST(GraphPageCacheTest, PagedThroughAtScale2ItStaysWithinTheBudgetAndReusesItsP
   }
 }
 
+TEST(GraphPageCacheTest, AtRestAfterPagingThroughAndBackItHoldsWhatItHeldAtTheFirstPage) {
+  Cache cache;
+  const GraphPageKey key = Key();
+  ShowAndDrawAhead(cache, 1, 40, key, kMaximised, 1.0);
+  cache.Rested();
+  const long long first = cache.BytesHeld();
+  EXPECT_EQ(first, 2 * Cache::Bytes(kMaximised, 1.0)) << "the first page and the second drawn ahead";
+  // Paging to page 12 and back, the next page the way of paging drawn ahead after each turn, then a rest.
+  int nShown = 1;
+  const auto turnTo = [&](int to) {
+    if (!cache.Turn(nShown, true, to, key, kMaximised, 1.0)) cache.Show(key, kMaximised, 1.0)->bAllStale = false;
+    const int next = to + (to - nShown);
+    if (cache.Wants(next, 40, key, kMaximised, 1.0)) cache.Keep(next, key, cache.Take(kMaximised, 1.0));
+    nShown = to;
+  };
+  for (int to : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}) turnTo(to);
+  ShowAndDrawAhead(cache, 1, 40, key, kMaximised, 1.0);
+  EXPECT_GT(cache.StockCount(), 0u) << "paging left pixels in the stock";
+  cache.Rested();
+  EXPECT_EQ(cache.StockCount(), 0u);
+  EXPECT_EQ(cache.BytesHeld(), first);
+  // Paging on after the rest: the pages left behind give their pixels to the pages drawn ahead; new ones
+  // only for the first page drawn ahead at the book's start.
+  const int made = FakePage::s_nMade;
+  for (int to : {2, 3, 4, 5, 6}) turnTo(to);
+  EXPECT_TRUE(cache.Holds(7, key));
+  EXPECT_EQ(FakePage::s_nMade - made, 1);
+}
+
 }  // namespace

@@ -107,6 +107,8 @@ void GraphCanvas::OnRest(wxTimerEvent&) {
     RestAgain();
   } else if (m_view->DrawAhead()) {
     m_rest.StartOnce(kAheadPauseMs);
+  } else {
+    m_pages.Rested();
   }
 }
 
