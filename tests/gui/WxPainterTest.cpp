@@ -7,6 +7,7 @@
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/image.h>
 
 #include "document/CTavimorDoc.h"
@@ -14,6 +15,7 @@
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "records/CLog.h"
+#include "shell/gui/PixelSizedFonts.h"
 #include "shell/gui/WxPainter.h"
 #include "support/GraphPage.h"
 #include "support/RecordBookGenerator.h"
@@ -83,6 +85,67 @@ TEST(WxPainterTest, JapaneseGlyphsLeaveInkThroughAnInstalledFace) {
   });
   for (int y = 0; y < image.GetHeight(); ++y) ink += InkInRow(image, y);
   EXPECT_GT(ink, 200);
+}
+
+TEST(WxPainterTest, APixelSizedFontIsTheOneWxChoosesForThatHeight) {
+  const wxString faces[] = {wxString(), WxPainter::InstalledFace("ＭＳ ゴシック"), WxPainter::InstalledFace("ＭＳ Ｐ明朝")};
+  for (const wxString& face : faces)
+    for (const int weight : {static_cast<int>(wxFONTWEIGHT_NORMAL), static_cast<int>(wxFONTWEIGHT_BOLD)})
+      // Heights out of order, as the pages of a zoomed graph ask for them.
+      for (const int px : {13, 9, 40, 14, 6, 27, 12, 15, 64, 8, 21, 11}) {
+        wxFontInfo info(wxSize(0, px));
+        if (!face.empty()) info.FaceName(face);
+        info.Weight(weight);
+        const wxFont wx(info);
+        const wxFont& ours = PixelSizedFont(face, weight, px);
+        SCOPED_TRACE(face.utf8_string() + " " + std::to_string(weight) + " " + std::to_string(px) + " px");
+        EXPECT_EQ(ours.GetPointSize(), wx.GetPointSize());
+        EXPECT_EQ(ours.GetFaceName(), wx.GetFaceName());
+        EXPECT_EQ(ours.GetWeight(), wx.GetWeight());
+        wxScreenDC dc;
+        dc.SetFont(ours);
+        EXPECT_LE(dc.GetCharHeight(), px);
+      }
+}
+
+// Pens, brushes and text colours reach the DC only with something drawn: what is drawn within a strip
+// of the page still has the pen, brush and colour set last, past drawings outside it and text
+// backgrounds between them.
+TEST(WxPainterTest, WhatAStripDrawsHasThePenBrushAndColourSetLast) {
+  const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), green = RGB(0, 160, 0);
+  wxBitmap bitmap(200, 100, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetClippingRegion(wxRect(100, 0, 100, 100));  // the strip: the right half
+    WxPainter p(dc, 1.0);
+    p.SetPen(PainterPen{red, 3, false, true});
+    p.Line({10, -10}, {60, -10});  // outside the strip
+    p.SetPen(PainterPen{blue, 3, false, true});
+    p.SetBrush(green);
+    ASSERT_TRUE(p.SetFont(PainterFont{"ＭＳ ゴシック", 14, 0}));
+    p.SetTextColour(red);
+    p.TextAt({10, -40}, TextAlignH::Left, TextAlignV::Top, "外");  // outside the strip
+    p.SetTextColour(blue);
+    p.SetTextBackground(RGB(255, 255, 0));
+    p.TextAt({110, -70}, TextAlignH::Left, TextAlignV::Top, "■");
+    p.SetTextBackground(std::nullopt);
+    p.Rectangle(CRect{120, -10, 180, -50});
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  const auto colourAt = [&](int x, int y) { return RGB(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
+  EXPECT_EQ(colourAt(30, 10), RGB(255, 255, 255)) << "nothing outside the strip";
+  EXPECT_EQ(colourAt(150, 11), blue) << "the rectangle's edge in the pen set last";
+  EXPECT_EQ(colourAt(150, 30), green) << "its inside in the brush set last";
+  int nBlueInk = 0, nRedInk = 0;
+  for (int y = 70; y < 90; ++y)
+    for (int x = 110; x < 130; ++x) {
+      nBlueInk += image.GetBlue(x, y) > 200 && image.GetRed(x, y) < 80;
+      nRedInk += image.GetRed(x, y) > 200 && image.GetBlue(x, y) < 80 && image.GetGreen(x, y) < 80;
+    }
+  EXPECT_GT(nBlueInk, 10) << "the text in the colour set last";
+  EXPECT_EQ(nRedInk, 0);
 }
 
 TEST(WxPainterTest, AGraphPageOfAGeneratedBookSavedAsPng) {

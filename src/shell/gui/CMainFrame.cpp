@@ -99,6 +99,12 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   // events to itself: the size the window manager gives is seen through the manager's own handlers,
   // which run before its table.
   m_aui.Bind(wxEVT_SIZE, &CMainFrame::OnMoveOrSize, this);
+  // GTK paints the frame under every part of a document window that is drawn again (a graph's hover, a
+  // list's row), and the manager then draws every dock's art for it; the document area covers all of
+  // that, so such a paint is left to the windows above it.
+  m_aui.Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+    if (!GetClientWindow()->GetRect().Contains(GetUpdateRegion().GetBox())) event.Skip();
+  });
   Bind(wxEVT_MOVE, &CMainFrame::OnMoveOrSize, this);
   BindDocumentKeyboard(*this);
   // The layout manager takes the frame's own size events; the document area's follow them.

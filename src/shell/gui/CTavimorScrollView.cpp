@@ -106,14 +106,16 @@ GraphPageKey CTavimorScrollView::PageKey() const {
   return key;
 }
 
+double CTavimorScrollView::ShownScale() const { return m_dShownScale > 0 ? m_dShownScale : Scale(); }
+
 CPoint CTavimorScrollView::ToPage(wxPoint client) const {
   const wxPoint p = m_canvas->CalcUnscrolledPosition(client);
-  const double scale = Scale();
+  const double scale = ShownScale();
   return {static_cast<int>(p.x / scale), -static_cast<int>(p.y / scale)};
 }
 
 wxPoint CTavimorScrollView::ToClient(CPoint page) const {
-  const double scale = Scale();
+  const double scale = ShownScale();
   return m_canvas->CalcScrolledPosition(
       wxPoint(static_cast<int>(page.x * scale), static_cast<int>(-page.y * scale)));
 }
@@ -130,7 +132,8 @@ void CTavimorScrollView::SetScrollSizes() {
 void CTavimorScrollView::OnDraw(wxDC* dc) {
   TavimorDocument* document = Document();
   if (!document) return;
-  WxPainter painter(*dc, Scale());
+  m_dShownScale = Scale();
+  WxPainter painter(*dc, m_dShownScale);
   PaintGraphPage(document->Doc(), painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
 }
 
@@ -193,7 +196,7 @@ wxPrintout* CTavimorScrollView::OnCreatePrintout() {
 
 void CTavimorScrollView::Invalidate(const std::vector<GraphInvalidation>& rects) {
   if (rects.empty()) return;
-  const double scale = Scale();
+  const double scale = ShownScale();
   const auto toClient = [this, scale](CPoint page) {
     return m_canvas->CalcScrolledPosition(
         wxPoint(static_cast<int>(page.x * scale), static_cast<int>(-page.y * scale)));
@@ -307,7 +310,8 @@ void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   }
   if (turn && (after & kGraphAfterRepaint)) {
     m_canvas->TurnPage(from, left, CurrentGraphPage(doc), m_hover, [&](wxDC& dc) {
-      WxPainter painter(dc, Scale());
+      m_dShownScale = Scale();
+      WxPainter painter(dc, m_dShownScale);
       MeasureGraphPage(doc, painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
     });
   } else if (after & kGraphAfterRepaint) {

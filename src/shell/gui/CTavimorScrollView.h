@@ -39,7 +39,10 @@ class CTavimorScrollView : public wxView {
   GraphPageKey PageKey() const;
   /// Window pixels per 0.1 mm: the page's mapping on the screen, for drawing and the pointer alike.
   double Scale() const;
-  /// A client pixel as a page point, and back.
+  /// The mapping of the page shown, as its paint (or a turn's measure) laid it out, which is what the
+  /// pointer hits on it; Scale() before the first. Scale() asks the X server, once for every move.
+  double ShownScale() const;
+  /// A client pixel of the page shown as a page point, and back.
   CPoint ToPage(wxPoint client) const;
   wxPoint ToClient(CPoint page) const;
 
@@ -82,6 +85,7 @@ class CTavimorScrollView : public wxView {
   GraphCanvas* m_canvas = nullptr;
   wxStatusBar* m_statusBar = nullptr;
   GraphHoverState m_hover;
+  double m_dShownScale = 0;  ///< see ShownScale()
   /// The pagination of the page shown, laid out again after a change of the book or the graph.
   GraphPageLayout m_layout;
   /// The scale pane's style as last set.

@@ -15,6 +15,7 @@
 #include "graph/StandInFace.h"
 #include "shell/RecentMemo.h"
 #include "shell/gui/LineFittedFonts.h"
+#include "shell/gui/PixelSizedFonts.h"
 #include "widgets/gui/gtk/KeptTextLayouts.h"
 
 namespace {
@@ -22,14 +23,6 @@ namespace {
 wxColour Colour(COLORREF c) { return wxColour(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 wxString Utf8(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()); }
-
-/// Fonts made once for the life of the program: making one costs more than drawing most texts.
-const wxFont& FontOf(const std::string& strKey, const wxFontInfo& info) {
-  static std::unordered_map<std::string, wxFont> fonts;
-  auto it = fonts.find(strKey);
-  if (it == fonts.end()) it = fonts.emplace(strKey, wxFont(info)).first;
-  return it->second;
-}
 
 /// Text extents by DC kind and font: a window's and a bitmap's DC measure alike, a printer's differs.
 /// Kept for the texts of the last pages drawn: a walk through a big book draws ever new dates and sums.
@@ -150,20 +143,35 @@ wxRect WxPainter::ToDevice(const CRect& r) const {
 }
 
 void WxPainter::SetPen(const PainterPen& pen) {
-  wxPen p(Colour(pen.colour), std::max(1, Pixels(pen.nWidth)),
-          pen.bDotted ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID);
-  p.SetCap(pen.bFlatEnds ? wxCAP_BUTT : wxCAP_ROUND);
-  m_dc.SetPen(p);
-  m_nPenWidth = p.GetWidth();
+  // Given to the DC only when something is drawn with it: a strip of a kept page (a hover's rows) sets
+  // the pens of a whole page and draws with a few, and making a DC's pen costs more than the check.
+  m_pen = pen;
+  m_bPenDue = true;
+  m_nPenWidth = std::max(1, Pixels(pen.nWidth));
 }
 
 void WxPainter::SetBrush(std::optional<COLORREF> fill) {
-  m_dc.SetBrush(fill ? wxBrush(Colour(*fill)) : *wxTRANSPARENT_BRUSH);
+  m_brush = fill;
+  m_bBrushDue = true;
+}
+
+void WxPainter::ApplyPenAndBrush() {
+  if (m_bPenDue) {
+    wxPen p(Colour(m_pen.colour), m_nPenWidth, m_pen.bDotted ? wxPENSTYLE_DOT : wxPENSTYLE_SOLID);
+    p.SetCap(m_pen.bFlatEnds ? wxCAP_BUTT : wxCAP_ROUND);
+    m_dc.SetPen(p);
+    m_bPenDue = false;
+  }
+  if (m_bBrushDue) {
+    m_dc.SetBrush(m_brush ? wxBrush(Colour(*m_brush)) : *wxTRANSPARENT_BRUSH);
+    m_bBrushDue = false;
+  }
 }
 
 void WxPainter::Line(CPoint from, CPoint to) {
   const wxPoint ends[] = {ToDevice(from), ToDevice(to)};
   if (Misses(StrokeBounds(ends))) return;
+  ApplyPenAndBrush();
   m_dc.DrawLine(ends[0], ends[1]);
 }
 
@@ -171,6 +179,7 @@ void WxPainter::Polyline(std::span<const CPoint> points) {
   std::vector<wxPoint> device;
   for (const CPoint& p : points) device.push_back(ToDevice(p));
   if (Misses(StrokeBounds(device))) return;
+  ApplyPenAndBrush();
   m_dc.DrawLines(static_cast<int>(device.size()), device.data());
 }
 
@@ -178,6 +187,7 @@ void WxPainter::Polygon(std::span<const CPoint> points) {
   std::vector<wxPoint> device;
   for (const CPoint& p : points) device.push_back(ToDevice(p));
   if (Misses(StrokeBounds(device))) return;
+  ApplyPenAndBrush();
   m_dc.DrawPolygon(static_cast<int>(device.size()), device.data());
 }
 
@@ -185,6 +195,7 @@ void WxPainter::Rectangle(const CRect& rect) {
   const wxRect r = ToDevice(rect);
   const wxPoint corners[] = {r.GetTopLeft(), r.GetBottomRight() + wxPoint(1, 1)};
   if (Misses(StrokeBounds(corners))) return;
+  ApplyPenAndBrush();
   m_dc.DrawRectangle(r);
 }
 
@@ -192,6 +203,7 @@ void WxPainter::Ellipse(const CRect& rect) {
   const wxRect r = ToDevice(rect);
   const wxPoint corners[] = {r.GetTopLeft(), r.GetBottomRight() + wxPoint(1, 1)};
   if (Misses(StrokeBounds(corners))) return;
+  ApplyPenAndBrush();
   m_dc.DrawEllipse(r);
 }
 
@@ -219,10 +231,8 @@ bool WxPainter::SelectFont(const std::string& strFace, int px, int weight) {
       strFace + '\n' + std::to_string(px) + '\n' + std::to_string(weight) + (bFitLine ? "\nline" : "");
   if (key == m_strFontKey) return true;
   const wxString face = InstalledFace(strFace);
-  wxFontInfo info(wxSize(0, px));
-  if (!face.empty()) info.FaceName(face);
-  info.Weight(weight);
-  const wxFont& f = bFitLine ? LineFittedFont(m_dc, m_strSurface + key, face, weight, px) : FontOf(key, info);
+  const wxFont& f = bFitLine ? LineFittedFont(m_dc, m_strSurface + key, face, weight, px)
+                             : PixelSizedFont(face, weight, px);
   if (!f.IsOk()) return false;
   m_dc.SetFont(f);
   m_nLinePitch = bFitLine ? LineHeightOn(m_dc, f) : 0;
@@ -255,7 +265,10 @@ wxSize WxPainter::Extent(const wxString& text) {
   return m_pExtents->Get(text.utf8_string(), [&] { return m_dc.GetTextExtent(text); });
 }
 
-void WxPainter::SetTextColour(COLORREF colour) { m_dc.SetTextForeground(Colour(colour)); }
+void WxPainter::SetTextColour(COLORREF colour) {
+  // Given to the DC with the next text drawn, as pens are; the DC makes its text font again for each.
+  m_textColour = colour;
+}
 
 void WxPainter::SetTextBackground(std::optional<COLORREF> colour) {
   m_textBackground.reset();
@@ -263,6 +276,10 @@ void WxPainter::SetTextBackground(std::optional<COLORREF> colour) {
 }
 
 void WxPainter::DrawTextLine(const wxString& line, wxPoint p) {
+  if (m_textColour && *m_textColour != m_textColourGiven) {
+    m_dc.SetTextForeground(Colour(*m_textColour));
+    m_textColourGiven = *m_textColour;
+  }
   // The background is filled here and the DC always draws text transparently: GTK's printer DC
   // loses the text position when it fills a text background itself and prints the text at the origin.
   if (m_textBackground) {

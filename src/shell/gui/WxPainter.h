@@ -92,6 +92,18 @@ class WxPainter : public Painter {
   std::optional<wxColour> m_textBackground;
   /// The DC's clip box when it had one (a screen's or bitmap's DC only), else none: nothing is culled.
   std::optional<wxRect> m_clip;
+  /// Gives the DC the pen and brush set last, where it has not had them yet.
+  void ApplyPenAndBrush();
+
+  /// The pen, brush and text colour set last (none before the first), and whether the DC is still to
+  /// get them.
+  PainterPen m_pen;
+  bool m_bPenDue = false;
+  std::optional<COLORREF> m_brush;
+  bool m_bBrushDue = false;
+  std::optional<COLORREF> m_textColour;
+  /// The text colour the DC has from this painter; none (an impossible COLORREF) before the first text.
+  COLORREF m_textColourGiven = 0xFFFFFFFFu;
   /// The width in pixels of the pen set last.
   int m_nPenWidth = 1;
   /// The kind of DC (a window's or a bitmap's), its resolution and scale: what text extents depend on
