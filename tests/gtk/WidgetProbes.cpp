@@ -81,6 +81,15 @@ wxRect NotebookTabOnScreen(const wxWindow& notebook, const wxWindow& page) {
 
 void SyncWithXServer() { gdk_display_sync(gdk_display_get_default()); }
 
+std::string SetDesktopFont(const std::string& font) {
+  gchar* before = nullptr;
+  g_object_get(gtk_settings_get_default(), "gtk-font-name", &before, nullptr);
+  std::string was = before ? before : "";
+  g_free(before);
+  g_object_set(gtk_settings_get_default(), "gtk-font-name", font.c_str(), nullptr);
+  return was;
+}
+
 bool TopLevelCorner(const wxWindow& within, wxPoint& screenPixels, wxPoint& windowPixels) {
   GtkWidget* widget = within.GetHandle();
   GtkWidget* top = widget ? gtk_widget_get_toplevel(widget) : nullptr;

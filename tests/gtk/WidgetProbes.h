@@ -50,4 +50,7 @@ bool TopLevelCorner(const wxWindow& within, wxPoint& screenPixels, wxPoint& wind
 /// Waits until the X server has done what was sent to it.
 void SyncWithXServer();
 
+/// Sets the desktop's font (as Pango names it, "Sans 10"), as a desktop's setting does; gives the one before.
+std::string SetDesktopFont(const std::string& font);
+
 }  // namespace gtktest

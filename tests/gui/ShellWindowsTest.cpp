@@ -10,6 +10,7 @@
 #include <set>
 
 #include "ShellTestSupport.h"
+#include "gtk/WidgetProbes.h"
 #include "document/CTavimorDoc.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
@@ -233,4 +234,22 @@ TEST_F(ShellTest, FilesDroppedOnTheMainWindowOpen) {
 }
 
 }  // namespace
+// The main window keeps wx's theme colours and font (asked of GTK with every DC made on it) for the theme
+// they came from: a desktop that changes its font gets the new one.
+TEST_F(ShellTest, TheMainWindowsThemeLookFollowsTheDesktop) {
+  ASSERT_TRUE(Start());
+  const wxVisualAttributes before = Frame()->GetDefaultAttributes();
+  EXPECT_EQ(before.font, Frame()->wxDocMDIParentFrame::GetDefaultAttributes().font);
+  EXPECT_EQ(before.colFg, Frame()->wxDocMDIParentFrame::GetDefaultAttributes().colFg);
+  const std::string font = gtktest::SetDesktopFont("Sans 17");
+  Flush();
+  const wxVisualAttributes asked = Frame()->wxDocMDIParentFrame::GetDefaultAttributes();
+  const wxVisualAttributes kept = Frame()->GetDefaultAttributes();
+  gtktest::SetDesktopFont(font);
+  Flush();
+  EXPECT_EQ(asked.font.GetPointSize(), 17) << "the desktop's font did not reach wx";
+  EXPECT_EQ(kept.font, asked.font);
+  EXPECT_EQ(Frame()->GetDefaultAttributes().font, before.font);
+}
+
 }  // namespace guitest

@@ -422,6 +422,15 @@ bool CMainFrame::MenuBarSwapped() {
   return wanted->IsShown() && (wanted == GetMenuBar() || !GetMenuBar() || !GetMenuBar()->IsShown());
 }
 
+wxVisualAttributes CMainFrame::GetDefaultAttributes() const {
+  std::string theme = gtk_parts::ThemeKey();
+  if (theme != m_strAttributesTheme || !m_attributes.font.IsOk()) {
+    m_attributes = wxDocMDIParentFrame::GetDefaultAttributes();
+    m_strAttributesTheme = std::move(theme);
+  }
+  return m_attributes;
+}
+
 void CMainFrame::BringBarsUpToDateBeforeNextFrame() {
   // wx activates a view more than once for one tab chosen: the work is done once, for the last.
   if (m_bBarsDue) return;

@@ -5,6 +5,7 @@
 #include <wx/docmdi.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "shell/gui/CommandRouting.h"
@@ -43,6 +44,10 @@ class CMainFrame : public wxDocMDIParentFrame {
   /// drawn, in the frame of the window's own page: a tab chosen showed its page one frame before them.
   void BringBarsUpToDateBeforeNextFrame();
 
+  /// wx's, kept for the theme it came from: wx asks GTK's theme for them with every DC made on the frame
+  /// (each of its paints, those under a graph's hover among them).
+  wxVisualAttributes GetDefaultAttributes() const override;
+
   TAVIMOR_DECLARE_COMMAND_QUERY()
 
  private:
@@ -79,7 +84,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   wxString m_strTextBeforeMenu;  ///< what the message pane held before
   bool m_bCaptionPending = false;
   bool m_bBarFitPending = false;
-  bool m_bBarsDue = false;  ///< the bars are to be brought up to date before the next frame
+  bool m_bBarsDue = false;
+  mutable wxVisualAttributes m_attributes;  ///< GetDefaultAttributes() for the theme m_strAttributesTheme
+  mutable std::string m_strAttributesTheme;  ///< the bars are to be brought up to date before the next frame
   ToolbarLayout m_barLayout;  ///< the bars' layout the user made and its last fit
 
   wxDECLARE_EVENT_TABLE();

@@ -176,6 +176,10 @@ void CTavimorScrollView::OnUpdate(wxView*, wxObject*) {
   SetScrollSizes();
   if (m_canvas) m_canvas->Refresh();
   m_bHoverAgain = true;
+  // Laid out now, the page count is in the status panes before the paint: set within the paint, a pane
+  // draws the whole window there and then (wx updates a status bar at once), and the toolbar's page
+  // buttons came a frame after the page. The paint finds the layout done.
+  if (TavimorDocument* document = Document()) m_layout.Layout(document->Doc(), m_hover.m_pProtLabelShown);
   RefreshStatus();
 }
 

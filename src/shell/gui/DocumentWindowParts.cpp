@@ -14,8 +14,12 @@ namespace {
 /// before any text is cut, and a narrow bar cuts the fuel-economy, distance and period texts, never the
 /// money and page texts.
 void FitPanes(wxStatusBar* bar) {
-  const auto textWidth = [bar](std::string_view text) {
-    return bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size())).x;
+  // The bar's font asked for once: wx asks GTK's theme for it again with every text measured.
+  const wxFont font = bar->GetFont();
+  const auto textWidth = [bar, &font](std::string_view text) {
+    int width = 0, height = 0;
+    bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size()), &width, &height, nullptr, nullptr, &font);
+    return width;
   };
   std::array<std::string, kStatusPaneCount> texts;
   for (int i = 0; i < kStatusPaneCount; ++i)

@@ -24,6 +24,23 @@ constexpr const char* kWantedPlaceKey = "tavimor-wanted-place";
 
 namespace gtk_parts {
 
+std::string ThemeKey() {
+  // GTK_THEME, read at start, names the theme for the life of the program; the settings follow the
+  // desktop (GTK 3.24).
+  std::string key = g_getenv("GTK_THEME") ? g_getenv("GTK_THEME") : "";
+  GtkSettings* settings = gtk_settings_get_default();
+  if (!settings) return key;
+  gchar* theme = nullptr;
+  gchar* font = nullptr;
+  gboolean dark = FALSE;
+  g_object_get(settings, "gtk-theme-name", &theme, "gtk-font-name", &font, "gtk-application-prefer-dark-theme",
+               &dark, nullptr);
+  key += std::string("\n") + (theme ? theme : "") + '\n' + (font ? font : "") + (dark ? "\ndark" : "");
+  g_free(theme);
+  g_free(font);
+  return key;
+}
+
 bool HasOwnXWindow(const wxWindow& window) {
   // Under a Japanese locale XIM makes text fields' GDK windows, and those above and beside them, real
   // X windows that GTK repaints without their top-level window's background (wx 3.2.2, GTK 3.24).

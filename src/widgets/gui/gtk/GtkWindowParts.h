@@ -4,6 +4,7 @@
 // paths, and scripts/check-toolkit-calls keeps out prototypes written by hand. Each call says why it is
 // needed and where it was seen (wx 3.2.2, GTK 3.24, Debian 12).
 #include <functional>
+#include <string>
 
 class wxColour;
 class wxPoint;
@@ -12,6 +13,10 @@ class wxTopLevelWindow;
 class wxWindow;
 
 namespace gtk_parts {
+
+/// What the theme's look comes from (its name, the dark variant asked for, the desktop's font): the key of
+/// anything kept of the theme's colours and fonts.
+std::string ThemeKey();
 
 /// Whether GDK has given the window's client area an X window of its own (false before it is
 /// realised).
