@@ -67,6 +67,9 @@ class WxPainter : public Painter {
   /// The smallest rectangle holding the points, widened by the pen.
   wxRect StrokeBounds(std::span<const wxPoint> points) const;
 
+  /// Gives the DC the pen and brush set last, where it has not had them yet.
+  void ApplyPenAndBrush();
+
   /// Draws one line with its top-left at p, over the text background when there is one.
   void DrawTextLine(const wxString& line, wxPoint p);
 
@@ -92,9 +95,6 @@ class WxPainter : public Painter {
   std::optional<wxColour> m_textBackground;
   /// The DC's clip box when it had one (a screen's or bitmap's DC only), else none: nothing is culled.
   std::optional<wxRect> m_clip;
-  /// Gives the DC the pen and brush set last, where it has not had them yet.
-  void ApplyPenAndBrush();
-
   /// The pen, brush and text colour set last (none before the first), and whether the DC is still to
   /// get them.
   PainterPen m_pen;
