@@ -10,8 +10,8 @@
 #include <set>
 
 #include "ShellTestSupport.h"
-#include "gtk/WidgetProbes.h"
 #include "document/CTavimorDoc.h"
+#include "gtk/WidgetProbes.h"
 #include "platform/Profile.h"
 #include "platform/Seams.h"
 #include "shell/CommandIds.h"

@@ -88,7 +88,8 @@ TEST(WxPainterTest, JapaneseGlyphsLeaveInkThroughAnInstalledFace) {
 }
 
 TEST(WxPainterTest, APixelSizedFontIsTheOneWxChoosesForThatHeight) {
-  const wxString faces[] = {wxString(), WxPainter::InstalledFace("ＭＳ ゴシック"), WxPainter::InstalledFace("ＭＳ Ｐ明朝")};
+  const wxString faces[] = {wxString(), WxPainter::InstalledFace("ＭＳ ゴシック"),
+                            WxPainter::InstalledFace("ＭＳ Ｐ明朝")};
   for (const wxString& face : faces)
     for (const int weight : {static_cast<int>(wxFONTWEIGHT_NORMAL), static_cast<int>(wxFONTWEIGHT_BOLD)})
       // Heights out of order, as the pages of a zoomed graph ask for them.
@@ -134,7 +135,9 @@ TEST(WxPainterTest, WhatAStripDrawsHasThePenBrushAndColourSetLast) {
     p.Rectangle(CRect{120, -10, 180, -50});
   }
   const wxImage image = bitmap.ConvertToImage();
-  const auto colourAt = [&](int x, int y) { return RGB(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)); };
+  const auto colourAt = [&](int x, int y) {
+    return RGB(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+  };
   EXPECT_EQ(colourAt(30, 10), RGB(255, 255, 255)) << "nothing outside the strip";
   EXPECT_EQ(colourAt(150, 11), blue) << "the rectangle's edge in the pen set last";
   EXPECT_EQ(colourAt(150, 30), green) << "its inside in the brush set last";

@@ -213,7 +213,8 @@ TEST(GraphPageCacheTest, AtRestAfterPagingThroughAndBackItHoldsWhatItHeldAtTheFi
   // Paging to page 12 and back, the next page the way of paging drawn ahead after each turn, then a rest.
   int nShown = 1;
   const auto turnTo = [&](int to) {
-    if (!cache.Turn(nShown, true, to, key, kMaximised, 1.0)) cache.Show(key, kMaximised, 1.0)->bAllStale = false;
+    if (!cache.Turn(nShown, true, to, key, kMaximised, 1.0))
+      cache.Show(key, kMaximised, 1.0)->bAllStale = false;
     const int next = to + (to - nShown);
     if (cache.Wants(next, 40, key, kMaximised, 1.0)) cache.Keep(next, key, cache.Take(kMaximised, 1.0));
     nShown = to;

@@ -85,9 +85,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool m_bCaptionPending = false;
   bool m_bBarFitPending = false;
   bool m_bBarsDue = false;
-  mutable wxVisualAttributes m_attributes;  ///< GetDefaultAttributes() for the theme m_strAttributesTheme
+  mutable wxVisualAttributes m_attributes;   ///< GetDefaultAttributes() for the theme m_strAttributesTheme
   mutable std::string m_strAttributesTheme;  ///< the bars are to be brought up to date before the next frame
-  ToolbarLayout m_barLayout;  ///< the bars' layout the user made and its last fit
+  ToolbarLayout m_barLayout;                 ///< the bars' layout the user made and its last fit
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -18,7 +18,8 @@ void FitPanes(wxStatusBar* bar) {
   const wxFont font = bar->GetFont();
   const auto textWidth = [bar, &font](std::string_view text) {
     int width = 0, height = 0;
-    bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size()), &width, &height, nullptr, nullptr, &font);
+    bar->GetTextExtent(wxString::FromUTF8(text.data(), text.size()), &width, &height, nullptr, nullptr,
+                       &font);
     return width;
   };
   std::array<std::string, kStatusPaneCount> texts;

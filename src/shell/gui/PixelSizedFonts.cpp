@@ -47,7 +47,8 @@ class FaceHeights {
 }  // namespace
 
 const wxFont& PixelSizedFont(const wxString& face, int nWeight, int nPixels) {
-  const std::string key = face.utf8_string() + '\n' + std::to_string(nWeight) + '\n' + std::to_string(nPixels);
+  const std::string key =
+      face.utf8_string() + '\n' + std::to_string(nWeight) + '\n' + std::to_string(nPixels);
   static std::unordered_map<std::string, wxFont> fonts;
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
   static std::unordered_map<std::string, FaceHeights> faces;

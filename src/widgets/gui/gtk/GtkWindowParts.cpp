@@ -33,8 +33,8 @@ std::string ThemeKey() {
   gchar* theme = nullptr;
   gchar* font = nullptr;
   gboolean dark = FALSE;
-  g_object_get(settings, "gtk-theme-name", &theme, "gtk-font-name", &font, "gtk-application-prefer-dark-theme",
-               &dark, nullptr);
+  g_object_get(settings, "gtk-theme-name", &theme, "gtk-font-name", &font,
+               "gtk-application-prefer-dark-theme", &dark, nullptr);
   key += std::string("\n") + (theme ? theme : "") + '\n' + (font ? font : "") + (dark ? "\ndark" : "");
   g_free(theme);
   g_free(font);
