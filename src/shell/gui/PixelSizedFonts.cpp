@@ -56,7 +56,8 @@ const wxFont& PixelSizedFont(const wxString& face, int nWeight, int nPixels) {
       faces.try_emplace(face.utf8_string() + '\n' + std::to_string(nWeight), face, nWeight).first->second;
   int nPoints = heights.Guess(nPixels);
   while (nPoints > 1 && heights.At(nPoints) > nPixels) --nPoints;
-  while (heights.At(nPoints + 1) <= nPixels) ++nPoints;
+  // Bounded: a face whose measured height stops growing (none measured, 0) would never pass nPixels.
+  while (nPoints < 8 * nPixels && heights.At(nPoints + 1) <= nPixels) ++nPoints;
   wxFont font;
   if (heights.At(nPoints) <= nPixels) {
     font = FontAt(face, nWeight, nPoints);
