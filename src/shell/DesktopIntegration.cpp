@@ -37,15 +37,17 @@ bool WriteIfMissing(const std::string& path, const std::string& text) {
   return platform::WriteFileAtomic(path, text);
 }
 
-void RunUpdateMimeDatabase(const std::string& mimeFolder) {
+}  // namespace
+
+void UpdateMimeDatabase(const std::string& dataHome) {
+  if (!platform::FileExists(MimePackagePath(dataHome))) return;  // taken away since: nothing to learn
+  const std::string mimeFolder = dataHome + "mime";
   const char* argv[] = {"update-mime-database", mimeFolder.c_str(), nullptr};
   pid_t pid = 0;
   if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return;
   int status = 0;
   waitpid(pid, &status, 0);
 }
-
-}  // namespace
 
 std::string DesktopEntryText(const std::string& exePath) {
   std::string text = kDesktopEntryTemplate;
@@ -66,15 +68,15 @@ std::string UserDataHome() {
   return home;
 }
 
+std::string MimePackagePath(const std::string& dataHome) { return dataHome + "mime/packages/tavimor.xml"; }
+
 std::vector<std::string> WriteDesktopFilesIfMissing(const std::string& dataHome, const std::string& exePath) {
   std::vector<std::string> written;
   const std::string desktop = dataHome + "applications/tavimor.desktop";
-  const std::string mime = dataHome + "mime/packages/tavimor.xml";
+  const std::string mime = MimePackagePath(dataHome);
   const std::string icon = dataHome + "icons/hicolor/scalable/apps/tavimor.svg";
   if (WriteIfMissing(desktop, DesktopEntryText(exePath))) written.push_back(desktop);
-  const bool mimeWritten = WriteIfMissing(mime, MimeTypeXmlText());
-  if (mimeWritten) written.push_back(mime);
+  if (WriteIfMissing(mime, MimeTypeXmlText())) written.push_back(mime);
   if (WriteIfMissing(icon, IconSvgText())) written.push_back(icon);
-  if (mimeWritten) RunUpdateMimeDatabase(dataHome + "mime");
   return written;
 }

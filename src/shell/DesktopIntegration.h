@@ -15,7 +15,13 @@ std::string IconSvgText();
 std::string UserDataHome();
 
 /// Writes, into dataHome, every one of applications/tavimor.desktop, mime/packages/tavimor.xml and
-/// icons/hicolor/scalable/apps/tavimor.svg that is missing (an existing file is never replaced), then
-/// runs update-mime-database when a type file was written and the tool is installed. Returns the files
-/// written.
+/// icons/hicolor/scalable/apps/tavimor.svg that is missing (an existing file is never replaced); runs no
+/// program (a start runs none). Returns the files written.
 std::vector<std::string> WriteDesktopFilesIfMissing(const std::string& dataHome, const std::string& exePath);
+/// The path of the file type's description in dataHome (one of the files written above).
+std::string MimePackagePath(const std::string& dataHome);
+
+/// Brings the desktop's file type database in dataHome up to date with the descriptions there (runs
+/// update-mime-database and waits for it; nothing where the tool is not installed or the description is
+/// gone).
+void UpdateMimeDatabase(const std::string& dataHome);

@@ -109,7 +109,10 @@ TEST(DesktopEntry, TheWrittenFilesPassTheDesktopsOwnCheckers) {
     const auto xml = Check("xmllint --noout '" + dataHome + file + "'");
     EXPECT_EQ(xml.first, 0) << file << ": " << xml.second;
   }
+  // Writing them runs no program: the type database is made later, when asked for.
+  EXPECT_FALSE(std::filesystem::exists(dataHome + "mime/globs2"));
   if (std::system("command -v update-mime-database >/dev/null") == 0) {
+    UpdateMimeDatabase(dataHome);
     // The type database was brought up to date: *.car files now have our type.
     EXPECT_NE(testenv::ReadFile(dataHome + "mime/globs2").find("application/x-tavimor-car:*.car"),
               std::string::npos);

@@ -1,5 +1,6 @@
 // A start runs no other program before the list shows: a library asked for the system's version asks
-// uname and lsb_release (through a shell and some forty programs more), which costs a start some 0.3 s.
+// uname and lsb_release (through a shell and some forty programs more), which costs a start some 0.3 s;
+// the desktop's type database, made on the first start, took another 40 ms. It is made at the end.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -26,10 +27,13 @@ std::string ReadAll(const std::string& path) {
 
 TEST(Start, RunsNoOtherProgramBeforeTheListShows) {
   const std::string home = ui::MakeRunHome();
-  // Programs of these names, first on the PATH, only leave a mark of their run.
-  const std::string bin = home + "bin/", marks = home + "programs-run.txt";
+  // Programs of these names, first on the PATH, only leave a mark of their run (kept past the run's
+  // folder, which goes with the run).
+  char marksFolder[] = "/tmp/tavimor-marks-XXXXXX";
+  ASSERT_NE(mkdtemp(marksFolder), nullptr);
+  const std::string bin = home + "bin/", marks = std::string(marksFolder) + "/programs-run.txt";
   std::filesystem::create_directories(bin);
-  for (const char* name : {"uname", "lsb_release"}) {
+  for (const char* name : {"uname", "lsb_release", "update-mime-database"}) {
     std::ofstream(bin + name) << "#!/bin/sh\necho \"$0 $*\" >> '" << marks << "'\n";
     chmod((bin + name).c_str(), 0755);
   }
@@ -43,8 +47,15 @@ TEST(Start, RunsNoOtherProgramBeforeTheListShows) {
         // A program this process starts by name does meet the marks.
         ui::Shell("uname -r");
         EXPECT_NE(ReadAll(marks).find("uname -r"), std::string::npos) << "the marks were not on the PATH";
+        driver.AllowEnd();
+        ui::Keys("alt+f x");  // ファイル > 終了
+        ASSERT_TRUE(driver.WaitForEnd()) << "the program did not end";
       },
       std::chrono::seconds(100), {"PATH=" + bin + ":" + (path ? path : "/usr/bin:/bin")});
+  // The first start wrote the file type's description: the type database is made once the program ends.
+  EXPECT_NE(ReadAll(marks).find("update-mime-database " + home + "data/mime"), std::string::npos)
+      << ReadAll(marks);
+  std::filesystem::remove_all(marksFolder);
 }
 
 }  // namespace

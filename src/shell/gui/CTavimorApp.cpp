@@ -179,7 +179,12 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   SetTopWindow(m_mainFrame);
   AttachRecentFiles(m_mainFrame->GetMenuBar());
 
-  WriteDesktopFilesIfMissing(UserDataHome(), wxStandardPaths::Get().GetExecutablePath().utf8_string());
+  // The desktop's type database is brought up to date when the program ends: a start runs no other
+  // program.
+  const std::string dataHome = UserDataHome();
+  for (const std::string& written :
+       WriteDesktopFilesIfMissing(dataHome, wxStandardPaths::Get().GetExecutablePath().utf8_string()))
+    if (written == MimePackagePath(dataHome)) m_mimeTypeWrittenIn = dataHome;
 
   // The program's defaults and the books it opens are read as one action: a fault they meet (a data
   // folder that cannot be made) is told once at start.
@@ -231,6 +236,7 @@ int CTavimorApp::OnExit() {
   m_listTemplate = m_graphTemplate = nullptr;
   m_singleInstance.reset();
   platform::Profile::Get().Flush();
+  if (!m_mimeTypeWrittenIn.empty()) UpdateMimeDatabase(m_mimeTypeWrittenIn);
   return wxApp::OnExit();
 }
 

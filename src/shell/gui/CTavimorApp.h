@@ -109,9 +109,10 @@ class CTavimorApp : public wxApp {
   std::unique_ptr<ModalDialogCounter> m_dialogCounter;
   std::vector<wxMenuBar*> m_recentMenuBars;
   bool m_bEndAtOnce = false;
-  bool m_bEnding = false;     ///< the main window has closed; the templates are gone
-  int m_nUntitledCount = 0;   ///< new books made in this run
-  bool m_bTestSeams = false;  ///< a second start that has handed over its files
+  bool m_bEnding = false;           ///< the main window has closed; the templates are gone
+  int m_nUntitledCount = 0;         ///< new books made in this run
+  bool m_bTestSeams = false;        ///< a second start that has handed over its files
+  std::string m_mimeTypeWrittenIn;  ///< the data folder given the file type's description at this start
 
   wxDECLARE_EVENT_TABLE();
 };
