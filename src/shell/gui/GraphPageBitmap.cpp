@@ -2,7 +2,11 @@
 
 #include <wx/dcmemory.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "widgets/gui/gtk/BitmapMemory.h"
 
 GraphPageBitmap::GraphPageBitmap(GraphPageBitmap&& other) noexcept { *this = std::move(other); }
 
@@ -16,6 +20,8 @@ GraphPageBitmap& GraphPageBitmap::operator=(GraphPageBitmap&& other) noexcept {
   m_dScale = other.m_dScale;
   m_stale = other.m_stale;
   m_bAllStale = std::exchange(other.m_bAllStale, true);
+  m_nBackedTop = std::exchange(other.m_nBackedTop, 0);
+  m_nBackedEnd = std::exchange(other.m_nBackedEnd, 0);
   return *this;
 }
 
@@ -39,6 +45,7 @@ void GraphPageBitmap::Draw(const wxRect& area, const std::function<void(wxDC&)>&
   wxRegion drawn = m_stale;
   drawn.Intersect(area);
   if (drawn.IsEmpty()) return;
+  BackWithMemory(drawn.GetBox());
   wxMemoryDC page(m_bitmap);
   page.SetDeviceClippingRegion(drawn);
   // White under the drawn part only: a DC's Clear fills the whole bitmap whatever the clip, which for a
@@ -49,6 +56,22 @@ void GraphPageBitmap::Draw(const wxRect& area, const std::function<void(wxDC&)>&
   draw(page);
   page.DestroyClippingRegion();
   m_stale.Subtract(drawn);
+}
+
+void GraphPageBitmap::BackWithMemory(const wxRect& box) {
+  const int top = static_cast<int>(std::floor(box.y * m_dScale));
+  const int end = static_cast<int>(std::ceil((box.y + box.height) * m_dScale));
+  if (m_nBackedTop >= m_nBackedEnd) {
+    gtk_parts::BackRowsWithMemory(m_bitmap, top, end);
+    m_nBackedTop = top;
+    m_nBackedEnd = end;
+    return;
+  }
+  // The rows backed stay one band: what lies between it and the new rows is backed too.
+  if (top < m_nBackedTop) gtk_parts::BackRowsWithMemory(m_bitmap, top, m_nBackedTop);
+  if (end > m_nBackedEnd) gtk_parts::BackRowsWithMemory(m_bitmap, m_nBackedEnd, end);
+  m_nBackedTop = std::min(m_nBackedTop, top);
+  m_nBackedEnd = std::max(m_nBackedEnd, end);
 }
 
 void GraphPageBitmap::CopyTo(wxDC& target, const wxRect& area) {

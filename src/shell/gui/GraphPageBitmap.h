@@ -38,9 +38,15 @@ class GraphPageBitmap {
   void Measure(const std::function<void(wxDC&)>& measure);
 
  private:
+  /// Gives the device rows of `box` (window pixels) memory before they are first drawn, in one request
+  /// instead of a fault a memory page.
+  void BackWithMemory(const wxRect& box);
+
   wxBitmap m_bitmap;
   CSize m_size;
   double m_dScale = 1.0;
   wxRegion m_stale;
   bool m_bAllStale = true;
+  int m_nBackedTop = 0;  ///< the band of device rows given memory so far
+  int m_nBackedEnd = 0;
 };
