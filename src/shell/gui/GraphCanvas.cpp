@@ -1,6 +1,7 @@
 #include "shell/gui/GraphCanvas.h"
 
 #include <wx/app.h>
+#include <wx/cursor.h>
 #include <wx/dcclient.h>
 
 #include <algorithm>
@@ -33,6 +34,10 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
   // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
   gtk_parts::UsePlainScrollBars(*this);
+  // The page's own pointer, the usual arrow: after every move wx looks for the pointer of the window
+  // under it from that window outwards, asking the X server where each window lies on the way (a round
+  // trip each, six a move over the page); it stops at a window with a pointer of its own.
+  SetCursor(wxCursor(wxCURSOR_ARROW));
   Bind(wxEVT_PAINT, &GraphCanvas::OnPaint, this);
   Bind(wxEVT_TIMER, &GraphCanvas::OnRest, this, m_rest.GetId());
   // Pages kept at the old scale would be copied blurred or too sharp: all drawn again at the new one.
