@@ -2,6 +2,7 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/fontenum.h>
 #include <wx/graphics.h>
 
@@ -123,10 +124,32 @@ wxRect WxPainter::StrokeBounds(std::span<const wxPoint> points) const {
 }
 
 double WxPainter::ScreenResolution(const wxWindow& window) {
-  // wx 3.2 on GTK 3 reports the device's resolution (192 at a desktop scale of 2, for the window's DCs and
-  // for bitmaps made at that scale alike), while GTK maps every window pixel onto scale device pixels:
-  // a page drawn at the device's resolution came out twice as large.
-  return window.GetDPI().GetWidth() / window.GetContentScaleFactor();
+  // wx finds the window's monitor by asking the X server where the window lies, a round trip on every
+  // paint and every page's key: the answer is kept for what it comes from, known without asking (where
+  // the top-level window is, the window's scale, the monitors' places and resolutions).
+  std::vector<int> key;
+  if (const wxWindow* top = wxGetTopLevelParent(const_cast<wxWindow*>(&window))) {
+    const wxRect place = top->GetRect();
+    key = {place.x, place.y, place.width, place.height};
+  }
+  const double scale = window.GetContentScaleFactor();
+  key.push_back(static_cast<int>(std::lround(scale * 1000)));
+  for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+    const wxDisplay display(i);
+    const wxRect place = display.GetGeometry();
+    const wxSize ppi = display.GetPPI();
+    key.insert(key.end(), {place.x, place.y, place.width, place.height, ppi.x, ppi.y});
+  }
+  static std::vector<int> keptKey;
+  static double kept = 0;
+  if (kept <= 0 || key != keptKey) {
+    // wx 3.2 on GTK 3 reports the device's resolution (192 at a desktop scale of 2, for the window's DCs
+    // and for bitmaps made at that scale alike), while GTK maps every window pixel onto scale device
+    // pixels: a page drawn at the device's resolution came out twice as large.
+    kept = window.GetDPI().GetWidth() / scale;
+    keptKey = std::move(key);
+  }
+  return kept;
 }
 
 int WxPainter::Pixels(int nUnits) const { return static_cast<int>(std::lround(nUnits * m_dScale)); }
