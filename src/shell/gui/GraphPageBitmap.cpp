@@ -61,12 +61,7 @@ void GraphPageBitmap::Draw(const wxRect& area, const std::function<void(wxDC&)>&
 void GraphPageBitmap::BackWithMemory(const wxRect& box) {
   const int top = static_cast<int>(std::floor(box.y * m_dScale));
   const int end = static_cast<int>(std::ceil((box.y + box.height) * m_dScale));
-  if (m_nBackedTop >= m_nBackedEnd) {
-    gtk_parts::BackRowsWithMemory(m_bitmap, top, end);
-    m_nBackedTop = top;
-    m_nBackedEnd = end;
-    return;
-  }
+  if (m_nBackedTop >= m_nBackedEnd) m_nBackedTop = m_nBackedEnd = top;  // none yet: an empty band there
   // The rows backed stay one band: what lies between it and the new rows is backed too.
   if (top < m_nBackedTop) gtk_parts::BackRowsWithMemory(m_bitmap, top, m_nBackedTop);
   if (end > m_nBackedEnd) gtk_parts::BackRowsWithMemory(m_bitmap, m_nBackedEnd, end);
