@@ -15,6 +15,8 @@
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "records/CLog.h"
+#include "shell/GraphHover.h"
+#include "shell/GraphPageTexts.h"
 #include "shell/gui/PixelSizedFonts.h"
 #include "shell/gui/WxPainter.h"
 #include "support/GraphPage.h"
@@ -179,6 +181,35 @@ TEST(WxPainterTest, AGraphPageOfAGeneratedBookSavedAsPng) {
   };
   EXPECT_GT(inkIn(plot.left + 10, plot.top - 10, plot.right - 10, plot.bottom + 10), 2000);
   EXPECT_GT(inkIn(plot.right + 30, plot.top, plot.right + 280, plot.bottom), 500);
+}
+
+// The page drawn for the screen shows the same texts at every desktop scale: a bitmap made at a scale of 2
+// lays a text out with its device's twice finer glyph advances, a pixel or two wider in window pixels, and
+// a label that fits its box at a scale of 1 ("エンジンオイル") ended in "..." there.
+TEST(WxPainterTest, TheScreensPageBoxesTheSameLinesAtEveryDesktopScale) {
+  testenv::TempHome home;
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  ASSERT_TRUE(doc.OnOpenDocument(std::string(TAVIMOR_SOURCE_DIR) + "/examples/sample.car"));
+  const double perUnit = 96.0 / 254.0;
+  const CSize page = doc.m_pGraph->m_sizeScroll;
+  const auto linesAt = [&](double scale) {
+    wxBitmap bitmap;
+    bitmap.CreateWithDIPSize(wxSize(static_cast<int>(page.cx * perUnit) + 1, 700), scale, 24);
+    wxMemoryDC dc(bitmap);
+    WxPainter painter(dc, perUnit);
+    std::vector<std::string> lines;
+    painter.WatchBoxLines(
+        [&](const wxRect&, const wxString& line, const wxRect&) { lines.push_back(line.utf8_string()); });
+    GraphHoverState hover;
+    PaintGraphPage(doc, painter, hover, COleDateTime(2025, 6, 1, 0, 0, 0));
+    return lines;
+  };
+  const std::vector<std::string> one = linesAt(1.0);
+  EXPECT_GT(one.size(), 50u);
+  const std::vector<std::string> two = linesAt(2.0);
+  ASSERT_EQ(two.size(), one.size());
+  for (std::size_t i = 0; i < one.size(); ++i) EXPECT_EQ(two[i], one[i]) << "line " << i + 1;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <wx/control.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/fontenum.h>
 #include <wx/graphics.h>
@@ -30,6 +31,19 @@ wxString Utf8(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()
 RecentMemo<std::string, wxSize>& ExtentsOf(const std::string& strKey) {
   static std::unordered_map<std::string, RecentMemo<std::string, wxSize>> extents;
   return extents.try_emplace(strKey, 4096).first->second;
+}
+
+/// A bitmap's DC of a scale of 1, on which a line measures as on the page of a desktop scale of 1, and the
+/// key of the font it has (kept for the program's run, as the extents are).
+wxMemoryDC& Scale1DC(const wxFont& font, const std::string& strFontKey) {
+  static auto* const bitmap = new wxBitmap(1, 1, 24);
+  static auto* const dc = new wxMemoryDC(*bitmap);
+  static std::string key;
+  if (key != strFontKey) {
+    dc->SetFont(font);
+    key = strFontKey;
+  }
+  return *dc;
 }
 
 /// Lines of at most nWidth pixels, broken at spaces where a line has them, else between characters
@@ -106,6 +120,7 @@ WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin, FontHeig
   // A window's DC and a bitmap's lay texts out with their own font options: at a desktop scale of 2 the
   // window's are wider, and a page too big to keep, drawn on the window, measured with a kept page's widths
   // pushed right-aligned texts out of their boxes.
+  m_bFitAsScale1 = m_bKeepLayouts && m_dc.GetContentScaleFactor() > 1;
   m_strSurface = kind.utf8_string() + (m_dc.GetWindow() ? " window " : " bitmap ") +
                  std::to_string(m_dc.GetPPI().GetWidth()) + ' ' + std::to_string(userX) + ' ' +
                  std::to_string(userY) + '\n';
@@ -288,6 +303,20 @@ wxSize WxPainter::Extent(const wxString& text) {
   return m_pExtents->Get(text.utf8_string(), [&] { return m_dc.GetTextExtent(text); });
 }
 
+int WxPainter::FitWidth(const wxString& text) {
+  const int own = Extent(text).GetWidth();
+  if (!m_bFitAsScale1 || m_strFontKey.empty()) return own;
+  const wxSize one = ExtentsOf("scale 1\n" + m_strFontKey).Get(text.utf8_string(), [&] {
+    return FitDC().GetTextExtent(text);
+  });
+  return std::min(own, one.GetWidth());
+}
+
+wxDC& WxPainter::FitDC() {
+  if (!m_bFitAsScale1 || m_strFontKey.empty()) return m_dc;
+  return Scale1DC(m_dc.GetFont(), m_strFontKey);
+}
+
 void WxPainter::SetTextColour(COLORREF colour) {
   // Given to the DC with the next text drawn, as pens are; the DC makes its text font again for each.
   m_textColour = colour;
@@ -362,7 +391,7 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
     s.Replace(wxS("\n"), wxS(" "));
     lines.push_back(s);
   } else if (nFormat & kTextWordBreak) {
-    lines = WrapLines([this](const wxString& s) { return Extent(s); }, Utf8(text), r.GetWidth());
+    lines = WrapLines([this](const wxString& s) { return wxSize(FitWidth(s), 0); }, Utf8(text), r.GetWidth());
     const std::size_t fit =
         std::max<std::size_t>(1, static_cast<std::size_t>(r.GetHeight() / std::max(1, lineHeight)));
     if (lines.size() > fit) {
@@ -377,8 +406,8 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
     // A font too small to give "..." any width (a preview's thumbnail) ends no line in it.
     if (!(nFormat & kTextEndEllipsis) || Extent(wxS("...")).GetWidth() <= 0) return;
     for (wxString& line : lines)
-      if (Extent(line).GetWidth() > r.GetWidth())
-        line = wxControl::Ellipsize(line, m_dc, wxELLIPSIZE_END, r.GetWidth());
+      if (FitWidth(line) > r.GetWidth())
+        line = wxControl::Ellipsize(line, FitDC(), wxELLIPSIZE_END, r.GetWidth());
   };
   ellipsize();
   // On paper the box's own lines decide: a line whose faces round higher than the font's sample line
@@ -405,7 +434,7 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
   int y = r.GetTop();
   if (nFormat & kTextVCentre) y += (r.GetHeight() - lineHeight * static_cast<int>(lines.size())) / 2;
   for (const wxString& line : lines) {
-    const int w = Extent(line).GetWidth();
+    const int w = FitWidth(line);
     int x = r.GetLeft();
     if (nFormat & kTextCentre) x += (r.GetWidth() - w) / 2;
     if (nFormat & kTextRight) x = r.GetRight() + 1 - w;

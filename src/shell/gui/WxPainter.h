@@ -84,6 +84,12 @@ class WxPainter : public Painter {
 
   /// The DC's extent of one line in the current font, remembered for this font on this kind of DC.
   wxSize Extent(const wxString& text);
+  /// What a boxed line takes across when deciding whether it fits and where it goes: its extent, or at a
+  /// desktop scale above 1 the narrower of that and its extent on a bitmap of a scale of 1.
+  int FitWidth(const wxString& text);
+  /// The DC a line is cut to its box with ("…"): this painter's, or at a desktop scale above 1 a bitmap's
+  /// of a scale of 1 in the current font.
+  wxDC& FitDC();
 
   wxDC& m_dc;
   double m_dScale;
@@ -118,4 +124,7 @@ class WxPainter : public Painter {
   int m_nFontWeight = 0;
   /// The extents measured in that font (shared by every painter on the same kind of DC).
   RecentMemo<std::string, wxSize>* m_pExtents = nullptr;
+  /// Whether boxed lines are fitted as on a scale of 1: the DC's device has more pixels than its units,
+  /// and a text laid out with the device's finer glyph advances may come out a pixel or two wider.
+  bool m_bFitAsScale1 = false;
 };
