@@ -5,7 +5,9 @@
 # through MIT-SHM). Per book size
 # (generated books of 10,000, 20,000 and 50,000 entries) and per build named, alternated run by run (the
 # machine is shared; each table gives the load average): min and median per step, CPU of the program's
-# threads, and on the 50,000-entry book the resident memory after 1,000 pages and back.
+# threads, and on the 50,000-entry book the resident memory after 1,000 pages and back (rss_growth_MiB,
+# split into rss_growth_own_MiB, the program's anonymous and file pages, and rss_growth_shared_MiB, the
+# shared memory the X library sends images to the X server through).
 # Usage: bench/outside_steps.sh [build/default] [NAME=other-program-binary ...]
 # (each NAME=binary is another build of the program, measured beside this one, e.g. before=../old/build/default/tavimor)
 # Environment: TAVIMOR_BENCH_SCALE=2 runs at a desktop scale of 2 (2560 x 2048 screen, GDK_SCALE=2);

@@ -54,14 +54,14 @@ long long SchedstatRunNs(std::string_view schedstatLine) {
   return ns;
 }
 
-long long ResidentKiB(std::string_view statusText) {
+long long StatusKiB(std::string_view statusText, std::string_view field) {
   std::size_t at = 0;
   while (at < statusText.size()) {
     std::size_t end = statusText.find('\n', at);
     if (end == std::string_view::npos) end = statusText.size();
     std::string_view line = statusText.substr(at, end - at);
-    if (line.rfind("VmRSS:", 0) == 0) {
-      line.remove_prefix(6);
+    if (line.size() > field.size() && line.substr(0, field.size()) == field && line[field.size()] == ':') {
+      line.remove_prefix(field.size() + 1);
       long long kib = 0;
       return ReadNumber(line, kib) ? kib : -1;
     }
@@ -91,4 +91,14 @@ double ProcessResidentMiB(pid_t pid) {
   const long long kib =
       ResidentKiB(FileText(std::filesystem::path("/proc") / std::to_string(pid) / "status"));
   return kib < 0 ? -1.0 : static_cast<double>(kib) / 1024.0;
+}
+
+ResidentParts ProcessResidentParts(pid_t pid) {
+  const std::string status = FileText(std::filesystem::path("/proc") / std::to_string(pid) / "status");
+  const long long anon = StatusKiB(status, "RssAnon"), file = StatusKiB(status, "RssFile"),
+                  shared = StatusKiB(status, "RssShmem");
+  ResidentParts parts;
+  if (anon >= 0 && file >= 0) parts.ownMiB = static_cast<double>(anon + file) / 1024.0;
+  if (shared >= 0) parts.sharedMiB = static_cast<double>(shared) / 1024.0;
+  return parts;
 }

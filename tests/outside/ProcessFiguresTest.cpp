@@ -30,4 +30,17 @@ TEST(ProcessFigures, ResidentMemoryOfAStatusText) {
   EXPECT_EQ(ResidentKiB("Name:\tkworker\nThreads:\t1\n"), -1);  // a kernel thread has no VmRSS
 }
 
+TEST(ProcessFigures, ResidentPartsOfAStatusText) {
+  const char* status =
+      "Name:\ttavimor\nVmRSS:\t  148000 kB\nRssAnon:\t  101200 kB\nRssFile:\t   34788 kB\n"
+      "RssShmem:\t   12012 kB\nVmSwap:\t       0 kB\n";
+  const struct {
+    const char* field;
+    long long kib;
+  } cases[] = {{"VmRSS", 148000},   {"RssAnon", 101200}, {"RssFile", 34788},
+               {"RssShmem", 12012}, {"Rss", -1},  // a field's name is whole, not the start of another's
+               {"Shmem", -1},       {"VmPeak", -1}};
+  for (const auto& c : cases) EXPECT_EQ(StatusKiB(status, c.field), c.kib) << c.field;
+}
+
 }  // namespace
