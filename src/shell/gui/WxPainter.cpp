@@ -306,7 +306,7 @@ wxSize WxPainter::Extent(const wxString& text) {
 int WxPainter::FitWidth(const wxString& text) {
   const int own = Extent(text).GetWidth();
   if (!m_bFitAsScale1 || m_strFontKey.empty()) return own;
-  const wxSize one = ExtentsOf("scale 1\n" + m_strFontKey).Get(text.utf8_string(), [&] {
+  const wxSize one = ExtentsOf("scale 1\n" + m_strSurface + m_strFontKey).Get(text.utf8_string(), [&] {
     return FitDC().GetTextExtent(text);
   });
   return std::min(own, one.GetWidth());
@@ -314,7 +314,8 @@ int WxPainter::FitWidth(const wxString& text) {
 
 wxDC& WxPainter::FitDC() {
   if (!m_bFitAsScale1 || m_strFontKey.empty()) return m_dc;
-  return Scale1DC(m_dc.GetFont(), m_strFontKey);
+  // The font is this painter's, made for its surface: keyed as its extents are.
+  return Scale1DC(m_dc.GetFont(), m_strSurface + m_strFontKey);
 }
 
 void WxPainter::SetTextColour(COLORREF colour) {
