@@ -318,8 +318,8 @@ void OutsideSteps::PageWalk(int pages) {
     std::fprintf(stderr, "  the page buttons were not found on the screen\n");
     return;
   }
-  m_figures["rss_first_page_MiB"] = ProcessResidentMiB(m_pid);
   const ResidentParts first = ProcessResidentParts(m_pid);
+  m_figures["rss_first_page_MiB"] = first.totalMiB;
   int turned = 0;
   for (int i = 0; i < pages; ++i)
     turned += Watch([&] { m_input.Click(m_nextX, m_pageY); }, 20.0, 3000.0).ok ? 1 : 0;
@@ -327,11 +327,11 @@ void OutsideSteps::PageWalk(int pages) {
   Rest();
   Settle(1000.0);
   m_figures["pages_turned"] = turned;
-  m_figures["rss_walked_back_MiB"] = ProcessResidentMiB(m_pid);
-  m_figures["rss_growth_MiB"] = m_figures["rss_walked_back_MiB"] - m_figures["rss_first_page_MiB"];
+  const ResidentParts back = ProcessResidentParts(m_pid);
+  m_figures["rss_walked_back_MiB"] = back.totalMiB;
+  m_figures["rss_growth_MiB"] = back.totalMiB - first.totalMiB;
   // The growth split: the program's own pages, and the shared memory the X library sends images to the
   // X server through (cairo's pool of segments, whose pages stay once touched).
-  const ResidentParts back = ProcessResidentParts(m_pid);
   if (first.ownMiB >= 0 && back.ownMiB >= 0) m_figures["rss_growth_own_MiB"] = back.ownMiB - first.ownMiB;
   if (first.sharedMiB >= 0 && back.sharedMiB >= 0)
     m_figures["rss_growth_shared_MiB"] = back.sharedMiB - first.sharedMiB;

@@ -87,17 +87,12 @@ double ProcessCpuMs(pid_t pid) {
   return total;
 }
 
-double ProcessResidentMiB(pid_t pid) {
-  const long long kib =
-      ResidentKiB(FileText(std::filesystem::path("/proc") / std::to_string(pid) / "status"));
-  return kib < 0 ? -1.0 : static_cast<double>(kib) / 1024.0;
-}
-
 ResidentParts ProcessResidentParts(pid_t pid) {
   const std::string status = FileText(std::filesystem::path("/proc") / std::to_string(pid) / "status");
-  const long long anon = StatusKiB(status, "RssAnon"), file = StatusKiB(status, "RssFile"),
-                  shared = StatusKiB(status, "RssShmem");
+  const long long total = ResidentKiB(status), anon = StatusKiB(status, "RssAnon"),
+                  file = StatusKiB(status, "RssFile"), shared = StatusKiB(status, "RssShmem");
   ResidentParts parts;
+  if (total >= 0) parts.totalMiB = static_cast<double>(total) / 1024.0;
   if (anon >= 0 && file >= 0) parts.ownMiB = static_cast<double>(anon + file) / 1024.0;
   if (shared >= 0) parts.sharedMiB = static_cast<double>(shared) / 1024.0;
   return parts;

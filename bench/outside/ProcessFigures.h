@@ -21,13 +21,11 @@ inline long long ResidentKiB(std::string_view statusText) { return StatusKiB(sta
 /// with it, so the difference of two reads may miss a short-lived thread's share.
 double ProcessCpuMs(pid_t pid);
 
-/// The process's VmRSS in MiB, or -1.
-double ProcessResidentMiB(pid_t pid);
-
-/// The process's resident memory in MiB: its own (anonymous and file pages) and what it shares with other
-/// processes through shared memory (the X library's buffers for images sent to the X server); -1 each
-/// where the kernel does not tell.
+/// The process's resident memory in MiB: all of it (VmRSS), its own (anonymous and file pages) and what it
+/// shares with other processes through shared memory (the X library's buffers for images sent to the X
+/// server); -1 each where the kernel does not tell.
 struct ResidentParts {
+  double totalMiB = -1.0;
   double ownMiB = -1.0;
   double sharedMiB = -1.0;
 };

@@ -49,13 +49,13 @@ wxMemoryDC& Scale1DC(const wxFont& font, const std::string& strFontKey) {
 /// Lines of at most nWidth pixels, broken at spaces where a line has them, else between characters
 /// (Japanese text has no spaces); line feeds always break.
 template <class Measure>
-std::vector<wxString> WrapLines(Measure extent, const wxString& text, int nWidth) {
+std::vector<wxString> WrapLines(Measure width, const wxString& text, int nWidth) {
   std::vector<wxString> lines;
   for (const wxString& paragraph : wxSplit(text, '\n', '\0')) {
     wxString line;
     for (std::size_t i = 0; i < paragraph.length(); ++i) {
       const wxString next = line + paragraph[i];
-      if (line.empty() || extent(next).GetWidth() <= nWidth) {
+      if (line.empty() || width(next) <= nWidth) {
         line = next;
         continue;
       }
@@ -392,7 +392,7 @@ void WxPainter::TextInBox(const CRect& box, unsigned nFormat, std::string_view t
     s.Replace(wxS("\n"), wxS(" "));
     lines.push_back(s);
   } else if (nFormat & kTextWordBreak) {
-    lines = WrapLines([this](const wxString& s) { return wxSize(FitWidth(s), 0); }, Utf8(text), r.GetWidth());
+    lines = WrapLines([this](const wxString& s) { return FitWidth(s); }, Utf8(text), r.GetWidth());
     const std::size_t fit =
         std::max<std::size_t>(1, static_cast<std::size_t>(r.GetHeight() / std::max(1, lineHeight)));
     if (lines.size() > fit) {
