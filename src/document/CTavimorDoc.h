@@ -142,6 +142,9 @@ class CTavimorDoc : public DocStoredValues {
   unsigned long long Revision() const { return m_nRevision; }
   /// A change the windows show that the book does not store (the graph's reference mode).
   void MoveRevision() { ++m_nRevision; }
+  /// Moves with every layout that clears or plots the entries' graph data (a window's, a printout's): a
+  /// layout that plotted a page knows the entries still hold its plots while this has not moved since.
+  unsigned long long m_nGraphLayoutSerial = 0;
   /// Marks the book changed by the page it shows only: the page number is part of what a kept page is
   /// kept for, so the pages kept for the others stay good.
   void MarkShownPageChanged();

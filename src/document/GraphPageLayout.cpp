@@ -41,6 +41,10 @@ int GraphPageLayout::LayoutAll(CTavimorDoc& doc) {
   return pages;
 }
 
+GraphPageLayout::Plotted GraphPageLayout::PlottedNow(const CTavimorDoc& doc) {
+  return Plotted{doc.Revision(), doc.m_nGraphLayoutSerial};
+}
+
 bool GraphPageLayout::TurnPage(CTavimorDoc& doc, const CProt* pLabelShown) {
   const Key key = KeyOf(doc);
   const int rows = key.nRowsPerPage;
@@ -50,6 +54,7 @@ bool GraphPageLayout::TurnPage(CTavimorDoc& doc, const CProt* pLabelShown) {
   const std::size_t last = std::min(m_shown.size(), first + static_cast<std::size_t>(rows));
   const auto turnedTo = std::span(m_shown).subspan(std::min(first, last), last - std::min(first, last));
   ReleaseLeft(doc, pLabelShown, turnedTo);
+  ++doc.m_nGraphLayoutSerial;
   // What the whole layout does to an entry off the page, for each entry of the page left.
   CGraphREF& ref = *doc.m_pGraphREFCurrent;
   ref.m_nPageLayout = m_key.nPage;
@@ -76,7 +81,7 @@ int GraphPageLayout::Layout(CTavimorDoc& doc, const CProt* pLabelShown) {
     if (!(turned == m_key) || !TurnPage(doc, pLabelShown)) return LayoutAll(doc);
   }
   if (!m_bValid) return LayoutAll(doc);
-  PlotPage(doc);
+  if (m_plotted != PlottedNow(doc)) PlotPage(doc);
   return CurrentGraphPageCount(doc);
 }
 
@@ -117,4 +122,6 @@ void GraphPageLayout::PlotPage(CTavimorDoc& doc) {
   ref.m_nProtCountInPage = m_nProtCountInPage;
   ref.m_nLogCount = m_nLogCount;
   ref.m_nPageLayout = m_nPageLayout;
+  ++doc.m_nGraphLayoutSerial;
+  m_plotted = PlottedNow(doc);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The pagination of the graph window kept between its paints. Every paint must clear and plot the
-// entries of the page it shows, but which entries those are changes only with the book, the graph type,
-// the page or the rows a page holds: a paint after such a change lays out the whole book, the others
-// clear and plot only the entries of the page, leaving every entry as the whole layout would.
+// The pagination of the graph window kept between its paints. Every paint must find the entries of the
+// page it shows cleared and plotted, but which entries those are changes only with the book, the graph
+// type, the page or the rows a page holds: a paint after such a change lays out the whole book, the others
+// clear and plot only the entries of the page, leaving every entry as the whole layout would; a paint that
+// finds the page plotted by this layout, with nothing marked or laid out since (a hover's repaint), draws
+// the plots as they are.
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -52,6 +55,14 @@ class GraphPageLayout {
   std::vector<std::size_t> m_entries;
   std::vector<std::size_t> m_shown;  ///< every entry of the graph type, oldest first
   std::vector<std::size_t> m_held;   ///< entries off the page that may still hold plot objects
+  /// The book's revision and layout serial when PlotPage last plotted the page, or none since a layout.
+  struct Plotted {
+    unsigned long long nRevision = 0;
+    unsigned long long nSerial = 0;
+    friend bool operator==(const Plotted&, const Plotted&) = default;
+  };
+  static Plotted PlottedNow(const CTavimorDoc& doc);
+  std::optional<Plotted> m_plotted;
   // The layout counters of the settings as the whole layout left them.
   int m_nProtCountInPage = 0;
   int m_nLogCount = 0;

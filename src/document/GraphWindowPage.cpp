@@ -18,6 +18,7 @@ const char kBadGraphType[] = "Bad  code nGraphTypeCurrent :CTavimorScrollView::D
 int LayoutEntries(CTavimorDoc& doc, int nPage) {
   CGraphREF& ref = *doc.m_pGraphREFCurrent;
   CGraph& graph = *doc.m_pGraph;
+  ++doc.m_nGraphLayoutSerial;
   ref.m_nProtCountInPage = 0;
   ref.m_nLogCount = 0;
   ref.m_nPageLayout = 1;

@@ -45,6 +45,10 @@ void AddEntryPlots(std::vector<GraphInvalidation>& out, const CLog* log) {
   }
 }
 
+// With the plots shown and the entries' details not, the entry under the pointer shows its details in
+// place of its plot.
+bool PlotsGiveWay(const CGraphREF& ref) { return ref.m_bProtHyouji == 1 && ref.m_bLogTextHyouji != 1; }
+
 // Only the hovered plot object is drawn differently (its marker's pen and its label): its two rectangles.
 void AddEntryPoint(std::vector<GraphInvalidation>& out, const CLog* log, int nProt) {
   if (!log || nProt < 1 || nProt > CLog::kGraphProtCount) return;
@@ -127,7 +131,7 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
   if (!bLeftCaptured) {
     CLog* found = HitTestLogProt(doc, hover, point, pEntries);
     if (found != hover.m_pLogHoverDate) {
-      const bool bPlotsGiveWay = ref.m_bProtHyouji == 1 && ref.m_bLogTextHyouji != 1;
+      const bool bPlotsGiveWay = PlotsGiveWay(ref);
       for (const CLog* log : {hover.m_pLogHoverDate, found}) {
         AddEntryTexts(out, log);
         if (bPlotsGiveWay) AddEntryPlots(out, log);
@@ -155,6 +159,17 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
     }
   }
   return out;
+}
+
+std::vector<CRect> HoveredEntryRects(const CTavimorDoc& doc, const GraphHoverState& hover) {
+  std::vector<GraphInvalidation> parts;
+  const CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  AddEntryTexts(parts, hover.m_pLogHoverDate);
+  if (PlotsGiveWay(ref)) AddEntryPlots(parts, hover.m_pLogHoverDate);
+  AddEntryPoint(parts, hover.m_pLogHoverProt, hover.m_nHoverProtNo);
+  std::vector<CRect> rects;
+  for (const GraphInvalidation& part : parts) rects.push_back(part.rect);
+  return rects;
 }
 
 GraphHoverState AxisHighlightOf(const GraphHoverState& hover) {

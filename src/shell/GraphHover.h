@@ -38,6 +38,10 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
                                                bool bLeftCaptured = false,
                                                GraphHitEntries pEntries = nullptr);
 
+/// The page rectangles that the entries under the pointer show otherwise than a page without them: what
+/// a page kept without them is drawn over with.
+std::vector<CRect> HoveredEntryRects(const CTavimorDoc& doc, const GraphHoverState& hover);
+
 /// The axis highlight alone: what a page shows alike whichever entries are under the pointer.
 GraphHoverState AxisHighlightOf(const GraphHoverState& hover);
 /// Forgets the entry, plot point and label under the pointer and keeps the axis highlight: after a turn,

@@ -212,6 +212,43 @@ TEST_F(GraphWindowTest, HoverClickAndTheMenusOfTabsAndAxes) {
   EXPECT_EQ(view->Hover().m_pLogHoverDate, nullptr);
 }
 
+// The page is kept without the entries under the pointer, which each paint draws over its copy: hovered, the
+// window shows what a fresh paint of the whole page shows; left, the page as it was.
+TEST_F(GraphWindowTest, TheEntryUnderThePointerIsDrawnOverTheKeptPageAndGoesWithIt) {
+  Command(ID_GRAPH_TYPE_KYUUYU);
+  Doc().m_pGraphREFCurrent->m_bLogTextHyouji = 0;  // hovering then shows the entry's texts for its plots
+  view->GetFrame()->Raise();
+  Paint();
+  RunMainLoop(300);
+  CLog* entry = EntryOnPage();
+  ASSERT_NE(entry, nullptr);
+  CRect marker;
+  for (int k = 1; k <= CLog::kGraphProtCount && marker.Width() == 0; ++k) marker = entry->GetRectGraphProt(k);
+  ASSERT_NE(marker.Width(), 0);
+  const wxPoint offThePage(view->Canvas()->GetClientSize().x - 5, 5);
+  view->MouseMove(offThePage);
+  RunMainLoop(100);
+  const std::vector<unsigned char> plain = DrawnPixels(view->Canvas());
+  const struct {
+    const char* what;
+    CRect rect;
+  } hovers[] = {{"a date label", entry->GetRectGraphLogDate()}, {"a plot point", marker}};
+  for (const auto& hover : hovers) {
+    view->MouseMove(At(Centre(hover.rect)));
+    RunMainLoop(100);
+    ASSERT_TRUE(view->Hover().m_pLogHoverDate == entry || view->Hover().m_pLogHoverProt == entry)
+        << hover.what;
+    const std::vector<unsigned char> hovered = DrawnPixels(view->Canvas());
+    EXPECT_TRUE(hovered != plain) << hover.what << ": nothing shown for the entry under the pointer";
+    Paint();
+    EXPECT_TRUE(hovered == DrawnPixels(view->Canvas())) << hover.what << ": not what a fresh paint shows";
+    view->MouseMove(offThePage);
+    RunMainLoop(100);
+    EXPECT_TRUE(DrawnPixels(view->Canvas()) == plain)
+        << hover.what << ": the page did not come back as it was";
+  }
+}
+
 TEST_F(GraphWindowTest, WithThePointerRestingOnAPlotPointTheWindowStaysIdle) {
   Command(ID_GRAPH_TYPE_KYUUYU);
   view->GetFrame()->Raise();
@@ -412,6 +449,10 @@ TEST_F(GraphWindowTest, PagesAreDrawnAheadOnceThePointerRestsOrTheUserPages) {
   Send(ID_GRAPH_PAGE_PREV);
   RunMainLoop(100);
   EXPECT_TRUE(canvas->KeepsPage(nPages - 2)) << "paging back, the page before was not drawn ahead";
+  // From the last page with nothing kept: the page left is kept for a turn back, and with three pages
+  // the page before the last, kept as the page left or drawn ahead, is page 2.
+  Command(ID_GRAPH_PAGE_LAST);
+  canvas->Refresh();
   Command(ID_GRAPH_PAGE_FIRST);
   RunMainLoop(100);
   EXPECT_FALSE(canvas->KeepsPage(2)) << "a page was drawn ahead straight after a jump";

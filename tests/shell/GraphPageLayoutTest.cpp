@@ -99,6 +99,59 @@ TEST_F(GraphWindowTest, ARepaintLeavesTheEntriesOffThePageAlone) {
   EXPECT_EQ(offPage.m_nGraphPageIndex, 1);
 }
 
+// A paint that finds the page plotted by the window's layout, with the book unchanged and no other layout
+// since, draws the plots as they are (a hover's repaint costs its strip, not the page's plotting); anything
+// that may have moved them plots the page again.
+TEST_F(GraphWindowTest, ARepaintWithNothingChangedSinceDrawsThePlotsAsTheyAre) {
+  auto doc = Book(300);
+  GraphPageLayout layout;
+  GraphHoverState hover;
+  Page(*doc) = 2;
+  PaintWith(*doc, hover, &layout);
+  const std::vector<std::string> plotted = PaintWith(*doc, hover, &layout);
+  EXPECT_EQ(PaintWith(*doc, hover, &layout), plotted) << "a repaint of the plots as they are";
+  CLog& onPage = *doc->m_LogList[layout.Entries()[4]];
+  const int row = onPage.m_nGraphPageIndex;
+  ASSERT_EQ(row, 5);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool bPlotsAgain;
+  } cases[] = {
+      {"nothing", [] {}, false},
+      {"an entry under the pointer", [&] { hover.m_pLogHoverDate = &onPage; }, false},
+      {"the book marked changed", [&] { doc->SetModifiedFlag(); }, true},
+      {"the book laid out by another (a printout)",
+       [&] {
+         GraphHoverState none;
+         PaintWith(*doc, none, nullptr);
+       },
+       true},
+      {"a turn and back",
+       [&] {
+         ++Page(*doc);
+         PaintWith(*doc, hover, &layout);
+         --Page(*doc);
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    hover.Clear();
+    PaintWith(*doc, hover, &layout);
+    // A mark on an entry of the page: the page's plotting puts its row back.
+    onPage.m_nGraphPageIndex = 77;
+    c.change();
+    PaintWith(*doc, hover, &layout);
+    EXPECT_EQ(onPage.m_nGraphPageIndex, c.bPlotsAgain ? row : 77) << c.what;
+    onPage.m_nGraphPageIndex = row;
+  }
+  // Drawn as they are, the plots and the entry under the pointer are what the whole layout draws.
+  hover.m_pLogHoverDate = &onPage;
+  PaintWith(*doc, hover, &layout);
+  const std::vector<std::string> kept = PaintWith(*doc, hover, &layout);
+  EXPECT_EQ(kept, PaintWith(*doc, hover, nullptr));
+}
+
 // Entries holding their nine plot objects.
 std::size_t EntriesHoldingPlots(const CTavimorDoc& doc) {
   std::size_t n = 0;

@@ -52,6 +52,10 @@ void CChildFrame::UpdateCaption(const std::string& strDocTitle, int nDocumentFra
   CTavimorApp::Get().UpdateMainCaption();
 }
 
+wxVisualAttributes CChildFrame::GetDefaultAttributes() const {
+  return m_attributes.Get([this] { return wxDocMDIChildFrame::GetDefaultAttributes(); });
+}
+
 void CChildFrame::OnActivate(wxActivateEvent& event) {
   event.Skip();
   if (!event.GetActive()) return;

@@ -155,6 +155,11 @@ void CMainFrame::CreateToolbars() {
       }
     }
     bar->Realize();
+    // wx's toolbar asks for its buttons' states with every idle pass, whatever wx's updates allow: only
+    // when they do (not after nothing but the pointer's moves).
+    bar->Bind(wxEVT_IDLE, [bar](wxIdleEvent& event) {
+      if (wxUpdateUIEvent::CanUpdate(bar)) event.Skip();
+    });
     m_aui.AddPane(bar, wxAuiPaneInfo()
                            .Name(wxString::FromUTF8(kPaneNames[i]))
                            .ToolbarPane()
@@ -423,12 +428,7 @@ bool CMainFrame::MenuBarSwapped() {
 }
 
 wxVisualAttributes CMainFrame::GetDefaultAttributes() const {
-  std::string theme = gtk_parts::ThemeKey();
-  if (theme != m_strAttributesTheme || !m_attributes.font.IsOk()) {
-    m_attributes = wxDocMDIParentFrame::GetDefaultAttributes();
-    m_strAttributesTheme = std::move(theme);
-  }
-  return m_attributes;
+  return m_attributes.Get([this] { return wxDocMDIParentFrame::GetDefaultAttributes(); });
 }
 
 void CMainFrame::BringBarsUpToDateBeforeNextFrame() {

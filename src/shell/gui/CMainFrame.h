@@ -11,6 +11,7 @@
 #include "shell/gui/CommandRouting.h"
 #include "widgets/ToolbarLayout.h"
 #include "widgets/WindowPlacement.h"
+#include "widgets/gui/ThemeKeptAttributes.h"
 
 class wxAuiToolBar;
 
@@ -84,10 +85,9 @@ class CMainFrame : public wxDocMDIParentFrame {
   wxString m_strTextBeforeMenu;  ///< what the message pane held before
   bool m_bCaptionPending = false;
   bool m_bBarFitPending = false;
-  bool m_bBarsDue = false;                   ///< the bars are to be brought up to date before the next frame
-  mutable wxVisualAttributes m_attributes;   ///< GetDefaultAttributes() for the theme m_strAttributesTheme
-  mutable std::string m_strAttributesTheme;  ///< the theme key m_attributes was taken for
-  ToolbarLayout m_barLayout;                 ///< the bars' layout the user made and its last fit
+  bool m_bBarsDue = false;           ///< the bars are to be brought up to date before the next frame
+  ThemeKeptAttributes m_attributes;  ///< GetDefaultAttributes()
+  ToolbarLayout m_barLayout;         ///< the bars' layout the user made and its last fit
 
   wxDECLARE_EVENT_TABLE();
 };

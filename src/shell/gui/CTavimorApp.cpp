@@ -221,6 +221,15 @@ void CTavimorApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functo
   wxApp::CallEventHandler(handler, functor, event);
 }
 
+int CTavimorApp::FilterEvent(wxEvent& event) {
+  m_idleGate.Saw(event);
+  return Event_Skip;
+}
+
+bool CTavimorApp::ProcessIdle() {
+  return m_idleGate.Run([this] { return wxApp::ProcessIdle(); });
+}
+
 int CTavimorApp::OnRun() {
   if (m_bEndAtOnce) return 0;
   return wxApp::OnRun();

@@ -9,6 +9,7 @@
 
 #include "shell/ForwardedOpens.h"
 #include "shell/gui/CommandRouting.h"
+#include "shell/gui/IdleUpdateGate.h"
 #include "shell/gui/ModalDialogCounter.h"
 
 class CMainFrame;
@@ -36,6 +37,10 @@ class CTavimorApp : public wxApp {
   /// Every menu command or button is one user action, and so is every close of a window (by the window
   /// manager, a tab's close, a logout): a fault it meets is told once.
   void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
+  /// Every event passes here first: the idle gate learns whether it may change what commands allow.
+  int FilterEvent(wxEvent& event) override;
+  /// An idle pass after nothing but the pointer's moves leaves the menus and toolbars as they are.
+  bool ProcessIdle() override;
 
   wxDocTemplate* ListTemplate() const { return m_listTemplate; }
   wxDocTemplate* GraphTemplate() const { return m_graphTemplate; }
@@ -113,6 +118,7 @@ class CTavimorApp : public wxApp {
   int m_nUntitledCount = 0;         ///< new books made in this run
   bool m_bTestSeams = false;        ///< a second start that has handed over its files
   std::string m_mimeTypeWrittenIn;  ///< the data folder given the file type's description at this start
+  IdleUpdateGate m_idleGate;
 
   wxDECLARE_EVENT_TABLE();
 };

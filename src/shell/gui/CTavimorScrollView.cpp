@@ -33,6 +33,7 @@
 #include "shell/gui/GraphPrintout.h"
 #include "shell/gui/TavimorDocument.h"
 #include "shell/gui/WxPainter.h"
+#include "widgets/gui/ThemeKeptAttributes.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorScrollView, wxView);
 
@@ -69,7 +70,8 @@ wxEND_EVENT_TABLE()
 bool CTavimorScrollView::OnCreate(wxDocument* doc, long flags) {
   if (!wxView::OnCreate(doc, flags)) return false;
   auto* frame = new CChildFrame(doc, this, CTavimorApp::Get().MainFrame(), "101");
-  auto* panel = new wxPanel(frame);
+  // Painted under the graph with each of its paints (a hover's among them).
+  auto* panel = new ThemeKeptWindow<wxPanel>(frame);
   m_canvas = new GraphCanvas(panel, this);
   m_statusBar = CreateDocumentStatusBar(panel);
   auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -137,6 +139,23 @@ void CTavimorScrollView::OnDraw(wxDC* dc) {
   PaintGraphPage(document->Doc(), painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
 }
 
+void CTavimorScrollView::DrawWithoutHoveredEntries(wxDC& dc) {
+  TavimorDocument* document = Document();
+  if (!document) return;
+  m_dShownScale = Scale();
+  WxPainter painter(dc, m_dShownScale);
+  GraphHoverState axis = AxisHighlightOf(m_hover);
+  PaintGraphPage(document->Doc(), painter, axis, COleDateTime::GetCurrentTime(), m_layout);
+}
+
+wxRegion CTavimorScrollView::HoveredEntriesRegion() const {
+  wxRegion region;
+  TavimorDocument* document = Document();
+  if (!document) return region;
+  for (const CRect& rect : HoveredEntryRects(document->Doc(), m_hover)) region.Union(ClientRectOf(rect));
+  return region;
+}
+
 bool CTavimorScrollView::DrawAhead() {
   TavimorDocument* document = Document();
   if (!document) return false;
@@ -198,21 +217,15 @@ wxPrintout* CTavimorScrollView::OnCreatePrintout() {
   return document ? new GraphPrintout(document->Doc()) : nullptr;
 }
 
+wxRect CTavimorScrollView::ClientRectOf(const CRect& page) const {
+  const wxPoint a = ToClient({page.left, page.top});
+  const wxPoint b = ToClient({page.right, page.bottom});
+  wxRect r(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)), wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+  return r.Inflate(static_cast<int>(ShownScale()) + 1);
+}
+
 void CTavimorScrollView::Invalidate(const std::vector<GraphInvalidation>& rects) {
-  if (rects.empty()) return;
-  const double scale = ShownScale();
-  const auto toClient = [this, scale](CPoint page) {
-    return m_canvas->CalcScrolledPosition(
-        wxPoint(static_cast<int>(page.x * scale), static_cast<int>(-page.y * scale)));
-  };
-  for (const GraphInvalidation& inv : rects) {
-    const wxPoint a = toClient({inv.rect.left, inv.rect.top});
-    const wxPoint b = toClient({inv.rect.right, inv.rect.bottom});
-    wxRect r(wxPoint(std::min(a.x, b.x), std::min(a.y, b.y)),
-             wxPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
-    r.Inflate(static_cast<int>(scale) + 1);
-    m_canvas->RefreshRect(r, inv.bErase);
-  }
+  for (const GraphInvalidation& inv : rects) m_canvas->RefreshRect(ClientRectOf(inv.rect), inv.bErase);
 }
 
 void CTavimorScrollView::MouseMove(wxPoint client) {
@@ -305,7 +318,6 @@ void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   const bool turn = IsGraphPageCommand(nCommand) && type == doc.m_nGraphTypeCurrent;
   if (!turn) m_layout.Invalidate();
   if (after & kGraphAfterScroll) SetScrollSizes();
-  const GraphHoverState left = m_hover;
   if (after & kGraphAfterRepaint) {
     // What was under the pointer has moved or left the page: the page is shown without it, and the
     // pointer hovers again once the page is laid out.
@@ -313,7 +325,7 @@ void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
     m_bHoverAgain = true;
   }
   if (turn && (after & kGraphAfterRepaint)) {
-    m_canvas->TurnPage(from, left, CurrentGraphPage(doc), m_hover, [&](wxDC& dc) {
+    m_canvas->TurnPage(from, CurrentGraphPage(doc), m_hover, [&](wxDC& dc) {
       m_dShownScale = Scale();
       WxPainter painter(dc, m_dShownScale);
       MeasureGraphPage(doc, painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);

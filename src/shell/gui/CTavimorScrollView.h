@@ -23,6 +23,10 @@ class CTavimorScrollView : public wxView {
  public:
   bool OnCreate(wxDocument* doc, long flags) override;
   void OnDraw(wxDC* dc) override;
+  /// Draws the page as a page kept for the window shows it: without the entries under the pointer.
+  void DrawWithoutHoveredEntries(wxDC& dc);
+  /// The client pixels the entries under the pointer show otherwise than a page without them.
+  wxRegion HoveredEntriesRegion() const;
   /// Any change of the book: the pointer's entries and axis are forgotten, then the whole window repaints.
   void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
   bool OnClose(bool deleteWindow = true) override;
@@ -72,6 +76,8 @@ class CTavimorScrollView : public wxView {
 
  private:
   void Invalidate(const std::vector<GraphInvalidation>& rects);
+  /// The client pixels a page rectangle covers, a pixel of the pen's reach around.
+  wxRect ClientRectOf(const CRect& page) const;
   void OnGraphCommand(wxCommandEvent& event);
   void OnUpdateGraphCommand(wxUpdateUIEvent& event);
   void OnGraphOption(wxCommandEvent& event);

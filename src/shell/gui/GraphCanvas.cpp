@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/cursor.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 
 #include <algorithm>
 #include <utility>
@@ -47,10 +48,14 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   });
   Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
     RestAgain();
-    // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights.
-    if (!e.ButtonIsDown(wxMOUSE_BTN_ANY) && !e.ShiftDown() && !e.ControlDown())
-      m_view->MouseMove(e.GetPosition());
-    e.Skip();
+    // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights. A bare move ends here:
+    // passed on, wx asks the X server where the page lies on the screen to look for its pointer (a round
+    // trip each move), and the page has its own.
+    if (e.ButtonIsDown(wxMOUSE_BTN_ANY) || e.ShiftDown() || e.ControlDown()) {
+      e.Skip();
+      return;
+    }
+    m_view->MouseMove(e.GetPosition());
   });
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
     if (!e.ShiftDown() && !e.ControlDown() && !e.MiddleIsDown() && !e.RightIsDown())
@@ -64,6 +69,10 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   });
 }
 
+wxVisualAttributes GraphCanvas::GetDefaultAttributes() const {
+  return m_attributes.Get([this] { return wxScrolledCanvas::GetDefaultAttributes(); });
+}
+
 CSize GraphCanvas::PageSize() const {
   const wxSize client = GetClientSize(), page = GetVirtualSize();
   return {std::max(client.x, page.x), std::max(client.y, page.y)};
@@ -75,21 +84,29 @@ GraphPageKey GraphCanvas::KeyFor(const GraphHoverState& hover) const {
   return key;
 }
 
+void GraphCanvas::DrawWhite(wxDC& dc, const wxRect& area) {
+  dc.SetPen(*wxTRANSPARENT_PEN);
+  dc.SetBrush(*wxWHITE_BRUSH);
+  dc.DrawRectangle(area);
+}
+
 void GraphCanvas::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   DoPrepareDC(dc);
   const wxRect box = GetUpdateRegion().GetBox();
   const wxRect area(CalcUnscrolledPosition(box.GetPosition()), box.GetSize());
-  const auto draw = [this](wxDC& target) { m_view->OnDraw(&target); };
   // A page too big to keep is drawn straight onto the window.
   if (GraphPageBitmap* page = m_pages.Show(KeyFor(m_view->Hover()), PageSize(), GetContentScaleFactor())) {
-    page->Draw(area, draw);
+    // The page is kept as every page is, without the entries under the pointer, which are drawn over its
+    // copy: the pointer leaving an entry shows the kept page again, a copy.
+    page->Draw(area, [this](wxDC& target) { m_view->DrawWithoutHoveredEntries(target); });
     page->CopyTo(dc, area);
+    wxRegion hovered = m_view->HoveredEntriesRegion();
+    hovered.Intersect(GetUpdateRegion());
+    if (!hovered.IsEmpty()) DrawHoveredEntries(dc, hovered);
   } else {
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(*wxWHITE_BRUSH);
-    dc.DrawRectangle(area);
-    draw(dc);
+    DrawWhite(dc, area);
+    m_view->OnDraw(&dc);
   }
   m_view->RefreshStatus();
   m_bPaintDue = false;
@@ -98,6 +115,25 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
     m_rest.StartOnce(kPagingMs);
   else
     RestAgain();
+}
+
+void GraphCanvas::DrawHoveredEntries(wxDC& dc, const wxRegion& hovered) {
+  // Drawn into a bitmap as the kept page is, then copied over it: drawn on the window itself, lines and
+  // markers came out a shade apart from the page's own.
+  const wxRect box = hovered.GetBox();
+  const wxPoint at = CalcUnscrolledPosition(box.GetPosition());
+  wxBitmap strip;
+  strip.CreateWithDIPSize(box.GetSize(), GetContentScaleFactor(), 24);
+  wxMemoryDC stripDC(strip);
+  stripDC.SetDeviceOrigin(-at.x, -at.y);
+  wxRegion clip = hovered;
+  clip.Offset(-box.x, -box.y);
+  stripDC.SetDeviceClippingRegion(clip);
+  DrawWhite(stripDC, wxRect(at, box.GetSize()));
+  m_view->OnDraw(&stripDC);
+  dc.SetDeviceClippingRegion(hovered);
+  dc.Blit(at, box.GetSize(), &stripDC, at);
+  dc.DestroyClippingRegion();
 }
 
 void GraphCanvas::RestAgain() { m_rest.StartOnce(kRestMs); }
@@ -123,23 +159,21 @@ void GraphCanvas::ScrollWindow(int dx, int dy, const wxRect* rect) {
 }
 
 void GraphCanvas::Refresh(bool eraseBackground, const wxRect* rect) {
-  // A part of the page is a hover's highlights, which the pages drawn ahead do not show; the whole page
-  // is a change of what every page shows.
+  // A part of the page is a hover's highlights, which no kept page shows; the whole page is a change of
+  // what every page shows.
   if (!rect) {
     m_pages.ForgetAll();
     m_nPaging = 0;
-  } else if (GraphPageBitmap* page = m_pages.ShownPage()) {
-    page->MarkStale(wxRect(CalcUnscrolledPosition(rect->GetPosition()), rect->GetSize()));
   }
   m_bPaintDue = true;
   wxScrolledCanvas::Refresh(eraseBackground, rect);
 }
 
-void GraphCanvas::TurnPage(int nFrom, const GraphHoverState& left, int nTo, const GraphHoverState& hover,
+void GraphCanvas::TurnPage(int nFrom, int nTo, const GraphHoverState& hover,
                            const std::function<void(wxDC&)>& measure) {
-  // The page left is kept only as drawn without an entry under the pointer, as pages are drawn ahead.
-  if (GraphPageBitmap* shown = m_pages.Turn(nFrom, left == AxisHighlightOf(left), nTo, KeyFor(hover),
-                                            PageSize(), GetContentScaleFactor()))
+  // The page left is kept as drawn, without the entries under the pointer as every page is.
+  if (GraphPageBitmap* shown =
+          m_pages.Turn(nFrom, true, nTo, KeyFor(hover), PageSize(), GetContentScaleFactor()))
     shown->Measure(measure);
   m_nPaging = nTo - nFrom == 1 || nTo - nFrom == -1 ? nTo - nFrom : 0;
   m_bPaintDue = true;

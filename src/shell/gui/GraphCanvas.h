@@ -10,6 +10,7 @@
 #include "document/GraphWindowPage.h"
 #include "shell/GraphPageCache.h"
 #include "shell/gui/GraphPageBitmap.h"
+#include "widgets/gui/ThemeKeptAttributes.h"
 
 class CTavimorScrollView;
 
@@ -22,11 +23,10 @@ class GraphCanvas : public wxScrolledCanvas {
   void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
   /// A scroll moves the page under the pointer, which then hovers again.
   void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
-  /// A page turn: the page left, drawn with the highlights `left`, is kept for a turn back; the page nTo,
-  /// when it was drawn ahead with the axis highlight of `hover`, is shown as drawn and `measure` lays it
-  /// out for the pointer, else it is drawn. Pages drawn ahead show no entry under the pointer.
-  void TurnPage(int nFrom, const GraphHoverState& left, int nTo, const GraphHoverState& hover,
-                const std::function<void(wxDC&)>& measure);
+  /// A page turn: the page left is kept for a turn back; the page nTo, when it was drawn ahead with the
+  /// axis highlight of `hover`, is shown as drawn and `measure` lays it out for the pointer, else it is
+  /// drawn. No kept page shows the entries under the pointer: each paint draws them over its copy.
+  void TurnPage(int nFrom, int nTo, const GraphHoverState& hover, const std::function<void(wxDC&)>& measure);
   /// The page to draw ahead of nShown (of nPages) under the axis highlight of `hover`, or 0. Straight
   /// after a turn by one page, only the next page the same way.
   int PageAheadWanted(int nShown, int nPages, const GraphHoverState& hover) const;
@@ -35,6 +35,8 @@ class GraphCanvas : public wxScrolledCanvas {
   bool DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw);
   /// Whether page nPage is kept drawn for a turn to it (drawn ahead, or the page left).
   bool KeepsPage(int nPage) const { return m_pages.Holds(nPage); }
+  /// wx's, kept for the theme it came from: wx asks GTK's theme for them with every paint (each hover's).
+  wxVisualAttributes GetDefaultAttributes() const override;
 
  private:
   /// The page's size in window pixels: it fills the window when the window is the bigger.
@@ -42,6 +44,10 @@ class GraphCanvas : public wxScrolledCanvas {
   /// What the pages are drawn from now, under the axis highlight of `hover`.
   GraphPageKey KeyFor(const GraphHoverState& hover) const;
   void OnPaint(wxPaintEvent& event);
+  static void DrawWhite(wxDC& dc, const wxRect& area);
+  /// Draws the entries under the pointer over the copy of the kept page, in the part of the window
+  /// `hovered` (client pixels) they show otherwise.
+  void DrawHoveredEntries(wxDC& dc, const wxRegion& hovered);
   /// The page shown was painted, or the pointer moved: the pages ahead wait for a rest from now.
   void RestAgain();
   /// The page is on the screen and the pointer has rested: one page is drawn ahead, then the next after
@@ -59,4 +65,5 @@ class GraphCanvas : public wxScrolledCanvas {
   /// Runs once, when the user has let the page be for a while: drawing ahead while the user turns pages
   /// or moves the pointer would only add its cost to theirs.
   wxTimer m_rest;
+  ThemeKeptAttributes m_attributes;
 };

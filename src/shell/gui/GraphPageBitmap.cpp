@@ -33,10 +33,6 @@ GraphPageBitmap GraphPageBitmap::Made(CSize size, double scale) {
   return page;
 }
 
-void GraphPageBitmap::MarkStale(const wxRect& rect) {
-  if (!m_bAllStale) m_stale.Union(rect);
-}
-
 void GraphPageBitmap::Draw(const wxRect& area, const std::function<void(wxDC&)>& draw) {
   if (m_bAllStale) {
     m_stale = wxRegion(wxRect(0, 0, m_size.cx, m_size.cy));

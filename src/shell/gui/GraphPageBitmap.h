@@ -27,8 +27,6 @@ class GraphPageBitmap {
   double Scale() const { return m_dScale; }
 
   void MarkAllStale() { m_bAllStale = true; }
-  /// Marks a rectangle of the page (unscrolled window pixels) stale.
-  void MarkStale(const wxRect& rect);
   /// Draws the stale parts of `area` (unscrolled window pixels) with `draw` into the pixels: only what
   /// the window shows, the rest when a scroll brings it into view.
   void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw);
