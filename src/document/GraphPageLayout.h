@@ -55,7 +55,8 @@ class GraphPageLayout {
   std::vector<std::size_t> m_entries;
   std::vector<std::size_t> m_shown;  ///< every entry of the graph type, oldest first
   std::vector<std::size_t> m_held;   ///< entries off the page that may still hold plot objects
-  /// The book's revision and layout serial when PlotPage last plotted the page, or none since a layout.
+  /// The book's revision and layout serial when PlotPage last plotted the page (none before the first):
+  /// the page is plotted again once either has moved.
   struct Plotted {
     unsigned long long nRevision = 0;
     unsigned long long nSerial = 0;
