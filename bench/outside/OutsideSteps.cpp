@@ -162,11 +162,13 @@ bool OutsideSteps::FindPageButtons() {
   const Box toolbars{0, 0, m_grab.Width() - 1, m_toolbarBottom};
   const auto buttons = FindColourBlobs(m_grab.View(), kPageButtons, 6, S(8), S(3), toolbars);
   if (buttons.size() != 2 && buttons.size() != 4) return false;
+  // On the first page 1頁 and 前頁 are greyed, and only 次頁 and 最後 are found.
   const Box& next = buttons[buttons.size() - 2];
   const int step = buttons.back().CentreX() - next.CentreX();
   m_nextX = next.CentreX();
-  m_firstX = m_nextX - 2 * step;
+  m_firstX = buttons.size() == 4 ? buttons.front().CentreX() : m_nextX - 2 * step;
   m_pageY = next.CentreY();
+  m_bFirstPageButtons = buttons.size() == 4;
   return true;
 }
 
@@ -323,9 +325,23 @@ void OutsideSteps::PageWalk(int pages) {
   int turned = 0;
   for (int i = 0; i < pages; ++i)
     turned += Watch([&] { m_input.Click(m_nextX, m_pageY); }, 20.0, 3000.0).ok ? 1 : 0;
-  m_input.Click(m_firstX, m_pageY);
+  // Back by 1頁, found again now that it is not greyed.
+  Rest();
+  if (!FindPageButtons() || !m_bFirstPageButtons) {
+    std::fprintf(stderr, "  1頁 was not found on the screen after the walk\n");
+    return;
+  }
+  // The pointer stays on the button until the first page is on the screen: moved off at once, the
+  // release can come to the toolbar away from the button, and the click does nothing.
+  m_input.MoveTo(m_firstX, m_pageY);
+  SleepMs(60);
+  Watch([&] { m_input.Click(m_firstX, m_pageY); }, 300.0, 5000.0);
   Rest();
   Settle(1000.0);
+  if (!FindPageButtons() || m_bFirstPageButtons) {
+    std::fprintf(stderr, "  the walk did not come back to the first page\n");
+    return;
+  }
   m_figures["pages_turned"] = turned;
   const ResidentParts back = ProcessResidentParts(m_pid);
   m_figures["rss_walked_back_MiB"] = back.totalMiB;

@@ -59,6 +59,7 @@ class OutsideSteps {
   int m_tabY = 0, m_listTabX = 0, m_graphTabX = 0;
   int m_tabsBottom = 0;
   int m_nextX = 0, m_firstX = 0, m_pageY = 0;
+  bool m_bFirstPageButtons = false;  ///< 1頁 and 前頁 were found, not greyed
   std::map<std::string, std::vector<double>> m_frames;
   std::map<std::string, std::vector<double>> m_cpu;
   std::map<std::string, double> m_figures;
