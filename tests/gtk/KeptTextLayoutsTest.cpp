@@ -53,6 +53,40 @@ TEST_F(KeptTextLayoutsTest, TextsOfTheLastTwoGenerationsStayAndDroppedOnesAreMad
   EXPECT_STREQ(pango_layout_get_text(static_cast<PangoLayout*>(store.LayoutOf(cr, key, font, "h"))), "h");
 }
 
+// Drawing a kept text again on the same kind of target lays nothing out again; a target that lays texts
+// out otherwise (another transform but for a move, other font options) lays them out again for it.
+TEST_F(KeptTextLayoutsTest, ATextIsLaidOutAgainOnlyForATargetThatLaysItOutOtherwise) {
+  const auto hintsOff = [](cairo_t* target) {
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_set_font_options(target, options);
+    cairo_font_options_destroy(options);
+  };
+  struct Case {
+    const char* what;
+    void (*change)(cairo_t*);
+    bool bLaidOutAgain;
+  };
+  const Case cases[] = {
+      {"the same context", [](cairo_t*) {}, false},
+      {"moved", [](cairo_t* target) { cairo_translate(target, 30, 7); }, false},
+      {"scaled", [](cairo_t* target) { cairo_scale(target, 2, 2); }, true},
+      {"other font options", +hintsOff, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    KeptTextLayouts store(10);
+    auto* layout = static_cast<PangoLayout*>(store.LayoutOf(cr, key, font, "給油 12,345 km"));
+    const guint serial = pango_layout_get_serial(layout);
+    cairo_save(cr);
+    c.change(cr);
+    EXPECT_EQ(store.LayoutOf(cr, key, font, "給油 12,345 km"), layout);
+    EXPECT_EQ(pango_layout_get_serial(layout) != serial, c.bLaidOutAgain);
+    cairo_restore(cr);
+  }
+}
+
 // The desktop's text scale changed while the program runs (GDK_DPI_SCALE at start-up is the same path):
 // texts are laid out again at the new resolution, as wx measures them there.
 TEST_F(KeptTextLayoutsTest, AChangeOfTheScreensResolutionLaysTheTextsOutAgain) {

@@ -50,6 +50,10 @@ void KeptTextLayouts::Release() {
   if (m_context) g_object_unref(m_context);
   m_context = nullptr;
   m_strScreen.clear();
+  m_bFollowing = false;
+  if (m_drawOptions) cairo_font_options_destroy(static_cast<cairo_font_options_t*>(m_drawOptions));
+  if (m_surfaceOptions) cairo_font_options_destroy(static_cast<cairo_font_options_t*>(m_surfaceOptions));
+  m_drawOptions = m_surfaceOptions = nullptr;
 }
 
 void KeptTextLayouts::ReleaseAll() {
@@ -75,7 +79,7 @@ void* KeptTextLayouts::LayoutOf(void* cr, const std::string& strFontKey, const w
   // Layouts hold no target: the cairo context they were made for may be gone; each use brings the
   // store's context up to date with the one it draws on (a change of its font options or transform lays
   // the texts out again, a move does not).
-  pango_cairo_update_context(context, static_cast<PangoContext*>(m_context));
+  FollowTarget(context);
   std::string key = strFontKey;
   key += '\x1f';
   key += text;
@@ -96,6 +100,32 @@ void* KeptTextLayouts::LayoutOf(void* cr, const std::string& strFontKey, const w
   }
   m_recent.emplace(std::move(key), layout);
   return layout;
+}
+
+void KeptTextLayouts::FollowTarget(void* cr) {
+  auto* const context = static_cast<cairo_t*>(cr);
+  cairo_matrix_t matrix;
+  cairo_get_matrix(context, &matrix);
+  const double transform[4] = {matrix.xx, matrix.yx, matrix.xy, matrix.yy};
+  cairo_font_options_t* const draw = cairo_font_options_create();
+  cairo_font_options_t* const surface = cairo_font_options_create();
+  cairo_get_font_options(context, draw);
+  cairo_surface_get_font_options(cairo_get_target(context), surface);
+  const bool same = m_bFollowing && std::equal(transform, transform + 4, m_transform) &&
+                    cairo_font_options_equal(draw, static_cast<cairo_font_options_t*>(m_drawOptions)) &&
+                    cairo_font_options_equal(surface, static_cast<cairo_font_options_t*>(m_surfaceOptions));
+  if (same) {
+    cairo_font_options_destroy(draw);
+    cairo_font_options_destroy(surface);
+    return;
+  }
+  pango_cairo_update_context(context, static_cast<PangoContext*>(m_context));
+  std::copy(transform, transform + 4, m_transform);
+  if (m_drawOptions) cairo_font_options_destroy(static_cast<cairo_font_options_t*>(m_drawOptions));
+  if (m_surfaceOptions) cairo_font_options_destroy(static_cast<cairo_font_options_t*>(m_surfaceOptions));
+  m_drawOptions = draw;
+  m_surfaceOptions = surface;
+  m_bFollowing = true;
 }
 
 std::string KeptTextLayouts::FontKey(const wxFont& font) {

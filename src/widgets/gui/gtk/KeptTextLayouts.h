@@ -40,6 +40,8 @@ class KeptTextLayouts {
   void Release();
   /// What the screen lays texts out at now (its resolution and font options), as a key.
   static std::string ScreenKey();
+  /// Brings the store's context up to date with cr where what Pango takes from it has changed.
+  void FollowTarget(void* cr);
 
   std::size_t m_nKept;
   // One Pango context for every layout of the store, set to the screen's resolution; m_strScreen says
@@ -47,6 +49,13 @@ class KeptTextLayouts {
   // starts afresh.
   void* m_context = nullptr;
   std::string m_strScreen;
+  // What the context was last brought up to date with: a cairo context's transform but for its move, and
+  // its and its surface's font options (cairo_font_options_t). Pango marks its context changed with every
+  // update, whatever it finds, and every layout is then laid out again at its next use.
+  bool m_bFollowing = false;
+  double m_transform[4] = {};
+  void* m_drawOptions = nullptr;
+  void* m_surfaceOptions = nullptr;
   // Two generations: layouts used since the recent one was last full, and those of the one before. When
   // the recent generation is full it becomes the older and the older is dropped, so the texts in use (a
   // page's) stay while a long scroll passes through.
