@@ -103,8 +103,13 @@ class GraphWindowTest : public ShellTest {
     Command(ID_VIEW_GRAPHWINDOW);
     view = document->GraphView();
     ASSERT_NE(view, nullptr);
-    view->GetFrame()->Update();
-    Flush();
+    view->Canvas()->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+      ++nPaints;
+      event.Skip();
+    });
+    // GTK paints on its frame clock, once the window is on the screen with its size (a while on a loaded
+    // machine): a test's hover or click must find the page's entries drawn where they are.
+    Paint();
   }
   void TearDown() override {
     CTavimorScrollView::PopupSeamForTest() = nullptr;
@@ -119,9 +124,12 @@ class GraphWindowTest : public ShellTest {
     wxCommandEvent event(wxEVT_MENU, WxId(id));
     view->ProcessEvent(event);
   }
+  /// Paints the page and waits for the paint.
   void Paint() {
+    const int before = nPaints;
     view->Canvas()->Refresh();
     view->Canvas()->Update();
+    EXPECT_TRUE(FlushUntil([&] { return nPaints > before; })) << "the page was not painted";
     Flush();
   }
   /// The first entry on the page.
@@ -131,6 +139,7 @@ class GraphWindowTest : public ShellTest {
     return nullptr;
   }
 
+  int nPaints = 0;
   TavimorDocument* document = nullptr;
   CTavimorScrollView* view = nullptr;
 };
