@@ -79,6 +79,22 @@ wxRect NotebookTabOnScreen(const wxWindow& notebook, const wxWindow& page) {
   return wxRect(originX + x, originY + y, allocation.width, allocation.height);
 }
 
+void MovePointerOver(wxWindow& window, const wxPoint& at, bool bButtonHeld) {
+  GdkWindow* area = window.GTKGetDrawingWindow();
+  if (!area) return;
+  GdkEvent* event = gdk_event_new(GDK_MOTION_NOTIFY);
+  event->motion.window = GDK_WINDOW(g_object_ref(area));
+  event->motion.send_event = TRUE;
+  event->motion.time = GDK_CURRENT_TIME;
+  event->motion.x = at.x;
+  event->motion.y = at.y;
+  event->motion.state = bButtonHeld ? GDK_BUTTON1_MASK : 0;
+  gdk_event_set_device(event,
+                       gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(area))));
+  gtk_main_do_event(event);
+  gdk_event_free(event);
+}
+
 void SyncWithXServer() { gdk_display_sync(gdk_display_get_default()); }
 
 std::string SetDesktopFont(const std::string& font) {

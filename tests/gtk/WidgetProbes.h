@@ -47,6 +47,10 @@ wxRect NotebookTabOnScreen(const wxWindow& notebook, const wxWindow& page);
 /// that an odd screen pixel is lost). False where it is not an X window.
 bool TopLevelCorner(const wxWindow& within, wxPoint& screenPixels, wxPoint& windowPixels);
 
+/// Sends GTK a move of the pointer to `at` in the window's own area, with the first button held or not,
+/// as GTK gets one from the X server.
+void MovePointerOver(wxWindow& window, const wxPoint& at, bool bButtonHeld);
+
 /// Waits until the X server has done what was sent to it.
 void SyncWithXServer();
 

@@ -46,16 +46,21 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
     Refresh();
     e.Skip();
   });
-  Bind(wxEVT_MOTION, [this](wxMouseEvent& e) {
+  // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights. A bare move ends here:
+  // passed on, wx asks the X server where the page lies on the screen to look for its pointer (a round
+  // trip each move), and the page has its own. GTK hands it over before wx sees it at all.
+  const auto bareMove = [this](const wxPoint& at) {
     RestAgain();
-    // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights. A bare move ends here:
-    // passed on, wx asks the X server where the page lies on the screen to look for its pointer (a round
-    // trip each move), and the page has its own.
+    m_view->MouseMove(at);
+  };
+  gtk_parts::TakeBareMoves(*this, bareMove);
+  Bind(wxEVT_MOTION, [this, bareMove](wxMouseEvent& e) {
     if (e.ButtonIsDown(wxMOUSE_BTN_ANY) || e.ShiftDown() || e.ControlDown()) {
+      RestAgain();
       e.Skip();
       return;
     }
-    m_view->MouseMove(e.GetPosition());
+    bareMove(e.GetPosition());
   });
   Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
     if (!e.ShiftDown() && !e.ControlDown() && !e.MiddleIsDown() && !e.RightIsDown())

@@ -200,6 +200,40 @@ void UsePlainScrollBars(wxWindow& scrolled) {
     gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
 }
 
+namespace {
+
+using BareMoveHandler = std::function<void(const wxPoint&)>;
+
+gboolean OnAreaEvent(GtkWidget* area, GdkEvent* event, gpointer handler) {
+  // The "event" signal comes before "motion-notify-event", on which wx handles moves (wx 3.2.2, GTK 3.24).
+  if (event->type != GDK_MOTION_NOTIFY) return FALSE;
+  const GdkEventMotion& motion = event->motion;
+  constexpr guint kHeld = GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK | GDK_BUTTON4_MASK |
+                          GDK_BUTTON5_MASK | GDK_SHIFT_MASK | GDK_CONTROL_MASK;
+  if ((motion.state & kHeld) != 0 || motion.window != gtk_widget_get_window(area)) return FALSE;
+  // As wx places a move in a window of ours: its own area's origin is the client area's.
+  (*static_cast<BareMoveHandler*>(handler))(wxPoint(static_cast<int>(motion.x), static_cast<int>(motion.y)));
+  // A hint (a window realised before its events were changed) brings no more moves until asked for.
+  if (motion.is_hint) gdk_event_request_motions(&motion);
+  return TRUE;
+}
+
+}  // namespace
+
+void TakeBareMoves(wxWindow& window, std::function<void(const wxPoint&)> moved) {
+  if (!window.m_wxwindow) return;
+  // wx asks for moves as hints, a move each until the program asks the X server where the pointer is (a
+  // round trip after every move): every move comes as it is, as GDK's queue gathers those not yet handled.
+  if (GdkWindow* own = gtk_widget_get_window(window.m_wxwindow))
+    gdk_window_set_events(own, GdkEventMask(gdk_window_get_events(own) & ~GDK_POINTER_MOTION_HINT_MASK));
+  else
+    gtk_widget_set_events(window.m_wxwindow,
+                          gtk_widget_get_events(window.m_wxwindow) & ~GDK_POINTER_MOTION_HINT_MASK);
+  g_signal_connect_data(
+      window.m_wxwindow, "event", G_CALLBACK(OnAreaEvent), new BareMoveHandler(std::move(moved)),
+      [](gpointer handler, GClosure*) { delete static_cast<BareMoveHandler*>(handler); }, GConnectFlags(0));
+}
+
 int NaturalWidth(const wxWindow& window) {
   // wx sizes a static box for its title by its own text extent and borders, at large text sizes a few
   // pixels less than GTK's frame keeps for the title (wx 3.2.2, GTK 3.24).

@@ -58,6 +58,12 @@ void PassResizesUp(wxWindow& container);
 /// Plain scroll bars beside a scrolled window's area instead of GTK's overlay ones.
 void UsePlainScrollBars(wxWindow& scrolled);
 
+/// Hands each move of the pointer over the window's own area with no button, Shift or Ctrl held to
+/// `moved`, with its place in the window, and not to wx; other moves go to wx as before. wx asks the X
+/// server where the window lies with every move (to look for the pointer's shape, a round trip each)
+/// and sends the move through its event tables. Nothing for a window without an area of wx's own.
+void TakeBareMoves(wxWindow& window, std::function<void(const wxPoint&)> moved);
+
 /// The width GTK asks for the window (its natural width): for a static box, its title and the room GTK
 /// keeps around it.
 int NaturalWidth(const wxWindow& window);
