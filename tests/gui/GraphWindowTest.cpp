@@ -132,6 +132,13 @@ class GraphWindowTest : public ShellTest {
     EXPECT_TRUE(FlushUntil([&] { return nPaints > before; })) << "the page was not painted";
     Flush();
   }
+  /// The page rectangle of the entry's first plot marker, or an empty one.
+  static CRect FirstMarker(const CLog& entry) {
+    CRect marker;
+    for (int k = 1; k <= CLog::kGraphProtCount && marker.Width() == 0; ++k)
+      marker = entry.GetRectGraphProt(k);
+    return marker;
+  }
   /// The first entry on the page.
   CLog* EntryOnPage() {
     for (auto& log : Doc().m_LogList)
@@ -231,8 +238,7 @@ TEST_F(GraphWindowTest, TheEntryUnderThePointerIsDrawnOverTheKeptPageAndGoesWith
   RunMainLoop(300);
   CLog* entry = EntryOnPage();
   ASSERT_NE(entry, nullptr);
-  CRect marker;
-  for (int k = 1; k <= CLog::kGraphProtCount && marker.Width() == 0; ++k) marker = entry->GetRectGraphProt(k);
+  const CRect marker = FirstMarker(*entry);
   ASSERT_NE(marker.Width(), 0);
   const wxPoint offThePage(view->Canvas()->GetClientSize().x - 5, 5);
   view->MouseMove(offThePage);
@@ -264,8 +270,7 @@ TEST_F(GraphWindowTest, WithThePointerRestingOnAPlotPointTheWindowStaysIdle) {
   RunMainLoop(500);
   CLog* entry = EntryOnPage();
   ASSERT_NE(entry, nullptr);
-  CRect marker;
-  for (int k = 1; k <= CLog::kGraphProtCount && marker.Width() == 0; ++k) marker = entry->GetRectGraphProt(k);
+  const CRect marker = FirstMarker(*entry);
   ASSERT_NE(marker.Width(), 0);
   wxUIActionSimulator pointer;
   pointer.MouseMove(view->Canvas()->ClientToScreen(At(Centre(marker))));

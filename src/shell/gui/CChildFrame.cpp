@@ -15,8 +15,8 @@ wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
 wxEND_EVENT_TABLE()
 
 CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent, const char* menuBarName)
-    : wxDocMDIChildFrame(doc, view, parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                         parent->GetClientWindow()->GetClientSize()) {
+    : ThemeKeptWindow(doc, view, parent, wxID_ANY, wxEmptyString, wxDefaultPosition,
+                      parent->GetClientWindow()->GetClientSize()) {
   // Made at the size of the document area, so that its sizers never lay the list's tabs and the status
   // bar out at a window's default 20 pixels (GTK logs negative sizes); GTK gives it the real size once
   // the notebook has made it a page.
@@ -50,10 +50,6 @@ void CChildFrame::UpdateCaption(const std::string& strDocTitle, int nDocumentFra
   const wxString caption = wxString::FromUTF8(ChildFrameCaption(strDocTitle, nDocumentFrames, strViewText));
   if (GetTitle() != caption) SetTitle(caption);
   CTavimorApp::Get().UpdateMainCaption();
-}
-
-wxVisualAttributes CChildFrame::GetDefaultAttributes() const {
-  return m_attributes.Get([this] { return wxDocMDIChildFrame::GetDefaultAttributes(); });
 }
 
 void CChildFrame::OnActivate(wxActivateEvent& event) {

@@ -6,7 +6,9 @@
 
 #include "widgets/gui/ThemeKeptAttributes.h"
 
-class CChildFrame : public wxDocMDIChildFrame {
+// Its default attributes kept for the theme: wx asks GTK's theme for them with every paint of the window
+// (each of a graph's hovers paints its frame too).
+class CChildFrame : public ThemeKeptWindow<wxDocMDIChildFrame> {
  public:
   /// A frame for the view, with the menu bar of that resource name ("129" list window, "101" graph
   /// window).
@@ -17,16 +19,11 @@ class CChildFrame : public wxDocMDIChildFrame {
   void LayOutAtOnce();
   /// Sets the caption from the document's title, the number of its windows and the view's own text.
   void UpdateCaption(const std::string& strDocTitle, int nDocumentFrames, const std::string& strViewText);
-  /// wx's, kept for the theme it came from: wx asks GTK's theme for them with every paint of the window
-  /// (each of a graph's hovers paints its frame too).
-  wxVisualAttributes GetDefaultAttributes() const override;
 
  private:
   void OnActivate(wxActivateEvent& event);
   void OnMenuHighlight(wxMenuEvent& event);
   void OnMenuClose(wxMenuEvent& event);
-
-  ThemeKeptAttributes m_attributes;
 
   wxDECLARE_EVENT_TABLE();
 };

@@ -27,7 +27,7 @@ constexpr int kPagingMs = 1;
 }  // namespace
 
 GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
-    : wxScrolledCanvas(parent, wxID_ANY), m_view(view), m_rest(this) {
+    : ThemeKeptWindow(parent, wxID_ANY), m_view(view), m_rest(this) {
   SetBackgroundColour(*wxWHITE);
   // Every paint covers its whole area (a kept page's copy, or white under a page drawn straight): wx's
   // erasing first filled it once more, a pass over every device pixel of the frame.
@@ -72,10 +72,6 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
     m_view->LeftDoubleClick(e.GetPosition());
     e.Skip();
   });
-}
-
-wxVisualAttributes GraphCanvas::GetDefaultAttributes() const {
-  return m_attributes.Get([this] { return wxScrolledCanvas::GetDefaultAttributes(); });
 }
 
 CSize GraphCanvas::PageSize() const {

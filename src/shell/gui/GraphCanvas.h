@@ -14,7 +14,7 @@
 
 class CTavimorScrollView;
 
-class GraphCanvas : public wxScrolledCanvas {
+class GraphCanvas : public ThemeKeptWindow<wxScrolledCanvas> {
  public:
   GraphCanvas(wxWindow* parent, CTavimorScrollView* view);
 
@@ -35,8 +35,6 @@ class GraphCanvas : public wxScrolledCanvas {
   bool DrawAhead(int nPage, const GraphHoverState& hover, const std::function<bool(wxDC&)>& draw);
   /// Whether page nPage is kept drawn for a turn to it (drawn ahead, or the page left).
   bool KeepsPage(int nPage) const { return m_pages.Holds(nPage); }
-  /// wx's, kept for the theme it came from: wx asks GTK's theme for them with every paint (each hover's).
-  wxVisualAttributes GetDefaultAttributes() const override;
 
  private:
   /// The page's size in window pixels: it fills the window when the window is the bigger.
@@ -65,5 +63,4 @@ class GraphCanvas : public wxScrolledCanvas {
   /// Runs once, when the user has let the page be for a while: drawing ahead while the user turns pages
   /// or moves the pointer would only add its cost to theirs.
   wxTimer m_rest;
-  ThemeKeptAttributes m_attributes;
 };
