@@ -79,9 +79,11 @@ wxRect NotebookTabOnScreen(const wxWindow& notebook, const wxWindow& page) {
   return wxRect(originX + x, originY + y, allocation.width, allocation.height);
 }
 
-void MovePointerOver(wxWindow& window, const wxPoint& at, bool bButtonHeld) {
+namespace {
+
+GdkEvent* NewPointerMove(wxWindow& window, const wxPoint& at, bool bButtonHeld) {
   GdkWindow* area = window.GTKGetDrawingWindow();
-  if (!area) return;
+  if (!area) return nullptr;
   GdkEvent* event = gdk_event_new(GDK_MOTION_NOTIFY);
   event->motion.window = GDK_WINDOW(g_object_ref(area));
   event->motion.send_event = TRUE;
@@ -91,8 +93,42 @@ void MovePointerOver(wxWindow& window, const wxPoint& at, bool bButtonHeld) {
   event->motion.state = bButtonHeld ? GDK_BUTTON1_MASK : 0;
   gdk_event_set_device(event,
                        gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(area))));
+  return event;
+}
+
+}  // namespace
+
+void MovePointerOver(wxWindow& window, const wxPoint& at, bool bButtonHeld) {
+  GdkEvent* event = NewPointerMove(window, at, bButtonHeld);
+  if (!event) return;
   gtk_main_do_event(event);
   gdk_event_free(event);
+}
+
+void QueuePointerMove(wxWindow& window, const wxPoint& at, bool bButtonHeld) {
+  GdkEvent* event = NewPointerMove(window, at, bButtonHeld);
+  if (!event) return;
+  GdkDisplay* display = gdk_window_get_display(event->motion.window);
+  gdk_display_put_event(display, event);
+  gdk_event_free(event);
+  // GDK holds a move back until another event follows it (or the next frame): an event of nothing, which
+  // GTK drops, follows it.
+  GdkEvent* nothing = gdk_event_new(GDK_NOTHING);
+  gdk_display_put_event(display, nothing);
+  gdk_event_free(nothing);
+}
+
+void DispatchReadyEvents() {
+  // Bounded: a window asking for idle work again and again keeps the loop ready.
+  for (int i = 0; i < 1000 && g_main_context_iteration(nullptr, FALSE); ++i) {
+  }
+}
+
+void HoldInput(wxWindow& window, bool bHold) {
+  if (bHold)
+    gtk_grab_add(window.GetHandle());
+  else
+    gtk_grab_remove(window.GetHandle());
 }
 
 void SyncWithXServer() { gdk_display_sync(gdk_display_get_default()); }

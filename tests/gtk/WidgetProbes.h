@@ -50,6 +50,15 @@ bool TopLevelCorner(const wxWindow& within, wxPoint& screenPixels, wxPoint& wind
 /// Sends GTK a move of the pointer to `at` in the window's own area, with the first button held or not,
 /// as GTK gets one from the X server.
 void MovePointerOver(wxWindow& window, const wxPoint& at, bool bButtonHeld);
+/// Puts such a move in GDK's queue, as GDK reads one from the X server, and lets GDK hand it on: it is
+/// handled with the events the main loop dispatches next.
+void QueuePointerMove(wxWindow& window, const wxPoint& at, bool bButtonHeld);
+/// Dispatches what the main loop has ready (GDK's events, timers, idle work) until nothing is, as the
+/// program's own loop does (and not as wx's yield does, which handles GDK's events its own way).
+void DispatchReadyEvents();
+/// A grab of the pointer and keys by the window, as a modal dialog or an open menu holds them (true), or
+/// its end (false).
+void HoldInput(wxWindow& window, bool bHold);
 
 /// Waits until the X server has done what was sent to it.
 void SyncWithXServer();

@@ -41,5 +41,49 @@ TEST(BareMovesTest, BareMovesGoToTheWindowAndHeldOnesToWx) {
   Flush();
 }
 
+// A bare move as it comes from the X server is the window's before GTK handles it: it wakes wx for no
+// idle pass over every window, as a move wx handles does. While a grab holds the input elsewhere (a modal
+// dialog, an open menu), the move stays GTK's, which gives it to the grab's window.
+TEST(BareMovesTest, ABareMoveFromTheXServerWakesNoIdlePassAndAGrabElsewhereKeepsIt) {
+  auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("moves"), wxPoint(0, 0), wxSize(300, 200));
+  auto* taking = new wxScrolledCanvas(frame, wxID_ANY, wxPoint(0, 0), wxSize(140, 150));
+  auto* other = new wxScrolledCanvas(frame, wxID_ANY, wxPoint(150, 0), wxSize(140, 150));
+  std::vector<wxPoint> taken;
+  gtk_parts::TakeBareMoves(*taking, [&taken](const wxPoint& at) { taken.push_back(at); });
+  std::vector<wxPoint> wxMoves;
+  taking->Bind(wxEVT_MOTION, [&wxMoves](wxMouseEvent& e) { wxMoves.push_back(e.GetPosition()); });
+  int nIdlePasses = 0;
+  frame->Bind(wxEVT_IDLE, [&nIdlePasses](wxIdleEvent& e) {
+    ++nIdlePasses;
+    e.Skip();
+  });
+  frame->Show();
+  ASSERT_TRUE(FlushUntil([&] { return taking->IsShownOnScreen() && other->IsShownOnScreen(); }));
+  // wx's yields (the flushes above) leave GDK's events to GTK first; a bare move through GTK ends that.
+  gtktest::QueuePointerMove(*taking, wxPoint(1, 2), false);
+  gtktest::DispatchReadyEvents();
+  ASSERT_EQ(taken, std::vector<wxPoint>{wxPoint(1, 2)});
+
+  nIdlePasses = 0;
+  gtktest::QueuePointerMove(*taking, wxPoint(12, 34), false);
+  gtktest::DispatchReadyEvents();
+  EXPECT_EQ(taken.back(), wxPoint(12, 34));
+  EXPECT_EQ(nIdlePasses, 0) << "a bare move woke wx for an idle pass";
+
+  gtktest::QueuePointerMove(*taking, wxPoint(20, 40), true);
+  gtktest::DispatchReadyEvents();
+  EXPECT_EQ(wxMoves, std::vector<wxPoint>{wxPoint(20, 40)});
+  EXPECT_GT(nIdlePasses, 0) << "a move wx handled woke no idle pass";
+
+  gtktest::HoldInput(*other, true);
+  gtktest::QueuePointerMove(*taking, wxPoint(30, 50), false);
+  gtktest::DispatchReadyEvents();
+  gtktest::HoldInput(*other, false);
+  EXPECT_EQ(taken.size(), 2u) << "a move was taken while a grab held the input elsewhere";
+  EXPECT_EQ(wxMoves.size(), 1u);
+  frame->Destroy();
+  Flush();
+}
+
 }  // namespace
 }  // namespace guitest

@@ -153,6 +153,41 @@ TEST(WxPainterTest, WhatAStripDrawsHasThePenBrushAndColourSetLast) {
   EXPECT_EQ(nRedInk, 0);
 }
 
+// Told the parts of its clip (a hovered row and a marker far from it), the painter still draws all that
+// meets any of them: a line in either part, and one from the one to the other.
+TEST(WxPainterTest, WhatMeetsAnyPartOfTheClipIsDrawn) {
+  const wxRect row(0, 0, 200, 20), marker(150, 60, 40, 40);
+  wxBitmap bitmap(200, 100, 24);
+  {
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    wxRegion parts(row);
+    parts.Union(marker);
+    dc.SetDeviceClippingRegion(parts);
+    WxPainter p(dc, 1.0);
+    p.CullTo({row, marker});
+    p.SetPen(PainterPen{RGB(0, 0, 255), 3, false, true});
+    p.Line({10, -10}, {40, -10});    // in the row
+    p.Line({160, -90}, {180, -90});  // in the marker
+    const CPoint across[] = {{60, -10}, {100, -50}, {170, -70}};
+    p.Polyline(across);  // from the row to the marker
+  }
+  const wxImage image = bitmap.ConvertToImage();
+  const struct {
+    int x, y;
+    const char* what;
+  } inks[] = {{25, 10, "the line in the row"},
+              {170, 90, "the line in the marker"},
+              {65, 15, "the polyline in the row"},
+              {160, 67, "the polyline in the marker"}};
+  const auto blueAt = [&image](int x, int y) {
+    return image.GetBlue(x, y) > 200 && image.GetRed(x, y) < 100;
+  };
+  for (const auto& ink : inks) EXPECT_TRUE(blueAt(ink.x, ink.y)) << ink.what;
+  EXPECT_EQ(image.GetRed(100, 50), 255) << "drawn outside the clip's parts";
+}
+
 TEST(WxPainterTest, AGraphPageOfAGeneratedBookSavedAsPng) {
   wxInitAllImageHandlers();
   testenv::TempHome home;

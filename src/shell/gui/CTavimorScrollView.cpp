@@ -37,6 +37,24 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorScrollView, wxView);
 
+namespace {
+
+// The desktop font's description, written out only for a font wx has not handed out before: wx hands out
+// the one font it keeps until the desktop's font changes, and writing it out with every paint cost more
+// than the rest of the page's key.
+const std::string& DesktopFontDescription() {
+  static wxFont described;
+  static std::string description;
+  const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+  if (!described.IsOk() || font.GetRefData() != described.GetRefData()) {
+    described = font;
+    description = font.GetNativeFontInfoDesc().utf8_string();
+  }
+  return description;
+}
+
+}  // namespace
+
 #define GRAPH_COMMAND(id)                                \
   EVT_MENU(WxId(id), CTavimorScrollView::OnGraphCommand) \
   EVT_UPDATE_UI(WxId(id), CTavimorScrollView::OnUpdateGraphCommand)
@@ -104,7 +122,7 @@ GraphPageKey CTavimorScrollView::PageKey() const {
   key.nDay = now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
   key.dScale = m_canvas->GetContentScaleFactor();
   key.dResolution = WxPainter::ScreenResolution(*m_canvas);
-  key.strFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetNativeFontInfoDesc().utf8_string();
+  key.strFont = DesktopFontDescription();
   return key;
 }
 
@@ -131,11 +149,14 @@ void CTavimorScrollView::SetScrollSizes() {
   m_canvas->SetVirtualSize(static_cast<int>(size.cx * scale) + 1, static_cast<int>(size.cy * scale) + 1);
 }
 
-void CTavimorScrollView::OnDraw(wxDC* dc) {
+void CTavimorScrollView::OnDraw(wxDC* dc) { DrawWithin(*dc, {}); }
+
+void CTavimorScrollView::DrawWithin(wxDC& dc, std::vector<wxRect> within) {
   TavimorDocument* document = Document();
   if (!document) return;
   m_dShownScale = Scale();
-  WxPainter painter(*dc, m_dShownScale);
+  WxPainter painter(dc, m_dShownScale);
+  painter.CullTo(std::move(within));
   PaintGraphPage(document->Doc(), painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "document/GraphPageLayout.h"
 #include "document/GraphWindowPage.h"
@@ -27,6 +28,8 @@ class CTavimorScrollView : public wxView {
   void DrawWithoutHoveredEntries(wxDC& dc);
   /// The client pixels the entries under the pointer show otherwise than a page without them.
   wxRegion HoveredEntriesRegion() const;
+  /// Draws the page as OnDraw does, but only what meets these rectangles (the DC's pixels).
+  void DrawWithin(wxDC& dc, std::vector<wxRect> within);
   /// Any change of the book: the pointer's entries and axis are forgotten, then the whole window repaints.
   void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
   bool OnClose(bool deleteWindow = true) override;

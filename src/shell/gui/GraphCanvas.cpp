@@ -6,7 +6,9 @@
 #include <wx/dcmemory.h>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
+#include <vector>
 
 #include "shell/GraphHover.h"
 #include "shell/gui/CTavimorScrollView.h"
@@ -17,6 +19,8 @@ namespace {
 // How long the page must have been on the screen with the pointer still before the pages next to it are
 // drawn: longer than between two turns of a held or tapped key, or two moves of a moving pointer.
 constexpr int kRestMs = 250;
+// How often a moving pointer restarts the wait for a rest; the timer then comes at most this much early.
+constexpr int kRestartRestMs = 50;
 // The pause between two pages drawn ahead, for input that came while the first was drawn.
 constexpr int kAheadPauseMs = 20;
 // From a turn's paint to the next page drawn ahead the same way: the paint is on the screen by then, and
@@ -48,7 +52,7 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   });
   // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights. A bare move ends here:
   // passed on, wx asks the X server where the page lies on the screen to look for its pointer (a round
-  // trip each move), and the page has its own. GTK hands it over before wx sees it at all.
+  // trip each move), and the page has its own. It comes straight from the X server, before GTK and wx.
   const auto bareMove = [this](const wxPoint& at) {
     RestAgain();
     m_view->MouseMove(at);
@@ -113,7 +117,7 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
   m_bPaintDue = false;
   m_view->HoverAgainIfDue();
   if (m_nPaging != 0)
-    m_rest.StartOnce(kPagingMs);
+    WaitFor(kPagingMs);
   else
     RestAgain();
 }
@@ -131,15 +135,41 @@ void GraphCanvas::DrawHoveredEntries(wxDC& dc, const wxRegion& hovered) {
   clip.Offset(-box.x, -box.y);
   stripDC.SetDeviceClippingRegion(clip);
   DrawWhite(stripDC, wxRect(at, box.GetSize()));
-  m_view->OnDraw(&stripDC);
+  // The box of a hovered row and its markers holds the rows around them, drawn for nothing.
+  std::vector<wxRect> parts;
+  for (wxRegionIterator part(hovered); part; ++part)
+    parts.emplace_back(CalcUnscrolledPosition(part.GetRect().GetPosition()), part.GetRect().GetSize());
+  m_view->DrawWithin(stripDC, std::move(parts));
   dc.SetDeviceClippingRegion(hovered);
   dc.Blit(at, box.GetSize(), &stripDC, at);
   dc.DestroyClippingRegion();
 }
 
-void GraphCanvas::RestAgain() { m_rest.StartOnce(kRestMs); }
+void GraphCanvas::RestAgain() {
+  // Restarting the timer with each move of a gliding pointer cost more than the move's hover, and a timer
+  // that comes while the pointer moves wakes wx for a pass over every command's state: it is restarted
+  // now and then, and when it comes the rest still to wait is counted from the last move.
+  const auto now = std::chrono::steady_clock::now();
+  m_restFrom = now;
+  if (m_rest.IsRunning() && now - m_restStarted < std::chrono::milliseconds(kRestartRestMs)) return;
+  m_restStarted = now;
+  m_rest.StartOnce(kRestMs);
+}
+
+void GraphCanvas::WaitFor(int nMs) {
+  m_restFrom.reset();
+  m_rest.StartOnce(nMs);
+}
 
 void GraphCanvas::OnRest(wxTimerEvent&) {
+  if (m_restFrom) {
+    const auto left = *m_restFrom + std::chrono::milliseconds(kRestMs) - std::chrono::steady_clock::now();
+    if (left > std::chrono::milliseconds(0)) {
+      m_rest.StartOnce(static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+      return;
+    }
+    m_restFrom.reset();
+  }
   // A paint still to come, or the page hidden: its next paint waits for a rest again.
   if (m_bPaintDue || !IsShownOnScreen()) return;
   m_pages.ForgetStale(KeyFor(m_view->Hover()));
@@ -148,7 +178,7 @@ void GraphCanvas::OnRest(wxTimerEvent&) {
     m_nPaging = 0;
     RestAgain();
   } else if (m_view->DrawAhead()) {
-    m_rest.StartOnce(kAheadPauseMs);
+    WaitFor(kAheadPauseMs);
   } else {
     m_pages.Rested();
   }

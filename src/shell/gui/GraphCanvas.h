@@ -5,7 +5,9 @@
 #include <wx/scrolwin.h>
 #include <wx/timer.h>
 
+#include <chrono>
 #include <functional>
+#include <optional>
 
 #include "document/GraphWindowPage.h"
 #include "shell/GraphPageCache.h"
@@ -48,6 +50,8 @@ class GraphCanvas : public ThemeKeptWindow<wxScrolledCanvas> {
   void DrawHoveredEntries(wxDC& dc, const wxRegion& hovered);
   /// The page shown was painted, or the pointer moved: the pages ahead wait for a rest from now.
   void RestAgain();
+  /// The timer comes in nMs whatever moves came before.
+  void WaitFor(int nMs);
   /// The page is on the screen and the pointer has rested: one page is drawn ahead, then the next after
   /// a short pause in which the program handles what came meanwhile. Straight after a turn's paint: the
   /// next page the same way, and the rest waits for a rest again.
@@ -63,4 +67,8 @@ class GraphCanvas : public ThemeKeptWindow<wxScrolledCanvas> {
   /// Runs once, when the user has let the page be for a while: drawing ahead while the user turns pages
   /// or moves the pointer would only add its cost to theirs.
   wxTimer m_rest;
+  /// When the rest the timer waits for began (the last move or paint), when it waits for one.
+  std::optional<std::chrono::steady_clock::time_point> m_restFrom;
+  /// When the timer was last started to wait for a rest.
+  std::chrono::steady_clock::time_point m_restStarted;
 };

@@ -128,7 +128,12 @@ WxPainter::WxPainter(wxDC& dc, double dPixelsPerUnit, wxPoint ptOrigin, FontHeig
   if (wxRect clip; m_bKeepLayouts && m_dc.GetClippingBox(clip)) m_clip = clip;
 }
 
-bool WxPainter::Misses(wxRect ink) const { return m_clip && !ink.Intersects(*m_clip); }
+bool WxPainter::Misses(wxRect ink) const {
+  if (!m_clip) return false;
+  if (!ink.Intersects(*m_clip)) return true;
+  return !m_within.empty() && std::none_of(m_within.begin(), m_within.end(),
+                                           [&ink](const wxRect& part) { return ink.Intersects(part); });
+}
 
 wxRect WxPainter::StrokeBounds(std::span<const wxPoint> points) const {
   if (points.empty()) return wxRect();

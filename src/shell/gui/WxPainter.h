@@ -55,6 +55,10 @@ class WxPainter : public Painter {
   /// (a proportional one for a proportional stored face), else the system's default (empty).
   static wxString InstalledFace(const std::string& strFace);
 
+  /// Draws only what meets one of these rectangles (DC pixels, within the DC's clip): a DC clipped to a
+  /// region, whose clip box spans far more than its parts (a hovered entry's row and its markers).
+  void CullTo(std::vector<wxRect> within) { m_within = std::move(within); }
+
   wxPoint ToDevice(CPoint p) const;
   /// Either corner order, as a rectangle of positive size.
   wxRect ToDevice(const CRect& r) const;
@@ -101,6 +105,8 @@ class WxPainter : public Painter {
   std::optional<wxColour> m_textBackground;
   /// The DC's clip box when it had one (a screen's or bitmap's DC only), else none: nothing is culled.
   std::optional<wxRect> m_clip;
+  /// The parts of the clip to draw in, when told them; else the whole clip box.
+  std::vector<wxRect> m_within;
   /// The pen, brush and text colour set last (none before the first), and whether the DC is still to
   /// get them.
   PainterPen m_pen;
