@@ -65,6 +65,13 @@ MenuBarWidgets MenuBarAsShown(const wxMenuBar& bar) {
   return shown;
 }
 
+void ChooseNotebookPage(wxWindow& notebook, wxWindow& page) {
+  GtkWidget* widget = Widget(notebook);
+  if (!GTK_IS_NOTEBOOK(widget)) return;
+  const int number = gtk_notebook_page_num(GTK_NOTEBOOK(widget), Widget(page));
+  if (number >= 0) gtk_notebook_set_current_page(GTK_NOTEBOOK(widget), number);
+}
+
 wxRect NotebookTabOnScreen(const wxWindow& notebook, const wxWindow& page) {
   GtkWidget* widget = Widget(notebook);
   if (!GTK_IS_NOTEBOOK(widget)) return {};

@@ -41,6 +41,8 @@ MenuBarWidgets MenuBarAsShown(const wxMenuBar& bar);
 /// Where the tab of a notebook's page is on the screen (the notebook a wxNotebook or the main window's
 /// document area, the page one of its windows); empty when the tab is not shown.
 wxRect NotebookTabOnScreen(const wxWindow& notebook, const wxWindow& page);
+/// Has the notebook show that page of its own, as a click on its tab does (the notebook and page as above).
+void ChooseNotebookPage(wxWindow& notebook, wxWindow& page);
 
 /// Where the top-level window holding `within` is: its corner in the screen's pixels as the X server has
 /// it, and in window pixels as GTK gives it (the screen's divided by the desktop scale, rounded down, so

@@ -62,6 +62,17 @@ TEST_F(ShellTest, MenusFollowTheActiveWindow) {
 
   Command(ID_SHOW_LISTVIEW);
   EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor - mycar:リストウインドウ");
+
+  // A tab chosen names its window in the caption as the notebook turns to it, not once the program is
+  // idle after the page's paint.
+  TavimorDocument* document = OnlyDocument(CTavimorApp::Get().DocManager());
+  ASSERT_NE(document, nullptr);
+  wxWindow* graph = nullptr;
+  for (wxView* view : document->GetViewsVector())
+    if (dynamic_cast<CTavimorScrollView*>(view)) graph = view->GetFrame();
+  ASSERT_NE(graph, nullptr);
+  gtktest::ChooseNotebookPage(*Frame()->GetClientWindow(), *graph);
+  EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor - mycar:グラフィックウインドウ");
 }
 
 TEST_F(ShellTest, TheSampleOpensInItsListWindowWithCaptionAndPanes) {

@@ -358,9 +358,13 @@ void CTavimorApp::UpdateMainCaption() {
   m_mainFrame->UpdateCaptionSoon();
 }
 
-void CTavimorApp::ActiveViewChanged() {
-  UpdateMainCaption();
-  if (m_mainFrame) m_mainFrame->BringBarsUpToDateBeforeNextFrame();
+void CTavimorApp::ActiveViewChanged(wxView& view) {
+  if (!m_mainFrame) return;
+  // A tab chosen activates its view before the notebook shows it: the caption names the view's window
+  // now, with the page's frame, and not only once the notebook has turned to it.
+  m_mainFrame->UpdateCaption(dynamic_cast<wxMDIChildFrame*>(view.GetFrame()));
+  m_mainFrame->UpdateCaptionSoon();
+  m_mainFrame->BringBarsUpToDateBeforeNextFrame();
 }
 
 void CTavimorApp::OnAppAbout(wxCommandEvent&) {

@@ -18,6 +18,7 @@ class wxDocManager;
 class wxDocTemplate;
 class wxPageSetupDialogData;
 class wxFileHistory;
+class wxView;
 class wxLocale;
 class wxMenuBar;
 struct IpcRequest;
@@ -85,7 +86,7 @@ class CTavimorApp : public wxApp {
   void UpdateMainCaption();
   /// A document window came to the front: the caption names it, and its menus and the toolbar buttons
   /// its commands allow come in the frame of its page.
-  void ActiveViewChanged();
+  void ActiveViewChanged(wxView& view);
 
   TAVIMOR_DECLARE_COMMAND_QUERY()
 

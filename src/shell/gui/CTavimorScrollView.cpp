@@ -230,7 +230,7 @@ void CTavimorScrollView::OnChangeFilename() { UpdateDocumentWindowCaption(*this,
 void CTavimorScrollView::OnActivateView(bool activate, wxView*, wxView*) {
   if (!activate) return;
   if (TavimorDocument* document = Document()) document->Doc().WriteTitleToProfile();
-  CTavimorApp::Get().ActiveViewChanged();
+  CTavimorApp::Get().ActiveViewChanged(*this);
 }
 
 wxPrintout* CTavimorScrollView::OnCreatePrintout() {

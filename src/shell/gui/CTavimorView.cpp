@@ -188,5 +188,5 @@ void CTavimorView::OnActivateView(bool activate, wxView*, wxView*) {
   // Whatever window is in front names the car the totals files belong to.
   if (TavimorDocument* document = Document()) document->Doc().WriteTitleToProfile();
   if (!activate) return;
-  CTavimorApp::Get().ActiveViewChanged();
+  CTavimorApp::Get().ActiveViewChanged(*this);
 }
