@@ -14,18 +14,37 @@
 namespace guitest {
 namespace {
 
-TEST(BareMovesTest, BareMovesGoToTheWindowAndHeldOnesToWx) {
-  auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("moves"), wxPoint(0, 0), wxSize(300, 200));
-  auto* taking = new wxScrolledCanvas(frame, wxID_ANY, wxPoint(0, 0), wxSize(140, 150));
-  auto* other = new wxScrolledCanvas(frame, wxID_ANY, wxPoint(150, 0), wxSize(140, 150));
-  std::vector<wxPoint> taken;
-  gtk_parts::TakeBareMoves(*taking, [&taken](const wxPoint& at) { taken.push_back(at); });
-  std::vector<wxPoint> wxMoves, otherMoves;
-  taking->Bind(wxEVT_MOTION, [&wxMoves](wxMouseEvent& e) { wxMoves.push_back(e.GetPosition()); });
-  other->Bind(wxEVT_MOTION, [&otherMoves](wxMouseEvent& e) { otherMoves.push_back(e.GetPosition()); });
-  frame->Show();
-  ASSERT_TRUE(FlushUntil([&] { return taking->IsShownOnScreen() && other->IsShownOnScreen(); }));
+// A frame with two windows side by side: the one on the left takes bare moves; the moves each window's wx
+// handler gets, and the frame's idle passes, are counted.
+class BareMovesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("moves"), wxPoint(0, 0), wxSize(300, 200));
+    taking = new wxScrolledCanvas(frame, wxID_ANY, wxPoint(0, 0), wxSize(140, 150));
+    other = new wxScrolledCanvas(frame, wxID_ANY, wxPoint(150, 0), wxSize(140, 150));
+    gtk_parts::TakeBareMoves(*taking, [this](const wxPoint& at) { taken.push_back(at); });
+    taking->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { wxMoves.push_back(e.GetPosition()); });
+    other->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { otherMoves.push_back(e.GetPosition()); });
+    frame->Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+      ++nIdlePasses;
+      e.Skip();
+    });
+    frame->Show();
+    ASSERT_TRUE(FlushUntil([this] { return taking->IsShownOnScreen() && other->IsShownOnScreen(); }));
+  }
+  void TearDown() override {
+    frame->Destroy();
+    Flush();
+  }
 
+  wxFrame* frame = nullptr;
+  wxScrolledCanvas* taking = nullptr;
+  wxScrolledCanvas* other = nullptr;
+  std::vector<wxPoint> taken, wxMoves, otherMoves;
+  int nIdlePasses = 0;
+};
+
+TEST_F(BareMovesTest, BareMovesGoToTheWindowAndHeldOnesToWx) {
   gtktest::MovePointerOver(*taking, wxPoint(12, 34), false);
   EXPECT_EQ(taken, std::vector<wxPoint>{wxPoint(12, 34)});
   EXPECT_TRUE(wxMoves.empty());
@@ -37,29 +56,13 @@ TEST(BareMovesTest, BareMovesGoToTheWindowAndHeldOnesToWx) {
   gtktest::MovePointerOver(*other, wxPoint(5, 6), false);
   EXPECT_EQ(otherMoves, std::vector<wxPoint>{wxPoint(5, 6)});
   EXPECT_EQ(taken.size(), 1u);
-  frame->Destroy();
-  Flush();
 }
 
 // A bare move as it comes from the X server is the window's before GTK handles it: it wakes wx for no
 // idle pass over every window, as a move wx handles does. While a grab holds the input elsewhere (a modal
 // dialog, an open menu), the move stays GTK's, which gives it to the grab's window.
-TEST(BareMovesTest, ABareMoveFromTheXServerWakesNoIdlePassAndAGrabElsewhereKeepsIt) {
-  auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("moves"), wxPoint(0, 0), wxSize(300, 200));
-  auto* taking = new wxScrolledCanvas(frame, wxID_ANY, wxPoint(0, 0), wxSize(140, 150));
-  auto* other = new wxScrolledCanvas(frame, wxID_ANY, wxPoint(150, 0), wxSize(140, 150));
-  std::vector<wxPoint> taken;
-  gtk_parts::TakeBareMoves(*taking, [&taken](const wxPoint& at) { taken.push_back(at); });
-  std::vector<wxPoint> wxMoves;
-  taking->Bind(wxEVT_MOTION, [&wxMoves](wxMouseEvent& e) { wxMoves.push_back(e.GetPosition()); });
-  int nIdlePasses = 0;
-  frame->Bind(wxEVT_IDLE, [&nIdlePasses](wxIdleEvent& e) {
-    ++nIdlePasses;
-    e.Skip();
-  });
-  frame->Show();
-  ASSERT_TRUE(FlushUntil([&] { return taking->IsShownOnScreen() && other->IsShownOnScreen(); }));
-  // wx's yields (the flushes above) leave GDK's events to GTK first; a bare move through GTK ends that.
+TEST_F(BareMovesTest, ABareMoveFromTheXServerWakesNoIdlePassAndAGrabElsewhereKeepsIt) {
+  // wx's yields (the fixture's flushes) leave GDK's events to GTK first; a bare move through GTK ends that.
   gtktest::QueuePointerMove(*taking, wxPoint(1, 2), false);
   gtktest::DispatchReadyEvents();
   ASSERT_EQ(taken, std::vector<wxPoint>{wxPoint(1, 2)});
@@ -81,8 +84,6 @@ TEST(BareMovesTest, ABareMoveFromTheXServerWakesNoIdlePassAndAGrabElsewhereKeeps
   gtktest::HoldInput(*other, false);
   EXPECT_EQ(taken.size(), 2u) << "a move was taken while a grab held the input elsewhere";
   EXPECT_EQ(wxMoves.size(), 1u);
-  frame->Destroy();
-  Flush();
 }
 
 }  // namespace

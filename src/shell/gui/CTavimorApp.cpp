@@ -352,19 +352,17 @@ void CTavimorApp::RefreshRecentFileMenus() {
   }
 }
 
-void CTavimorApp::UpdateMainCaption() {
+void CTavimorApp::UpdateMainCaption(wxMDIChildFrame* active) {
   if (!m_mainFrame) return;
-  m_mainFrame->UpdateCaption();
+  m_mainFrame->UpdateCaption(active);
   m_mainFrame->UpdateCaptionSoon();
 }
 
 void CTavimorApp::ActiveViewChanged(wxView& view) {
-  if (!m_mainFrame) return;
   // A tab chosen activates its view before the notebook shows it: the caption names the view's window
   // now, with the page's frame, and not only once the notebook has turned to it.
-  m_mainFrame->UpdateCaption(dynamic_cast<wxMDIChildFrame*>(view.GetFrame()));
-  m_mainFrame->UpdateCaptionSoon();
-  m_mainFrame->BringBarsUpToDateBeforeNextFrame();
+  UpdateMainCaption(dynamic_cast<wxMDIChildFrame*>(view.GetFrame()));
+  if (m_mainFrame) m_mainFrame->BringBarsUpToDateBeforeNextFrame();
 }
 
 void CTavimorApp::OnAppAbout(wxCommandEvent&) {

@@ -18,6 +18,7 @@ class wxDocManager;
 class wxDocTemplate;
 class wxPageSetupDialogData;
 class wxFileHistory;
+class wxMDIChildFrame;
 class wxView;
 class wxLocale;
 class wxMenuBar;
@@ -82,8 +83,8 @@ class CTavimorApp : public wxApp {
     m_mainFrame = nullptr;
     m_recentMenuBars.clear();
   }
-  /// "Tavimor - " and the caption of the active document window.
-  void UpdateMainCaption();
+  /// "Tavimor - " and the caption of the active document window (`active` when given).
+  void UpdateMainCaption(wxMDIChildFrame* active = nullptr);
   /// A document window came to the front: the caption names it, and its menus and the toolbar buttons
   /// its commands allow come in the frame of its page.
   void ActiveViewChanged(wxView& view);
