@@ -111,6 +111,28 @@ TEST(WxPainterTest, APixelSizedFontIsTheOneWxChoosesForThatHeight) {
       }
 }
 
+// The painter measures a text from the layout it keeps to draw it: as the DC measures it, on bitmaps of
+// either desktop scale, in either weight, and where the DC lays the text out itself (several lines).
+TEST(WxPainterTest, ATextMeasuresAsTheDcMeasuresIt) {
+  const char* const texts[] = {"燃費 12.3 km/L", "2025/06/01", "Ag", "ｴﾝｼﾞﾝ", "給油\n洗車", " "};
+  for (const double scale : {1.0, 2.0})
+    for (const int weight : {0, 700}) {
+      wxBitmap bitmap;
+      bitmap.CreateWithDIPSize(wxSize(100, 50), scale, 24);
+      wxMemoryDC dc(bitmap);
+      WxPainter painter(dc, 1.0);
+      ASSERT_TRUE(painter.SetFont(PainterFont{"ＭＳ ゴシック", 15, weight}));
+      for (const char* text : texts) {
+        SCOPED_TRACE(std::string(text) + " at scale " + std::to_string(scale) + ", weight " +
+                     std::to_string(weight));
+        const wxSize wx = dc.GetTextExtent(wxString::FromUTF8(text));
+        const CSize ours = painter.TextExtent(text);
+        EXPECT_EQ(ours.cx, wx.GetWidth());
+        EXPECT_EQ(ours.cy, wx.GetHeight());
+      }
+    }
+}
+
 // Pens, brushes and text colours reach the DC only with something drawn: what is drawn within a strip
 // of the page still has the pen, brush and colour set last, past drawings outside it and text
 // backgrounds between them.

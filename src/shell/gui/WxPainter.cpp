@@ -304,8 +304,13 @@ int WxPainter::FitLines(const std::vector<wxString>& lines, int nRoom, int nAcro
 }
 
 wxSize WxPainter::Extent(const wxString& text) {
-  if (!m_pExtents) return m_dc.GetTextExtent(text);
-  return m_pExtents->Get(text.utf8_string(), [&] { return m_dc.GetTextExtent(text); });
+  // Measured from the layout that will draw the text: wx would lay the text out once more to measure it.
+  const auto measure = [&] {
+    if (void* layout = KeptLayout(text)) return KeptTextLayouts::Size(layout);
+    return m_dc.GetTextExtent(text);
+  };
+  if (!m_pExtents) return measure();
+  return m_pExtents->Get(text.utf8_string(), measure);
 }
 
 int WxPainter::FitWidth(const wxString& text) {
@@ -353,22 +358,27 @@ void WxPainter::DrawTextLine(const wxString& line, wxPoint p) {
 }
 
 bool WxPainter::DrawKeptLayout(const wxString& line, wxPoint p) {
-  // As the DC draws a text (a new layout of the DC's font, the text colour, the top-left corner),
-  // on the screen's and bitmaps' DCs only: a printer's DC keeps its own ways.
+  void* layout = KeptLayout(line);
+  if (!layout) return false;
+  KeptTextLayouts::Show(m_dc.GetGraphicsContext()->GetNativeContext(), layout, m_dc.GetTextForeground(), p.x,
+                        p.y);
+  return true;
+}
+
+void* WxPainter::KeptLayout(const wxString& line) {
+  // As the DC lays a text out (a new layout of the DC's font), on the screen's and bitmaps' DCs only: a
+  // printer's DC keeps its own ways.
   if (!m_bKeepLayouts || line.empty() || line.find('\n') != wxString::npos || m_strFontKey.empty())
-    return false;
+    return nullptr;
   wxGraphicsContext* gc = m_dc.GetGraphicsContext();
   void* cr = gc ? gc->GetNativeContext() : nullptr;
   const wxFont& font = m_dc.GetFont();
-  if (!cr || !font.IsOk() || font.GetUnderlined() || font.GetStrikethrough()) return false;
+  if (!cr || !font.IsOk() || font.GetUnderlined() || font.GetStrikethrough()) return nullptr;
   const wxCharBuffer text = line.utf8_str();
-  if (!text.data()) return false;
+  if (!text.data()) return nullptr;
   // The graph's own store: the texts of a few pages (a page draws a few hundred).
   static auto* const store = new KeptTextLayouts(2000);
-  void* layout =
-      store->LayoutOf(cr, m_strSurface + m_strFontKey, font, std::string_view(text.data(), text.length()));
-  KeptTextLayouts::Show(cr, layout, m_dc.GetTextForeground(), p.x, p.y);
-  return true;
+  return store->LayoutOf(cr, m_strSurface + m_strFontKey, font, std::string_view(text.data(), text.length()));
 }
 
 void WxPainter::TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_view text) {

@@ -79,6 +79,9 @@ class WxPainter : public Painter {
 
   /// Draws one line from a layout kept for its font and text; false where the DC must draw it itself.
   bool DrawKeptLayout(const wxString& line, wxPoint p);
+  /// The layout kept for one line in the current font on this DC, or null where the DC lays it out itself
+  /// (a printer's DC, several lines, an underlined font).
+  void* KeptLayout(const wxString& line);
 
   /// Selects the face (as stored) at px pixels of the painter's font height and the weight.
   bool SelectFont(const std::string& strFace, int px, int weight);
