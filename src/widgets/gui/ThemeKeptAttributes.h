@@ -13,10 +13,10 @@ class ThemeKeptAttributes {
   /// The attributes kept, asked again of `ask` (the window's own way) when the theme has changed.
   template <class Ask>
   const wxVisualAttributes& Get(Ask&& ask) const {
-    std::string theme = gtk_parts::ThemeKey();
+    const std::string& theme = gtk_parts::ThemeKey();
     if (theme != m_strTheme || !m_attributes.font.IsOk()) {
       m_attributes = std::forward<Ask>(ask)();
-      m_strTheme = std::move(theme);
+      m_strTheme = theme;
     }
     return m_attributes;
   }

@@ -25,21 +25,36 @@ constexpr const char* kWantedPlaceKey = "tavimor-wanted-place";
 
 namespace gtk_parts {
 
-std::string ThemeKey() {
+const std::string& ThemeKey() {
+  // Read again only once GTK's settings tell of a change: asked with every DC made on a window (each
+  // paint of the graph and of every window around it), three properties read through GObject each time.
+  static std::string kept;
+  static bool bStale = true;
+  static GtkSettings* watched = nullptr;
+  GtkSettings* settings = gtk_settings_get_default();
+  if (settings && settings != watched) {
+    for (const char* signal :
+         {"notify::gtk-theme-name", "notify::gtk-font-name", "notify::gtk-application-prefer-dark-theme"})
+      g_signal_connect(settings, signal, G_CALLBACK(+[](GObject*, GParamSpec*, gpointer) { bStale = true; }),
+                       nullptr);
+    watched = settings;
+    bStale = true;
+  }
+  if (!bStale) return kept;
   // GTK_THEME, read at start, names the theme for the life of the program; the settings follow the
   // desktop (GTK 3.24).
-  std::string key = g_getenv("GTK_THEME") ? g_getenv("GTK_THEME") : "";
-  GtkSettings* settings = gtk_settings_get_default();
-  if (!settings) return key;
+  kept = g_getenv("GTK_THEME") ? g_getenv("GTK_THEME") : "";
+  if (!settings) return kept;
   gchar* theme = nullptr;
   gchar* font = nullptr;
   gboolean dark = FALSE;
   g_object_get(settings, "gtk-theme-name", &theme, "gtk-font-name", &font,
                "gtk-application-prefer-dark-theme", &dark, nullptr);
-  key += std::string("\n") + (theme ? theme : "") + '\n' + (font ? font : "") + (dark ? "\ndark" : "");
+  kept += std::string("\n") + (theme ? theme : "") + '\n' + (font ? font : "") + (dark ? "\ndark" : "");
   g_free(theme);
   g_free(font);
-  return key;
+  bStale = false;
+  return kept;
 }
 
 bool HasOwnXWindow(const wxWindow& window) {

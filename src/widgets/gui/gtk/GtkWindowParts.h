@@ -15,8 +15,8 @@ class wxWindow;
 namespace gtk_parts {
 
 /// What the theme's look comes from (its name, the dark variant asked for, the desktop's font): the key of
-/// anything kept of the theme's colours and fonts.
-std::string ThemeKey();
+/// anything kept of the theme's colours and fonts. Valid until the next call.
+const std::string& ThemeKey();
 
 /// Whether GDK has given the window's client area an X window of its own (false before it is
 /// realised).
