@@ -6,6 +6,7 @@
 
 // The core's headers come before wx's (GTK defines TRUE and FALSE as macros).
 #include <sys/resource.h>
+#include <wx/aui/auibar.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
 #include <wx/datectrl.h>
@@ -401,6 +402,26 @@ TEST_F(GraphWindowTest, APageTurnLeavesTheEntriesOfOtherPagesAlone) {
   Paint();
   EXPECT_EQ(last.m_nGraphPageIndex, 0);
   Command(ID_GRAPH_SHOW_PROT);
+}
+
+// The toolbar's page buttons change with the page turned to, before it is drawn: wx would ask for their
+// state in its idle time, which comes after the next page is drawn ahead.
+TEST_F(GraphWindowTest, APageTurnedSetsThePageButtonsBeforeItIsDrawn) {
+  Command(ID_GRAPH_TYPE_ICHIRAN);
+  Command(ID_GRAPH_PAGE_FIRST);
+  Paint();
+  ASSERT_GE(Doc().m_nGraphPageCount[0], 3);
+  wxAuiToolBar* bar = nullptr;
+  for (wxWindow* child : Frame()->GetChildren())
+    if (auto* toolbar = dynamic_cast<wxAuiToolBar*>(child);
+        toolbar && toolbar->FindTool(WxId(ID_GRAPH_PAGE_PREV)))
+      bar = toolbar;
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->GetToolEnabled(WxId(ID_GRAPH_PAGE_PREV)));
+  Send(ID_GRAPH_PAGE_NEXT);
+  EXPECT_TRUE(bar->GetToolEnabled(WxId(ID_GRAPH_PAGE_PREV)));
+  Send(ID_GRAPH_PAGE_LAST);
+  EXPECT_FALSE(bar->GetToolEnabled(WxId(ID_GRAPH_PAGE_NEXT)));
 }
 
 // The page after the one shown is drawn in idle time: a turn to it shows those pixels, laid out for the

@@ -440,9 +440,13 @@ void CMainFrame::BringBarsUpToDateBeforeNextFrame() {
     // What wx does when idle, after the frame: the MDI frame shows the active window's menu bar, and
     // menus and toolbars ask the active view which commands are allowed.
     OnInternalIdle();
-    for (wxAuiToolBar* bar : m_toolbars)
-      if (bar) bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);  // only so does wxAuiToolBar ask for its tools
+    UpdateToolbarButtons();
   });
+}
+
+void CMainFrame::UpdateToolbarButtons() {
+  for (wxAuiToolBar* bar : m_toolbars)
+    if (bar) bar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);  // only so does wxAuiToolBar ask for its tools
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {

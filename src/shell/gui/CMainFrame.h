@@ -44,6 +44,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   /// Shows the active window's menus and the toolbar buttons its commands allow before the next frame is
   /// drawn, in the frame of the window's own page: a tab chosen showed its page one frame before them.
   void BringBarsUpToDateBeforeNextFrame();
+  /// Asks the active window now which of the toolbar buttons' commands it allows.
+  void UpdateToolbarButtons();
 
   /// wx's, kept for the theme it came from: wx asks GTK's theme for them with every DC made on the frame
   /// (each of its paints, those under a graph's hover among them).

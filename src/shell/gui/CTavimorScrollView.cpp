@@ -354,6 +354,10 @@ void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   } else if (after & kGraphAfterRepaint) {
     m_canvas->Refresh();
   }
+  // The toolbar's page buttons follow the page shown, drawn with it: the status panes' new texts draw the
+  // window at once (the page among it). wx would ask for the buttons' state when idle, which after a turn
+  // comes once the page ahead is drawn, a frame or two after the page.
+  if (CMainFrame* frame = CTavimorApp::Get().MainFrame()) frame->UpdateToolbarButtons();
   RefreshStatus();
 }
 
