@@ -7,7 +7,10 @@
 #include <wx/statusbr.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "ShellTestSupport.h"
 #include "document/CTavimorDoc.h"
@@ -245,22 +248,41 @@ TEST_F(ShellTest, FilesDroppedOnTheMainWindowOpen) {
 }
 
 }  // namespace
-// The main window keeps wx's theme colours and font (asked of GTK with every DC made on it) for the theme
-// they came from: a desktop that changes its font gets the new one.
+// The main window and its bars keep wx's theme colours and font (asked of GTK with every DC made on them)
+// for the theme they came from: a desktop that changes its font gets the new one.
 TEST_F(ShellTest, TheMainWindowsThemeLookFollowsTheDesktop) {
   ASSERT_TRUE(Start());
-  const wxVisualAttributes before = Frame()->GetDefaultAttributes();
-  EXPECT_EQ(before.font, Frame()->wxDocMDIParentFrame::GetDefaultAttributes().font);
-  EXPECT_EQ(before.colFg, Frame()->wxDocMDIParentFrame::GetDefaultAttributes().colFg);
+  // Each window's attributes as kept, and as wx asks GTK for them.
+  std::vector<std::pair<wxWindow*, std::function<wxVisualAttributes()>>> windows = {
+      {Frame(), [this] { return Frame()->wxDocMDIParentFrame::GetDefaultAttributes(); }}};
+  wxStatusBar* status = Frame()->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  windows.emplace_back(status, [status] { return status->wxStatusBar::GetDefaultAttributes(); });
+  for (wxWindow* child : Frame()->GetChildren())
+    if (auto* bar = dynamic_cast<wxAuiToolBar*>(child))
+      windows.emplace_back(bar, [bar] { return bar->wxAuiToolBar::GetDefaultAttributes(); });
+  ASSERT_GE(windows.size(), 3u) << "no toolbar";
+  std::vector<wxVisualAttributes> before;
+  for (auto& [window, ask] : windows) {
+    before.push_back(window->GetDefaultAttributes());
+    EXPECT_EQ(before.back().font, ask().font);
+    EXPECT_EQ(before.back().colFg, ask().colFg);
+  }
   const std::string font = gtktest::SetDesktopFont("Sans 17");
   Flush();
-  const wxVisualAttributes asked = Frame()->wxDocMDIParentFrame::GetDefaultAttributes();
-  const wxVisualAttributes kept = Frame()->GetDefaultAttributes();
+  std::vector<wxVisualAttributes> asked, kept;
+  for (auto& [window, ask] : windows) {
+    asked.push_back(ask());
+    kept.push_back(window->GetDefaultAttributes());
+  }
   gtktest::SetDesktopFont(font);
   Flush();
-  EXPECT_EQ(asked.font.GetPointSize(), 17) << "the desktop's font did not reach wx";
-  EXPECT_EQ(kept.font, asked.font);
-  EXPECT_EQ(Frame()->GetDefaultAttributes().font, before.font);
+  EXPECT_EQ(asked[0].font.GetPointSize(), 17) << "the desktop's font did not reach wx";
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    SCOPED_TRACE(wxString(windows[i].first->GetClassInfo()->GetClassName()).utf8_string());
+    EXPECT_EQ(kept[i].font, asked[i].font);
+    EXPECT_EQ(windows[i].first->GetDefaultAttributes().font, before[i].font);
+  }
 }
 
 }  // namespace guitest

@@ -26,6 +26,7 @@
 #include "shell/gui/DocumentWindowParts.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/gui/ThemeKeptAttributes.h"
 #include "widgets/gui/gtk/GtkLockKeys.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
 #include "widgets/gui/gtk/WxPrivateParts.h"
@@ -134,8 +135,10 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::CreateToolbars() {
   int i = 0;
   for (const ToolbarDefinition& def : MainFrameToolbars()) {
-    auto* bar = new wxAuiToolBar(this, WxId(def.nBarId), wxDefaultPosition, wxDefaultSize,
-                                 wxAUI_TB_TEXT | wxAUI_TB_GRIPPER);
+    // Its theme look kept: wx asks a control's GTK style for it with every paint, and a tab chosen repaints
+    // every bar.
+    wxAuiToolBar* bar = new ThemeKeptWindow<wxAuiToolBar>(this, WxId(def.nBarId), wxDefaultPosition,
+                                                          wxDefaultSize, wxAUI_TB_TEXT | wxAUI_TB_GRIPPER);
     bar->SetToolBitmapSize(wxSize(16, 15));
     const std::vector<std::string> texts = SplitToolbarTexts(def.texts);
     for (std::size_t place = 0; place < def.ids.size(); ++place) {
@@ -425,6 +428,12 @@ bool CMainFrame::MenuBarSwapped() {
   wxMenuBar* wanted = child && child->GetMenuBar() ? child->GetMenuBar() : GetMenuBar();
   if (!wanted) return true;
   return wanted->IsShown() && (wanted == GetMenuBar() || !GetMenuBar() || !GetMenuBar()->IsShown());
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) {
+  wxStatusBar* bar = new ThemeKeptWindow<wxStatusBar>(this, id, style, name);
+  bar->SetFieldsCount(number);
+  return bar;
 }
 
 wxVisualAttributes CMainFrame::GetDefaultAttributes() const {

@@ -50,6 +50,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   /// wx's, kept for the theme it came from: wx asks GTK's theme for them with every DC made on the frame
   /// (each of its paints, those under a graph's hover among them).
   wxVisualAttributes GetDefaultAttributes() const override;
+  /// wx's status bar, keeping its theme look as the frame does.
+  wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 
   TAVIMOR_DECLARE_COMMAND_QUERY()
 

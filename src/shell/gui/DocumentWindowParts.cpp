@@ -6,6 +6,7 @@
 #include "shell/StatusPaneWidths.h"
 #include "shell/gui/CChildFrame.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/gui/ThemeKeptAttributes.h"
 
 namespace {
 
@@ -36,8 +37,9 @@ void FitPanes(wxStatusBar* bar) {
 }  // namespace
 
 wxStatusBar* CreateDocumentStatusBar(wxWindow* parent) {
-  auto* bar =
-      new wxStatusBar(parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
+  // Its theme look kept: wx asks a control's GTK style for it with every paint.
+  wxStatusBar* bar = new ThemeKeptWindow<wxStatusBar>(
+      parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
   bar->SetFieldsCount(kStatusPaneCount);
   FitPanes(bar);
   // Fitted again at every size, and whenever a text changes (FillStatusPanes).
