@@ -58,8 +58,13 @@ std::string Profile::GetString(std::string_view section, std::string_view key, s
 }
 
 void Profile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  const wxString path = KeyPath(section, key);
+  const wxString text = wxString::FromUTF8(value.data(), value.size());
+  // A value held already is on the disk: the file is not written out again for it (a window chosen
+  // writes its book's title each time).
+  if (wxString held; m_impl->config.Read(path, &held) && held == text) return;
   // Each write reaches the disk at once, as a registry write does.
-  m_impl->config.Write(KeyPath(section, key), wxString::FromUTF8(value.data(), value.size()));
+  m_impl->config.Write(path, text);
   Flush();
 }
 
@@ -70,7 +75,9 @@ int Profile::GetInt(std::string_view section, std::string_view key, int def) con
 }
 
 void Profile::WriteInt(std::string_view section, std::string_view key, int value) {
-  m_impl->config.Write(KeyPath(section, key), static_cast<long>(value));
+  const wxString path = KeyPath(section, key);
+  if (long held = 0; m_impl->config.Read(path, &held) && held == value) return;
+  m_impl->config.Write(path, static_cast<long>(value));
   Flush();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -61,6 +62,27 @@ TEST(Profile, WritesReachTheFileAtOnce) {
   std::string text = testenv::ReadFile(Profile::Get().Path());
   EXPECT_NE(text.find("[Settings]"), std::string::npos) << text;
   EXPECT_NE(text.find("top=25"), std::string::npos) << text;
+}
+
+// The file is written out again only for a value it does not hold: the same value written again leaves
+// it as it is (the same file, not one put in its place), another value reaches it at once.
+TEST(Profile, OnlyAValueNotHeldWritesTheFileAgain) {
+  testenv::TempHome home;
+  Profile& profile = Profile::Get();
+  profile.WriteString("init", "title", "マイカー");
+  profile.WriteInt("Settings", "top", 25);
+  const auto written = fs::last_write_time(profile.Path());
+  const std::string before = testenv::ReadFile(profile.Path());
+  fs::last_write_time(profile.Path(), written - std::chrono::hours(1));
+  profile.WriteString("init", "title", "マイカー");
+  profile.WriteInt("Settings", "top", 25);
+  EXPECT_EQ(fs::last_write_time(profile.Path()), written - std::chrono::hours(1));
+  profile.WriteInt("Settings", "top", 26);
+  profile.WriteString("init", "title", "マイカー2");
+  const std::string after = testenv::ReadFile(profile.Path());
+  EXPECT_NE(after.find("top=26"), std::string::npos) << after;
+  EXPECT_NE(after.find("title=マイカー2"), std::string::npos) << after;
+  EXPECT_NE(before, after);
 }
 
 TEST(Profile, DataFolderDefaultsUnderTheProgramFolder) {
