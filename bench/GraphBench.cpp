@@ -86,6 +86,18 @@ void BM_GraphWindowRepaintKept(benchmark::State& state) {
   state.counters["calls"] = static_cast<double>(dc.m_calls.size());
 }
 
+// The first paint's layout of the window's kept pagination: every entry of the book cleared and paged,
+// the page's entries plotted (what the graph window's first page waits for before it draws).
+void BM_GraphFirstLayout(benchmark::State& state) {
+  QuietDocHost host;
+  CTavimorDoc doc(host);
+  doc.m_nGraphPageCurrent[0] = MiddlePageBook(doc, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    GraphPageLayout layout;
+    benchmark::DoNotOptimize(layout.Layout(doc));
+  }
+}
+
 // Memory, not time: the window's paints with its kept pagination at the default scales (35 rows a page)
 // from page 1 through 1,000 pages and back, each turn with the pointer's label shown. grown_mb is the
 // resident memory after the trip less that after the first page; it must not grow with the pages visited.
@@ -123,6 +135,7 @@ void BM_GraphPagingMemory(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_GraphPagingMemory)->Arg(50000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GraphFirstLayout)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowPaint)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowRepaintKept)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphPaint)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

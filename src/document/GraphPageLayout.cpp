@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "document/CTavimorDoc.h"
 #include "document/GraphWindowPage.h"
@@ -18,20 +19,11 @@ GraphPageLayout::Key GraphPageLayout::KeyOf(const CTavimorDoc& doc) {
 }
 
 int GraphPageLayout::LayoutAll(CTavimorDoc& doc) {
-  for (auto& log : doc.m_LogList) log->ClearGraphData();
-  const int pages = LayoutGraphPage(doc);
-  m_entries.clear();
-  m_shown.clear();
-  m_held.clear();
-  const int type = doc.m_nGraphTypeCurrent;
-  for (std::size_t i = 0; i < doc.m_LogList.size(); ++i) {
-    CLog& log = *doc.m_LogList[i];
-    if (log.m_nGraphCurrentPageFlg == 1)
-      m_entries.push_back(i);
-    else if (log.m_pGraphProt.Find(0))
-      m_held.push_back(i);
-    if (LogShownUnder(type, &log, "")) m_shown.push_back(i);
-  }
+  GraphBookLayout found;
+  const int pages = LayoutGraphPage(doc, &found);
+  m_entries = std::move(found.page);
+  m_held = std::move(found.held);
+  m_shown = std::move(found.shown);
   const CGraphREF& ref = *doc.m_pGraphREFCurrent;
   m_nProtCountInPage = ref.m_nProtCountInPage;
   m_nLogCount = ref.m_nLogCount;

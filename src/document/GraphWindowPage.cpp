@@ -15,7 +15,16 @@ namespace {
 const char kBadGraphType[] = "Bad  code nGraphTypeCurrent :CTavimorScrollView::DispOrNot(CLog* pLog) ";
 }  // namespace
 
-int LayoutEntries(CTavimorDoc& doc, int nPage) {
+namespace {
+
+/// What one pass found besides the page count.
+struct PassCounts {
+  int nPages = 1;
+  bool bAnyOnPage = false;
+  bool bAnyShown = false;
+};
+
+PassCounts LayoutPass(CTavimorDoc& doc, int nPage, GraphBookLayout* pFound, bool bClearFirst) {
   CGraphREF& ref = *doc.m_pGraphREFCurrent;
   CGraph& graph = *doc.m_pGraph;
   ++doc.m_nGraphLayoutSerial;
@@ -23,48 +32,60 @@ int LayoutEntries(CTavimorDoc& doc, int nPage) {
   ref.m_nLogCount = 0;
   ref.m_nPageLayout = 1;
   ref.ClearProtSlots();
+  if (pFound) {
+    *pFound = {};
+    pFound->shown.reserve(doc.m_LogList.size());
+  }
+  PassCounts counts;
   const int type = doc.m_nGraphTypeCurrent;
-  for (auto& log : doc.m_LogList) {
+  for (std::size_t i = 0; i < doc.m_LogList.size(); ++i) {
+    CLog* log = doc.m_LogList[i].get();
+    // An entry's layout reads its own graph data and the settings' running counters only: cleared here,
+    // it is laid out as after a pass clearing every entry.
+    if (bClearFirst) log->ClearGraphData();
     log->m_nGraphCurrentPageFlg = log->m_nGraphPage = log->m_nGraphPageIndex = 0;
     ++ref.m_nLogCount;
-    if (!LogShownUnder(type, log.get(), kBadGraphType)) continue;
-    if (ref.m_nProtCountInPage == graph.m_nLogCountPerPage) {
-      ref.m_nProtCountInPage = 0;
-      ++ref.m_nPageLayout;
-    }
-    ++ref.m_nProtCountInPage;
-    if (ref.m_nPageLayout == nPage) {
-      log->m_nGraphCurrentPageFlg = 1;
-      log->m_nGraphPage = nPage;
-      log->m_nGraphPageIndex = ref.m_nProtCountInPage;
-      log->SetGraphProtData(&ref, &graph, doc.m_pGraphProtStyle.get());
-    } else {
-      log->ResetGraphProt1(&ref, &graph);
-    }
-  }
-  return ref.m_nPageLayout;
-}
-
-int LayoutGraphPage(CTavimorDoc& doc) {
-  const auto type = static_cast<std::size_t>(doc.m_nGraphTypeCurrent);
-  int& current = doc.m_nGraphPageCurrent[type];
-  const int pages = doc.m_nGraphPageCount[type] = LayoutEntries(doc, current);
-  bool anyShown = false;
-  bool anyOnPage = false;
-  for (const auto& log : doc.m_LogList) {
-    if (log->m_nGraphCurrentPageFlg == 1) anyOnPage = true;
-  }
-  if (!anyOnPage) {
-    for (const auto& log : doc.m_LogList) {
-      if (LogShownUnder(static_cast<int>(type), log.get(), kBadGraphType)) {
-        anyShown = true;
-        break;
+    const bool shown = LogShownUnder(type, log, kBadGraphType);
+    if (shown) {
+      counts.bAnyShown = true;
+      if (ref.m_nProtCountInPage == graph.m_nLogCountPerPage) {
+        ref.m_nProtCountInPage = 0;
+        ++ref.m_nPageLayout;
+      }
+      ++ref.m_nProtCountInPage;
+      if (ref.m_nPageLayout == nPage) {
+        log->m_nGraphCurrentPageFlg = 1;
+        log->m_nGraphPage = nPage;
+        log->m_nGraphPageIndex = ref.m_nProtCountInPage;
+        log->SetGraphProtData(&ref, &graph, doc.m_pGraphProtStyle.get());
+        counts.bAnyOnPage = true;
+      } else {
+        log->ResetGraphProt1(&ref, &graph);
       }
     }
+    if (!pFound) continue;
+    if (log->m_nGraphCurrentPageFlg == 1)
+      pFound->page.push_back(i);
+    else if (log->m_pGraphProt.Find(0))
+      pFound->held.push_back(i);
+    if (shown) pFound->shown.push_back(i);
   }
-  if (anyShown && !anyOnPage) {
+  counts.nPages = ref.m_nPageLayout;
+  return counts;
+}
+
+}  // namespace
+
+int LayoutEntries(CTavimorDoc& doc, int nPage) { return LayoutPass(doc, nPage, nullptr, false).nPages; }
+
+int LayoutGraphPage(CTavimorDoc& doc, GraphBookLayout* pFound) {
+  const auto type = static_cast<std::size_t>(doc.m_nGraphTypeCurrent);
+  int& current = doc.m_nGraphPageCurrent[type];
+  const PassCounts counts = LayoutPass(doc, current, pFound, pFound != nullptr);
+  const int pages = doc.m_nGraphPageCount[type] = counts.nPages;
+  if (counts.bAnyShown && !counts.bAnyOnPage) {
     current = pages;
-    LayoutEntries(doc, current);
+    LayoutPass(doc, current, pFound, false);
     doc.SetModifiedFlag(TRUE);
   }
   return pages;

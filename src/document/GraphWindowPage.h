@@ -41,9 +41,19 @@ inline int CurrentGraphPageCount(const CTavimorDoc& doc) {
 /// Places the shown entries of the current graph type page by page and lets those of page nPage (from 1)
 /// fill their plot data; returns the page count (1 when nothing is shown).
 int LayoutEntries(CTavimorDoc& doc, int nPage);
+
+/// What the layout of the whole book found, for a caller that keeps the pagination: log positions, oldest
+/// first.
+struct GraphBookLayout {
+  std::vector<std::size_t> page;   ///< the entries on the page
+  std::vector<std::size_t> held;   ///< the entries off the page that hold plot objects
+  std::vector<std::size_t> shown;  ///< every entry the graph type shows
+};
 /// LayoutEntries on the stored current page, storing the page count; a current page that no shown entry
 /// reaches moves to the last page (laid out again, the document marked modified). Returns the count.
-int LayoutGraphPage(CTavimorDoc& doc);
+/// With pFound, every entry's graph data is cleared first, in the same pass (a pass over a large book
+/// costs its memory reads more than its work), and what the layout found is given there.
+int LayoutGraphPage(CTavimorDoc& doc, GraphBookLayout* pFound = nullptr);
 /// "Km" or "Mile" by the car's distance unit; any other unit tells so and gives "".
 std::string GraphDistanceUnit(const CTavimorDoc& doc);
 /// The border lines, axes, the rows' texts and plots, the hovered label and the fixed page parts; the
