@@ -26,6 +26,7 @@
 #include "shell/gui/DocumentWindowParts.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/gui/KeptButtonsToolBarArt.h"
 #include "widgets/gui/ThemeKeptAttributes.h"
 #include "widgets/gui/gtk/GtkLockKeys.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
@@ -139,6 +140,7 @@ void CMainFrame::CreateToolbars() {
     // every bar.
     wxAuiToolBar* bar = new ThemeKeptWindow<wxAuiToolBar>(this, WxId(def.nBarId), wxDefaultPosition,
                                                           wxDefaultSize, wxAUI_TB_TEXT | wxAUI_TB_GRIPPER);
+    bar->SetArtProvider(new KeptButtonsToolBarArt);
     bar->SetToolBitmapSize(wxSize(16, 15));
     const std::vector<std::string> texts = SplitToolbarTexts(def.texts);
     for (std::size_t place = 0; place < def.ids.size(); ++place) {
