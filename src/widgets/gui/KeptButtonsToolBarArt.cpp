@@ -12,14 +12,14 @@ constexpr int kMargin = 2;
 
 }  // namespace
 
-std::string KeptButtonsToolBarArt::KeyOf(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item,
-                                         const wxRect& rect) {
-  std::string key =
-      std::to_string(item.GetId()) + ' ' + std::to_string(item.GetKind()) + ' ' +
-      std::to_string(item.GetState()) + ' ' + std::to_string(item.IsSticky()) + ' ' +
-      std::to_string(rect.width) + 'x' + std::to_string(rect.height) + ' ' + std::to_string(m_flags) + ' ' +
-      std::to_string(m_textOrientation) + ' ' + std::to_string(m_highlightColour.GetRGBA()) + ' ' +
-      std::to_string(wnd->GetContentScaleFactor()) + ' ' + gtk_parts::SimilarPicture::TargetKey(dc);
+std::string KeptButtonsToolBarArt::KeyOf(const std::string& strTarget, wxWindow* wnd,
+                                         const wxAuiToolBarItem& item, const wxRect& rect) {
+  std::string key = std::to_string(item.GetId()) + ' ' + std::to_string(item.GetKind()) + ' ' +
+                    std::to_string(item.GetState()) + ' ' + std::to_string(item.IsSticky()) + ' ' +
+                    std::to_string(rect.width) + 'x' + std::to_string(rect.height) + ' ' +
+                    std::to_string(m_flags) + ' ' + std::to_string(m_textOrientation) + ' ' +
+                    std::to_string(m_highlightColour.GetRGBA()) + ' ' +
+                    std::to_string(wnd->GetContentScaleFactor()) + ' ' + strTarget;
   key += '\n' + (m_font.IsOk() ? m_font.GetNativeFontInfoDesc().utf8_string() : std::string());
   key += '\n' + gtk_parts::ThemeKey() + '\n' + item.GetLabel().utf8_string();
   return key;
@@ -27,11 +27,12 @@ std::string KeptButtonsToolBarArt::KeyOf(wxDC& dc, wxWindow* wnd, const wxAuiToo
 
 void KeptButtonsToolBarArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item,
                                        const wxRect& rect) {
-  if (!wnd || rect.IsEmpty() || gtk_parts::SimilarPicture::TargetKey(dc).empty()) {
+  const std::string target = gtk_parts::SimilarPicture::TargetKey(dc);
+  if (!wnd || rect.IsEmpty() || target.empty()) {
     wxAuiDefaultToolBarArt::DrawButton(dc, wnd, item, rect);
     return;
   }
-  const std::string key = KeyOf(dc, wnd, item, rect);
+  const std::string key = KeyOf(target, wnd, item, rect);
   auto it = m_buttons.find(key);
   if (it == m_buttons.end()) {
     if (m_buttons.size() >= kMostKept) m_buttons.clear();

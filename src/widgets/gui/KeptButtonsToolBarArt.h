@@ -22,8 +22,9 @@ class KeptButtonsToolBarArt : public wxAuiDefaultToolBarArt {
   void DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item, const wxRect& rect) override;
 
  private:
-  /// What a button's picture is drawn from.
-  std::string KeyOf(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item, const wxRect& rect);
+  /// What a button's picture is drawn from; strTarget: the surface painted on (SimilarPicture::TargetKey).
+  std::string KeyOf(const std::string& strTarget, wxWindow* wnd, const wxAuiToolBarItem& item,
+                    const wxRect& rect);
 
   std::unordered_map<std::string, std::unique_ptr<gtk_parts::SimilarPicture>> m_buttons;
 };

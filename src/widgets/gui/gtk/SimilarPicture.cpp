@@ -4,8 +4,6 @@
 #include <wx/dcgraph.h>
 #include <wx/graphics.h>
 
-#include <cmath>
-
 namespace gtk_parts {
 
 namespace {
