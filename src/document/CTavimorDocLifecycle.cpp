@@ -55,6 +55,13 @@ const char kLinkReplacedText[] =
     "\n\n上書きすると、このリンクを記録簿のファイルに置き換えます。リンク先のファイルはそのまま残ります。\n"
     "名前を付けて保存すると、両方の内容が残ります。";
 
+const char kOtherFolderText[] =
+    "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n"
+    "別のフォルダの次のファイルを指すようにされています。\n";
+const char kSavedWhereOpenedText[] =
+    "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。指す先のファイルはそのまま残ります。\n";
+const char kBothStayText[] = "\n名前を付けて保存すると、両方の内容が残ります。";
+
 // Asked before a book writes over a file that someone else put at its path, or over a link someone aimed
 // at another file (strLinkTarget: that file): IDYES writes over it, IDNO saves under another name,
 // IDCANCEL saves nothing.
@@ -62,6 +69,16 @@ int AskOverChangedFile(const std::string& strPathName, const std::string& strLin
   const std::string text = strLinkTarget.empty()
                                ? strPathName + kChangedOnDiskText
                                : strPathName + kLinkedElsewhereText + strLinkTarget + kLinkReplacedText;
+  return platform::MessageBox(text, platform::MB_OVERWRITE_SAVEAS_CANCEL, platform::MB_ICONWARNING);
+}
+
+// Asked before a book saves through a path whose folders now lead into another folder (strLeadsTo: the
+// file there): IDYES saves into strOpenedFrom, the file the book was read from or saved to, IDNO saves
+// under another name, IDCANCEL saves nothing.
+int AskOverOtherFolder(const std::string& strPathName, const std::string& strLeadsTo,
+                       const std::string& strOpenedFrom) {
+  const std::string text =
+      strPathName + kOtherFolderText + strLeadsTo + kSavedWhereOpenedText + strOpenedFrom + kBothStayText;
   return platform::MessageBox(text, platform::MB_OVERWRITE_SAVEAS_CANCEL, platform::MB_ICONWARNING);
 }
 
@@ -237,7 +254,7 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   // What was read, to tell another program's file from this one at the next save.
   m_knownFile.contentHash = file.HashToEnd();
   m_knownFile.identity = file.Identity();
-  if (m_knownFile.identity) platform::NoteLinkAt(strPathName, *m_knownFile.identity);
+  m_knownFile.place = platform::PlaceOf(strPathName);
   m_strPathName = strPathName;
   SetModifiedFlag(FALSE);
   m_host.PathNameChanged(m_strPathName, m_strTitle);
@@ -264,27 +281,48 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
     platform::Profile::Get().WriteString("init", "title", strOldProfileTitle);
     platform::Profile::Get().Flush();
   };
-  // Over its own file the book replaces only the file it read or saved there; over another one (which the
-  // file dialog asked about) only what is there now.
-  const bool bOwnFile = strPathName == m_strPathName && m_knownFile.identity;
+  const auto tellFailure = [](const std::string& path, int err) {
+    platform::MessageBox(std::string(kSaveFailedText) + "\n" + path + "\n" + kCheckDestinationText + "\n" +
+                         platform::SaveFailureReason(err));
+  };
+  // Over its own file (by the path it was read or saved under, or the file that path led to) the book
+  // replaces only the file it read or saved there; over another one (which the file dialog asked about)
+  // only what is there now.
+  const bool bOwnFile =
+      m_knownFile.identity && (strPathName == m_strPathName || strPathName == m_knownFile.place.leadsTo);
   platform::ReplaceGuard guard;
   guard.expected = bOwnFile ? m_knownFile : platform::CurrentFileAt(strPathName);
-  // A link the book was read or saved through (or that the file dialog chose) names the book, as long as
-  // it names the same file; one put in its place since, or aimed at another file, is replaced like the
-  // file it replaced, never followed to a file nobody chose.
-  const std::optional<platform::FileIdentity> named = guard.expected.identity;
-  const auto namesTheBook = [&] {
-    return named && named->bLink && platform::LinkTarget(strPathName) == named->linkTarget;
-  };
-  guard.bFollowLink = namesTheBook();
+  // A link is followed while it leads to the file the book was read from or saved to, whatever its text
+  // spells, or to the place that file lay in; one that leads elsewhere is replaced like the file it
+  // replaced, never followed to a file nobody chose.
+  const platform::KnownFile named = guard.expected;
+  guard.bFollowLink = platform::LeadsToKnownFile(strPathName, named);
   for (;;) {
     if (!platform::StillHolds(strPathName, guard.expected)) {
       const platform::KnownFile now = platform::CurrentFileAt(strPathName);
-      guard.bFollowLink = namesTheBook();
+      guard.bFollowLink = platform::LeadsToKnownFile(strPathName, named);
+      // A folder on the path aimed at another folder: nothing of that folder is the book's, not even the
+      // path's own name there, so the book goes to the file it came from, and only while that file's
+      // folder is still where it was (never into a folder put in its place).
+      const bool bOtherFolder = named.identity && !guard.bFollowLink && !now.place.leadsTo.empty() &&
+                                !named.place.leadsTo.empty() && now.place.leadsTo != named.place.leadsTo &&
+                                now.place.nameFolder != named.place.nameFolder;
+      if (bOtherFolder) {
+        const int answer = AskOverOtherFolder(strPathName, now.place.leadsTo, named.place.leadsTo);
+        keepOldName();
+        if (answer == platform::IDYES) {
+          if (platform::IsStillThere(named.place)) return OnSaveDocument(named.place.leadsTo);
+          tellFailure(named.place.leadsTo, ENOENT);
+          return FALSE;
+        }
+        if (answer != platform::IDNO) return FALSE;
+        const std::string path = m_host.AskSaveFileName(m_strTitle);
+        return path.empty() ? FALSE : OnSaveDocument(path);
+      }
       // A file gone from the path loses nothing when it is written anew.
       if (now.identity) {
-        const bool bOtherLink = now.identity->bLink && !guard.bFollowLink;
-        switch (AskOverChangedFile(strPathName, bOtherLink ? now.identity->linkTarget : std::string())) {
+        const bool bOtherLink = now.place.bLink && !guard.bFollowLink;
+        switch (AskOverChangedFile(strPathName, bOtherLink ? now.place.leadsTo : std::string())) {
           case platform::IDYES: break;
           case platform::IDNO: {
             keepOldName();
@@ -301,9 +339,7 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
     if (platform::WriteFileAtomic(strPathName, ar.Bytes(), platform::Durability::durable, &guard)) break;
     // Changed while this save ran: asked about again, as it stands now.
     if (guard.bChanged) continue;
-    const std::string reason = platform::SaveFailureReason(errno);
-    platform::MessageBox(std::string(kSaveFailedText) + "\n" + strPathName + "\n" + kCheckDestinationText +
-                         "\n" + reason);
+    tellFailure(strPathName, errno);
     keepOldName();
     return FALSE;
   }

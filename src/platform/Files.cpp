@@ -87,6 +87,27 @@ bool CarryModeOver(int fd, mode_t mode, const std::string& path) {
   return false;
 }
 
+FolderId FolderIdFrom(const struct stat& st) {
+  return FolderId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// The name named has in its folder's real path, and that folder's node: named's last name is not
+// followed, the links of its folders are. False with errno when the folder cannot be found.
+bool Locate(const std::string& named, std::string& real, FolderId& folder) {
+  const std::size_t slash = named.rfind('/');
+  const std::string folderText = slash == std::string::npos ? std::string(".") : named.substr(0, slash + 1);
+  char* resolved = ::realpath(folderText.c_str(), nullptr);
+  if (!resolved) return false;
+  real = resolved;
+  std::free(resolved);
+  struct stat st;
+  if (::stat(real.c_str(), &st) != 0) return false;
+  folder = FolderIdFrom(st);
+  if (real.back() != '/') real += '/';
+  real += named.substr(slash + 1);
+  return true;
+}
+
 }  // namespace
 
 std::string GetProgramFolder() {
@@ -243,26 +264,34 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
   // A link put where the book's own file was is replaced as that file would have been, never followed
   // to write over a file the book never saw.
   const bool bReplaceLink = guard && !guard->bFollowLink && IsSymbolicLink(linkOrPath);
-  const std::string path = bReplaceLink ? linkOrPath : LinkTarget(linkOrPath);
-  if (path.empty()) {
+  const std::string named = bReplaceLink ? linkOrPath : LinkTarget(linkOrPath);
+  if (named.empty()) {
     errno = ELOOP;
     return false;
   }
+  if (named.back() == '/') {
+    errno = EISDIR;
+    return false;
+  }
+  PathPlace place = PlaceOf(linkOrPath);
+  if (bReplaceLink) {
+    place.bLink = false;
+    if (!Locate(linkOrPath, place.leadsTo, place.folder)) return false;
+  } else if (place.leadsTo.empty() && !Locate(named, place.leadsTo, place.folder)) {
+    return false;
+  }
+  const std::string& path = place.leadsTo;
   // The system's own reason stands: a read-only disk is not a missing permission.
   if (const int refusal = bReplaceLink ? 0 : ReadOnlyReason(path); refusal != 0) {
     errno = refusal;
     return false;
   }
-  std::size_t slash = path.rfind('/');
-  std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-  if (slash == path.size() - 1) {
-    errno = EISDIR;
-    return false;
-  }
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = path.substr(0, slash + 1);
   // What saves that died here left behind goes first: on a full disk it may be the room this one needs.
   RemoveStaleSaveFiles(folder);
   // A fixed short name, so a long target name cannot make the temporary name too long.
-  std::string tempName = (slash == std::string::npos ? std::string() : folder) + kSaveTempPrefix + "XXXXXX";
+  std::string tempName = folder + kSaveTempPrefix + "XXXXXX";
   std::vector<char> temp(tempName.begin(), tempName.end());
   temp.push_back('\0');
   int fd = mkostemp(temp.data(), O_CLOEXEC);
@@ -270,10 +299,10 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
 
   struct stat old;
   mode_t mode = !bReplaceLink && stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
-  const int injected = InjectedWriteFault(path);
+  const int injected = InjectedWriteFault(named);
   if (injected != 0) errno = injected;
   bool ok =
-      injected == 0 && CarryModeOver(fd, mode, path) && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
+      injected == 0 && CarryModeOver(fd, mode, named) && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
   int error = errno;
   if (close(fd) != 0 && ok) {
     ok = false;
@@ -296,11 +325,8 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
   }
   if (ok && guard) {
     guard->written.identity = IdentityOfOpenFile(written);
-    if (guard->written.identity && path != linkOrPath) {
-      guard->written.identity->bLink = true;
-      guard->written.identity->linkTarget = path;
-    }
     guard->written.contentHash = ContentHash::Of(bytes);
+    guard->written.place = place;
   }
   if (written >= 0) close(written);
   if (!ok) {
@@ -349,15 +375,19 @@ int ReadOnlyReason(const std::string& path) {
 namespace {
 
 FileIdentity IdentityFrom(const struct stat& st) {
-  return FileIdentity{static_cast<std::uint64_t>(st.st_dev),
-                      static_cast<std::uint64_t>(st.st_ino),
-                      static_cast<std::int64_t>(st.st_size),
-                      static_cast<std::int64_t>(st.st_mtim.tv_sec),
-                      static_cast<std::int64_t>(st.st_mtim.tv_nsec),
-                      static_cast<std::int64_t>(st.st_ctim.tv_sec),
-                      static_cast<std::int64_t>(st.st_ctim.tv_nsec),
-                      false,
-                      {}};
+  FileIdentity id;
+  id.device = static_cast<std::uint64_t>(st.st_dev);
+  id.inode = static_cast<std::uint64_t>(st.st_ino);
+  id.size = static_cast<std::int64_t>(st.st_size);
+  id.mtimeSeconds = static_cast<std::int64_t>(st.st_mtim.tv_sec);
+  id.mtimeNanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_nsec);
+  id.ctimeSeconds = static_cast<std::int64_t>(st.st_ctim.tv_sec);
+  id.ctimeNanoseconds = static_cast<std::int64_t>(st.st_ctim.tv_nsec);
+  return id;
+}
+
+bool SameNode(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode;
 }
 
 std::optional<std::uint64_t> HashOfFile(const std::string& path) {
@@ -387,17 +417,33 @@ std::string LinkTarget(const std::string& path) {
   return {};
 }
 
-void NoteLinkAt(const std::string& path, FileIdentity& id) {
-  id.bLink = IsSymbolicLink(path);
-  id.linkTarget = id.bLink ? LinkTarget(path) : std::string();
-}
-
 std::optional<FileIdentity> IdentityOf(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  FileIdentity id = IdentityFrom(st);
-  NoteLinkAt(path, id);
-  return id;
+  return IdentityFrom(st);
+}
+
+bool PathPlace::IsSamePlaceAs(const PathPlace& other) const {
+  return !leadsTo.empty() && !other.leadsTo.empty() && folder == other.folder &&
+         leadsTo.substr(leadsTo.rfind('/')) == other.leadsTo.substr(other.leadsTo.rfind('/'));
+}
+
+PathPlace PlaceOf(const std::string& path) {
+  PathPlace place;
+  place.bLink = IsSymbolicLink(path);
+  std::string ignored;
+  Locate(path, ignored, place.nameFolder);
+  const std::string target = LinkTarget(path);
+  if (!target.empty() && target.back() != '/' && !Locate(target, place.leadsTo, place.folder))
+    place.leadsTo.clear();
+  return place;
+}
+
+bool IsStillThere(const PathPlace& place) {
+  if (place.leadsTo.empty()) return false;
+  struct stat st;
+  const std::string folder = place.leadsTo.substr(0, place.leadsTo.rfind('/') + 1);
+  return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && FolderIdFrom(st) == place.folder;
 }
 
 std::optional<FileIdentity> IdentityOfOpenFile(int fd) {
@@ -410,7 +456,14 @@ KnownFile CurrentFileAt(const std::string& path) {
   KnownFile known;
   known.identity = IdentityOf(path);
   if (known.identity) known.contentHash = HashOfFile(path);
+  known.place = PlaceOf(path);
   return known;
+}
+
+bool LeadsToKnownFile(const std::string& path, const KnownFile& known) {
+  const std::optional<FileIdentity> now = IdentityOf(path);
+  if (now && known.identity && SameNode(*now, *known.identity)) return true;
+  return PlaceOf(path).IsSamePlaceAs(known.place);
 }
 
 bool TimesShowEveryChange(const FileIdentity& id, std::int64_t nowSeconds) {
@@ -425,9 +478,9 @@ bool TimesShowEveryChange(const FileIdentity& id, std::int64_t nowSeconds) {
 bool StillHolds(const std::string& path, const KnownFile& known) {
   const std::optional<FileIdentity> now = IdentityOf(path);
   if (!now || !known.identity) return !now && !known.identity;
-  // Never by a path that became or stopped being a link, nor by a link aimed at another file, whatever
-  // that file holds.
-  if (now->bLink != known.identity->bLink || now->linkTarget != known.identity->linkTarget) return false;
+  // The file's node tells, not the text of the links on the way; another node only ever holds at the
+  // place the known file lay in, never where a link or a folder now leads elsewhere, whatever it holds.
+  if (!SameNode(*now, *known.identity) && !PlaceOf(path).IsSamePlaceAs(known.place)) return false;
   const bool bSame = *now == *known.identity;
   if (bSame && TimesShowEveryChange(*now, static_cast<std::int64_t>(std::time(nullptr)))) return true;
   // Read only when the times cannot tell: a touch, the same bytes written anew, or a coarse disk.

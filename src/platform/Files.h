@@ -62,10 +62,9 @@ enum class Durability {
 };
 
 /// Which file a path names: its disk and node, its size, when it was last written and when its node last
-/// changed (which no program can set back), and whether the path itself is a symbolic link and to which
-/// file. Another program that writes over the file, in place or by putting another file or a link in its
-/// place, or that aims the link elsewhere, changes it; so may a mere touch, which is why KnownFile also
-/// keeps the bytes' hash.
+/// changed (which no program can set back). Another program that writes over the file, in place or by
+/// putting another file in its place, changes it; so may a mere touch, which is why KnownFile also keeps
+/// the bytes' hash.
 struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
@@ -74,37 +73,59 @@ struct FileIdentity {
   std::int64_t mtimeNanoseconds = 0;
   std::int64_t ctimeSeconds = 0;
   std::int64_t ctimeNanoseconds = 0;
-  bool bLink = false;      ///< the path is a symbolic link to the file
-  std::string linkTarget;  ///< with bLink: the file the link names (LinkTarget), else empty
   bool operator==(const FileIdentity&) const = default;
 };
-/// The identity of the file path names (links followed, bLink and linkTarget telling that there was one
-/// and where it led); none when there is no such file.
+/// The identity of the file path names, its links followed; none when there is no such file.
 std::optional<FileIdentity> IdentityOf(const std::string& path);
-/// The file that path finally names, its symbolic links followed (a relative link from the link's own
-/// folder); path itself when it is no link, empty for a chain of links too long to be anything but a loop.
+/// The file that path finally names, the symbolic links of its last name followed (a relative link from
+/// the link's own folder); path itself when it is no link, empty for a chain of links too long to be
+/// anything but a loop.
 std::string LinkTarget(const std::string& path);
-/// Sets bLink and linkTarget of id as path is now: whether it is a symbolic link, and to which file.
-void NoteLinkAt(const std::string& path, FileIdentity& id);
-/// The identity of the file open as fd: the one that is being read, whatever the path names meanwhile
-/// (bLink false: an open file is not a link).
+/// The identity of the file open as fd: the one that is being read, whatever the path names meanwhile.
 std::optional<FileIdentity> IdentityOfOpenFile(int fd);
+
+/// A folder by its disk and node, however a path spells it.
+struct FolderId {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FolderId&) const = default;
+};
+
+/// Where a path leads, every symbolic link on the way followed (those of its folders and of its last
+/// name), whether or not a file is there. Another program that aims a link elsewhere, of a folder or of
+/// the file, changes it; a link made anew to the same place under another spelling does not.
+struct PathPlace {
+  std::string leadsTo;  ///< the file's name in its folder's real path; empty: no such folder, or a loop
+  FolderId folder;      ///< the folder leadsTo lies in
+  FolderId nameFolder;  ///< the folder that holds the path's own last name (folder unless that is a link)
+  bool bLink = false;   ///< the path's own last name is a symbolic link
+  bool operator==(const PathPlace&) const = default;
+  /// The same name in the same folder (both known), whatever the paths that led there.
+  bool IsSamePlaceAs(const PathPlace& other) const;
+};
+PathPlace PlaceOf(const std::string& path);
+/// Whether the real path of place's folder still names that folder (no other folder put in its place).
+bool IsStillThere(const PathPlace& place);
 
 /// What a book knows of the file at its path, as it last read or wrote it.
 struct KnownFile {
   std::optional<FileIdentity> identity;      ///< none: no file was there
   std::optional<std::uint64_t> contentHash;  ///< ContentHash of its bytes; none: not known
+  PathPlace place;                           ///< where the path led
   bool operator==(const KnownFile&) const = default;
 };
-/// The file at path as it is now, its bytes' hash included (none when it cannot be read).
+/// The file at path as it is now, its bytes' hash (none when it cannot be read) and its place included.
 KnownFile CurrentFileAt(const std::string& path);
+/// Whether path leads to the known file: to the same node, however links or folders spell the way, or
+/// to the place it lay in (another file put there included).
+bool LeadsToKnownFile(const std::string& path, const KnownFile& known);
 /// Whether the times of a file of this identity show every change made to it by now: not on a disk that
 /// keeps whole seconds only, nor within a moment of its last change (times move by the kernel's tick).
 bool TimesShowEveryChange(const FileIdentity& id, std::int64_t nowSeconds);
-/// Whether path still holds the file known. The same identity does, unless its times do not show every
-/// change (TimesShowEveryChange) and the bytes now differ; another identity does when
-/// the bytes are the same (a touch, a sync client writing the same bytes anew). A path that became or
-/// stopped being a symbolic link never does, nor a link that now names another file.
+/// Whether path still holds the file known. The same node does, however the path's links now spell the
+/// way there, unless its times do not show every change (TimesShowEveryChange) and the bytes now differ;
+/// another node at the known place does when the bytes are the same (a touch, a sync client writing the
+/// same bytes anew). A file a link or a folder now leads to elsewhere never does, whatever it holds.
 bool StillHolds(const std::string& path, const KnownFile& known);
 
 /// A save that must not write over what someone else put at the path since it was last read or saved.
@@ -123,12 +144,13 @@ inline constexpr int kSaveFileReadOnly = 0x10001;
 
 /// Writes bytes to a temporary file in the same folder, then renames it over path (flushing first for a
 /// durable file). A symbolic link is followed (unless a guard says otherwise): the file it names is
-/// replaced and the link stays. A read-only file (no write bit, or no write access) is never replaced,
-/// for any user (kSaveFileReadOnly without a write bit). On failure the
-/// old file is untouched, the temporary file removed, and false is returned with the cause in errno
-/// (kSaveFileVanished: the temporary file went away during the save). With a guard, the path is looked
-/// at once more just before the replace: when it no longer holds guard->expected (StillHolds), nothing is
-/// replaced and false is returned with guard->bChanged set (errno 0).
+/// replaced and the link stays. Both go to the folder's real path, found once before the write, so that
+/// a folder link aimed elsewhere meanwhile cannot carry the file into another folder. A read-only file
+/// (no write bit, or no write access) is never replaced, for any user (kSaveFileReadOnly without a write
+/// bit). On failure the old file is untouched, the temporary file removed, and false is returned with the
+/// cause in errno (kSaveFileVanished: the temporary file went away during the save). With a guard, the
+/// path is looked at once more just before the replace: when it no longer holds guard->expected
+/// (StillHolds), nothing is replaced and false is returned with guard->bChanged set (errno 0).
 /// Temporary files that saves which died left in the folder are removed first (SaveLitter.h).
 bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                      Durability durability = Durability::durable, ReplaceGuard* guard = nullptr);

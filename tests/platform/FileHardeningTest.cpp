@@ -53,6 +53,30 @@ TEST(WriteFileAtomic, ALinkKeepsNamingTheFileItLinksTo) {
   EXPECT_EQ(std::distance(fs::directory_iterator(home.Root() + "synced"), fs::directory_iterator()), 1);
 }
 
+TEST(WriteFileAtomic, AFolderLinkAimedElsewhereDuringTheWriteCarriesNothingIntoTheOtherFolder) {
+  testenv::TempHome home;
+  fs::create_directories(home.Root() + "mine");
+  fs::create_directories(home.Root() + "theirs");
+  testenv::WriteFile(home.Root() + "mine/book.car", "old");
+  testenv::WriteFile(home.Root() + "theirs/book.car", "theirs");
+  fs::create_symlink("mine", home.Root() + "cars");
+  const platform::WriteFaultHandler previous = platform::SetWriteFaultHandler([&](const std::string&) {
+    fs::remove(home.Root() + "cars");
+    fs::create_symlink("theirs", home.Root() + "cars");
+    return 0;
+  });
+  const bool written = platform::WriteFileAtomic(home.Root() + "cars/book.car", "new");
+  platform::SetWriteFaultHandler(previous);
+
+  EXPECT_TRUE(written);
+  EXPECT_EQ(testenv::ReadFile(home.Root() + "mine/book.car"), "new");
+  EXPECT_EQ(testenv::ReadFile(home.Root() + "theirs/book.car"), "theirs");
+  for (const char* folder : {"mine", "theirs"}) {
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.Root() + folder), fs::directory_iterator()), 1)
+        << "a temporary file left in " << folder;
+  }
+}
+
 TEST(WriteFileAtomic, ADanglingLinkGetsItsFileAndALoopIsRefused) {
   testenv::TempHome home;
   fs::create_symlink(home.Root() + "target.dat", home.Root() + "link.dat");

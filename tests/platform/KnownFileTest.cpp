@@ -1,6 +1,7 @@
 // A book tells another program's file at its path from its own: by node and times where they tell, by
 // the bytes where they cannot (a touch, the same bytes written anew, a change within the clock's tick or
-// on a disk of whole seconds), and a link put in the file's place is never taken for the file.
+// on a disk of whole seconds), and a link put in the file's place or aimed elsewhere is never taken for the
+// file, however its text spells the way.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -86,40 +87,60 @@ TEST(KnownFile, AFileHoldsWhatWasKnownExactlyWhenItsBytesAndKindAreTheSame) {
   }
 }
 
-TEST(KnownFile, AFileKnownThroughALinkHoldsOnlyWhileTheLinkNamesTheSameFile) {
+TEST(KnownFile, AFileKnownThroughLinksHoldsOnlyWhileTheyLeadToTheSameFileHoweverTheySpellIt) {
   const std::string mine = "twelve bytes";
+  // home/cars -> realcars, home/realcars/book.car -> real.car: the book is read as home/cars/book.car.
+  const auto aim = [](const std::string& link, const std::string& target) {
+    fs::remove(link);
+    fs::create_symlink(target, link);
+  };
   struct Case {
     const char* what;
-    std::function<void(const std::string& folder, const std::string& path)> act;
+    std::function<void(const std::string& home)> act;
     bool holds;
   };
   const Case cases[] = {
       {"its file written anew with the same bytes",
-       [&](const std::string& folder, const std::string&) {
-         testenv::WriteFile(folder + "sync.tmp", mine);
-         fs::rename(folder + "sync.tmp", folder + "real.car");
+       [&](const std::string& home) {
+         testenv::WriteFile(home + "realcars/sync.tmp", mine);
+         fs::rename(home + "realcars/sync.tmp", home + "realcars/real.car");
        },
        true},
       {"the link aimed at another file of the same bytes",
-       [&](const std::string& folder, const std::string& path) {
-         testenv::WriteFile(folder + "other.car", mine);
-         fs::remove(path);
-         fs::create_symlink("other.car", path);
+       [&](const std::string& home) {
+         testenv::WriteFile(home + "realcars/other.car", mine);
+         aim(home + "realcars/book.car", "other.car");
+       },
+       false},
+      {"the link made anew to its file under another spelling",
+       [&](const std::string& home) { aim(home + "realcars/book.car", "./real.car"); }, true},
+      {"the folder link made anew with its folder's whole path",
+       [&](const std::string& home) { aim(home + "cars", home + "realcars"); }, true},
+      {"the folder link aimed at another folder with a file of the same bytes at the same name",
+       [&](const std::string& home) {
+         fs::create_directories(home + "othercars");
+         testenv::WriteFile(home + "othercars/real.car", mine);
+         fs::create_symlink("real.car", home + "othercars/book.car");
+         aim(home + "cars", "othercars");
        },
        false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    testenv::TempHome home;
-    const std::string path = home.Root() + "book.car";
-    testenv::WriteFile(home.Root() + "real.car", mine);
-    fs::create_symlink("real.car", path);
+    testenv::TempHome temp;
+    const std::string home = fs::canonical(temp.Root()).string() + "/";
+    const std::string path = home + "cars/book.car";
+    fs::create_directories(home + "realcars");
+    testenv::WriteFile(home + "realcars/real.car", mine);
+    fs::create_symlink("real.car", home + "realcars/book.car");
+    fs::create_symlink("realcars", home + "cars");
     const platform::KnownFile known = platform::CurrentFileAt(path);
     ASSERT_TRUE(known.identity);
-    EXPECT_TRUE(known.identity->bLink);
-    EXPECT_EQ(known.identity->linkTarget, home.Root() + "real.car");
-    c.act(home.Root(), path);
+    EXPECT_TRUE(known.place.bLink);
+    EXPECT_EQ(known.place.leadsTo, home + "realcars/real.car");
+    c.act(home);
     EXPECT_EQ(platform::StillHolds(path, known), c.holds);
+    EXPECT_EQ(platform::LeadsToKnownFile(path, known), c.holds);
   }
 }
 
