@@ -58,9 +58,9 @@ const char kLinkReplacedText[] =
 const char kOtherFolderText[] =
     "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n"
     "別のフォルダの次のファイルを指すようにされています。\n";
-const char kSavedWhereOpenedText[] =
-    "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。指す先のファイルはそのまま残ります。\n";
-const char kBothStayText[] = "\n名前を付けて保存すると、両方の内容が残ります。";
+const char kSavedWhereOpenedText[] = "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。\n";
+const char kOtherFileStaysText[] =
+    "\n指す先のファイルはそのまま残ります。\n名前を付けて保存すると、両方の内容が残ります。";
 
 // Asked before a book writes over a file that someone else put at its path, or over a link someone aimed
 // at another file (strLinkTarget: that file): IDYES writes over it, IDNO saves under another name,
@@ -77,8 +77,8 @@ int AskOverChangedFile(const std::string& strPathName, const std::string& strLin
 // under another name, IDCANCEL saves nothing.
 int AskOverOtherFolder(const std::string& strPathName, const std::string& strLeadsTo,
                        const std::string& strOpenedFrom) {
-  const std::string text =
-      strPathName + kOtherFolderText + strLeadsTo + kSavedWhereOpenedText + strOpenedFrom + kBothStayText;
+  const std::string text = strPathName + kOtherFolderText + strLeadsTo + kSavedWhereOpenedText +
+                           strOpenedFrom + kOtherFileStaysText;
   return platform::MessageBox(text, platform::MB_OVERWRITE_SAVEAS_CANCEL, platform::MB_ICONWARNING);
 }
 

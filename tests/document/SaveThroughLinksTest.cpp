@@ -34,10 +34,8 @@ std::string OtherFolderText(const std::string& path, const std::string& leadsTo,
   return path +
          "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n"
          "別のフォルダの次のファイルを指すようにされています。\n" +
-         leadsTo +
-         "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。指す先のファイルはそのまま残ります"
-         "。\n" +
-         openedFrom + "\n名前を付けて保存すると、両方の内容が残ります。";
+         leadsTo + "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。\n" + openedFrom +
+         "\n指す先のファイルはそのまま残ります。\n名前を付けて保存すると、両方の内容が残ります。";
 }
 
 // The working folder for a book opened by a relative path, set back afterwards.

@@ -1,7 +1,7 @@
 // What a save asks in the real program: the question over a file another program wrote at the book's
 // path takes Return as キャンセル, the one over a link aimed elsewhere says where it points and replaces
-// the link, and a "x.car" typed over the name the save-as dialog selects is saved as
-// "x.car".
+// the link, the one over a folder link aimed at another folder names both files and saves where the book
+// was read, and a "x.car" typed over the name the save-as dialog selects is saved as "x.car".
 #include <gtest/gtest.h>
 #include <wx/docview.h>
 #include <wx/msgdlg.h>
@@ -106,6 +106,44 @@ TEST(SaveQuestions, ABookOpenedThroughALinkAnotherProgramAimedElsewhereReplacesT
     EXPECT_FALSE(fs::is_symlink(book)) << "the link was followed, not replaced";
     EXPECT_EQ(FileText(home + "other.car"), theirs) << "the other program's file was written over";
     EXPECT_EQ(FileText(home + "real/book.car"), asRead);
+  });
+}
+
+TEST(SaveQuestions, ABookWhoseFolderLinkAnotherProgramAimedElsewhereIsSavedWhereItWasRead) {
+  const std::string home = ui::MakeRunHome();
+  const std::string book = home + "cars/book.car";
+  fs::create_directory(home + "realcars");
+  fs::create_directory(home + "othercars");
+  fs::rename(home + "sample.car", home + "realcars/book.car");
+  fs::create_symlink("realcars", home + "cars");
+  const std::string theirs = FileText(home + "other.car") + "theirs";
+  { std::ofstream(home + "othercars/book.car", std::ios::binary) << theirs; }
+  ui::RunProgram(home, {book}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - book"; }, 10s));
+    driver.Query([] {
+      auto* doc = dynamic_cast<TavimorDocument*>(CTavimorApp::Get().DocManager()->GetCurrentDocument());
+      if (doc) doc->Doc().SetModifiedFlag(TRUE);
+    });
+    // Another program aims the folder link at another folder with a book of the same name.
+    fs::remove(home + "cars");
+    fs::create_symlink("othercars", home + "cars");
+
+    ui::Keys("ctrl+s");
+    std::string text;
+    ASSERT_TRUE(ui::WaitFor([&] { return !(text = ui::MessageText(driver)).empty(); }, 10s))
+        << "nothing asked";
+    EXPECT_NE(text.find(home + "othercars/book.car"), std::string::npos) << "not where it leads: " << text;
+    EXPECT_NE(text.find(home + "realcars/book.car"), std::string::npos) << "not where it was read: " << text;
+    std::this_thread::sleep_for(300ms);  // the box takes the keys once it has the focus
+    ui::Screenshot("folder-aimed-elsewhere-question");
+
+    ui::Keys("alt+o");  // 上書きする
+    ASSERT_TRUE(ui::WaitFor([&] { return ui::MessageText(driver).empty(); }, 10s)) << "the box stayed";
+    driver.Settle();
+    EXPECT_FALSE(BookModified(driver)) << "the book was not saved";
+    EXPECT_EQ(FileText(home + "othercars/book.car"), theirs) << "the other folder's book was written over";
+    EXPECT_TRUE(fs::is_symlink(home + "cars"));
+    EXPECT_EQ(driver.MainTitle(), "Tavimor - book");
   });
 }
 
