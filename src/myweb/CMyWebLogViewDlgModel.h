@@ -6,7 +6,7 @@
 
 #include "platform/DateTime.h"
 
-/// What the window asks of its owner (the list window); the values are those of the original messages.
+/// What the window asks of its owner (the list window); the owner's handler switches on these numbers.
 enum MyWebLogViewRequest : int {
   kMyWebSectionTuika = 1,    ///< "追加"
   kMyWebSectionHensyu = 2,   ///< "編集"

@@ -49,6 +49,14 @@ void UpdateMimeDatabase(const std::string& dataHome) {
   waitpid(pid, &status, 0);
 }
 
+bool MimeDatabaseKnowsType(const std::string& dataHome) {
+  return platform::FileExists(dataHome + "mime/application/x-tavimor-car.xml");
+}
+
+void UpdateMimeDatabaseUntilLearned(const std::string& dataHome) {
+  if (!MimeDatabaseKnowsType(dataHome)) UpdateMimeDatabase(dataHome);
+}
+
 std::string DesktopEntryText(const std::string& exePath) {
   std::string text = kDesktopEntryTemplate;
   const std::string marker = "@TAVIMOR_EXEC@";

@@ -25,3 +25,10 @@ std::string MimePackagePath(const std::string& dataHome);
 /// update-mime-database and waits for it; nothing where the tool is not installed or the description is
 /// gone).
 void UpdateMimeDatabase(const std::string& dataHome);
+/// Whether the file type database in dataHome has learned the .car type (update-mime-database writes a
+/// file for each type it knows).
+bool MimeDatabaseKnowsType(const std::string& dataHome);
+/// UpdateMimeDatabase while the database has not learned the type its description there gives: a run
+/// that ended without the tool (not installed then, or killed) leaves it to a later one. Runs a program:
+/// for the program's end, never its start.
+void UpdateMimeDatabaseUntilLearned(const std::string& dataHome);

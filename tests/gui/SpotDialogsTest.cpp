@@ -39,7 +39,7 @@ TEST_F(SpotDialogsTest, ASpotCreatedThroughTheEditorThenChosen) {
     EXPECT_EQ(XRCCTRL(shown, "1380", wxTextCtrl)->GetValue().utf8_string(), "ラバー類");
     for (const char* id : {"1322", "1381", "wxID_OK"})
       EXPECT_FALSE(shown.FindWindow(XRCID(id))->IsEnabled()) << id;
-    // The labels as the original shows them: no mnemonics.
+    // The labels carry no mnemonic (no key underlined), their full-width spaces kept.
     for (const auto& [id, label] : std::vector<std::pair<const char*, const char*>>{
              {"1362", "新規作成"}, {"1322", "編　　集"}, {"1381", "削　　除"}})
       EXPECT_EQ(shown.FindWindow(XRCID(id))->GetLabel().utf8_string(), label) << id;

@@ -1,6 +1,7 @@
 // The desktop files written for the user, and the texts around the list window's lists.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -111,12 +112,52 @@ TEST(DesktopEntry, TheWrittenFilesPassTheDesktopsOwnCheckers) {
   }
   // Writing them runs no program: the type database is made later, when asked for.
   EXPECT_FALSE(std::filesystem::exists(dataHome + "mime/globs2"));
+  EXPECT_FALSE(MimeDatabaseKnowsType(dataHome));
   if (std::system("command -v update-mime-database >/dev/null") == 0) {
     UpdateMimeDatabase(dataHome);
     // The type database was brought up to date: *.car files now have our type.
     EXPECT_NE(testenv::ReadFile(dataHome + "mime/globs2").find("application/x-tavimor-car:*.car"),
               std::string::npos);
+    EXPECT_TRUE(MimeDatabaseKnowsType(dataHome));
   }
+}
+
+// The database is made at an end while it has not learned the type: an end without the tool (not
+// installed then) leaves it to a later end, and once learned no end runs the tool again. A stand-in for
+// the tool, first on the PATH, leaves a mark of each run.
+TEST(DesktopEntry, TheTypeDatabaseIsMadeAtEachEndUntilItHasLearnedTheType) {
+  testenv::TempHome home;
+  const std::string dataHome = home.Root() + "share/", bin = home.Root() + "bin/";
+  const std::string marks = home.Root() + "runs.txt";
+  std::filesystem::create_directories(bin);
+  testenv::WriteFile(bin + "update-mime-database", "#!/bin/sh\necho \"$*\" >> '" + marks + "'\n");
+  std::filesystem::permissions(bin + "update-mime-database", std::filesystem::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
+  const auto runs = [&] { return std::filesystem::exists(marks) ? testenv::ReadFile(marks) : std::string(); };
+  const auto endWith = [&](const std::string& path) {
+    setenv("PATH", path.c_str(), 1);
+    UpdateMimeDatabaseUntilLearned(dataHome);
+    setenv("PATH", oldPath.c_str(), 1);
+  };
+
+  endWith(bin + ":" + oldPath);
+  EXPECT_EQ(runs(), "") << "no description of the type yet: nothing to learn";
+  WriteDesktopFilesIfMissing(dataHome, "/opt/t/tavimor");
+  endWith("/nowhere");  // the first end, without the tool
+  EXPECT_EQ(runs(), "");
+  endWith(bin + ":" + oldPath);  // a later end finds it
+  EXPECT_EQ(runs(), dataHome + "mime\n");
+  endWith(bin + ":" + oldPath);
+  EXPECT_EQ(runs(), dataHome + "mime\n" + dataHome + "mime\n") << "the stand-in taught the database nothing";
+  // The tool itself, where installed, teaches the database the type; else the file it writes for the type
+  // is written by hand.
+  if (std::system("command -v update-mime-database >/dev/null") == 0)
+    UpdateMimeDatabase(dataHome);
+  else
+    testenv::WriteFile(dataHome + "mime/application/x-tavimor-car.xml", "<mime-type/>");
+  EXPECT_TRUE(MimeDatabaseKnowsType(dataHome));
+  endWith(bin + ":" + oldPath);
+  EXPECT_EQ(runs(), dataHome + "mime\n" + dataHome + "mime\n") << "learned: no more runs";
 }
 
 }  // namespace

@@ -131,6 +131,24 @@ bool CTavimorApp::OnInit() {
 bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   m_bEndAtOnce = false;
   m_bEnding = false;
+  PrepareNamesAndResources();
+  const CommandLineRequest request = ParseCommandLine(args, wxGetCwd().utf8_string());
+  if (HandOverToRunningProgram(request)) {
+    m_bEndAtOnce = true;
+    return true;
+  }
+  MakeDocumentTemplates();
+  MakeMainFrame();
+  WriteDesktopFiles();
+  // The program's defaults and the books it opens are read as one action: a fault they meet (a data
+  // folder that cannot be made) is told once at start.
+  const platform::MessageScope startUp;
+  OpenStartingBooks(request);
+  ShowAndListen();
+  return true;
+}
+
+void CTavimorApp::PrepareNamesAndResources() {
   SetAppName(wxS("Tavimor"));
   SetAppDisplayName(wxS("Tavimor"));
   if (!m_locale) m_locale = UseJapanese();
@@ -143,24 +161,25 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
     InitXmlResource();
     resourcesLoaded = true;
   }
-  const CommandLineRequest request = ParseCommandLine(args, wxGetCwd().utf8_string());
+}
 
+bool CTavimorApp::HandOverToRunningProgram(const CommandLineRequest& request) {
   // One program per user: a second start hands its files to the first and ends.
   m_singleInstance.reset();
   m_singleInstance = std::make_unique<SingleInstance>();
-  if (m_singleInstance->IsAnotherRunning()) {
-    if (!request.files.empty()) {
-      std::vector<std::string> commands;
-      for (const std::string& file : request.files) commands.push_back(MakeOpenCommand(file));
-      m_singleInstance->Send(commands);
-    } else {
-      platform::MessageBox(kSecondStartText);
-      m_singleInstance->Send({MakeActivateCommand()});
-    }
-    m_bEndAtOnce = true;
-    return true;
+  if (!m_singleInstance->IsAnotherRunning()) return false;
+  if (!request.files.empty()) {
+    std::vector<std::string> commands;
+    for (const std::string& file : request.files) commands.push_back(MakeOpenCommand(file));
+    m_singleInstance->Send(commands);
+  } else {
+    platform::MessageBox(kSecondStartText);
+    m_singleInstance->Send({MakeActivateCommand()});
   }
+  return true;
+}
 
+void CTavimorApp::MakeDocumentTemplates() {
   delete m_docManager;  // a window test starting the program again
   m_docManager = new TavimorDocManager;
   wxFileConfig& config = platform::ProfileConfig();
@@ -173,22 +192,23 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   m_graphTemplate = new wxDocTemplate(m_docManager, wxS("Car"), wxEmptyString, wxEmptyString, wxEmptyString,
                                       wxS("Car"), wxS("Graph"), CLASSINFO(TavimorDocument),
                                       CLASSINFO(CTavimorScrollView), wxTEMPLATE_INVISIBLE);
+}
 
+void CTavimorApp::MakeMainFrame() {
   m_recentMenuBars.clear();
   m_mainFrame = new CMainFrame(m_docManager);
   SetTopWindow(m_mainFrame);
   AttachRecentFiles(m_mainFrame->GetMenuBar());
+}
 
+void CTavimorApp::WriteDesktopFiles() {
   // The desktop's type database is brought up to date when the program ends: a start runs no other
   // program.
-  const std::string dataHome = UserDataHome();
-  for (const std::string& written :
-       WriteDesktopFilesIfMissing(dataHome, wxStandardPaths::Get().GetExecutablePath().utf8_string()))
-    if (written == MimePackagePath(dataHome)) m_mimeTypeWrittenIn = dataHome;
+  m_desktopDataHome = UserDataHome();
+  WriteDesktopFilesIfMissing(m_desktopDataHome, wxStandardPaths::Get().GetExecutablePath().utf8_string());
+}
 
-  // The program's defaults and the books it opens are read as one action: a fault they meet (a data
-  // folder that cannot be made) is told once at start.
-  const platform::MessageScope startUp;
+void CTavimorApp::OpenStartingBooks(const CommandLineRequest& request) {
   int iAutoOpenLastFile = 0;
   {
     CSetteiDefFile defaults;
@@ -202,14 +222,15 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
     ReopenRecentFiles(slots, [this](const std::string& path) { return OpenRecordBook(path); });
     RefreshRecentFileMenus();
   }
+}
 
+void CTavimorApp::ShowAndListen() {
   m_mainFrame->ShowWithState(ReadWindowPlacement().showCmd);
   UpdateMainCaption();
   if (!m_dialogCounter)
     m_dialogCounter =
         std::make_unique<ModalDialogCounter>(m_forwardedOpens, [this] { OpenForwardedFiles(); });
   m_singleInstance->StartServer([this](const IpcRequest& r) { OnSecondStart(r); });
-  return true;
 }
 
 void CTavimorApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const {
@@ -245,7 +266,8 @@ int CTavimorApp::OnExit() {
   m_listTemplate = m_graphTemplate = nullptr;
   m_singleInstance.reset();
   platform::Profile::Get().Flush();
-  if (!m_mimeTypeWrittenIn.empty()) UpdateMimeDatabase(m_mimeTypeWrittenIn);
+  // Also when an earlier run wrote the type's description but ended without the database learning it.
+  if (!m_desktopDataHome.empty()) UpdateMimeDatabaseUntilLearned(m_desktopDataHome);
   return wxApp::OnExit();
 }
 

@@ -23,6 +23,7 @@ class wxView;
 class wxLocale;
 class wxMenuBar;
 struct IpcRequest;
+struct CommandLineRequest;
 
 class CTavimorApp : public wxApp {
  public:
@@ -106,6 +107,21 @@ class CTavimorApp : public wxApp {
   void ComeForward();
   void RefreshRecentFileMenus();
 
+  // ---- the steps of StartUp, in their order ----
+  /// The program's names, the Japanese texts, the desktop's seams and the dialog layouts (read once).
+  void PrepareNamesAndResources();
+  /// When the program runs already: hands it this start's files (or asks it to come forward) and true.
+  bool HandOverToRunningProgram(const CommandLineRequest& request);
+  /// The document manager with the recent files and the list and graph templates.
+  void MakeDocumentTemplates();
+  void MakeMainFrame();
+  /// The desktop entry, the file type's description and the icon where they are missing; no program run.
+  void WriteDesktopFiles();
+  /// The books named on the command line, or else the recent files when the options ask for them.
+  void OpenStartingBooks(const CommandLineRequest& request);
+  /// Shows the main window and starts taking second starts' requests.
+  void ShowAndListen();
+
   std::unique_ptr<wxLocale> m_locale;
   wxDocManager* m_docManager = nullptr;
   wxDocTemplate* m_listTemplate = nullptr;
@@ -116,10 +132,10 @@ class CTavimorApp : public wxApp {
   std::unique_ptr<ModalDialogCounter> m_dialogCounter;
   std::vector<wxMenuBar*> m_recentMenuBars;
   bool m_bEndAtOnce = false;
-  bool m_bEnding = false;           ///< the main window has closed; the templates are gone
-  int m_nUntitledCount = 0;         ///< new books made in this run
-  bool m_bTestSeams = false;        ///< a second start that has handed over its files
-  std::string m_mimeTypeWrittenIn;  ///< the data folder given the file type's description at this start
+  bool m_bEnding = false;         ///< the main window has closed; the templates are gone
+  int m_nUntitledCount = 0;       ///< new books made in this run
+  bool m_bTestSeams = false;      ///< a second start that has handed over its files
+  std::string m_desktopDataHome;  ///< the data folder given the desktop files at this start
   IdleUpdateGate m_idleGate;
 
   wxDECLARE_EVENT_TABLE();

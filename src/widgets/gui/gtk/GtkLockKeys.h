@@ -12,5 +12,8 @@ struct LockKeys {
 
 /// The lock keys' state as GDK last heard it (GTK 3.24), without asking the X server.
 LockKeys LockKeysNow();
+/// The same on this display (a GdkDisplay*): both off on none, and on one without a seat, which has no
+/// keyboard.
+LockKeys LockKeysOf(void* gdkDisplay);
 
 }  // namespace gtk_parts
