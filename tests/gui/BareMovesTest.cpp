@@ -15,7 +15,7 @@ namespace guitest {
 namespace {
 
 // A frame with two windows side by side: the one on the left takes bare moves; the moves each window's wx
-// handler gets, and the frame's idle passes, are counted.
+// handler gets are counted.
 class BareMovesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -25,10 +25,6 @@ class BareMovesTest : public ::testing::Test {
     gtk_parts::TakeBareMoves(*taking, [this](const wxPoint& at) { taken.push_back(at); });
     taking->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { wxMoves.push_back(e.GetPosition()); });
     other->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { otherMoves.push_back(e.GetPosition()); });
-    frame->Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
-      ++nIdlePasses;
-      e.Skip();
-    });
     frame->Show();
     ASSERT_TRUE(FlushUntil([this] { return taking->IsShownOnScreen() && other->IsShownOnScreen(); }));
   }
@@ -41,7 +37,6 @@ class BareMovesTest : public ::testing::Test {
   wxScrolledCanvas* taking = nullptr;
   wxScrolledCanvas* other = nullptr;
   std::vector<wxPoint> taken, wxMoves, otherMoves;
-  int nIdlePasses = 0;
 };
 
 TEST_F(BareMovesTest, BareMovesGoToTheWindowAndHeldOnesToWx) {
@@ -58,31 +53,24 @@ TEST_F(BareMovesTest, BareMovesGoToTheWindowAndHeldOnesToWx) {
   EXPECT_EQ(taken.size(), 1u);
 }
 
-// A bare move as it comes from the X server is the window's before GTK handles it: it wakes wx for no
-// idle pass over every window, as a move wx handles does. While a grab holds the input elsewhere (a modal
-// dialog, an open menu), the move stays GTK's, which gives it to the grab's window.
-TEST_F(BareMovesTest, ABareMoveFromTheXServerWakesNoIdlePassAndAGrabElsewhereKeepsIt) {
-  // wx's yields (the fixture's flushes) leave GDK's events to GTK first; a bare move through GTK ends that.
-  gtktest::QueuePointerMove(*taking, wxPoint(1, 2), false);
-  gtktest::DispatchReadyEvents();
-  ASSERT_EQ(taken, std::vector<wxPoint>{wxPoint(1, 2)});
-
-  nIdlePasses = 0;
+// A bare move as GDK reads it from the X server goes through GTK's dispatch to the window and never to
+// wx. While a grab holds the input elsewhere (a modal dialog, an open menu), GTK gives it to the grab's
+// window.
+TEST_F(BareMovesTest, ABareMoveFromTheXServerIsTheWindowsAndAGrabElsewhereKeepsIt) {
   gtktest::QueuePointerMove(*taking, wxPoint(12, 34), false);
   gtktest::DispatchReadyEvents();
-  EXPECT_EQ(taken.back(), wxPoint(12, 34));
-  EXPECT_EQ(nIdlePasses, 0) << "a bare move woke wx for an idle pass";
+  EXPECT_EQ(taken, std::vector<wxPoint>{wxPoint(12, 34)});
+  EXPECT_TRUE(wxMoves.empty()) << "a bare move reached wx";
 
   gtktest::QueuePointerMove(*taking, wxPoint(20, 40), true);
   gtktest::DispatchReadyEvents();
   EXPECT_EQ(wxMoves, std::vector<wxPoint>{wxPoint(20, 40)});
-  EXPECT_GT(nIdlePasses, 0) << "a move wx handled woke no idle pass";
 
   gtktest::HoldInput(*other, true);
   gtktest::QueuePointerMove(*taking, wxPoint(30, 50), false);
   gtktest::DispatchReadyEvents();
   gtktest::HoldInput(*other, false);
-  EXPECT_EQ(taken.size(), 2u) << "a move was taken while a grab held the input elsewhere";
+  EXPECT_EQ(taken.size(), 1u) << "a move was taken while a grab held the input elsewhere";
   EXPECT_EQ(wxMoves.size(), 1u);
 }
 

@@ -141,6 +141,43 @@ TEST_F(ShellTest, ADamagedOrMissingFileOpensNothing) {
   EXPECT_EQ(testenv::ReadFile(home->Root() + "bad.car"), damaged);
 }
 
+// Where wx's document steps are not copied (a wx the version gate did not pass), wx's own order opens a
+// book and refuses one: the window first, then the book read into it, and a refused book's window goes.
+TEST_F(ShellTest, WxsOwnDocumentStepsOpenABookAndRefuseADamagedOne) {
+  ASSERT_TRUE(Start());
+  CTavimorApp::Get().OpenByWxStepsOnly(true);
+  const std::string damaged("\x01\x00\x05\x00cut", 7);
+  testenv::WriteFile(home->Root() + "bad.car", damaged);
+  std::vector<int> windowsAtMessage;
+  platform::MessageHandler recorder;
+  recorder = platform::SetMessageHandler([&](std::string_view text, int buttons, int icon) {
+    int nWindows = 0;
+    for (wxWindow* child : Frame()->GetClientWindow()->GetChildren())
+      if (dynamic_cast<wxMDIChildFrame*>(child) && !wxPendingDelete.Member(child)) ++nWindows;
+    windowsAtMessage.push_back(nWindows);
+    return recorder(text, buttons, icon);
+  });
+  const bool bBadOpened = CTavimorApp::Get().OpenRecordBook(home->Root() + "bad.car");
+  platform::SetMessageHandler(recorder);
+  Flush();
+  const bool bOpened = CTavimorApp::Get().OpenRecordBook(CopySample(*home, "mycar.car"));
+  Flush();
+  CTavimorApp::Get().OpenByWxStepsOnly(false);
+  EXPECT_FALSE(bBadOpened);
+  EXPECT_EQ(windowsAtMessage, std::vector<int>{1}) << "wx's steps read the book into a window made first";
+  ASSERT_EQ(messages->texts.size(), 1u);
+  EXPECT_NE(messages->texts[0].find("bad.car"), std::string::npos) << messages->texts[0];
+  ASSERT_TRUE(bOpened);
+  TavimorDocument* doc = OnlyDocument(Docs());
+  ASSERT_NE(doc, nullptr) << "the refused book stayed open";
+  EXPECT_EQ(doc->ListView()->GetFrame()->GetLabel().utf8_string(), "mycar");
+  EXPECT_GT(doc->Doc().m_nLogCount, 0);
+  // The window made before the read shows the book read into it.
+  EXPECT_EQ(doc->ListView()->StatusBar()->GetStatusText(5).utf8_string(),
+            std::to_string(doc->Doc().m_nLogCount) + "件");
+  EXPECT_EQ(Frame()->GetTitle().utf8_string(), "Tavimor - mycar");
+}
+
 TEST_F(ShellTest, TenRecentFilesAndClearingThem) {
   ASSERT_TRUE(Start());
   for (int i = 0; i < 11; ++i) {

@@ -1,5 +1,5 @@
 // The toolbar's kept button pictures: a bar drawn with them is the bar wx's own art draws, pixel for
-// pixel, through the states a button goes through and a label changed.
+// pixel, through the states a button goes through, a label changed and a tool's picture changed.
 #include <gtest/gtest.h>
 #include <wx/aui/auibar.h>
 #include <wx/bitmap.h>
@@ -98,6 +98,12 @@ TEST_F(ToolBarArtTest, ABarWithKeptButtonsIsTheBarWxDraws) {
        [](wxAuiToolBar& bar) {
          bar.SetToolLabel(kSave, wxString::FromUTF8("上書き保存"));
          bar.Realize();
+       }},
+      {"a picture changed", [](wxAuiToolBar& bar) { bar.SetToolBitmap(kOpen, Picture(*wxBLACK)); }},
+      {"a disabled picture changed",
+       [](wxAuiToolBar& bar) {
+         bar.FindTool(kTurn)->SetDisabledBitmap(Picture(*wxLIGHT_GREY));
+         bar.EnableTool(kTurn, false);
        }},
   };
   for (const Step& step : steps) {

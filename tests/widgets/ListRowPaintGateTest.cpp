@@ -15,7 +15,7 @@ TEST(ListRowPaintGate, OnlyTheProvenVersions) {
       {{3, 2, 2}, {3, 2, 2}, {3, 24, 38}, true},
       {{3, 2, 2}, {3, 2, 2}, {3, 24, 0}, true},    // the same GTK series
       {{3, 2, 2}, {3, 2, 4}, {3, 24, 38}, false},  // built against the proven wx, running another
-      {{3, 2, 4}, {3, 2, 2}, {3, 24, 38}, false},
+      {{3, 2, 4}, {3, 2, 2}, {3, 24, 38}, false},  // a later wx whose library reads as the proven one
       {{3, 2, 1}, {3, 2, 1}, {3, 24, 38}, false},
       {{3, 3, 0}, {3, 3, 0}, {3, 24, 38}, false},
       {{3, 2, 2}, {3, 2, 2}, {3, 22, 30}, false},

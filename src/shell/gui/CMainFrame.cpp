@@ -140,7 +140,7 @@ void CMainFrame::CreateToolbars() {
     // every bar.
     wxAuiToolBar* bar = new ThemeKeptWindow<wxAuiToolBar>(this, WxId(def.nBarId), wxDefaultPosition,
                                                           wxDefaultSize, wxAUI_TB_TEXT | wxAUI_TB_GRIPPER);
-    bar->SetArtProvider(new KeptButtonsToolBarArt);
+    bar->SetArtProvider(KeptButtonsToolBarArt::ForThisWx());
     bar->SetToolBitmapSize(wxSize(16, 15));
     const std::vector<std::string> texts = SplitToolbarTexts(def.texts);
     for (std::size_t place = 0; place < def.ids.size(); ++place) {

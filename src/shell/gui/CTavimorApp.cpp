@@ -40,6 +40,7 @@
 #include "shell/gui/TavimorDocument.h"
 #include "tables/ConstStrings.h"
 #include "widgets/WindowPlacement.h"
+#include "widgets/gui/ListRowPainter.h"
 
 void InitXmlResource();  // made by wxrc from resources/*.xrc
 
@@ -286,6 +287,45 @@ void CTavimorApp::MainFrameClosed() {
   m_forwardedOpens.Drop();
 }
 
+namespace {
+
+// The book is read before its window is made: a book that is refused leaves no empty tab behind its
+// message. What follows is wx's own wxDocTemplate::InitDocument, with the read moved ahead of OnCreate
+// (wx 3.2.2): a copy of wx's private steps, used only where the row paint's version gate passed.
+TavimorDocument* ReadBeforeWindow(wxDocTemplate& listTemplate, wxDocManager& manager, const wxString& path) {
+  auto* doc = wxDynamicCast(listTemplate.GetDocClassInfo()->CreateObject(), TavimorDocument);
+  if (!doc) return nullptr;
+  doc->SetFilename(path);
+  doc->SetDocumentTemplate(&listTemplate);
+  manager.AddDocument(doc);
+  doc->SetCommandProcessor(doc->OnCreateCommandProcessor());
+  // Without a window, DeleteAllViews deletes the book itself.
+  if (!doc->OnOpenDocument(path)) {
+    doc->DeleteAllViews();  // the book's own message has been shown
+    return nullptr;
+  }
+  if (!doc->OnCreate(path, wxDOC_SILENT)) {
+    doc->DeleteAllViews();
+    return nullptr;
+  }
+  return doc;
+}
+
+// wx's own steps, as wxDocManager::CreateDocument takes them: the window is made and the book read into
+// it; a refused book's window shows behind its message, then goes with the book.
+TavimorDocument* ReadIntoWindow(wxDocTemplate& listTemplate, const wxString& path) {
+  wxDocument* made = listTemplate.CreateDocument(path, wxDOC_SILENT);
+  if (!made) return nullptr;
+  auto* doc = wxDynamicCast(made, TavimorDocument);
+  if (!doc || !doc->OnOpenDocument(path)) {
+    made->DeleteAllViews();
+    return nullptr;
+  }
+  return doc;
+}
+
+}  // namespace
+
 bool CTavimorApp::OpenRecordBook(const std::string& path) {
   if (m_bEnding || !m_listTemplate) return false;
   // One action from the making of the document on, whichever road the file came by.
@@ -296,24 +336,11 @@ bool CTavimorApp::OpenRecordBook(const std::string& path) {
     return true;
   }
   wxBusyCursor busy;
-  // The list template opens every book, whatever its file is called. The book is read before its window
-  // is made: a book that is refused leaves no empty tab behind its message. What follows is wx's own
-  // wxDocTemplate::InitDocument, with the read moved ahead of OnCreate (wx 3.2.2).
-  auto* doc = wxDynamicCast(m_listTemplate->GetDocClassInfo()->CreateObject(), TavimorDocument);
+  // The list template opens every book, whatever its file is called.
+  TavimorDocument* doc = !m_bWxDocumentSteps && ListRowPainter::ProvenHere()
+                             ? ReadBeforeWindow(*m_listTemplate, *m_docManager, wxPath)
+                             : ReadIntoWindow(*m_listTemplate, wxPath);
   if (!doc) return false;
-  doc->SetFilename(wxPath);
-  doc->SetDocumentTemplate(m_listTemplate);
-  m_docManager->AddDocument(doc);
-  doc->SetCommandProcessor(doc->OnCreateCommandProcessor());
-  // Without a window, DeleteAllViews deletes the book itself.
-  if (!doc->OnOpenDocument(wxPath)) {
-    doc->DeleteAllViews();  // the book's own message has been shown
-    return false;
-  }
-  if (!doc->OnCreate(wxPath, wxDOC_SILENT)) {
-    doc->DeleteAllViews();
-    return false;
-  }
   doc->ShowRead();
   doc->Activate();
   return true;

@@ -59,6 +59,9 @@ class CTavimorApp : public wxApp {
   /// Opens a record book in a list window (or brings its window forward when it is open already); false
   /// after the book's own message when it cannot be opened.
   bool OpenRecordBook(const std::string& path);
+  /// Whether books are opened by wx's own document steps alone (the window made, then the book read into
+  /// it), as on a wx the row paint's version gate did not pass.
+  void OpenByWxStepsOnly(bool bOnly) { m_bWxDocumentSteps = bOnly; }
 
   // ---- the recent files ----
   wxFileHistory& FileHistory() const;
@@ -132,10 +135,11 @@ class CTavimorApp : public wxApp {
   std::unique_ptr<ModalDialogCounter> m_dialogCounter;
   std::vector<wxMenuBar*> m_recentMenuBars;
   bool m_bEndAtOnce = false;
-  bool m_bEnding = false;         ///< the main window has closed; the templates are gone
-  int m_nUntitledCount = 0;       ///< new books made in this run
-  bool m_bTestSeams = false;      ///< a second start that has handed over its files
-  std::string m_desktopDataHome;  ///< the data folder given the desktop files at this start
+  bool m_bEnding = false;           ///< the main window has closed; the templates are gone
+  bool m_bWxDocumentSteps = false;  ///< books opened by wx's own steps whatever the gate says
+  int m_nUntitledCount = 0;         ///< new books made in this run
+  bool m_bTestSeams = false;        ///< a second start that has handed over its files
+  std::string m_desktopDataHome;    ///< the data folder given the desktop files at this start
   IdleUpdateGate m_idleGate;
 
   wxDECLARE_EVENT_TABLE();

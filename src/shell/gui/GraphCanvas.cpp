@@ -52,7 +52,8 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   });
   // Only a bare move hovers: a held button or Shift/Ctrl leaves the highlights. A bare move ends here:
   // passed on, wx asks the X server where the page lies on the screen to look for its pointer (a round
-  // trip each move), and the page has its own. It comes straight from the X server, before GTK and wx.
+  // trip each move), and the page has its own. GTK hands it to the page's area before wx sees it at
+  // all, so wxEVT_MOTION below comes only with something held (or where the area takes no bare moves).
   const auto bareMove = [this](const wxPoint& at) {
     RestAgain();
     m_view->MouseMove(at);

@@ -1,5 +1,8 @@
 #include "widgets/gui/KeptButtonsToolBarArt.h"
 
+#include <cstdint>
+
+#include "widgets/gui/ListRowPainter.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
 
 namespace {
@@ -12,14 +15,21 @@ constexpr int kMargin = 2;
 
 }  // namespace
 
+wxAuiToolBarArt* KeptButtonsToolBarArt::ForThisWx() {
+  if (ListRowPainter::ProvenHere()) return new KeptButtonsToolBarArt;
+  return new wxAuiDefaultToolBarArt;
+}
+
 std::string KeptButtonsToolBarArt::KeyOf(const std::string& strTarget, wxWindow* wnd,
-                                         const wxAuiToolBarItem& item, const wxRect& rect) {
+                                         const wxAuiToolBarItem& item, const wxBitmap& tool,
+                                         const wxRect& rect) {
   std::string key = std::to_string(item.GetId()) + ' ' + std::to_string(item.GetKind()) + ' ' +
                     std::to_string(item.GetState()) + ' ' + std::to_string(item.IsSticky()) + ' ' +
                     std::to_string(rect.width) + 'x' + std::to_string(rect.height) + ' ' +
                     std::to_string(m_flags) + ' ' + std::to_string(m_textOrientation) + ' ' +
                     std::to_string(m_highlightColour.GetRGBA()) + ' ' +
-                    std::to_string(wnd->GetContentScaleFactor()) + ' ' + strTarget;
+                    std::to_string(wnd->GetContentScaleFactor()) + ' ' +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(tool.GetRefData())) + ' ' + strTarget;
   key += '\n' + (m_font.IsOk() ? m_font.GetNativeFontInfoDesc().utf8_string() : std::string());
   key += '\n' + gtk_parts::ThemeKey() + '\n' + item.GetLabel().utf8_string();
   return key;
@@ -32,7 +42,9 @@ void KeptButtonsToolBarArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolB
     wxAuiDefaultToolBarArt::DrawButton(dc, wnd, item, rect);
     return;
   }
-  const std::string key = KeyOf(target, wnd, item, rect);
+  // The picture wx's art draws for the tool's state (wx 3.2.2).
+  const wxBitmap tool = item.GetCurrentBitmapFor(wnd);
+  const std::string key = KeyOf(target, wnd, item, tool, rect);
   auto it = m_buttons.find(key);
   if (it == m_buttons.end()) {
     if (m_buttons.size() >= kMostKept) m_buttons.clear();
@@ -47,7 +59,7 @@ void KeptButtonsToolBarArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolB
       wxAuiDefaultToolBarArt::DrawButton(dc, wnd, item, rect);
       return;
     }
-    it = m_buttons.emplace(key, std::move(picture)).first;
+    it = m_buttons.emplace(key, Kept{std::move(picture), tool}).first;
   }
-  it->second->DrawOver(dc, rect.GetPosition() - wxPoint(kMargin, kMargin));
+  it->second.picture->DrawOver(dc, rect.GetPosition() - wxPoint(kMargin, kMargin));
 }

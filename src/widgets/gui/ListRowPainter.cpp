@@ -43,7 +43,9 @@ bool ListRowPainter::ProvenOn(const list_row::Version& wxRunning, const list_row
 bool ListRowPainter::ProvenHere() {
   static const bool bProven = [] {
     // The running wx as its libraries name their releases: wx's own version report fills its platform
-    // information, which runs uname and lsb_release, some 0.3 s before the first window shows.
+    // information, which runs uname and lsb_release, some 0.3 s before the first window shows. A release
+    // that added no symbol reads as the one before it (3.2.2 for a later 3.2.x without new symbols): the
+    // gate takes the reading as the least release and opens only where it equals the build's own.
     const std::optional<platform::Release> wx = platform::NewestLoadedRelease(kWxVersionPrefix);
     if (!wx) return false;
     const gtk_parts::GtkVersion gtk = gtk_parts::RunningGtkVersion();
@@ -71,7 +73,7 @@ void ListRowPainter::Paint(long nFirstColumn, long nLastColumn) {
   std::vector<long> rows;
   const long nCurrent = PaintRowBackgrounds(rows);
   if (nCurrent < 0) return;
-  DrawCellTexts(m_rows.GTKPaintContext(), rows, nFirstColumn, nLastColumn);
+  DrawCellTexts(gtk_parts::PaintContext(m_rows), rows, nFirstColumn, nLastColumn);
   // The current row's focus frame goes over its texts, as wx draws it.
   wxPaintDC dc(&m_rows);
   m_list.PrepareDC(dc);

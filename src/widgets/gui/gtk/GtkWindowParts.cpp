@@ -2,7 +2,6 @@
 
 #include <gtk/gtk.h>
 #include <wx/colour.h>
-#include <wx/evtloop.h>
 #include <wx/gdicmn.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -220,72 +219,19 @@ namespace {
 
 using BareMoveHandler = std::function<void(const wxPoint&)>;
 
-constexpr guint kHeld = GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK | GDK_BUTTON4_MASK |
-                        GDK_BUTTON5_MASK | GDK_SHIFT_MASK | GDK_CONTROL_MASK;
-
-GQuark BareMoveQuark() {
-  static const GQuark quark = g_quark_from_static_string("tavimor-bare-moves");
-  return quark;
-}
-
-// The area's handler when the move is a bare one over the area's own window, else null.
-BareMoveHandler* HandlerFor(GtkWidget* area, const GdkEventMotion& motion) {
-  if ((motion.state & kHeld) != 0 || motion.window != gtk_widget_get_window(area)) return nullptr;
-  return static_cast<BareMoveHandler*>(g_object_get_qdata(G_OBJECT(area), BareMoveQuark()));
-}
-
-void HandOver(BareMoveHandler& handler, GdkEventMotion& motion) {
+gboolean OnAreaEvent(GtkWidget* area, GdkEvent* event, gpointer handler) {
+  // The "event" signal comes before "motion-notify-event", on which wx handles moves (wx 3.2.2, GTK 3.24);
+  // GTK's dispatch has already given a move under a grab elsewhere (a modal dialog's, an open menu's) to
+  // the grab's window.
+  if (event->type != GDK_MOTION_NOTIFY) return FALSE;
+  GdkEventMotion& motion = event->motion;
+  constexpr guint kHeld = GDK_BUTTON1_MASK | GDK_BUTTON2_MASK | GDK_BUTTON3_MASK | GDK_BUTTON4_MASK |
+                          GDK_BUTTON5_MASK | GDK_SHIFT_MASK | GDK_CONTROL_MASK;
+  if ((motion.state & kHeld) != 0 || motion.window != gtk_widget_get_window(area)) return FALSE;
   // As wx places a move in a window of ours: its own area's origin is the client area's.
-  handler(wxPoint(static_cast<int>(motion.x), static_cast<int>(motion.y)));
+  (*static_cast<BareMoveHandler*>(handler))(wxPoint(static_cast<int>(motion.x), static_cast<int>(motion.y)));
   // A hint (a window realised before its events were changed) brings no more moves until asked for.
   if (motion.is_hint) gdk_event_request_motions(&motion);
-}
-
-// Whether GTK would hand the move to the area itself: not while a grab holds the input elsewhere (a
-// modal dialog's in GTK, an open menu's in the X server too), nor while the area takes no input.
-bool GtkWouldHandItTo(GtkWidget* area, GdkEvent* event) {
-  if (!gtk_widget_is_sensitive(area)) return false;
-  GdkDevice* device = gdk_event_get_device(event);
-  if (device && gdk_display_device_is_grabbed(gdk_window_get_display(event->any.window), device))
-    return false;
-  GtkWidget* top = gtk_widget_get_toplevel(area);
-  GtkWindowGroup* group = gtk_window_get_group(GTK_IS_WINDOW(top) ? GTK_WINDOW(top) : nullptr);
-  return !gtk_window_group_get_current_grab(group) &&
-         !gtk_window_group_get_current_device_grab(group, device);
-}
-
-// Every event from the X server passes here before GTK. GTK's handling of a move alone (its look for
-// grabs, the captured phase through the area's parents, its tool tips) costs more than the hover it
-// brings, and its "event" signal wakes wx for a whole idle pass over every window after each move.
-void BeforeGtk(GdkEvent* event, gpointer) {
-  if (event->type == GDK_MOTION_NOTIFY && event->motion.window) {
-    gpointer owner = nullptr;
-    gdk_window_get_user_data(event->motion.window, &owner);
-    if (GTK_IS_WIDGET(owner)) {
-      GtkWidget* area = GTK_WIDGET(owner);
-      if (BareMoveHandler* handler = HandlerFor(area, event->motion);
-          handler && GtkWouldHandItTo(area, event))
-        return HandOver(*handler, event->motion);
-    }
-  }
-  gtk_main_do_event(event);
-}
-
-void TakeMovesBeforeGtk() {
-  // wx puts GTK's own handler back after each of its yields (wx 3.2.2), and while it yields its own
-  // filter must stay in place.
-  const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-  if (!loop || !loop->IsYielding()) gdk_event_handler_set(BeforeGtk, nullptr, nullptr);
-}
-
-gboolean OnAreaEvent(GtkWidget* area, GdkEvent* event, gpointer) {
-  // The "event" signal comes before "motion-notify-event", on which wx handles moves (wx 3.2.2, GTK 3.24).
-  if (event->type != GDK_MOTION_NOTIFY) return FALSE;
-  BareMoveHandler* handler = HandlerFor(area, event->motion);
-  if (!handler) return FALSE;
-  HandOver(*handler, event->motion);
-  // A bare move reaches the area through GTK only when wx's yield had the moves pass GTK first.
-  TakeMovesBeforeGtk();
   return TRUE;
 }
 
@@ -300,10 +246,9 @@ void TakeBareMoves(wxWindow& window, std::function<void(const wxPoint&)> moved) 
   else
     gtk_widget_set_events(window.m_wxwindow,
                           gtk_widget_get_events(window.m_wxwindow) & ~GDK_POINTER_MOTION_HINT_MASK);
-  g_object_set_qdata_full(G_OBJECT(window.m_wxwindow), BareMoveQuark(), new BareMoveHandler(std::move(moved)),
-                          [](gpointer handler) { delete static_cast<BareMoveHandler*>(handler); });
-  g_signal_connect(window.m_wxwindow, "event", G_CALLBACK(OnAreaEvent), nullptr);
-  TakeMovesBeforeGtk();
+  g_signal_connect_data(
+      window.m_wxwindow, "event", G_CALLBACK(OnAreaEvent), new BareMoveHandler(std::move(moved)),
+      [](gpointer handler, GClosure*) { delete static_cast<BareMoveHandler*>(handler); }, GConnectFlags(0));
 }
 
 int NaturalWidth(const wxWindow& window) {

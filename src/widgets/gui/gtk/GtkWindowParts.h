@@ -59,11 +59,11 @@ void PassResizesUp(wxWindow& container);
 void UsePlainScrollBars(wxWindow& scrolled);
 
 /// Hands each move of the pointer over the window's own area with no button, Shift or Ctrl held to
-/// `moved`, with its place in the window, as it comes from the X server, before GTK or wx handle it
-/// (unless a grab holds the input elsewhere); other moves go through GTK to wx as before. wx asks the X
-/// server where the window lies with every move (to look for the pointer's shape, a round trip each),
-/// sends the move through its event tables and runs an idle pass over every window after it. Nothing
-/// for a window without an area of wx's own.
+/// `moved`, with its place in the window, as GTK hands it to the area (not under a grab elsewhere) and
+/// before wx sees it: such a move never becomes a wxEVT_MOTION of the window. Other moves go to wx as
+/// before. wx asks the X server where the window lies with every move (to look for the pointer's shape, a
+/// round trip each) and sends the move through its event tables. Nothing for a window without an area of
+/// wx's own.
 void TakeBareMoves(wxWindow& window, std::function<void(const wxPoint&)> moved);
 
 /// The width GTK asks for the window (its natural width): for a static box, its title and the room GTK

@@ -2,8 +2,11 @@
 
 #include <cairo.h>
 #include <wx/gdicmn.h>
+#include <wx/window.h>
 
 namespace gtk_parts {
+
+void* PaintContext(wxWindow& window) { return window.GTKPaintContext(); }
 
 PaintClip::PaintClip(void* cr, const wxRect& rect) : m_cr(cr) {
   auto* const context = static_cast<cairo_t*>(m_cr);
