@@ -1,6 +1,7 @@
 #pragma once
 // Dates typed into a date field in the forms users write them, and the field's calendar.
 class wxDatePickerCtrl;
+class wxDateTime;
 
 /// GTK's date field reads typed text only in the locale's own form, takes a year of one to four digits
 /// there and puts anything else back without a word. With this, ParseTypedDate alone reads what is
@@ -18,3 +19,8 @@ void BindTypedDates(wxDatePickerCtrl* picker);
 /// shows the message that says what to type, gives the field the focus with its text selected, and
 /// gives false; a check still pending from leaving the field is dropped, so that one box shows.
 bool TakeTypedDate(wxDatePickerCtrl* picker);
+
+/// A step of the dialog puts the date (wxInvalidDateTime: none) into the field. The same date as the
+/// field holds leaves a text the user typed, emptied or had refused as it is, so that only the user or
+/// a step that really changes the date changes the text; another date is shown in the field's form.
+void PutDate(wxDatePickerCtrl* picker, const wxDateTime& date);
