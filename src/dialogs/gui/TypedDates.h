@@ -17,7 +17,10 @@ void BindTypedDates(wxDatePickerCtrl* picker);
 /// At OK: the text in the field becomes the field's date (its change handlers run when it differs), so
 /// OK never reads the date shown before. A text that is no date (or none, where the field needs one)
 /// shows the message that says what to type, gives the field the focus with its text selected, and
-/// gives false; a check still pending from leaving the field is dropped, so that one box shows.
+/// gives false; a check still pending from leaving the field is dropped, so that one box shows. A text
+/// left as the program put it is the date the field was given, taken as it is (a year before 1000 from
+/// a book made elsewhere too). A refused field holds the other fields' tests (HoldFieldTests) until it
+/// is judged again.
 bool TakeTypedDate(wxDatePickerCtrl* picker);
 
 /// A step of the dialog puts the date (wxInvalidDateTime: none) into the field. The same date as the
