@@ -34,11 +34,13 @@ std::string ToHalfWidth(std::string_view text) {
   return out;
 }
 
-// Reads minDigits to maxDigits digits at pos; -1 when there are fewer or more.
+// Reads minDigits to maxDigits digits at pos; -1 when there are fewer or more. Only the first maxDigits
+// count towards the value, so that a run of digits of any length is passed over without overflowing.
 int ReadNumber(const std::string& s, std::size_t& pos, std::size_t minDigits, std::size_t maxDigits) {
   const std::size_t start = pos;
   int value = 0;
-  while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9') value = value * 10 + (s[pos++] - '0');
+  for (; pos < s.size() && s[pos] >= '0' && s[pos] <= '9'; ++pos)
+    if (pos - start < maxDigits) value = value * 10 + (s[pos] - '0');
   const std::size_t digits = pos - start;
   return digits < minDigits || digits > maxDigits ? -1 : value;
 }
@@ -120,6 +122,10 @@ std::optional<COleDateTime> ReadOwnForm(const std::string& s, const std::string&
 }
 
 }  // namespace
+
+bool IsBlankDate(std::string_view typed) {
+  return ToHalfWidth(typed).find_first_not_of(" \t") == std::string::npos;
+}
 
 std::optional<COleDateTime> ParseTypedDate(std::string_view typed, std::string_view ownForm) {
   std::string s = ToHalfWidth(typed);

@@ -14,6 +14,10 @@
 /// nothing. This is the only judge of what is typed into a date field.
 std::optional<COleDateTime> ParseTypedDate(std::string_view text, std::string_view ownForm = {});
 
+/// True for a text of nothing but spaces (half-width, full-width or tabs): an emptied field, whatever the
+/// input method left in it.
+bool IsBlankDate(std::string_view text);
+
 /// The same for text the field itself could not read: a text of no such form shows the message that
 /// says which form is expected (OK only) and gives nothing.
 std::optional<COleDateTime> CheckTypedDate(std::string_view text, std::string_view ownForm = {});

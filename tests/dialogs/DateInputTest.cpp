@@ -37,33 +37,15 @@ TEST(TypedDate, TheFormsUsersWriteAreTaken) {
 }
 
 TEST(TypedDate, OtherTextAndDaysNotInTheCalendarGiveNothing) {
-  const char* const refused[] = {"",
-                                 "   ",
-                                 "abc",
-                                 "2026",
-                                 "2026/12",
-                                 "2026/12/",
-                                 "2026/12-01",
-                                 "2026-12/01",
-                                 "12/01/2026",
-                                 "26/12/01",
-                                 "02026/12/01",
-                                 "2026/123/01",
-                                 "2026/12/001",
-                                 "2026/13/01",
-                                 "2026/00/10",
-                                 "2026/02/29",
-                                 "2026/04/31",
-                                 "2026/12/00",
-                                 "2026/12/01x",
-                                 "2026 12 01",
-                                 "2026年12月",
-                                 "2026年12日01月",
-                                 "2026/12/01/02",
-                                 "２０２６／１２",
-                                 "20261301",
-                                 "2026121",
-                                 "202612011"};
+  const char* const refused[] = {
+      "", "   ", "abc", "2026", "2026/12", "2026/12/", "2026/12-01", "2026-12/01", "12/01/2026", "26/12/01",
+      "02026/12/01", "2026/123/01", "2026/12/001", "2026/13/01", "2026/00/10", "2026/02/29", "2026/04/31",
+      "2026/12/00", "2026/12/01x", "2026 12 01", "2026年12月", "2026年12日01月", "2026/12/01/02",
+      "２０２６／１２", "20261301", "2026121", "202612011",
+      // runs of digits far longer than any field holds
+      "2026/12/12345678901", "2026/12/1234567890123456789012345678901234567890",
+      "2026/1234567890123456789012345678901234567890/01", "1234567890123456789012345678901234567890/12/01",
+      "1234567890123456789012345678901234567890年1月1日"};
   for (const char* typed : refused) EXPECT_FALSE(ParseTypedDate(typed).has_value()) << typed;
 }
 
@@ -114,6 +96,19 @@ TEST(TypedDate, AYearOfFewerThanFourDigitsIsNoDateInAnyForm) {
   for (const char* typed : {"24/1/6", "24-1-6", "24.1.6", "24年1月6日", "２４年１月６日", "240106",
                             "024/01/06", "0024/01/06", "0999/12/31", "00240106"})
     EXPECT_FALSE(ParseTypedDate(typed, "%Y年%m月%d日").has_value()) << typed;
+}
+
+// A field emptied through an input method holds full-width spaces: it is as empty as one cleared.
+TEST(TypedDate, SpacesOfAnyWidthAreAnEmptiedField) {
+  for (const char* blank : {"", " ", "   ", "\t", "　", "　 　"}) EXPECT_TRUE(IsBlankDate(blank)) << blank;
+  for (const char* text : {"0", " 2026/12/01", "　x", "/", "年"}) EXPECT_FALSE(IsBlankDate(text)) << text;
+}
+
+// The field's own form reads its numbers the same way: no length of digits overflows it.
+TEST(TypedDate, ARunOfDigitsInTheFieldsOwnFormIsNoDate) {
+  const std::string digits(40, '9');
+  for (const std::string& typed : {"06/" + digits + "/2025", digits + "/01/2025", "06/01/" + digits})
+    EXPECT_FALSE(ParseTypedDate(typed, "%m/%d/%Y").has_value()) << typed;
 }
 
 TEST(TypedDate, TextOfNoDateSaysWhichFormIsExpected) {

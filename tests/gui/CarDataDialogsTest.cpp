@@ -201,6 +201,30 @@ TEST_F(CarDataDialogsTest, CertificateKeepsANullDateAndTakesDigitsOnlyWhereAsked
   EXPECT_TRUE(doc->IsModified());
 }
 
+// A book made elsewhere may hold a year no one can type (before 1000): untouched, it is no typed text to
+// judge, and OK keeps it as it was read, time of day and all.
+TEST_F(CarDataDialogsTest, AStoredYearBeforeOneThousandPassesOkUntouched) {
+  ASSERT_TRUE(Start());
+  TavimorDocument* doc = OpenSample();
+  ASSERT_NE(doc, nullptr);
+  CSetteiCarData& car = *doc->Doc().m_pSetteiCarData;
+  const COleDateTime registered(999, 12, 31, 0, 0, 0);
+  const COleDateTime expires(512, 3, 4, 13, 5, 0);
+  car.m_dtTourokuNengappi = registered;
+  car.m_dtYuukouKikanManryoubi = expires;
+  bool closed = false;
+  WhenShown<CToolCarData2>([&](CToolCarData2& dlg) {
+    Press(dlg, wxID_OK);
+    closed = !dlg.IsModal();
+    if (!closed) dlg.EndModal(wxID_CANCEL);
+  });
+  Command(ID_TOOL_CARDATA2);
+  EXPECT_TRUE(closed) << "OK was refused";
+  EXPECT_EQ(messages->texts, std::vector<std::string>());
+  EXPECT_EQ(car.m_dtTourokuNengappi.GetValue(), registered.GetValue());
+  EXPECT_EQ(car.m_dtYuukouKikanManryoubi.GetValue(), expires.GetValue());
+}
+
 TEST_F(CarDataDialogsTest, OwnerFieldsAreTestedWhenLeftAndTheWorkplaceMailIsLowerCase) {
   ASSERT_TRUE(Start());
   TavimorDocument* doc = OpenSample();

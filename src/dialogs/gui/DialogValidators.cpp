@@ -166,9 +166,10 @@ bool OleDateValidator::TransferToWindow() {
   const COleDateTime::DateParts parts = m_value->GetDateParts();
   const bool none =
       m_value->GetStatus() != COleDateTime::valid || *m_value == COleDateTime::EmptyDate() || parts.year < 0;
-  picker->SetValue(none ? wxInvalidDateTime
-                        : wxDateTime(static_cast<wxDateTime::wxDateTime_t>(parts.day),
-                                     static_cast<wxDateTime::Month>(parts.month - 1), parts.year));
+  // Every step of a dialog brings the data back: a date it did not change leaves the text as the user has it.
+  PutDate(picker, none ? wxInvalidDateTime
+                       : wxDateTime(static_cast<wxDateTime::wxDateTime_t>(parts.day),
+                                    static_cast<wxDateTime::Month>(parts.month - 1), parts.year));
   return true;
 }
 
@@ -207,10 +208,18 @@ wxWeakRef<wxWindow> s_refusedField;
 
 }  // namespace
 
+void HoldFieldTests(wxWindow* refused) { s_refusedField = refused; }
+
+void ReleaseFieldTests(wxWindow* field) {
+  if (s_refusedField.get() == field) s_refusedField = nullptr;
+}
+
+bool FieldTestsHeld(const wxWindow* field) { return s_refusedField && s_refusedField.get() != field; }
+
 void BindFieldTest(wxWindow* field, std::function<bool()> test) {
   field->Bind(wxEVT_KILL_FOCUS, [field, test](wxFocusEvent& event) {
     event.Skip();
-    if (s_refusedField && s_refusedField.get() != field) return;
+    if (FieldTestsHeld(field)) return;
     // Pending calls of a destroyed field go with it, so a dialog closed meanwhile is never touched.
     field->CallAfter([field, test] {
       if (test()) {

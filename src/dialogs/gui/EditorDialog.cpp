@@ -94,13 +94,18 @@ void EditorDialog::BindLeave(int id, std::function<bool()> step) {
   wxWindow* field = Ctrl(id);
   if (!field) return;
   m_leaveSteps[field] = step;
-  BindFieldTest(field, [this, step] {
+  BindFieldTest(field, [this, field, step] {
+    if (m_leaveRunByOk == field) {  // OK ran the step already: its box is not shown twice
+      m_leaveRunByOk = nullptr;
+      return true;
+    }
     m_pendingLeave = nullptr;
     return IsBeingDeleted() || !IsModal() || step();
   });
   field->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
     event.Skip();
-    m_pendingLeave = field;
+    // The focus taken back by a refused field was not the user's leave.
+    if (!FieldTestsHeld(field)) m_pendingLeave = field;
   });
 }
 
@@ -108,6 +113,8 @@ bool EditorDialog::CompleteFocusedLeave() {
   wxWindow* field = m_pendingLeave;
   for (wxWindow* w = FindFocus(); !field && w && w != this; w = w->GetParent())
     if (m_leaveSteps.contains(w)) field = w;
+  // A field left for OK has its test posted still: OK runs it now, and the posted one stands down.
+  m_leaveRunByOk = m_pendingLeave;
   m_pendingLeave = nullptr;
   if (!field) return true;
   if (m_leaveSteps[field]()) return true;

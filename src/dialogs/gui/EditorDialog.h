@@ -61,4 +61,5 @@ class EditorDialog : public wxDialog {
  private:
   std::map<wxWindow*, std::function<bool()>> m_leaveSteps;
   wxWindow* m_pendingLeave = nullptr;  ///< left, its step not run yet (OK clicked right after typing)
+  wxWindow* m_leaveRunByOk = nullptr;  ///< its step run by OK before the test posted on leaving it
 };

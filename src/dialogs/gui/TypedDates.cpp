@@ -20,12 +20,27 @@ namespace {
 
 // Kept on the picker, so that OK reaches what leaving the field left behind.
 struct TypedState : wxClientData {
-  wxString shown;        ///< the text when the field took the focus
+  wxString shown;  ///< the text when the field took the focus
+  /// The text the program last showed the held date in: any other text is the user's, typed, emptied
+  /// or refused, and not the program's to replace with the same date.
+  std::optional<wxString> put;
   bool refused = false;  ///< the field was given the focus back after a refusal
   int check = 0;         ///< the number of the last leave check asked for; OK moves it on to drop it
 };
 
 TypedState* StateOf(wxDatePickerCtrl* picker) { return dynamic_cast<TypedState*>(picker->GetClientObject()); }
+
+wxTextCtrl* TextOf(wxDatePickerCtrl* picker) {
+  wxComboCtrl* combo = picker ? wx_private::DatePickerCombo(*picker) : nullptr;
+  return combo ? combo->GetTextCtrl() : nullptr;
+}
+
+// The picker shows the date in its own form, which becomes the program's text.
+void Show(wxDatePickerCtrl* picker, const wxDateTime& date) {
+  picker->SetValue(date);
+  TypedState* state = StateOf(picker);
+  if (wxTextCtrl* text = TextOf(picker); state && text) state->put = text->GetValue();
+}
 
 // The date of a typed text, in the forms users type or in the field's own (the locale's short date,
 // shown with the century). The field's own reading is never asked: it takes a year of one to four
@@ -39,12 +54,12 @@ std::optional<wxDateTime> ReadTyped(const wxString& text) {
                     static_cast<wxDateTime::Month>(parts.month - 1), parts.year);
 }
 
-bool IsBlank(const wxString& text) { return text.Strip(wxString::both).empty(); }
+bool IsBlank(const wxString& text) { return IsBlankDate(text.utf8_string()); }
 
 // The picker takes the date and tells its handlers, as a pick in the calendar does; SetValue alone
 // tells nobody.
 void SetAndTell(wxDatePickerCtrl* picker, const wxDateTime& date) {
-  picker->SetValue(date);
+  Show(picker, date);
   wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
   picker->HandleWindowEvent(event);
 }
@@ -54,7 +69,7 @@ void SetAndTell(wxDatePickerCtrl* picker, const wxDateTime& date) {
 void Take(wxDatePickerCtrl* picker, const wxDateTime& date) {
   const wxDateTime held = picker->GetValue();
   if (held.IsValid() && held.IsSameDate(date))
-    picker->SetValue(date);
+    Show(picker, date);
   else
     SetAndTell(picker, date);
 }
@@ -69,10 +84,12 @@ void OpenOnFieldDate(wxDatePickerCtrl* picker, wxTextCtrl* text) {
   if (const std::optional<wxDateTime> date = ReadTyped(typed))
     Take(picker, *date);
   else
-    picker->SetValue(picker->GetValue());
+    Show(picker, picker->GetValue());
 }
 
 void Refuse(wxTextCtrl* text) {
+  // Before the message takes the focus from wherever the field was left for.
+  HoldFieldTests(text);
   CheckTypedDate("");  // the message that says which form is expected
   GiveFocusBack(text);
   // The closing message box hands the focus back to the window it came from (the OK button) once it
@@ -141,14 +158,20 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
   text->Bind(wxEVT_KILL_FOCUS, [picker, text, state](wxFocusEvent&) {
     const wxString typed = text->GetValue();
     // A dialog that closes takes the focus from its field: nothing is checked then.
-    if (!wxGetTopLevelParent(text)->IsShown() || typed == state->shown) return;
+    if (!wxGetTopLevelParent(text)->IsShown()) return;
+    if (typed == state->shown) {
+      ReleaseFieldTests(text);
+      return;
+    }
     if (IsBlank(typed)) {
+      ReleaseFieldTests(text);
       // No date: a field that may be empty holds none; one that needs a date keeps the empty text
       // and the date it held, and OK asks for a date.
-      if (picker->HasFlag(wxDP_ALLOWNONE)) picker->SetValue(wxInvalidDateTime);
+      if (picker->HasFlag(wxDP_ALLOWNONE)) Show(picker, wxInvalidDateTime);
       return;
     }
     if (const std::optional<wxDateTime> date = ReadTyped(typed)) {
+      ReleaseFieldTests(text);
       Take(picker, *date);
       return;
     }
@@ -178,15 +201,31 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
     });
 }
 
+void PutDate(wxDatePickerCtrl* picker, const wxDateTime& date) {
+  if (!picker) return;
+  TypedState* state = StateOf(picker);
+  wxTextCtrl* text = TextOf(picker);
+  const wxDateTime held = picker->GetValue();
+  const bool same = held.IsValid() ? date.IsValid() && held.IsSameDate(date) : !date.IsValid();
+  if (same && state && text && state->put && text->GetValue() != *state->put) return;
+  Show(picker, date);
+}
+
 bool TakeTypedDate(wxDatePickerCtrl* picker) {
-  wxComboCtrl* combo = picker ? wx_private::DatePickerCombo(*picker) : nullptr;
-  wxTextCtrl* text = combo ? combo->GetTextCtrl() : nullptr;
+  wxTextCtrl* text = TextOf(picker);
   if (!text || !picker->IsEnabled()) return true;
   TypedState* state = StateOf(picker);
   if (state) ++state->check;  // OK tells, not the leave check
   const wxString typed = text->GetValue();
+  // Untouched, the field holds the date it was given, which need not be one a user could type (a year
+  // before 1000 from a book made elsewhere): it stays as it was read.
+  if (state && state->put && typed == *state->put) {
+    ReleaseFieldTests(text);
+    return true;
+  }
   if (IsBlank(typed) && picker->HasFlag(wxDP_ALLOWNONE)) {
-    picker->SetValue(wxInvalidDateTime);
+    ReleaseFieldTests(text);
+    Show(picker, wxInvalidDateTime);
     return true;
   }
   const std::optional<wxDateTime> date = ReadTyped(typed);
@@ -195,6 +234,7 @@ bool TakeTypedDate(wxDatePickerCtrl* picker) {
     Refuse(text);
     return false;
   }
+  ReleaseFieldTests(text);
   Take(picker, *date);
   return true;
 }

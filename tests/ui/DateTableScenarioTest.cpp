@@ -1,0 +1,341 @@
+// A date field left with a text that is no date, in every editor and every way a user leaves it: the text
+// stays as typed until the user changes it, one message tells what to type, and nothing is stored under a
+// date the user does not see. Steps of the dialog that other fields run put the date held before back
+// over such a text, and the entry was then stored under it; a step's own message stood over the date's.
+#include <gtest/gtest.h>
+#include <wx/combo.h>
+#include <wx/datectrl.h>
+#include <wx/dialog.h>
+#include <wx/docview.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "document/CTavimorDoc.h"
+#include "records/CLog.h"
+#include "shell/gui/CTavimorApp.h"
+#include "shell/gui/TavimorDocument.h"
+#include "ui/DesktopScale.h"
+#include "ui/ProgramRun.h"
+#include "ui/ScreenTools.h"
+#include "ui/WindowProbes.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ui::Driver;
+
+const char kFormatMessage[] = "日付は「2026/12/01」のように年、月、日の順に入力してください。";
+
+struct Editor {
+  const char* name;
+  const char* date;   ///< the date field
+  const char* plain;  ///< a field whose leave runs nothing
+  const char* step;   ///< a field whose leave or click runs a step of the dialog, which brings the data back
+  int ok;             ///< the button that takes the page
+  /// What the field Tab leads to says when it is left for OK, where it has a check of its own.
+  const char* tabLeave = nullptr;
+};
+
+bool IsMessage(wxWindow* window) { return dynamic_cast<wxGenericMessageDialog*>(window) != nullptr; }
+
+wxWindow* EditorWindow(const char* field) {
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsShown() && !IsMessage(dialog))
+      if (dialog->FindWindow(wxString::FromUTF8(field))) return dialog;
+  return nullptr;
+}
+
+wxWindow* Field(const char* date, const char* name) {
+  wxWindow* editor = EditorWindow(date);
+  return editor ? editor->FindWindow(wxString::FromUTF8(name)) : nullptr;
+}
+
+wxTextCtrl* DateText(const char* date) {
+  for (wxWindow* part : Field(date, date) ? Field(date, date)->GetChildren() : wxWindowList())
+    if (auto* combo = dynamic_cast<wxComboCtrl*>(part)) return combo->GetTextCtrl();
+  return nullptr;
+}
+
+std::vector<std::string> MessagesShown() {
+  std::vector<std::string> texts;
+  for (wxWindow* window : wxTopLevelWindows)
+    if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box && box->IsShown())
+      texts.push_back(box->GetMessage().utf8_string());
+  return texts;
+}
+
+// Every message that comes, each answered with Return as it shows; more than one shown at once counts
+// as stacked.
+struct Told {
+  std::vector<std::string> texts;
+  bool stacked = false;
+};
+Told AnswerMessages(Driver& driver) {
+  Told told;
+  for (int box = 0; box < 4; ++box) {
+    std::vector<std::string> shown;
+    if (!ui::WaitFor([&] { return !(shown = driver.Query([] { return MessagesShown(); })).empty(); },
+                     box == 0 ? 1500ms : 800ms))
+      break;
+    std::this_thread::sleep_for(300ms);  // a second box raised over the first
+    shown = driver.Query([] { return MessagesShown(); });
+    told.stacked = told.stacked || shown.size() > 1;
+    told.texts.push_back(shown.front());
+    ui::Keys("Return");
+    ui::WaitFor([&] { return driver.Query([] { return MessagesShown(); }).size() < shown.size(); }, 5s);
+    driver.Settle();
+  }
+  return told;
+}
+
+// The date field's text, whether it has the focus, and its selected text.
+struct DateShown {
+  std::string text;
+  bool focused = false;
+  std::string selected;
+  std::string held;  ///< the date the field holds
+};
+DateShown ShownIn(Driver& driver, const Editor& editor) {
+  return driver.Query([&] {
+    DateShown shown;
+    wxTextCtrl* text = DateText(editor.date);
+    auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
+    if (!text || !picker) return shown;
+    shown.text = text->GetValue().utf8_string();
+    wxWindow* focus = wxWindow::FindFocus();
+    shown.focused = focus == text || focus == picker;
+    shown.selected = text->GetStringSelection().utf8_string();
+    shown.held = picker->GetValue().IsValid() ? picker->GetValue().FormatISODate().utf8_string() : "(none)";
+    return shown;
+  });
+}
+
+// What the book holds: its entries' dates and titles, and whether it was changed.
+std::vector<std::string> Book(Driver& driver) {
+  return driver.Query([] {
+    std::vector<std::string> held;
+    auto* doc = dynamic_cast<TavimorDocument*>(CTavimorApp::Get().DocManager()->GetCurrentDocument());
+    if (!doc) return held;
+    held.push_back(doc->Doc().IsModified() ? "modified" : "unchanged");
+    for (const auto& log : doc->Doc().m_LogList)
+      held.push_back(std::to_string(log->m_dtEventDate.GetValue()) + " " + std::string(log->m_strEventTitle));
+    return held;
+  });
+}
+
+ui::ScreenRect RectOf(Driver& driver, const Editor& editor, const char* name, int id = 0) {
+  return driver.Query([&] {
+    wxWindow* dialog = EditorWindow(editor.date);
+    wxWindow* found = !dialog ? nullptr : id ? dialog->FindWindow(id) : Field(editor.date, name);
+    return found ? ui::ScreenRectOf(*found) : ui::ScreenRect();
+  });
+}
+
+void ClickAt(const ui::ScreenRect& rect) { ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2); }
+
+void TypeDate(Driver& driver, const Editor& editor, const std::string& text) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    driver.Query([&] {
+      if (wxTextCtrl* field = DateText(editor.date)) field->SetFocus();
+    });
+    driver.Settle();
+    ui::Keys(text.empty() ? "ctrl+a BackSpace" : "ctrl+a");
+    if (!text.empty()) ui::Type(text);
+    driver.Settle();
+    if (ShownIn(driver, editor).text == text) return;
+  }
+  ADD_FAILURE() << "the date field did not take \"" << text << "\" from the keyboard";
+}
+
+enum class Way { tab, plain, step, ok };
+const char* NameOf(Way way) {
+  switch (way) {
+    case Way::tab: return "Tab";
+    case Way::plain: return "a click on a plain field";
+    case Way::step: return "a click on a field that runs a step";
+    case Way::ok: return "OK";
+  }
+  return "";
+}
+
+// Every row of the table in one editor, opened anew for each row: emptied, a short year and a day not in
+// the calendar, each left by Tab, a click on a plain field, a click on a field that runs a step, and OK;
+// the fields left are then followed by OK. open opens the editor over the main window, close leaves it
+// (and what opened it); held() tells what the editor's caller holds apart from the book.
+void RunTable(
+    Driver& driver, const Editor& editor, const std::function<void()>& open,
+    const std::function<std::string()>& held = [] { return std::string(); }) {
+  const std::vector<std::string> book = Book(driver);
+  for (const std::string typed : {"", "24/1/6", "2025/2/30"})
+    for (const Way way : {Way::tab, Way::plain, Way::step, Way::ok}) {
+      SCOPED_TRACE(std::string(editor.name) + ", \"" + typed + "\", " + NameOf(way));
+      open();
+      ASSERT_TRUE(ui::WaitFor(
+          [&] { return driver.Query([&] { return EditorWindow(editor.date) != nullptr; }); }, 10s))
+          << "no editor";
+      driver.Settle();
+      const std::string before = ShownIn(driver, editor).held;
+      const std::string caller = held();
+      TypeDate(driver, editor, typed);
+      switch (way) {
+        case Way::tab: ui::Keys("Tab"); break;
+        case Way::plain: ClickAt(RectOf(driver, editor, editor.plain)); break;
+        case Way::step: ClickAt(RectOf(driver, editor, editor.step)); break;
+        case Way::ok: ClickAt(RectOf(driver, editor, nullptr, editor.ok)); break;
+      }
+      driver.Settle();
+      Told told = AnswerMessages(driver);
+      // An emptied field is told of at OK only; a text that is no date as the field is left.
+      const bool toldAtOnce = way == Way::ok || !typed.empty();
+      EXPECT_EQ(told.texts,
+                toldAtOnce ? std::vector<std::string>{kFormatMessage} : std::vector<std::string>());
+      EXPECT_FALSE(told.stacked);
+      DateShown shown = ShownIn(driver, editor);
+      EXPECT_EQ(shown.text, typed) << "the field does not show what was typed";
+      EXPECT_EQ(shown.held, before);
+      if (toldAtOnce) {
+        EXPECT_TRUE(shown.focused);
+        EXPECT_EQ(shown.selected, typed);
+      }
+      if (way != Way::ok) {
+        // OK after the field was left: it is told once more, and nothing is taken.
+        ClickAt(RectOf(driver, editor, nullptr, editor.ok));
+        driver.Settle();
+        told = AnswerMessages(driver);
+        std::vector<std::string> expected{kFormatMessage};
+        // The field Tab led to was left for OK, a leave of the user's: its own check comes first.
+        if (way == Way::tab && typed.empty() && editor.tabLeave)
+          expected.insert(expected.begin(), editor.tabLeave);
+        EXPECT_EQ(told.texts, expected);
+        EXPECT_FALSE(told.stacked);
+        shown = ShownIn(driver, editor);
+        EXPECT_EQ(shown.text, typed);
+        EXPECT_TRUE(shown.focused);
+        EXPECT_EQ(shown.held, before);
+      }
+      ASSERT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; })) << "the editor closed";
+      EXPECT_EQ(held(), caller);
+      ui::Keys("Escape");
+      ASSERT_TRUE(ui::WaitFor(
+          [&] { return driver.Query([&] { return EditorWindow(editor.date) == nullptr; }); }, 5s));
+      for (int window = 0; window < 2 && !driver.OtherWindow().empty(); ++window) {
+        const std::string shownWindow = driver.OtherWindow();
+        ui::Keys("Escape");
+        ui::WaitFor([&] { return driver.OtherWindow() != shownWindow; }, 5s);
+      }
+      ASSERT_TRUE(driver.WaitForNoOtherWindow());
+      EXPECT_EQ(Book(driver), book) << "the book changed";
+    }
+}
+
+void StartWithSample(Driver& driver) {
+  ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
+  driver.Settle();
+}
+
+void OpenByKeys(const char* keys) { ui::Keys(keys); }
+
+const Editor kRefuelling{"給油", "1328", "1319", "1337", wxID_OK};
+// A new drive's departure and arrival times are the same hour until one is changed.
+const Editor kNewDrive{"走行", "1293",  "1309",
+                       "1296", wxID_OK, "入庫時間と出庫時間が同じ時間です。修正してください。"};
+const Editor kDriving{"走行", "1293", "1309", "1296", wxID_OK};
+const Editor kMoneyLine{"金銭出納編集", "1086", "1067", "1068", wxID_OK};
+const Editor kWizard{"整備", "1000", "1039", "1003", wxID_FORWARD};
+
+TEST(DateTable, Refuelling) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(
+      home, {home + "sample.car"},
+      [&](Driver& driver) {
+        StartWithSample(driver);
+        RunTable(driver, kRefuelling, [] { OpenByKeys("alt+e k"); });
+      },
+      300s);
+}
+
+TEST(DateTable, NewDrive) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(
+      home, {home + "sample.car"},
+      [&](Driver& driver) {
+        StartWithSample(driver);
+        RunTable(driver, kNewDrive, [] { OpenByKeys("alt+e s"); });
+      },
+      300s);
+}
+
+TEST(DateTable, ExistingDrive) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(
+      home, {home + "sample.car"},
+      [&](Driver& driver) {
+        StartWithSample(driver);
+        const ui::ScreenRect list = ui::LogListRect(driver);
+        ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
+        ui::Keys("Home");
+        driver.Settle();
+        // The first drive of the list, found by opening the entries in turn.
+        long drive = -1;
+        for (long row = 0; row < 20 && drive < 0; ++row) {
+          const ui::ScreenRect rect = ui::LogList(driver, row).row;
+          ASSERT_FALSE(rect.Empty());
+          ui::DoubleClick(rect.x + ui::ToScreen(40), rect.y + rect.height / 2);
+          ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "row " << row << " opened no editor";
+          driver.Settle();
+          if (driver.Query([] { return EditorWindow(kDriving.date) != nullptr; })) drive = row;
+          ui::Keys("Escape");
+          ASSERT_TRUE(driver.WaitForNoOtherWindow());
+        }
+        ASSERT_GE(drive, 0) << "no drive among the sample's first entries";
+        RunTable(driver, kDriving, [&] {
+          const ui::ScreenRect rect = ui::LogList(driver, drive).row;
+          ui::DoubleClick(rect.x + ui::ToScreen(40), rect.y + rect.height / 2);
+        });
+      },
+      300s);
+}
+
+// The money line of a new drive (追加 in the driving editor); its OK puts the line into the drive's list.
+TEST(DateTable, MoneyLine) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(
+      home, {home + "sample.car"},
+      [&](Driver& driver) {
+        StartWithSample(driver);
+        const auto open = [&] {
+          OpenByKeys("alt+e s");
+          ASSERT_TRUE(ui::WaitFor(
+              [&] { return driver.Query([] { return EditorWindow(kDriving.date) != nullptr; }); }, 10s));
+          driver.Settle();
+          ClickAt(RectOf(driver, kDriving, "1321"));
+        };
+        const auto lines = [&] {
+          return driver.Query([] {
+            auto* list = dynamic_cast<wxListCtrl*>(Field(kDriving.date, "1320"));
+            return list ? std::to_string(list->GetItemCount()) + " lines" : std::string("(no list)");
+          });
+        };
+        RunTable(driver, kMoneyLine, open, lines);
+      },
+      300s);
+}
+
+TEST(DateTable, MaintenanceWizard) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(
+      home, {home + "sample.car"},
+      [&](Driver& driver) {
+        StartWithSample(driver);
+        RunTable(driver, kWizard, [] { OpenByKeys("alt+e e"); });
+      },
+      300s);
+}
+
+}  // namespace
