@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -212,6 +214,87 @@ TEST_F(XrcResourcesTest, EveryDialogAndPageShowsEveryTextWholeOnTheScreen) {
         << what << " needs more than the screen: " << size.x << "x" << size.y;
   });
   EXPECT_GT(nLooked, 40) << "the dialogs and pages of the layouts were found";
+}
+
+// The rows of the field's pixels, as GTK draws it (gtk/WindowPixels.h), 32 bits a pixel.
+struct FieldPixels {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> argb;
+  std::uint32_t At(int x, int y) const { return argb[static_cast<std::size_t>(y) * width + x]; }
+};
+
+FieldPixels DrawField(wxTextCtrl& field, const wxString& text) {
+  field.ChangeValue(text);
+  Flush();
+  FieldPixels pixels;
+  const wxSize size = field.GetSize() * field.GetContentScaleFactor();
+  pixels.width = size.x;
+  pixels.height = size.y;
+  const std::vector<unsigned char> bytes = DrawnPixels(&field);
+  pixels.argb.resize(bytes.size() / 4);
+  std::memcpy(pixels.argb.data(), bytes.data(), pixels.argb.size() * 4);
+  return pixels;
+}
+
+// The least number of pixel rows of the field's own background between its text's ink and its frame,
+// above or below; -1 where no text shows.
+int RowsBetweenTextAndFrame(wxTextCtrl& field) {
+  const FieldPixels empty = DrawField(field, wxString());
+  const FieldPixels full = DrawField(field, wxString::FromUTF8("漢字Ｇｊ｜あｇy漢字Ｇｊ｜"));
+  field.ChangeValue(wxString());
+  // The text's columns but a few at each end, where a caret may stand (before the text or after it).
+  int first = full.width, last = -1;
+  for (int x = 0; x < full.width; ++x)
+    for (int y = 0; y < full.height; ++y)
+      if (full.At(x, y) != empty.At(x, y)) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  const int caret = 3 * static_cast<int>(field.GetContentScaleFactor() + 0.5);
+  int top = full.height, bottom = -1;
+  for (int x = first + caret; x <= last - caret; ++x)
+    for (int y = 0; y < full.height; ++y)
+      if (full.At(x, y) != empty.At(x, y)) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  if (bottom < 0) return -1;
+  // The frame: the rows above and below the field's background, in the empty field's middle column.
+  const int middle = (first + last) / 2;
+  const std::uint32_t background = empty.At(middle, empty.height / 2);
+  int innerTop = 0, innerBottom = empty.height - 1;
+  while (innerTop < empty.height - 1 && empty.At(middle, innerTop) != background) ++innerTop;
+  while (innerBottom > 0 && empty.At(middle, innerBottom) != background) --innerBottom;
+  return std::min(top - innerTop, innerBottom - bottom);
+}
+
+void OneLineFieldsUnder(wxWindow& root, std::vector<wxTextCtrl*>& fields) {
+  for (wxWindow* child : root.GetChildren()) {
+    if (!child->IsShown()) continue;
+    if (auto* field = dynamic_cast<wxTextCtrl*>(child); field && field->IsSingleLine())
+      fields.push_back(field);
+    OneLineFieldsUnder(*child, fields);
+  }
+}
+
+// Run again over the table of desktops: at a large text size a field keeps the room around its text.
+TEST_F(XrcResourcesTest, EveryOneLineFieldKeepsRoomBetweenItsTextAndItsFrame) {
+  ASSERT_TRUE(Start());
+  int fieldsSeen = 0;
+  ForEachShownWindow([&](wxDialog& dialog, const std::string& what) {
+    FlushUntilLaidOut(dialog);
+    std::vector<wxTextCtrl*> fields;
+    OneLineFieldsUnder(dialog, fields);
+    for (wxTextCtrl* field : fields) {
+      ++fieldsSeen;
+      // Five pixels at text size 1; none where the field is lower than its line (wx 3.2.2 at 1.5).
+      const int least = static_cast<int>(field->GetCharHeight() * field->GetContentScaleFactor()) / 8;
+      EXPECT_GE(RowsBetweenTextAndFrame(*field), least)
+          << what << " " << Describe(field) << ": its text runs into its frame, " << field->GetSize().y
+          << " px high for a line of " << field->GetCharHeight();
+    }
+  });
+  EXPECT_GT(fieldsSeen, 100) << "the one-line fields of the layouts were found";
 }
 
 void RightEdgesUnder(wxWindow& root, const wxPoint& origin, int limit, int& worst, std::string& worstName) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,20 +46,6 @@ ui::ScreenRect RestingPlace(const std::string& name, std::string& window) {
   return rect;
 }
 
-void ExpectCentredOver(const ui::ScreenRect& window, const ui::ScreenRect& main, const std::string& what) {
-  const int dx = (window.x + window.width / 2) - (main.x + main.width / 2);
-  const int dy = (window.y + window.height / 2) - (main.y + main.height / 2);
-  // The window manager's frame and title lie outside the rectangles compared.
-  EXPECT_LE(std::abs(dx), 30) << what << " at " << window.x << "," << window.y
-                              << " is not centred over the main "
-                              << "window at " << main.x << "," << main.y << " " << main.width << "x"
-                              << main.height;
-  EXPECT_LE(std::abs(dy), 30) << what << " at " << window.x << "," << window.y
-                              << " is not centred over the main "
-                              << "window at " << main.x << "," << main.y << " " << main.width << "x"
-                              << main.height;
-}
-
 // The main window's client area as the window manager shows it, once it has come to rest.
 ui::ScreenRect MainPlace(const std::string& window) {
   ui::ScreenRect rect = ui::WindowRect(window);
@@ -92,6 +79,36 @@ ui::ScreenRect OnScreen(const std::string& window) {
   };
   return {value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
           value("Height:")};
+}
+
+// The edges and title the window manager puts around the window (_NET_FRAME_EXTENTS).
+struct FrameExtents {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+FrameExtents ExtentsOf(const std::string& window) {
+  const std::string told = ui::Shell("xprop -id " + window + " _NET_FRAME_EXTENTS");
+  FrameExtents e;
+  if (const std::size_t at = told.find('='); at != std::string::npos)
+    std::sscanf(told.c_str() + at + 1, " %d , %d , %d , %d", &e.left, &e.right, &e.top, &e.bottom);
+  return e;
+}
+
+// The window's client area is centred over the main window's as far as wx knows the two frames when it
+// places the window: it takes a maximised main window's place for its client area's and its size for
+// its frame's, and the new window's size for that of its client area, its frame not yet drawn. So the
+// centres may lie as far apart as the two frames' titles and edges, read from the window manager
+// (both titles: 39 pixels under openbox; 29 and 30 measured at text sizes 1 and 1.5), and no further.
+void ExpectCentredOver(const std::string& window, const std::string& main, const std::string& what) {
+  const ui::ScreenRect w = OnScreen(window), m = OnScreen(main);
+  const FrameExtents we = ExtentsOf(window), me = ExtentsOf(main);
+  const int dx = (w.x + w.width / 2) - (m.x + m.width / 2);
+  const int dy = (w.y + w.height / 2) - (m.y + m.height / 2);
+  const std::string where = what + " at " + Text(w) + " is not centred over the main window at " + Text(m);
+  // A pixel each way for the halves' rounding.
+  EXPECT_LE(std::abs(dx), we.left + we.right + me.left + me.right + 1) << where;
+  EXPECT_LE(std::abs(dy), we.top + me.top + 1) << where;
+  EXPECT_GT(we.top, 0) << "the window manager told no title for " << what;
 }
 
 // A double click on the title bar, just above the window, which the window manager takes for maximise
@@ -205,7 +222,7 @@ TEST(WindowPlaces, TotalsWindowsOpenCentredOverTheMainWindowTheFirstTimeInARun) 
   ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
     ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
     driver.Settle();
-    const ui::ScreenRect main = ui::WindowRect(WindowNamed("Tavimor - sample"));
+    const std::string main = WindowNamed("Tavimor - sample");
     const struct {
       const char* keys;
       const char* name;
@@ -217,9 +234,9 @@ TEST(WindowPlaces, TotalsWindowsOpenCentredOverTheMainWindowTheFirstTimeInARun) 
     for (const auto& w : windows) {
       ui::Keys(w.keys);
       std::string window;
-      const ui::ScreenRect place = RestingPlace(w.name, window);
+      RestingPlace(w.name, window);
       ui::Screenshot(std::string("place-") + w.name);
-      ExpectCentredOver(place, main, w.name);
+      ExpectCentredOver(window, main, w.name);
       ui::Keys("Escape");
       EXPECT_TRUE(ui::WaitFor([&] { return WindowNamed(w.name).empty(); }, 10s)) << w.name << " stayed";
       driver.Settle();
@@ -241,7 +258,7 @@ TEST(WindowPlaces, TheHomePageLogListStaysWhereItWasWithItsEntryThroughTheHomePa
     std::string window;
     const ui::ScreenRect opened = RestingPlace("マイウェブログリスト", window);
     ui::Screenshot("place-myweb-log-before");
-    ExpectCentredOver(opened, main, "マイウェブログリスト");
+    ExpectCentredOver(window, WindowNamed("Tavimor - sample"), "マイウェブログリスト");
     // The user moves it off the centre, through the window manager.
     ui::Shell("xdotool windowmove " + window + " " + std::to_string(main.x + 40) + " " +
               std::to_string(main.y + 120));

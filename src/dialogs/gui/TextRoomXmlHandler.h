@@ -11,7 +11,8 @@
 class wxWindow;
 
 /// Widens (or heightens) each label, check box, radio button and button under root whose fixed size is
-/// less than its text needs, as the desktop's font shows it, and each static box to its whole title.
+/// less than its text needs, as the desktop's font shows it, and each static box to its whole title; a
+/// one-line field of free height keeps the room around its line it has at text size 1.
 void GiveTextsTheirRoom(wxWindow& root);
 
 template <class WxHandler>
