@@ -2,6 +2,7 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,16 +60,31 @@ void KeepShot(const PixelView& view, const std::string& step) {
 }  // namespace
 
 OutsideSteps::OutsideSteps(ScreenGrab& grab, FakeInput& input, pid_t pid, int scale)
-    : m_grab(grab), m_input(input), m_pid(pid), m_scale(scale) {}
+    : m_grab(grab),
+      m_input(input),
+      m_pid(pid),
+      m_scale(scale),
+      m_blackBlocks(grab.Width(), grab.Height(), 8 * scale) {
+  m_blackBlocks.Update(m_grab.View(), {0, 0, m_grab.Width() - 1, m_grab.Height() - 1});
+}
 
 StepSample OutsideSteps::Watch(const std::function<void()>& input, double stillMs, double giveUpMs) {
-  m_grab.Grab();
+  if (m_grab.Grab()) m_blackBlocks.Update(m_grab.View(), m_grab.ChangedBox());
+  const long blackBefore = m_blackBlocks.BlackPixels();
+  long blackMost = blackBefore;
   const double cpu = ProcessCpuMs(m_pid);
   const double start = NowMs();
   input();
   StillWatch watch(start, stillMs, giveUpMs);
   static const bool bTimeline = std::getenv("TAVIMOR_OUTSIDE_TIMELINE") != nullptr;
   m_timeline.clear();
+  if (bTimeline) {
+    // The input's time on the system's monotonic clock (steady_clock's here), to find the step in a
+    // profile of the program recorded on that clock (perf record -k CLOCK_MONOTONIC).
+    char at[64];
+    std::snprintf(at, sizeof at, " input at %.6f s;", start / 1000.0);
+    m_timeline = at;
+  }
   double next = start;
   int reads = 0;
   while (!watch.Done()) {
@@ -79,6 +95,10 @@ StepSample OutsideSteps::Watch(const std::function<void()>& input, double stillM
     const bool bChanged = m_grab.Grab();
     ++reads;
     watch.Saw(read, bChanged);
+    if (bChanged) {
+      m_blackBlocks.Update(m_grab.View(), m_grab.ChangedBox());
+      blackMost = std::max(blackMost, m_blackBlocks.BlackPixels());
+    }
     if (bChanged && bTimeline) {
       const Box box = m_grab.ChangedBox();
       char entry[96];
@@ -90,16 +110,19 @@ StepSample OutsideSteps::Watch(const std::function<void()>& input, double stillM
   m_reads += reads;
   m_readMs += NowMs() - start;
   m_figures["read_every_ms"] = m_readMs / m_reads;  // what "every 2 ms" came to on this screen
-  return {watch.Changed(), watch.FrameMs(), ProcessCpuMs(m_pid) - cpu};
+  return {watch.Changed(), watch.FrameMs(), ProcessCpuMs(m_pid) - cpu, blackMost - blackBefore};
 }
 
 void OutsideSteps::Settle(double stillMs, double timeoutMs) {
   const double start = NowMs();
   double lastChange = start;
-  m_grab.Grab();
+  if (m_grab.Grab()) m_blackBlocks.Update(m_grab.View(), m_grab.ChangedBox());
   while (NowMs() - lastChange < stillMs && NowMs() - start < timeoutMs) {
     SleepMs(5);
-    if (m_grab.Grab()) lastChange = NowMs();
+    if (m_grab.Grab()) {
+      lastChange = NowMs();
+      m_blackBlocks.Update(m_grab.View(), m_grab.ChangedBox());
+    }
   }
 }
 
@@ -116,6 +139,7 @@ void OutsideSteps::Record(const std::string& step, const StepSample& sample) {
   }
   m_frames[step].push_back(sample.frameMs);
   m_cpu[step].push_back(sample.cpuMs);
+  m_black[step].push_back(static_cast<double>(sample.blackPixels));
 }
 
 // The pointer off every button and tab (no highlight, no tooltip), the screen still.
@@ -182,6 +206,18 @@ StepSample OutsideSteps::FirstPage() {
   KeepShot(m_grab.View(), "first_page");
   if (!m_timeline.empty()) std::fprintf(stderr, "timeline first_page:%s\n", m_timeline.c_str());
   return sample;
+}
+
+void OutsideSteps::FirstTurn() {
+  Rest();
+  if (!FindDocumentTabs() || !FindPageButtons()) {
+    std::fprintf(stderr, "  the graph window's tab or page buttons were not found on the screen\n");
+    return;
+  }
+  SleepMs(1000);
+  m_input.MoveTo(m_nextX, m_pageY);
+  SleepMs(60);
+  Record("first_turn", Watch([&] { m_input.Click(m_nextX, m_pageY); }, kStillMs, 5000.0));
 }
 
 void OutsideSteps::RepeatedSteps(int repetitions) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BlackBlocks.h"
 #include "FakeInput.h"
 #include "ScreenGrab.h"
 
@@ -15,6 +16,9 @@ struct StepSample {
   bool ok = false;
   double frameMs = 0.0;
   double cpuMs = 0.0;
+  /// The most pure black the step's reads showed beyond what the screen held before the input, in
+  /// pixels of wholly black blocks: a window shown before it was drawn.
+  long blackPixels = 0;
 };
 
 class OutsideSteps {
@@ -26,6 +30,9 @@ class OutsideSteps {
   /// The graph window's first page: a click on the toolbar's graph button in the list window of the book
   /// the program opened at its start, until the graph's last pixel.
   StepSample FirstPage();
+  /// The first page turn after the first page, after a second's look: 次頁, as turn_after_rest, but the
+  /// first the window takes. Its sample goes to Frames() and Cpu().
+  void FirstTurn();
   /// The repeated steps on the graph window the first page opened: page turns, tab back, PageDown in every
   /// list tab, the pointer over the date labels. Their samples go to Frames() and Cpu().
   void RepeatedSteps(int repetitions);
@@ -36,6 +43,8 @@ class OutsideSteps {
   const std::map<std::string, std::vector<double>>& Frames() const { return m_frames; }
   const std::map<std::string, std::vector<double>>& Cpu() const { return m_cpu; }
   const std::map<std::string, double>& Figures() const { return m_figures; }
+  /// Per step, the black pixels of each sample (StepSample::blackPixels), in the order of Frames().
+  const std::map<std::string, std::vector<double>>& Black() const { return m_black; }
 
  private:
   StepSample Watch(const std::function<void()>& input, double stillMs, double giveUpMs);
@@ -63,6 +72,8 @@ class OutsideSteps {
   std::map<std::string, std::vector<double>> m_frames;
   std::map<std::string, std::vector<double>> m_cpu;
   std::map<std::string, double> m_figures;
+  std::map<std::string, std::vector<double>> m_black;
+  BlackBlocks m_blackBlocks;
   int m_reads = 0;
   double m_readMs = 0.0;
   std::string m_timeline;  // the latest step's changes, when TAVIMOR_OUTSIDE_TIMELINE is set

@@ -9,6 +9,7 @@ StepFigures FiguresOf(std::vector<double> values) {
   const std::size_t n = values.size();
   figures.n = static_cast<int>(n);
   figures.min = values.front();
+  figures.max = values.back();
   figures.median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
   return figures;
 }

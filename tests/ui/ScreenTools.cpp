@@ -191,6 +191,25 @@ Pixels Grab(const ScreenRect& rect) {
   return pixels;
 }
 
+long PureBlackArea(const Pixels& pixels, int side) {
+  const int width = pixels.rect.width, height = pixels.rect.height;
+  if (pixels.rgb.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) return 0;
+  long area = 0;
+  for (int top = 0; top + side <= height; top += side)
+    for (int left = 0; left + side <= width; left += side) {
+      bool bBlack = true;
+      for (int y = top; y < top + side && bBlack; ++y)
+        for (int x = left; x < left + side && bBlack; ++x) {
+          const std::size_t at =
+              (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) *
+              3;
+          bBlack = pixels.rgb[at] == 0 && pixels.rgb[at + 1] == 0 && pixels.rgb[at + 2] == 0;
+        }
+      if (bBlack) area += static_cast<long>(side) * side;
+    }
+  return area;
+}
+
 int CountDifferent(const Pixels& a, const Pixels& b) {
   if (a.rgb.size() != b.rgb.size()) return static_cast<int>(std::max(a.rgb.size(), b.rgb.size()) / 3);
   int count = 0;

@@ -50,6 +50,9 @@ Pixels Grab(const ScreenRect& rect);
 int CountDifferent(const Pixels& a, const Pixels& b);
 /// CountDifferent over the pixels outside every rectangle of skip (screen coordinates).
 int CountDifferentOutside(const Pixels& a, const Pixels& b, const std::vector<ScreenRect>& skip);
+/// The pixels in square blocks of side pixels (from the rectangle's corner) that are wholly pure black: a
+/// window shown before it was drawn; a text's black pixels fill no block.
+long PureBlackArea(const Pixels& pixels, int side);
 /// Saves the whole screen when TAVIMOR_SCREENSHOTS names a folder.
 void Screenshot(const std::string& name);
 

@@ -1,12 +1,12 @@
 #include "shell/gui/CChildFrame.h"
 
-#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include "shell/FrameCaption.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/DocumentKeyboard.h"
+#include "widgets/gui/gtk/HeldDrawing.h"
 
 wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
   EVT_ACTIVATE(CChildFrame::OnActivate)
@@ -21,13 +21,10 @@ CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent
   // bar out at a window's default 20 pixels (GTK logs negative sizes); GTK gives it the real size once
   // the notebook has made it a page.
   // Nor is the main window drawn before GTK has laid the new window out: filling its status bar forces
-  // a drawing, which would draw the new tabs unallocated. The new window itself cannot be frozen: it
-  // has nothing on the display yet.
-  parent->Freeze();
+  // a drawing, which would draw the new tabs unallocated. The screen keeps the old window until then
+  // (wx's Freeze would show the main window black meanwhile).
+  gtk_parts::HoldDrawingUntilLaidOut(*parent);
   PassFocusToDocument(*this);
-  CallAfter([main = wxWeakRef<wxWindow>(parent)] {
-    if (main) main->Thaw();
-  });
   if (wxMenuBar* bar = wxXmlResource::Get()->LoadMenuBar(wxString::FromUTF8(menuBarName))) {
     SetMenuBar(bar);
     CTavimorApp::Get().AttachRecentFiles(bar);
