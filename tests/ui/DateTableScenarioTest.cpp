@@ -197,22 +197,9 @@ void RunTable(
     }
 }
 
-// One program start on the sample book for an editor's table, run once the main window shows the book.
-void WithSample(const std::function<void(Driver&)>& run) {
-  const std::string home = ui::MakeRunHome();
-  ui::RunProgram(
-      home, {home + "sample.car"},
-      [&](Driver& driver) {
-        ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
-        driver.Settle();
-        run(driver);
-      },
-      300s);
-}
-
 // The table of an editor that keys open from the main window.
 void RunTableByKeys(const Editor& editor, const char* keys) {
-  WithSample([&](Driver& driver) { RunTable(driver, editor, [&] { ui::Keys(keys); }); });
+  ui::RunOnSample([&](Driver& driver) { RunTable(driver, editor, [&] { ui::Keys(keys); }); }, 300s);
 }
 
 const Editor kRefuelling{"給油", "1328", "1319", "1337", wxID_OK};
@@ -228,49 +215,53 @@ TEST(DateTable, Refuelling) { RunTableByKeys(kRefuelling, "alt+e k"); }
 TEST(DateTable, NewDrive) { RunTableByKeys(kNewDrive, "alt+e s"); }
 
 TEST(DateTable, ExistingDrive) {
-  WithSample([](Driver& driver) {
-    const ui::ScreenRect list = ui::LogListRect(driver);
-    ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
-    ui::Keys("Home");
-    driver.Settle();
-    // The first drive of the list, found by opening the entries in turn.
-    long drive = -1;
-    for (long row = 0; row < 20 && drive < 0; ++row) {
-      const ui::ScreenRect rect = ui::LogList(driver, row).row;
-      ASSERT_FALSE(rect.Empty());
-      ui::DoubleClick(rect.x + ui::ToScreen(40), rect.y + rect.height / 2);
-      ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "row " << row << " opened no editor";
-      driver.Settle();
-      if (driver.Query([] { return EditorWindow(kDriving.date) != nullptr; })) drive = row;
-      ui::Keys("Escape");
-      ASSERT_TRUE(driver.WaitForNoOtherWindow());
-    }
-    ASSERT_GE(drive, 0) << "no drive among the sample's first entries";
-    RunTable(driver, kDriving, [&] {
-      const ui::ScreenRect rect = ui::LogList(driver, drive).row;
-      ui::DoubleClick(rect.x + ui::ToScreen(40), rect.y + rect.height / 2);
-    });
-  });
+  ui::RunOnSample(
+      [](Driver& driver) {
+        const ui::ScreenRect list = ui::LogListRect(driver);
+        ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
+        ui::Keys("Home");
+        driver.Settle();
+        // The first drive of the list, found by opening the entries in turn.
+        long drive = -1;
+        for (long row = 0; row < 20 && drive < 0; ++row) {
+          const ui::ScreenRect rect = ui::LogList(driver, row).row;
+          ASSERT_FALSE(rect.Empty());
+          ui::DoubleClick(rect.x + ui::ToScreen(40), rect.y + rect.height / 2);
+          ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "row " << row << " opened no editor";
+          driver.Settle();
+          if (driver.Query([] { return EditorWindow(kDriving.date) != nullptr; })) drive = row;
+          ui::Keys("Escape");
+          ASSERT_TRUE(driver.WaitForNoOtherWindow());
+        }
+        ASSERT_GE(drive, 0) << "no drive among the sample's first entries";
+        RunTable(driver, kDriving, [&] {
+          const ui::ScreenRect rect = ui::LogList(driver, drive).row;
+          ui::DoubleClick(rect.x + ui::ToScreen(40), rect.y + rect.height / 2);
+        });
+      },
+      300s);
 }
 
 // The money line of a new drive (追加 in the driving editor); its OK puts the line into the drive's list.
 TEST(DateTable, MoneyLine) {
-  WithSample([](Driver& driver) {
-    const auto open = [&] {
-      ui::Keys("alt+e s");
-      ASSERT_TRUE(ui::WaitFor(
-          [&] { return driver.Query([] { return EditorWindow(kDriving.date) != nullptr; }); }, 10s));
-      driver.Settle();
-      ClickAt(RectOf(driver, kDriving, "1321"));
-    };
-    const auto lines = [&] {
-      return driver.Query([] {
-        auto* list = dynamic_cast<wxListCtrl*>(Field(kDriving.date, "1320"));
-        return list ? std::to_string(list->GetItemCount()) + " lines" : std::string("(no list)");
-      });
-    };
-    RunTable(driver, kMoneyLine, open, lines);
-  });
+  ui::RunOnSample(
+      [](Driver& driver) {
+        const auto open = [&] {
+          ui::Keys("alt+e s");
+          ASSERT_TRUE(ui::WaitFor(
+              [&] { return driver.Query([] { return EditorWindow(kDriving.date) != nullptr; }); }, 10s));
+          driver.Settle();
+          ClickAt(RectOf(driver, kDriving, "1321"));
+        };
+        const auto lines = [&] {
+          return driver.Query([] {
+            auto* list = dynamic_cast<wxListCtrl*>(Field(kDriving.date, "1320"));
+            return list ? std::to_string(list->GetItemCount()) + " lines" : std::string("(no list)");
+          });
+        };
+        RunTable(driver, kMoneyLine, open, lines);
+      },
+      300s);
 }
 
 TEST(DateTable, MaintenanceWizard) { RunTableByKeys(kWizard, "alt+e e"); }
