@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "DocTestHost.h"
 #include "document/CTavimorDoc.h"
+#include "platform/FileFaults.h"
 #include "platform/Profile.h"
 #include "support/TestEnv.h"
 
@@ -43,6 +45,24 @@ class DocTest : public ::testing::Test {
   std::string SaveBytes(CTavimorDoc& doc, const std::string& name) {
     EXPECT_TRUE(doc.OnSaveDocument(Path(name)));
     return testenv::ReadFile(Path(name));
+  }
+  /// Saves the document with answer ready for the question the save asks, clearing the messages before.
+  /// act is what another program does to the files: before the save, or with bDuringTheSave as the save
+  /// first writes a file that isBook says is the book's.
+  BOOL SaveAnswering(CTavimorDoc& doc, const std::string& path, int answer, const std::function<void()>& act,
+                     bool bDuringTheSave, const std::function<bool(const std::string&)>& isBook) {
+    if (!bDuringTheSave) act();
+    messages.texts.clear();
+    messages.answers = {answer};
+    int writes = 0;
+    const platform::WriteFaultHandler previous =
+        platform::SetWriteFaultHandler([&](const std::string& written) {
+          if (bDuringTheSave && isBook(written) && writes++ == 0) act();
+          return 0;
+        });
+    const BOOL saved = doc.OnSaveDocument(path);
+    platform::SetWriteFaultHandler(previous);
+    return saved;
   }
 
   testenv::TempHome home;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "DocFixture.h"
-#include "platform/FileFaults.h"
 #include "platform/SaveLitter.h"
 #include "platform/Seams.h"
 
@@ -242,17 +241,8 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
                               e.is_symlink() ? fs::read_symlink(e.path()).string() : testenv::ReadFile(name));
         }
       };
-      if (!c.bDuringTheSave) acted();
-      messages.texts.clear();
-      messages.answers = {answer};
-      int writes = 0;
-      const platform::WriteFaultHandler previous =
-          platform::SetWriteFaultHandler([&](const std::string& path) {
-            if (c.bDuringTheSave && path.ends_with("book.car") && writes++ == 0) acted();
-            return 0;
-          });
-      const BOOL saved = doc->OnSaveDocument(opened);
-      platform::SetWriteFaultHandler(previous);
+      const BOOL saved = SaveAnswering(*doc, opened, answer, acted, c.bDuringTheSave,
+                                       [](const std::string& path) { return path.ends_with("book.car"); });
 
       std::vector<std::string> texts;
       if (c.asked == Asked::link) texts.push_back(LinkText(opened, base + c.leadsTo));

@@ -264,17 +264,8 @@ TEST_F(ChangedOnDiskTest, ALinkThatNamesAnotherFileThanTheBooksIsAskedAboutAndRe
         realBefore = c.bOpenedThroughLink ? testenv::ReadFile(real) : std::string();
         otherBefore = fs::exists(other) ? testenv::ReadFile(other) : std::string();
       };
-      if (!c.bDuringTheSave) acted();
-      messages.texts.clear();
-      messages.answers = {answer};
-      int writes = 0;
-      const platform::WriteFaultHandler previous =
-          platform::SetWriteFaultHandler([&](const std::string& path) {
-            if (c.bDuringTheSave && path == real && writes++ == 0) acted();
-            return 0;
-          });
-      const BOOL saved = doc->OnSaveDocument(book);
-      platform::SetWriteFaultHandler(previous);
+      const BOOL saved = SaveAnswering(*doc, book, answer, acted, c.bDuringTheSave,
+                                       [&](const std::string& path) { return path == real; });
 
       EXPECT_EQ(saved, answer == platform::IDYES ? TRUE : FALSE);
 

@@ -30,6 +30,38 @@ TavimorDocument* OnlyDocument(wxDocManager* docs) {
   return dynamic_cast<TavimorDocument*>(docs->GetDocumentsVector()[0]);
 }
 
+// The book windows in the main frame as each message is shown, while this lives or until Stop(): all of
+// them, and those staying (not queued for deletion). The messages are answered as before.
+class WindowsAtMessages {
+ public:
+  explicit WindowsAtMessages(wxMDIParentFrame& frame) {
+    m_previous = platform::SetMessageHandler([this, &frame](std::string_view text, int buttons, int icon) {
+      int nAll = 0, nStaying = 0;
+      for (wxWindow* child : frame.GetClientWindow()->GetChildren())
+        if (dynamic_cast<wxMDIChildFrame*>(child)) {
+          ++nAll;
+          if (!wxPendingDelete.Member(child)) ++nStaying;
+        }
+      all.push_back(nAll);
+      staying.push_back(nStaying);
+      return m_previous(text, buttons, icon);
+    });
+  }
+  ~WindowsAtMessages() { Stop(); }
+  WindowsAtMessages(const WindowsAtMessages&) = delete;
+  WindowsAtMessages& operator=(const WindowsAtMessages&) = delete;
+
+  void Stop() {
+    if (m_previous) platform::SetMessageHandler(std::exchange(m_previous, nullptr));
+  }
+
+  std::vector<int> all;
+  std::vector<int> staying;
+
+ private:
+  platform::MessageHandler m_previous;
+};
+
 TEST_F(ShellTest, MenusFollowTheActiveWindow) {
   ASSERT_TRUE(Start());
   EXPECT_EQ(MenuTitles(VisibleMenuBar()), "ﾌｧｲﾙ(&F)|表示(&V)|ﾍﾙﾌﾟ(&H)");
@@ -121,19 +153,11 @@ TEST_F(ShellTest, ADamagedOrMissingFileOpensNothing) {
   const std::string damaged("\x01\x00\x05\x00cut", 7);  // version 1, then the file ends early
   testenv::WriteFile(home->Root() + "bad.car", damaged);
   // The refusal is shown with no window (no empty tab) for the book behind it.
-  std::vector<int> windowsAtMessage;
-  platform::MessageHandler recorder;
-  recorder = platform::SetMessageHandler([&](std::string_view text, int buttons, int icon) {
-    int nWindows = 0;
-    for (wxWindow* child : Frame()->GetClientWindow()->GetChildren())
-      if (dynamic_cast<wxMDIChildFrame*>(child)) ++nWindows;
-    windowsAtMessage.push_back(nWindows);
-    return recorder(text, buttons, icon);
-  });
+  WindowsAtMessages windows(*Frame());
   EXPECT_FALSE(CTavimorApp::Get().OpenRecordBook(home->Root() + "bad.car"));
   EXPECT_FALSE(CTavimorApp::Get().OpenRecordBook(home->Root() + "absent.car"));
-  platform::SetMessageHandler(recorder);
-  EXPECT_EQ(windowsAtMessage, (std::vector<int>{0, 0}));
+  windows.Stop();
+  EXPECT_EQ(windows.all, (std::vector<int>{0, 0}));
   EXPECT_TRUE(Docs()->GetDocumentsVector().empty());
   ASSERT_EQ(messages->texts.size(), 2u);
   EXPECT_NE(messages->texts[0].find("bad.car"), std::string::npos) << messages->texts[0];
@@ -148,23 +172,15 @@ TEST_F(ShellTest, WxsOwnDocumentStepsOpenABookAndRefuseADamagedOne) {
   CTavimorApp::Get().OpenByWxStepsOnly(true);
   const std::string damaged("\x01\x00\x05\x00cut", 7);
   testenv::WriteFile(home->Root() + "bad.car", damaged);
-  std::vector<int> windowsAtMessage;
-  platform::MessageHandler recorder;
-  recorder = platform::SetMessageHandler([&](std::string_view text, int buttons, int icon) {
-    int nWindows = 0;
-    for (wxWindow* child : Frame()->GetClientWindow()->GetChildren())
-      if (dynamic_cast<wxMDIChildFrame*>(child) && !wxPendingDelete.Member(child)) ++nWindows;
-    windowsAtMessage.push_back(nWindows);
-    return recorder(text, buttons, icon);
-  });
+  WindowsAtMessages windows(*Frame());
   const bool bBadOpened = CTavimorApp::Get().OpenRecordBook(home->Root() + "bad.car");
-  platform::SetMessageHandler(recorder);
+  windows.Stop();
   Flush();
   const bool bOpened = CTavimorApp::Get().OpenRecordBook(CopySample(*home, "mycar.car"));
   Flush();
   CTavimorApp::Get().OpenByWxStepsOnly(false);
   EXPECT_FALSE(bBadOpened);
-  EXPECT_EQ(windowsAtMessage, std::vector<int>{1}) << "wx's steps read the book into a window made first";
+  EXPECT_EQ(windows.staying, std::vector<int>{1}) << "wx's steps read the book into a window made first";
   ASSERT_EQ(messages->texts.size(), 1u);
   EXPECT_NE(messages->texts[0].find("bad.car"), std::string::npos) << messages->texts[0];
   ASSERT_TRUE(bOpened);

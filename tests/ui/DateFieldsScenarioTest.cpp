@@ -6,10 +6,8 @@
 #include <wx/choice.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
-#include <wx/dialog.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -22,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/DateFieldTools.h"
 #include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScreenTools.h"
@@ -30,7 +29,13 @@
 namespace {
 
 using namespace std::chrono_literals;
+using ui::ComboOf;
 using ui::Driver;
+using ui::EditorWindow;
+using ui::Field;
+using ui::FocusDate;
+using ui::MessagesShown;
+using ui::TypeDate;
 
 struct Editor {
   const char* name;
@@ -49,27 +54,6 @@ const Editor kEditors[] = {
 };
 // The money line of a driving entry (追加 in the driving editor), paid on a date it needs.
 const Editor kMoneyLine{"money line", "alt+e s", "1086", {}, wxID_OK, "1067", 1321};
-
-bool IsMessage(wxWindow* window) { return dynamic_cast<wxGenericMessageDialog*>(window) != nullptr; }
-
-// The shown editor: the dialog that holds the date field.
-wxWindow* EditorWindow(const char* date) {
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsShown() && !IsMessage(dialog))
-      if (dialog->FindWindow(wxString::FromUTF8(date))) return dialog;
-  return nullptr;
-}
-
-wxWindow* Field(const char* date, const char* name) {
-  wxWindow* editor = EditorWindow(date);
-  return editor ? editor->FindWindow(wxString::FromUTF8(name)) : nullptr;
-}
-
-wxComboCtrl* ComboOf(wxWindow* picker) {
-  for (wxWindow* part : picker ? picker->GetChildren() : wxWindowList())
-    if (auto* combo = dynamic_cast<wxComboCtrl*>(part)) return combo;
-  return nullptr;
-}
 
 // What a field shows: a date field its date, a text its text, a label its label.
 std::string Shown(const char* date, const char* name) {
@@ -104,14 +88,6 @@ std::string SectionMismatch(Driver& driver) {
   });
 }
 
-std::vector<std::string> Messages() {
-  std::vector<std::string> texts;
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box && box->IsShown())
-      texts.push_back(box->GetMessage().utf8_string());
-  return texts;
-}
-
 // The screen rectangle of a button of the dialog that holds the field (empty when there is none).
 ui::ScreenRect ButtonRect(Driver& driver, const char* field, int id) {
   return driver.Query([&] {
@@ -144,36 +120,6 @@ void Open(Driver& driver, const Editor& editor) {
   driver.Settle();
 }
 
-// The focus into the date field's text, as a click into it would put it.
-void FocusDate(Driver& driver, const Editor& editor) {
-  ASSERT_TRUE(driver.Query([&] {
-    wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
-    if (combo) combo->GetTextCtrl()->SetFocus();
-    return combo != nullptr;
-  }));
-  driver.Settle();
-}
-
-// Types the text over the date field's text. xdotool types a character outside the keyboard's map
-// through a keysym it remaps for it, which a slow program (the sanitizer build) can miss: typed again
-// until the field holds the whole text.
-void TypeDate(Driver& driver, const Editor& editor, const std::string& text) {
-  const auto held = [&] {
-    return driver.Query([&] {
-      wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
-      return combo ? combo->GetValue().utf8_string() : std::string();
-    });
-  };
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    FocusDate(driver, editor);
-    ui::Keys(text.empty() ? "ctrl+a BackSpace" : "ctrl+a");
-    if (!text.empty()) ui::Type(text);
-    driver.Settle();
-    if (held() == text) return;
-  }
-  ADD_FAILURE() << "the date field did not take \"" << text << "\" from the keyboard";
-}
-
 // The date field left for the event title, as a click there would.
 void Leave(Driver& driver, const Editor& editor) {
   driver.Query([&] {
@@ -202,7 +148,7 @@ bool CalendarShown(Driver& driver, const Editor& editor) {
 
 // Opens the date field's calendar from the keyboard, as a user would, and waits until it is drawn.
 void OpenCalendar(Driver& driver, const Editor& editor) {
-  FocusDate(driver, editor);
+  FocusDate(driver, editor.date);
   ui::Keys("alt+Down");
   ASSERT_TRUE(ui::WaitFor([&] { return CalendarShown(driver, editor); }, 3s)) << "the calendar did not open";
   std::this_thread::sleep_for(300ms);
@@ -246,15 +192,15 @@ TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
           std::vector<std::string> first;
           // Each way of setting the date to 2025-06-01: typed in each form, and picked in the calendar.
           const std::vector<std::pair<std::string, std::function<void()>>> ways = {
-              {"2025/06/01", [&] { TypeDate(driver, editor, "2025/06/01"); }},
-              {"2025-06-01", [&] { TypeDate(driver, editor, "2025-06-01"); }},
-              {"20250601", [&] { TypeDate(driver, editor, "20250601"); }},
-              {own, [&] { TypeDate(driver, editor, own); }},
+              {"2025/06/01", [&] { TypeDate(driver, editor.date, "2025/06/01"); }},
+              {"2025-06-01", [&] { TypeDate(driver, editor.date, "2025-06-01"); }},
+              {"20250601", [&] { TypeDate(driver, editor.date, "20250601"); }},
+              {own, [&] { TypeDate(driver, editor.date, own); }},
               // June 2025 begins on a Sunday, the first day of the week in the C and Japanese locales, and
               // GTK shows the last week of May above it: the 1st begins the grid's second week.
               {"a pick in the calendar",
                [&] {
-                 TypeDate(driver, editor, "2025/06/20");
+                 TypeDate(driver, editor.date, "2025/06/20");
                  Leave(driver, editor);
                  PickSecondWeeksFirstDay(driver, editor);
                }},
@@ -274,9 +220,9 @@ TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
               EXPECT_EQ(moved[3], "19282");
               EXPECT_EQ(SectionMismatch(driver), "");
             }
-            EXPECT_EQ(driver.Query([] { return Messages(); }), std::vector<std::string>());
+            EXPECT_EQ(driver.Query([] { return MessagesShown(); }), std::vector<std::string>());
             // Back to today in the "-" form, and the fields with it.
-            TypeDate(driver, editor, today);
+            TypeDate(driver, editor.date, today);
             Leave(driver, editor);
             EXPECT_EQ(follow(), opened);
             if (std::string(editor.name) == "driving") {
@@ -304,18 +250,19 @@ std::string OwnFormShortYear(Driver& driver) {
 // The one message a text that is no date gets, answered; then no second one comes.
 void ExpectOneMessage(Driver& driver, const std::string& shot) {
   std::vector<std::string> boxes;
-  ASSERT_TRUE(ui::WaitFor([&] { return !(boxes = driver.Query([] { return Messages(); })).empty(); }, 5s))
+  ASSERT_TRUE(
+      ui::WaitFor([&] { return !(boxes = driver.Query([] { return MessagesShown(); })).empty(); }, 5s))
       << "no message";
   std::this_thread::sleep_for(500ms);
-  boxes = driver.Query([] { return Messages(); });
+  boxes = driver.Query([] { return MessagesShown(); });
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "日付は「2026/12/01」のように年、月、日の順に入力してください。");
   if (!shot.empty()) ui::Screenshot(shot);
   ui::Keys("Return");
-  ASSERT_TRUE(ui::WaitFor([&] { return driver.Query([] { return Messages(); }).empty(); }, 5s));
+  ASSERT_TRUE(ui::WaitFor([&] { return driver.Query([] { return MessagesShown(); }).empty(); }, 5s));
   std::this_thread::sleep_for(500ms);
   driver.Settle();
-  EXPECT_TRUE(driver.Query([] { return Messages(); }).empty()) << "a second message";
+  EXPECT_TRUE(driver.Query([] { return MessagesShown(); }).empty()) << "a second message";
 }
 
 // The date field has the focus with all its text selected, as typed.
@@ -373,7 +320,7 @@ TEST(DateFields, NoDateWithOkAtOnceKeepsTheEditorAndTellsOnce) {
           for (std::size_t k = 0; k < count; ++k) {
             const Case& c = cases[k];
             SCOPED_TRACE("\"" + c.typed + "\"" + (c.byKey ? " by key" : ""));
-            TypeDate(driver, editor, c.typed);
+            TypeDate(driver, editor.date, c.typed);
             if (c.byKey)
               ui::Keys("Return");
             else
@@ -404,7 +351,7 @@ TEST(DateFields, AShortYearInTheFieldsOwnFormIsRefusedAsTheFieldIsLeft) {
       Open(driver, editor);
       const auto follow = [&] { return DateAndFollowers(driver, editor); };
       const std::vector<std::string> before = follow();
-      TypeDate(driver, editor, typed);
+      TypeDate(driver, editor.date, typed);
       Leave(driver, editor);
       ExpectOneMessage(driver, std::string("short-year-") + editor.name);
       EXPECT_EQ(follow(), before);
@@ -426,7 +373,7 @@ TEST(DateFields, AShortYearInTheFieldsOwnFormIsRefusedAsTheFieldIsLeft) {
       ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s))
           << "the calendar stayed open";
       Leave(driver, editor);
-      EXPECT_TRUE(driver.Query([] { return Messages(); }).empty());
+      EXPECT_TRUE(driver.Query([] { return MessagesShown(); }).empty());
       EXPECT_EQ(follow(), before);
       Close(driver);
     }
@@ -465,16 +412,16 @@ void ExpectShortYearsRefusedAndADateTaken(Driver& driver, const Editor& field, c
   const std::string before = driver.Query([&] { return Shown(field.date, field.date); });
   for (const std::string& typed : {OwnFormShortYear(driver), std::string("24/1/6"), std::string("240106")}) {
     SCOPED_TRACE(typed);
-    TypeDate(driver, field, typed);
+    TypeDate(driver, field.date, typed);
     LeaveByTab(driver);
     ExpectOneMessage(driver, "");
     EXPECT_EQ(driver.Query([&] { return Shown(field.date, field.date); }), before);
     ExpectFieldFocusedWith(driver, field, typed);
   }
-  TypeDate(driver, field, date);
+  TypeDate(driver, field.date, date);
   LeaveByTab(driver);
   EXPECT_EQ(driver.Query([&] { return Shown(field.date, field.date); }), "2025-06-01");
-  EXPECT_TRUE(driver.Query([] { return Messages(); }).empty());
+  EXPECT_TRUE(driver.Query([] { return MessagesShown(); }).empty());
 }
 
 // The parts list's order and purchase dates, which may be empty, on a part registered, ordered and
@@ -500,13 +447,13 @@ TEST(DateFields, ThePartsListsDatesRefuseShortYearsAndMayBeEmptied) {
     ExpectShortYearsRefusedAndADateTaken(driver, order, "2025-06-01");
     ui::Screenshot("parts-order-date");
     // Emptied and OK at once: the part is ordered with no order date.
-    TypeDate(driver, order, "");
+    TypeDate(driver, order.date, "");
     ClickButton(driver, order.date, wxID_OK);
     ASSERT_TRUE(
         ui::WaitFor([&] { return driver.Query([&] { return EditorWindow(order.date) == nullptr; }); }, 5s))
         << "an emptied date that may be empty stopped OK";
     driver.Settle();
-    EXPECT_TRUE(driver.Query([] { return Messages(); }).empty());
+    EXPECT_TRUE(driver.Query([] { return MessagesShown(); }).empty());
 
     driver.Query([] {
       if (auto* tabs = dynamic_cast<wxNotebook*>(Field("1203", "1202"))) tabs->SetSelection(1);  // 発注
@@ -527,7 +474,7 @@ TEST(DateFields, ThePartsListsDatesRefuseShortYearsAndMayBeEmptied) {
     ExpectShortYearsRefusedAndADateTaken(driver, purchase, "20250601");
     // A short year with OK at once: one message, and the dialog stays.
     const std::string typed = OwnFormShortYear(driver);
-    TypeDate(driver, purchase, typed);
+    TypeDate(driver, purchase.date, typed);
     ClickButton(driver, purchase.date, wxID_OK);
     ExpectOneMessage(driver, "parts-purchase-date");
     ASSERT_TRUE(driver.Query([&] { return EditorWindow(purchase.date) != nullptr; })) << "the dialog closed";
@@ -663,11 +610,11 @@ TEST(DateFields, TheWizardsAlarmDatesFollowADateTypedOnItsFirstPage) {
     const auto answerMessages = [&] {
       std::vector<std::string> told;
       for (int box = 0; box < 5; ++box) {
-        const std::vector<std::string> shown = driver.Query([] { return Messages(); });
+        const std::vector<std::string> shown = driver.Query([] { return MessagesShown(); });
         if (shown.empty()) break;
         told.push_back(shown.front());
         ui::Keys("Return");
-        ui::WaitFor([&] { return driver.Query([] { return Messages(); }).size() < shown.size(); }, 5s);
+        ui::WaitFor([&] { return driver.Query([] { return MessagesShown(); }).size() < shown.size(); }, 5s);
         driver.Settle();
       }
       return told;
@@ -725,7 +672,7 @@ TEST(DateFields, TheWizardsAlarmDatesFollowADateTypedOnItsFirstPage) {
       Open(driver, wizard);
       toAlarmPage();
       toFirstPage();
-      TypeDate(driver, wizard, typed);
+      TypeDate(driver, wizard.date, typed);
       Leave(driver, wizard);
       EXPECT_EQ(answerMessages(), (std::vector<std::string>{"警報設定距離が過去の距離になっています。",
                                                             "注意報設定距離が過去の距離になっています。"}))

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
-#include <wx/dialog.h>
 #include <wx/docview.h>
 #include <wx/listctrl.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -20,6 +18,7 @@
 #include "records/CLog.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/TavimorDocument.h"
+#include "ui/DateFieldTools.h"
 #include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/ScreenTools.h"
@@ -28,7 +27,12 @@
 namespace {
 
 using namespace std::chrono_literals;
+using ui::ComboOf;
 using ui::Driver;
+using ui::EditorWindow;
+using ui::Field;
+using ui::MessagesShown;
+using ui::TypeDate;
 
 const char kFormatMessage[] = "日付は「2026/12/01」のように年、月、日の順に入力してください。";
 
@@ -41,34 +45,6 @@ struct Editor {
   /// What the field Tab leads to says when it is left for OK, where it has a check of its own.
   const char* tabLeave = nullptr;
 };
-
-bool IsMessage(wxWindow* window) { return dynamic_cast<wxGenericMessageDialog*>(window) != nullptr; }
-
-wxWindow* EditorWindow(const char* field) {
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsShown() && !IsMessage(dialog))
-      if (dialog->FindWindow(wxString::FromUTF8(field))) return dialog;
-  return nullptr;
-}
-
-wxWindow* Field(const char* date, const char* name) {
-  wxWindow* editor = EditorWindow(date);
-  return editor ? editor->FindWindow(wxString::FromUTF8(name)) : nullptr;
-}
-
-wxTextCtrl* DateText(const char* date) {
-  for (wxWindow* part : Field(date, date) ? Field(date, date)->GetChildren() : wxWindowList())
-    if (auto* combo = dynamic_cast<wxComboCtrl*>(part)) return combo->GetTextCtrl();
-  return nullptr;
-}
-
-std::vector<std::string> MessagesShown() {
-  std::vector<std::string> texts;
-  for (wxWindow* window : wxTopLevelWindows)
-    if (auto* box = dynamic_cast<wxGenericMessageDialog*>(window); box && box->IsShown())
-      texts.push_back(box->GetMessage().utf8_string());
-  return texts;
-}
 
 // Every message that comes, each answered with Return as it shows; more than one shown at once counts
 // as stacked.
@@ -104,9 +80,10 @@ struct DateShown {
 DateShown ShownIn(Driver& driver, const Editor& editor) {
   return driver.Query([&] {
     DateShown shown;
-    wxTextCtrl* text = DateText(editor.date);
     auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(editor.date, editor.date));
-    if (!text || !picker) return shown;
+    wxComboCtrl* combo = ComboOf(picker);
+    if (!combo) return shown;
+    wxTextCtrl* text = combo->GetTextCtrl();
     shown.text = text->GetValue().utf8_string();
     wxWindow* focus = wxWindow::FindFocus();
     shown.focused = focus == text || focus == picker;
@@ -139,20 +116,6 @@ ui::ScreenRect RectOf(Driver& driver, const Editor& editor, const char* name, in
 
 void ClickAt(const ui::ScreenRect& rect) { ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2); }
 
-void TypeDate(Driver& driver, const Editor& editor, const std::string& text) {
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    driver.Query([&] {
-      if (wxTextCtrl* field = DateText(editor.date)) field->SetFocus();
-    });
-    driver.Settle();
-    ui::Keys(text.empty() ? "ctrl+a BackSpace" : "ctrl+a");
-    if (!text.empty()) ui::Type(text);
-    driver.Settle();
-    if (ShownIn(driver, editor).text == text) return;
-  }
-  ADD_FAILURE() << "the date field did not take \"" << text << "\" from the keyboard";
-}
-
 enum class Way { tab, plain, step, ok };
 const char* NameOf(Way way) {
   switch (way) {
@@ -182,7 +145,7 @@ void RunTable(
       driver.Settle();
       const std::string before = ShownIn(driver, editor).held;
       const std::string caller = held();
-      TypeDate(driver, editor, typed);
+      TypeDate(driver, editor.date, typed);
       switch (way) {
         case Way::tab: ui::Keys("Tab"); break;
         case Way::plain: ClickAt(RectOf(driver, editor, editor.plain)); break;
@@ -234,12 +197,10 @@ void RunTable(
     }
 }
 
-void StartWithSample(Driver& driver) {
-  ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
-  driver.Settle();
+// The table of an editor that keys open from the main window.
+void RunTableByKeys(const Editor& editor, const char* keys) {
+  ui::RunOnSample([&](Driver& driver) { RunTable(driver, editor, [&] { ui::Keys(keys); }); }, 300s);
 }
-
-void OpenByKeys(const char* keys) { ui::Keys(keys); }
 
 const Editor kRefuelling{"給油", "1328", "1319", "1337", wxID_OK};
 // A new drive's departure and arrival times are the same hour until one is changed.
@@ -249,34 +210,13 @@ const Editor kDriving{"走行", "1293", "1309", "1296", wxID_OK};
 const Editor kMoneyLine{"金銭出納編集", "1086", "1067", "1068", wxID_OK};
 const Editor kWizard{"整備", "1000", "1039", "1003", wxID_FORWARD};
 
-TEST(DateTable, Refuelling) {
-  const std::string home = ui::MakeRunHome();
-  ui::RunProgram(
-      home, {home + "sample.car"},
-      [&](Driver& driver) {
-        StartWithSample(driver);
-        RunTable(driver, kRefuelling, [] { OpenByKeys("alt+e k"); });
-      },
-      300s);
-}
+TEST(DateTable, Refuelling) { RunTableByKeys(kRefuelling, "alt+e k"); }
 
-TEST(DateTable, NewDrive) {
-  const std::string home = ui::MakeRunHome();
-  ui::RunProgram(
-      home, {home + "sample.car"},
-      [&](Driver& driver) {
-        StartWithSample(driver);
-        RunTable(driver, kNewDrive, [] { OpenByKeys("alt+e s"); });
-      },
-      300s);
-}
+TEST(DateTable, NewDrive) { RunTableByKeys(kNewDrive, "alt+e s"); }
 
 TEST(DateTable, ExistingDrive) {
-  const std::string home = ui::MakeRunHome();
-  ui::RunProgram(
-      home, {home + "sample.car"},
-      [&](Driver& driver) {
-        StartWithSample(driver);
+  ui::RunOnSample(
+      [](Driver& driver) {
         const ui::ScreenRect list = ui::LogListRect(driver);
         ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
         ui::Keys("Home");
@@ -304,13 +244,10 @@ TEST(DateTable, ExistingDrive) {
 
 // The money line of a new drive (追加 in the driving editor); its OK puts the line into the drive's list.
 TEST(DateTable, MoneyLine) {
-  const std::string home = ui::MakeRunHome();
-  ui::RunProgram(
-      home, {home + "sample.car"},
-      [&](Driver& driver) {
-        StartWithSample(driver);
+  ui::RunOnSample(
+      [](Driver& driver) {
         const auto open = [&] {
-          OpenByKeys("alt+e s");
+          ui::Keys("alt+e s");
           ASSERT_TRUE(ui::WaitFor(
               [&] { return driver.Query([] { return EditorWindow(kDriving.date) != nullptr; }); }, 10s));
           driver.Settle();
@@ -327,15 +264,6 @@ TEST(DateTable, MoneyLine) {
       300s);
 }
 
-TEST(DateTable, MaintenanceWizard) {
-  const std::string home = ui::MakeRunHome();
-  ui::RunProgram(
-      home, {home + "sample.car"},
-      [&](Driver& driver) {
-        StartWithSample(driver);
-        RunTable(driver, kWizard, [] { OpenByKeys("alt+e e"); });
-      },
-      300s);
-}
+TEST(DateTable, MaintenanceWizard) { RunTableByKeys(kWizard, "alt+e e"); }
 
 }  // namespace

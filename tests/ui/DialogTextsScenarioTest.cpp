@@ -136,12 +136,8 @@ void WalkWizard(Driver& driver) {
 }
 
 TEST(DialogTexts, TheEditorsNewAndOfEntriesAndEveryWizardPageShowEveryTextWhole) {
-  const std::string home = ui::MakeRunHome();
-  ui::RunProgram(
-      home, {home + "sample.car"},
+  ui::RunOnSample(
       [&](Driver& driver) {
-        ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
-        driver.Settle();
         for (const auto& [tool, what] : {std::pair(ID_LOG_NEW_KYUUYU_BUTTON, "refuelling-new"),
                                          std::pair(ID_LOG_NEW_SOUKOU_BUTTON, "driving-new")}) {
           ClickTool(driver, tool);
@@ -173,12 +169,8 @@ TEST(DialogTexts, TheEditorsNewAndOfEntriesAndEveryWizardPageShowEveryTextWhole)
 }
 
 TEST(DialogTexts, EveryWindowTheMenuCommandsOpenShowsEveryTextWhole) {
-  const std::string home = ui::MakeRunHome();
-  ui::RunProgram(
-      home, {home + "sample.car"},
+  ui::RunOnSample(
       [&](Driver& driver) {
-        ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, 10s));
-        driver.Settle();
         std::set<std::string> looked;
         const ui::LookAtWindow look = [&](wxTopLevelWindow& window, const std::string& title) {
           if (looked.insert(title).second) ExpectWhole(driver, window, title.empty() ? "untitled" : title);

@@ -332,6 +332,19 @@ std::string MakeRunHome() {
   return home;
 }
 
+void RunOnSample(const std::function<void(Driver&)>& steps, std::chrono::seconds limit) {
+  const std::string home = MakeRunHome();
+  RunProgram(
+      home, {home + "sample.car"},
+      [&](Driver& driver) {
+        ASSERT_TRUE(
+            WaitFor([&] { return driver.MainTitle() == "Tavimor - sample"; }, std::chrono::seconds(10)));
+        driver.Settle();
+        steps(driver);
+      },
+      limit);
+}
+
 int RunSecondStart(const std::string& home, const std::vector<std::string>& args) {
   std::vector<std::string> env = RunEnvironment(home);
   std::vector<std::string> argvText = {TAVIMOR_PROGRAM};

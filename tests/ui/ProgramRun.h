@@ -79,6 +79,11 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
 /// A fresh run folder under /tmp with the sample book copied in as sample.car and other.car.
 std::string MakeRunHome();
 
+/// Runs the program on the sample book of a fresh run folder, the steps once its main window shows the
+/// book (RunProgram's limit).
+void RunOnSample(const std::function<void(Driver&)>& steps,
+                 std::chrono::seconds limit = std::chrono::seconds(100));
+
 /// Spawns the real program binary with the run's folders (a second start); returns its exit status.
 int RunSecondStart(const std::string& home, const std::vector<std::string>& args);
 
