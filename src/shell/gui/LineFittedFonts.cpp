@@ -2,16 +2,7 @@
 
 #include <unordered_map>
 
-namespace {
-
-wxFont FontAt(const wxString& face, int nWeight, double dPoints) {
-  wxFontInfo info(dPoints);
-  if (!face.empty()) info.FaceName(face);
-  info.Weight(nWeight);
-  return wxFont(info);
-}
-
-}  // namespace
+#include "shell/gui/FontAt.h"
 
 int LineHeightOn(const wxDC& dc, const wxFont& font) {
   wxCoord width = 0, height = 0;

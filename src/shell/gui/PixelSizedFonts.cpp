@@ -7,14 +7,9 @@
 #include <string>
 #include <unordered_map>
 
-namespace {
+#include "shell/gui/FontAt.h"
 
-wxFont FontAt(const wxString& face, int nWeight, int nPoints) {
-  wxFontInfo info(nPoints);
-  if (!face.empty()) info.FaceName(face);
-  info.Weight(nWeight);
-  return wxFont(info);
-}
+namespace {
 
 /// The character heights of a face and weight at the sizes measured so far, as wx measures them for a
 /// pixel size: on the screen's DC.
