@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "graph/StandInFace.h"
-#include "shell/RecentMemo.h"
 #include "shell/gui/LineFittedFonts.h"
 #include "shell/gui/PixelSizedFonts.h"
+#include "widgets/RecentMemo.h"
 #include "widgets/gui/gtk/KeptTextLayouts.h"
 
 namespace {
