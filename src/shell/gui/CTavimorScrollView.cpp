@@ -31,6 +31,7 @@
 #include "shell/gui/DocumentWindowParts.h"
 #include "shell/gui/GraphCanvas.h"
 #include "shell/gui/GraphPrintout.h"
+#include "shell/gui/GraphTextStores.h"
 #include "shell/gui/TavimorDocument.h"
 #include "shell/gui/WxPainter.h"
 #include "widgets/gui/ThemeKeptAttributes.h"
@@ -121,6 +122,8 @@ GraphPageKey CTavimorScrollView::PageKey() const {
   key.dScale = m_canvas->GetContentScaleFactor();
   key.dResolution = WxPainter::ScreenResolution(*m_canvas);
   key.strFont = DesktopFontDescription();
+  // The page's texts and fonts are kept for the screen this page is drawn for.
+  GraphTextStores::Get().Follow({key.dScale, key.dResolution, key.strFont});
   return key;
 }
 
