@@ -14,8 +14,15 @@
 
 GraphPageLayout::Key GraphPageLayout::KeyOf(const CTavimorDoc& doc) {
   const auto type = static_cast<std::size_t>(doc.m_nGraphTypeCurrent);
-  return Key{doc.m_nGraphTypeCurrent, doc.m_nGraphPageCurrent[type], doc.m_pGraph->m_nLogCountPerPage,
-             doc.m_LogList.size(), doc.m_pGraphREFCurrent};
+  const CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  return Key{doc.m_nGraphTypeCurrent,
+             doc.m_nGraphPageCurrent[type],
+             doc.m_pGraph->m_nLogCountPerPage,
+             doc.m_LogList.size(),
+             &ref,
+             ref.m_nBairituYoko,
+             ref.m_nBairituTate,
+             doc.m_pGraph->m_nOptionsSerial};
 }
 
 int GraphPageLayout::LayoutAll(CTavimorDoc& doc) {

@@ -56,6 +56,11 @@ class CGraph {
   void TextOutVersion(Painter& dc, CPoint point);
   void TextOutLogo(Painter& dc, int x, int y);
 
+  /// Moves with every change of a graph setting the page is drawn from (the options, the axes, what it
+  /// shows), whether or not it marks the book: a kept page or pagination carries the serial it was made at.
+  unsigned long long m_nOptionsSerial = 0;
+  void MarkOptionsChanged() { ++m_nOptionsSerial; }
+
   int m_nGraphOriginX = 0;
   int m_nGraphOriginY = 0;
   CRect m_rectGraph;    ///< the plot area

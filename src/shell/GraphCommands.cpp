@@ -135,9 +135,11 @@ unsigned RunGraphCommand(CTavimorDoc& doc, int nCommand) {
       ref.m_nGraphRefMode = nCommand == ID_GRAPH_REF_MODE_0 ? 0 : nCommand == ID_GRAPH_REF_MODE_1 ? 1 : 2;
       doc.m_pGraph->SetGraph(&ref);
       doc.MoveRevision();
+      doc.m_pGraph->MarkOptionsChanged();
       return kRepaint;
     default: return kGraphAfterNothing;
   }
+  doc.m_pGraph->MarkOptionsChanged();
   doc.SetModifiedFlag();
   return kRepaint;
 }

@@ -8,6 +8,7 @@
 #include "graph/CGraph.h"
 #include "graph/CGraphMesureLineREF.h"
 #include "graph/CGraphREF.h"
+#include "graph/CMesureLine.h"
 #include "graph/GraphConstants.h"
 #include "platform/Seams.h"
 
@@ -64,7 +65,19 @@ void ApplyGraphOptions(CTavimorDoc& doc, const GraphOptionValues& v) {
   ref.m_bHyoujiGoukeiKingaku = v.m_bHyoujiGoukeiKingaku;
   ref.m_bHyoujiKyounoHiduke = v.m_bHyoujiKyounoHiduke;
   ref.m_bHyoujiPageNo = v.m_bHyoujiPageNo;
+  doc.m_pGraph->MarkOptionsChanged();
   doc.SetModifiedFlag();
+}
+
+void ApplyGraphAxisChanged(CTavimorDoc& doc) {
+  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
+  doc.m_pGraph->MarkOptionsChanged();
+  doc.SetModifiedFlag();
+}
+
+void ResetGraphAxis(CTavimorDoc& doc, CMesureLine& axis) {
+  axis.m_pMesureLineREF->SetMesureLineRefDataMain(axis.m_nGraphType, axis.m_nMesureLineType);
+  ApplyGraphAxisChanged(doc);
 }
 
 int GraphOptionChecksShown(int bFlag, const char* strFlagName) {

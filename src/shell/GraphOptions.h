@@ -3,6 +3,7 @@
 // back, and the axis dialog's check of its range.
 #include <string>
 
+class CMesureLine;
 class CTavimorDoc;
 
 /// The graph options dialog's values, in the dialog's terms.
@@ -29,6 +30,11 @@ GraphOptionValues GraphOptionsOf(const CTavimorDoc& doc);
 /// OK: with the reset every graph type back to its defaults first; then the current type takes the font
 /// size (and its heights) and the ten flags; the book is marked modified. The axis flags stay.
 void ApplyGraphOptions(CTavimorDoc& doc, const GraphOptionValues& values);
+/// An axis of the current graph type set anew (by its dialog): the graph takes the axes of the type and the
+/// book is marked modified.
+void ApplyGraphAxisChanged(CTavimorDoc& doc);
+/// The axis command é≤ÇÃèâä˙âª: the axis back to its defaults, then as ApplyGraphAxisChanged.
+void ResetGraphAxis(CTavimorDoc& doc, CMesureLine& axis);
 /// Whether a flag shows its checks: 1 shown, 0 hidden; any other value tells so and is -1 (unchanged).
 int GraphOptionChecksShown(int bFlag, const char* strFlagName);
 

@@ -3,7 +3,8 @@
 // copy), the pages next to it drawn ahead of a turn, and a stock of the pixels of pages no longer kept,
 // which the next page of that size and scale takes (a new bitmap's memory is faulted in and zeroed by
 // the system, which cost as much as drawing the page). All within one budget of bytes that is the same
-// at every desktop scale.
+// at every desktop scale and that the pages of every graph window share (GraphPageBudget): a window
+// that needs room takes it from the stock and the pages drawn ahead of the others.
 //
 // Page holds one page's pixels and which of them are stale (the window's bitmap; a plain record in tests):
 //   static Page Made(CSize size, double scale)  new pixels: size window pixels of scale device pixels each
@@ -12,22 +13,35 @@
 // Pages are moved, never copied: the pixels of each belong to one page.
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/Types.h"
+#include "shell/GraphPageBudget.h"
 #include "shell/GraphPageKey.h"
 
 template <class Page>
-class GraphPageCache {
+class GraphPageCache : private GraphPageBudget::Member {
  public:
-  /// The bytes of pixels kept at most.
-  static constexpr long long kBudgetBytes = 128LL * 1024 * 1024;
+  /// The bytes of pixels kept at most, by every window together.
+  static constexpr long long kBudgetBytes = GraphPageBudget::kProcessBytes;
   /// Pixels of pages gone, kept for the next pages: a turn and a page drawn ahead take one each.
   static constexpr std::size_t kMaxStock = 2;
 
-  explicit GraphPageCache(long long nBudgetBytes = kBudgetBytes) : m_nBudget(nBudgetBytes) {}
+  /// A window's pages, within the budget of every window's.
+  explicit GraphPageCache(GraphPageBudget& budget = GraphPageBudget::Process()) : m_budget(budget) {
+    m_budget.Join(*this);
+  }
+  /// Pages alone within a budget of their own.
+  explicit GraphPageCache(long long nBudgetBytes)
+      : m_own(std::make_unique<GraphPageBudget>(nBudgetBytes)), m_budget(*m_own) {
+    m_budget.Join(*this);
+  }
+  GraphPageCache(const GraphPageCache&) = delete;
+  GraphPageCache& operator=(const GraphPageCache&) = delete;
+  ~GraphPageCache() { m_budget.Leave(*this); }
 
   /// The bytes of a page of `size` window pixels at `scale` device pixels a window pixel.
   static long long Bytes(CSize size, double scale) {
@@ -37,7 +51,7 @@ class GraphPageCache {
   /// Whether a page that big is kept, shown or drawn ahead: so long as the page shown, the two drawn
   /// ahead and one in the stock fit the budget. A bigger page is drawn straight onto the window.
   bool Keeps(CSize size, double scale) const {
-    return size.cx > 0 && size.cy > 0 && Bytes(size, scale) * 4 <= m_nBudget;
+    return size.cx > 0 && size.cy > 0 && Bytes(size, scale) * 4 <= m_budget.Bytes();
   }
 
   /// The page shown kept for `key` at that size and scale, to draw its stale parts into and copy: the
@@ -102,7 +116,7 @@ class GraphPageCache {
     return Keeps(size, scale) && n >= 1 && n <= nPages && !Holds(n, key);
   }
   /// Pixels for a page of that size and scale, all stale: the stock's when it has that size and scale,
-  /// else new ones, for which the stock makes room within the budget.
+  /// else new ones, for which the stock makes room within the budget, then the other windows' pages.
   Page Take(CSize size, double scale) {
     for (auto it = m_stock.begin(); it != m_stock.end(); ++it)
       if (Fits(*it, size, scale)) {
@@ -111,7 +125,9 @@ class GraphPageCache {
         page.MarkAllStale();
         return page;
       }
-    while (!m_stock.empty() && BytesHeld() + Bytes(size, scale) > m_nBudget) m_stock.erase(m_stock.begin());
+    const long long bytes = Bytes(size, scale);
+    while (!m_stock.empty() && m_budget.Held() + bytes > m_budget.Bytes()) m_stock.erase(m_stock.begin());
+    m_budget.MakeRoom(bytes, *this);
     return Page::Made(size, scale);
   }
   /// Keeps `page` as page nPage drawn for `key`, in place of any kept as nPage before.
@@ -127,7 +143,7 @@ class GraphPageCache {
   /// Puts the pixels of a page no longer wanted into the stock, which keeps the newest within the budget.
   void Give(Page page) {
     m_stock.push_back(std::move(page));
-    while (!m_stock.empty() && (m_stock.size() > kMaxStock || BytesHeld() > m_nBudget))
+    while (!m_stock.empty() && (m_stock.size() > kMaxStock || m_budget.Held() > m_budget.Bytes()))
       m_stock.erase(m_stock.begin());
   }
   /// The user reads a page whose neighbours are all drawn ahead: the stock's pixels go back to the system,
@@ -152,7 +168,7 @@ class GraphPageCache {
     return false;
   }
   /// The bytes of every page held: shown, ahead and in the stock.
-  long long BytesHeld() const {
+  long long BytesHeld() const override {
     long long bytes = m_shown ? BytesOf(m_shown->page) : 0;
     for (const Ahead& ahead : m_ahead) bytes += BytesOf(ahead.page);
     for (const Page& page : m_stock) bytes += BytesOf(page);
@@ -170,6 +186,18 @@ class GraphPageCache {
     GraphPageKey key;
     Page page;
   };
+
+  /// Another window needs room: the oldest pixels of the stock go, else a page drawn ahead; never the
+  /// page shown.
+  bool GiveUpOne() override {
+    if (!m_stock.empty()) {
+      m_stock.erase(m_stock.begin());
+      return true;
+    }
+    if (m_ahead.empty()) return false;
+    m_ahead.erase(m_ahead.begin());
+    return true;
+  }
 
   static bool Fits(const Page& page, CSize size, double scale) {
     return page.Size() == size && page.Scale() == scale;
@@ -206,7 +234,8 @@ class GraphPageCache {
     if (std::optional<Shown> shown = std::exchange(m_shown, std::nullopt)) Give(std::move(shown->page));
   }
 
-  long long m_nBudget;
+  std::unique_ptr<GraphPageBudget> m_own;
+  GraphPageBudget& m_budget;
   std::optional<Shown> m_shown;
   std::vector<Ahead> m_ahead;
   /// Oldest first.

@@ -31,6 +31,7 @@
 #include "shell/gui/DocumentWindowParts.h"
 #include "shell/gui/GraphCanvas.h"
 #include "shell/gui/GraphPrintout.h"
+#include "shell/gui/GraphTextStores.h"
 #include "shell/gui/TavimorDocument.h"
 #include "shell/gui/WxPainter.h"
 #include "widgets/gui/ThemeKeptAttributes.h"
@@ -116,13 +117,13 @@ double CTavimorScrollView::Scale() const { return WxPainter::ScreenScale(*m_canv
 
 GraphPageKey CTavimorScrollView::PageKey() const {
   TavimorDocument* document = Document();
-  const COleDateTime now = COleDateTime::GetCurrentTime();
   GraphPageKey key;
-  key.nRevision = document ? document->Doc().Revision() : 0;
-  key.nDay = now.GetYear() * 10000 + now.GetMonth() * 100 + now.GetDay();
+  if (document) key = BookPageKey(document->Doc(), COleDateTime::GetCurrentTime());
   key.dScale = m_canvas->GetContentScaleFactor();
   key.dResolution = WxPainter::ScreenResolution(*m_canvas);
   key.strFont = DesktopFontDescription();
+  // The page's texts and fonts are kept for the screen this page is drawn for.
+  GraphTextStores::Get().Follow({key.dScale, key.dResolution, key.strFont});
   return key;
 }
 
@@ -337,7 +338,6 @@ void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   const unsigned after = RunGraphCommand(doc, nCommand);
   // A page turn lays out only the page left and the page shown; anything else, the whole book.
   const bool turn = IsGraphPageCommand(nCommand) && type == doc.m_nGraphTypeCurrent;
-  if (!turn) m_layout.Invalidate();
   if (after & kGraphAfterScroll) SetScrollSizes();
   if (after & kGraphAfterRepaint) {
     // What was under the pointer has moved or left the page: the page is shown without it, and the
@@ -378,7 +378,6 @@ void CTavimorScrollView::OnGraphOption(wxCommandEvent&) {
   CGraphicWindowGraphOptionDlg dialog(nullptr, values);
   if (dialog.ShowModal() != wxID_OK) return;
   ApplyGraphOptions(document->Doc(), dialog.Values());
-  m_layout.Invalidate();
   ForgetHoveredEntries(m_hover);
   m_bHoverAgain = true;
   m_canvas->Refresh();
@@ -388,24 +387,16 @@ void CTavimorScrollView::OnGraphOption(wxCommandEvent&) {
 void CTavimorScrollView::OnAxisSetting(wxCommandEvent&) {
   TavimorDocument* document = Document();
   if (!document || !m_hover.m_pMesureLineSelect) return;
-  CTavimorDoc& doc = document->Doc();
   m_hover.m_pMesureLineSelect->m_pMesureLineREF->EditMesureLine(
       [this](MesureLineDialogData& data) { return RunMesureLineDialog(m_canvas, data); });
-  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
-  doc.SetModifiedFlag();
-  m_layout.Invalidate();
+  ApplyGraphAxisChanged(document->Doc());
   m_canvas->Refresh();
 }
 
 void CTavimorScrollView::OnAxisReset(wxCommandEvent&) {
   TavimorDocument* document = Document();
   if (!document || !m_hover.m_pMesureLineSelect) return;
-  CTavimorDoc& doc = document->Doc();
-  CMesureLine& axis = *m_hover.m_pMesureLineSelect;
-  axis.m_pMesureLineREF->SetMesureLineRefDataMain(axis.m_nGraphType, axis.m_nMesureLineType);
-  doc.m_pGraph->SetGraph(doc.m_pGraphREFCurrent);
-  doc.SetModifiedFlag();
-  m_layout.Invalidate();
+  ResetGraphAxis(document->Doc(), *m_hover.m_pMesureLineSelect);
   m_canvas->Refresh();
 }
 

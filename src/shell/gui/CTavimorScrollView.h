@@ -41,8 +41,8 @@ class CTavimorScrollView : public wxView {
   wxStatusBar* StatusBar() const { return m_statusBar; }
   wxScrolledCanvas* Canvas() const;
   const GraphHoverState& Hover() const { return m_hover; }
-  /// What a kept page is drawn from: the book's revision, today's date (the page's footer), the screen's
-  /// resolution and scale, and the desktop's font (no axis highlight).
+  /// What a kept page is drawn from: the book's revision, graph type, zoom and graph options, today's date
+  /// (the page's footer), the screen's resolution and scale, and the desktop's font (no axis highlight).
   GraphPageKey PageKey() const;
   /// Window pixels per 0.1 mm: the page's mapping on the screen, for drawing and the pointer alike.
   double Scale() const;

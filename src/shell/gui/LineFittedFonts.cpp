@@ -2,16 +2,8 @@
 
 #include <unordered_map>
 
-namespace {
-
-wxFont FontAt(const wxString& face, int nWeight, double dPoints) {
-  wxFontInfo info(dPoints);
-  if (!face.empty()) info.FaceName(face);
-  info.Weight(nWeight);
-  return wxFont(info);
-}
-
-}  // namespace
+#include "shell/gui/FontAt.h"
+#include "shell/gui/GraphTextStores.h"
 
 int LineHeightOn(const wxDC& dc, const wxFont& font) {
   wxCoord width = 0, height = 0;
@@ -21,7 +13,7 @@ int LineHeightOn(const wxDC& dc, const wxFont& font) {
 
 const wxFont& LineFittedFont(const wxDC& dc, const std::string& strKey, const wxString& face, int nWeight,
                              int nPixels) {
-  static std::unordered_map<std::string, wxFont> fonts;
+  std::unordered_map<std::string, wxFont>& fonts = GraphTextStores::Get().lineFittedFonts;
   if (auto it = fonts.find(strKey); it != fonts.end()) return it->second;
   // A line's height grows with the point size, in whole pixels: the size measured at 10 points gives
   // the first guess, and a guess whose lines are still too high is made smaller until they fit.

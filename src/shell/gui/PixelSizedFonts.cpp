@@ -7,20 +7,17 @@
 #include <string>
 #include <unordered_map>
 
-namespace {
+#include "shell/gui/FontAt.h"
+#include "shell/gui/GraphTextStores.h"
 
-wxFont FontAt(const wxString& face, int nWeight, int nPoints) {
-  wxFontInfo info(nPoints);
-  if (!face.empty()) info.FaceName(face);
-  info.Weight(nWeight);
-  return wxFont(info);
-}
+namespace {
 
 /// The character heights of a face and weight at the sizes measured so far, as wx measures them for a
 /// pixel size: on the screen's DC.
 class FaceHeights {
  public:
-  FaceHeights(const wxString& face, int nWeight) : m_face(face), m_nWeight(nWeight) {}
+  FaceHeights(const wxString& face, int nWeight, std::map<int, int>& heights)
+      : m_face(face), m_nWeight(nWeight), m_heights(heights) {}
 
   int At(int nPoints) {
     if (auto it = m_heights.find(nPoints); it != m_heights.end()) return it->second;
@@ -41,7 +38,7 @@ class FaceHeights {
  private:
   wxString m_face;
   int m_nWeight;
-  std::map<int, int> m_heights;
+  std::map<int, int>& m_heights;
 };
 
 }  // namespace
@@ -49,11 +46,10 @@ class FaceHeights {
 const wxFont& PixelSizedFont(const wxString& face, int nWeight, int nPixels) {
   const std::string key =
       face.utf8_string() + '\n' + std::to_string(nWeight) + '\n' + std::to_string(nPixels);
-  static std::unordered_map<std::string, wxFont> fonts;
+  GraphTextStores& stores = GraphTextStores::Get();
+  std::unordered_map<std::string, wxFont>& fonts = stores.pixelSizedFonts;
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  static std::unordered_map<std::string, FaceHeights> faces;
-  FaceHeights& heights =
-      faces.try_emplace(face.utf8_string() + '\n' + std::to_string(nWeight), face, nWeight).first->second;
+  FaceHeights heights(face, nWeight, stores.faceHeights[face.utf8_string() + '\n' + std::to_string(nWeight)]);
   int nPoints = heights.Guess(nPixels);
   while (nPoints > 1 && heights.At(nPoints) > nPixels) --nPoints;
   // Bounded: a face whose measured height stops growing (none measured, 0) would never pass nPixels.

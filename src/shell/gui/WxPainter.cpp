@@ -15,9 +15,10 @@
 #include <vector>
 
 #include "graph/StandInFace.h"
-#include "shell/RecentMemo.h"
+#include "shell/gui/GraphTextStores.h"
 #include "shell/gui/LineFittedFonts.h"
 #include "shell/gui/PixelSizedFonts.h"
+#include "widgets/RecentMemo.h"
 #include "widgets/gui/gtk/KeptTextLayouts.h"
 
 namespace {
@@ -29,8 +30,7 @@ wxString Utf8(std::string_view s) { return wxString::FromUTF8(s.data(), s.size()
 /// Text extents by DC kind and font: a window's and a bitmap's DC measure alike, a printer's differs.
 /// Kept for the texts of the last pages drawn: a walk through a big book draws ever new dates and sums.
 RecentMemo<std::string, wxSize>& ExtentsOf(const std::string& strKey) {
-  static std::unordered_map<std::string, RecentMemo<std::string, wxSize>> extents;
-  return extents.try_emplace(strKey, 4096).first->second;
+  return GraphTextStores::Get().ExtentsOf(strKey);
 }
 
 /// A bitmap's DC of a scale of 1, on which a line measures as on the page of a desktop scale of 1, and the
@@ -251,7 +251,7 @@ void WxPainter::Ellipse(const CRect& rect) {
 }
 
 wxString WxPainter::InstalledFace(const std::string& strFace) {
-  static std::map<std::string, wxString> cache;
+  std::map<std::string, wxString>& cache = GraphTextStores::Get().installedFaces;
   if (auto it = cache.find(strFace); it != cache.end()) return it->second;
   const wxString face = Utf8(StandInFace(
       strFace, [](const std::string& name) { return wxFontEnumerator::IsValidFacename(Utf8(name)); }));
@@ -376,9 +376,8 @@ void* WxPainter::KeptLayout(const wxString& line) {
   if (!cr || !font.IsOk() || font.GetUnderlined() || font.GetStrikethrough()) return nullptr;
   const wxCharBuffer text = line.utf8_str();
   if (!text.data()) return nullptr;
-  // The graph's own store: the texts of a few pages (a page draws a few hundred).
-  static auto* const store = new KeptTextLayouts(2000);
-  return store->LayoutOf(cr, m_strSurface + m_strFontKey, font, std::string_view(text.data(), text.length()));
+  return GraphTextStores::Get().Layouts().LayoutOf(cr, m_strSurface + m_strFontKey, font,
+                                                   std::string_view(text.data(), text.length()));
 }
 
 void WxPainter::TextAt(CPoint anchor, TextAlignH h, TextAlignV v, std::string_view text) {

@@ -16,7 +16,7 @@
 #include <wx/window.h>
 
 #include "graph/Painter.h"
-#include "shell/RecentMemo.h"
+#include "widgets/RecentMemo.h"
 
 class WxPainter : public Painter {
  public:

@@ -9,11 +9,6 @@
 
 namespace {
 
-void Release(std::unordered_map<std::string, void*>& layouts) {
-  for (auto& [key, layout] : layouts) g_object_unref(layout);
-  layouts.clear();
-}
-
 // The stores alive, for ReleaseAll; they are few and made once.
 std::vector<KeptTextLayouts*>& Stores() {
   static std::vector<KeptTextLayouts*> stores;
@@ -37,7 +32,11 @@ const cairo_font_options_t* ScreenFontOptions() {
 
 }  // namespace
 
-KeptTextLayouts::KeptTextLayouts(std::size_t nKept) : m_nKept(nKept) { Stores().push_back(this); }
+void KeptTextLayouts::Unref::operator()(void* layout) const { g_object_unref(layout); }
+
+KeptTextLayouts::KeptTextLayouts(std::size_t nKept) : m_nKept(nKept), m_layouts(nKept) {
+  Stores().push_back(this);
+}
 
 KeptTextLayouts::~KeptTextLayouts() {
   Release();
@@ -45,8 +44,7 @@ KeptTextLayouts::~KeptTextLayouts() {
 }
 
 void KeptTextLayouts::Release() {
-  ::Release(m_recent);
-  ::Release(m_older);
+  m_layouts = RecentMemo<std::string, std::unique_ptr<void, Unref>>(m_nKept);
   if (m_context) g_object_unref(m_context);
   m_context = nullptr;
   m_strScreen.clear();
@@ -83,23 +81,15 @@ void* KeptTextLayouts::LayoutOf(void* cr, const std::string& strFontKey, const w
   std::string key = strFontKey;
   key += '\x1f';
   key += text;
-  if (auto it = m_recent.find(key); it != m_recent.end()) return it->second;
-  if (m_recent.size() >= m_nKept) {
-    ::Release(m_older);
-    m_older.swap(m_recent);
-  }
-  void* layout = nullptr;
-  if (auto it = m_older.find(key); it != m_older.end()) {
-    layout = it->second;
-    m_older.erase(it);
-  } else {
-    PangoLayout* made = pango_layout_new(static_cast<PangoContext*>(m_context));
-    pango_layout_set_font_description(made, font.GetNativeFontInfo()->description);
-    pango_layout_set_text(made, text.data(), static_cast<int>(text.size()));
-    layout = made;
-  }
-  m_recent.emplace(std::move(key), layout);
-  return layout;
+  return m_layouts
+      .Get(key,
+           [&] {
+             PangoLayout* made = pango_layout_new(static_cast<PangoContext*>(m_context));
+             pango_layout_set_font_description(made, font.GetNativeFontInfo()->description);
+             pango_layout_set_text(made, text.data(), static_cast<int>(text.size()));
+             return std::unique_ptr<void, Unref>(made);
+           })
+      .get();
 }
 
 void KeptTextLayouts::FollowTarget(void* cr) {

@@ -8,9 +8,11 @@
 #include <wx/gdicmn.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+
+#include "widgets/RecentMemo.h"
 
 class KeptTextLayouts {
  public:
@@ -56,9 +58,11 @@ class KeptTextLayouts {
   double m_transform[4] = {};
   void* m_drawOptions = nullptr;
   void* m_surfaceOptions = nullptr;
-  // Two generations: layouts used since the recent one was last full, and those of the one before. When
-  // the recent generation is full it becomes the older and the older is dropped, so the texts in use (a
-  // page's) stay while a long scroll passes through.
-  std::unordered_map<std::string, void*> m_recent;
-  std::unordered_map<std::string, void*> m_older;
+  /// Gives back a layout the store dropped.
+  struct Unref {
+    void operator()(void* layout) const;
+  };
+  // The layouts of the texts used lately, so that the texts in use (a page's) stay while a long scroll
+  // passes through.
+  RecentMemo<std::string, std::unique_ptr<void, Unref>> m_layouts;
 };

@@ -1,7 +1,7 @@
 // The memo of values for the keys used lately: a value is worked out once while its key stays in use, a
 // key left unused for a whole generation is dropped, and a walk through ever new keys never holds more
 // than two generations.
-#include "shell/RecentMemo.h"
+#include "widgets/RecentMemo.h"
 
 #include <gtest/gtest.h>
 
