@@ -22,7 +22,8 @@ GraphPageLayout::Key GraphPageLayout::KeyOf(const CTavimorDoc& doc) {
              &ref,
              ref.m_nBairituYoko,
              ref.m_nBairituTate,
-             doc.m_pGraph->m_nOptionsSerial};
+             doc.m_pGraph->m_nOptionsSerial,
+             doc.Revision()};
 }
 
 int GraphPageLayout::LayoutAll(CTavimorDoc& doc) {

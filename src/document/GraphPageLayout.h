@@ -1,8 +1,8 @@
 #pragma once
 // The pagination of the graph window kept between its paints. Every paint must find the entries of the
 // page it shows cleared and plotted, but which entries those are changes only with the book, the graph
-// type, its zoom and options, the page or the rows a page holds, all in the layout's key but the book's
-// entries, which the window reports: a paint after such a change lays out the whole book, the others
+// type, its zoom and options, the page or the rows a page holds, all in the layout's key (the book by its
+// revision): a paint after such a change lays out the whole book, the others
 // clear and plot only the entries of the page, leaving every entry as the whole layout would; a paint that
 // finds the page plotted by this layout, with nothing marked or laid out since (a hover's repaint), draws
 // the plots as they are.
@@ -18,9 +18,6 @@ class CTavimorDoc;
 
 class GraphPageLayout {
  public:
-  /// The next Layout lays out the whole book (after a change of the book's entries, which the key does
-  /// not see; the graph's type, zoom and options it does).
-  void Invalidate() { m_bValid = false; }
   /// Clears and lays out what the page shown needs (LayoutGraphPage's result for every entry) and
   /// returns the page count. pLabelShown: the label the paint's hover highlighted last, which the paint
   /// wipes through its pointer, so it is not given back.
@@ -42,6 +39,7 @@ class GraphPageLayout {
     int nZoomH = 0;
     int nZoomV = 0;
     unsigned long long nOptionsSerial = 0;
+    unsigned long long nRevision = 0;  ///< the book's: an entry edited, added or deleted moves it
     friend bool operator==(const Key&, const Key&) = default;
   };
   static Key KeyOf(const CTavimorDoc& doc);

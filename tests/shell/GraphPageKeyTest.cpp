@@ -82,11 +82,11 @@ TEST_F(GraphWindowTest, EveryChangeOfWhatThePageIsDrawnFromDrawsItAnewByItsKeyAl
 
     GraphPageKey after = BookPageKey(*doc, kToday);
     EXPECT_TRUE(pages.Show(after, kPage, 1.0)->bAllStale);
+    EXPECT_EQ(layout.CurrentEntries(*doc), nullptr);
     if (row.bBookOnly) continue;
     // Not by the revision the change moved as it marked the book: by what the page shows.
     after.nRevision = before.nRevision;
     EXPECT_FALSE(after.SameDrawing(before));
-    EXPECT_EQ(layout.CurrentEntries(*doc), nullptr);
   }
 }
 

@@ -35,7 +35,7 @@ TEST_F(GraphWindowTest, AKeptLayoutDrawsWhatTheWholeLayoutDrawsThroughEveryChang
   struct Step {
     const char* what;
     std::function<void()> change;
-    bool bInvalidate;  ///< the window is told (a change of the book)
+    bool bInvalidate;  ///< the book tells its windows of the change
   };
   const Step steps[] = {
       {"first paint", [] {}, false},
@@ -67,7 +67,7 @@ TEST_F(GraphWindowTest, AKeptLayoutDrawsWhatTheWholeLayoutDrawsThroughEveryChang
   };
   for (const Step& step : steps) {
     step.change();
-    if (step.bInvalidate) layout.Invalidate();
+    if (step.bInvalidate) doc->UpdateAllViews();
     const std::vector<std::string> kept = PaintWith(*doc, hover, &layout);
     const std::vector<std::string> keptEntries = GraphEntryStates(*doc);
     const int page = Page(*doc);

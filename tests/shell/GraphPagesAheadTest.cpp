@@ -119,7 +119,7 @@ TEST_F(GraphWindowTest, NoPageIsDrawnAheadOfAPaginationNotCurrentOrOutsideThePag
     EXPECT_EQ(Page(*doc), 3);
     EXPECT_EQ(GraphEntryStates(*doc), entries) << page;
   }
-  layout.Invalidate();
+  doc->UpdateAllViews();  // a change of the book
   EXPECT_FALSE(PaintGraphPageAhead(*doc, dc, hover, kToday, layout, 4));
 }
 

@@ -209,7 +209,6 @@ void CTavimorScrollView::RefreshStatus() {
 void CTavimorScrollView::OnUpdate(wxView*, wxObject*) {
   // An entry edited or deleted elsewhere may be one the pointer still names.
   m_hover.Clear();
-  m_layout.Invalidate();
   if (TavimorDocument* document = Document()) {
     document->Doc().m_pGraphREFCurrent->m_bSelectMesureLine = 0;
     document->Doc().m_pGraphREFCurrent->m_nSelectMesureLineType = 0;
