@@ -172,6 +172,14 @@ std::vector<CRect> HoveredEntryRects(const CTavimorDoc& doc, const GraphHoverSta
   return rects;
 }
 
+std::vector<CRect> AxisHighlightRects(const CTavimorDoc& doc) {
+  std::vector<CRect> rects;
+  for (int kind : kHitOrder)
+    if (const CMesureLine* line = doc.m_pGraph->GetMesureLine(kind)) rects.push_back(line->GetSelectRect());
+  rects.push_back(doc.m_pGraph->m_rectLogText);
+  return rects;
+}
+
 GraphHoverState AxisHighlightOf(const GraphHoverState& hover) {
   GraphHoverState axis;
   axis.m_pMesureLineSelect = hover.m_pMesureLineSelect;

@@ -42,6 +42,9 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
 /// a page kept without them is drawn over with.
 std::vector<CRect> HoveredEntryRects(const CTavimorDoc& doc, const GraphHoverState& hover);
 
+/// The parts of the page (page units) that show which axis is highlighted, if any: every axis's
+/// rectangle and the entry text beside the plot.
+std::vector<CRect> AxisHighlightRects(const CTavimorDoc& doc);
 /// The axis highlight alone: what a page shows alike whichever entries are under the pointer.
 GraphHoverState AxisHighlightOf(const GraphHoverState& hover);
 /// Forgets the entry, plot point and label under the pointer and keeps the axis highlight: after a turn,

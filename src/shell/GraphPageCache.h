@@ -74,6 +74,8 @@ class GraphPageCache : private GraphPageBudget::Member {
   }
   /// The page shown as kept, or null.
   Page* ShownPage() { return m_shown ? &m_shown->page : nullptr; }
+  /// What the page shown was last shown for, or null.
+  const GraphPageKey* ShownKey() const { return m_shown ? &m_shown->key : nullptr; }
 
   /// A change of what every page shows: the pages drawn ahead go, the page shown is stale as a whole.
   void ForgetAll() {

@@ -1,7 +1,8 @@
 // The graph window as a user meets it with the pointer resting on the page: a scroll down and back up
-// (a wheel step, PageDown and PageUp) leaves the page as it was drawn, a double click after a turn or a
-// scroll opens the entry whose date is under the pointer on the page then shown, or none, and at a desktop
-// scale of 2 the page is the page of a scale of 1 with twice the pixels.
+// (a wheel step, PageDown and PageUp) leaves the page as it was drawn, the first page shown is the page
+// drawn afresh, an axis under the pointer is highlighted until the pointer leaves it, a double click after
+// a turn or a scroll opens the entry whose date is under the pointer on the page then shown, or none, and
+// at a desktop scale of 2 the page is the page of a scale of 1 with twice the pixels.
 #include <gtest/gtest.h>
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "document/CTavimorDoc.h"
+#include "graph/CGraph.h"
+#include "graph/CMesureLine.h"
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
 #include "shell/GraphHover.h"
@@ -180,6 +183,67 @@ TEST(Graph, AScrollDownAndUpLeavesThePageAsItWasDrawn) {
         EXPECT_EQ(ui::CountDifferent(after, fresh), 0) << "the page differs from the page drawn afresh";
       }
     }
+  });
+}
+
+// The first page a graph window shows is the page drawn afresh, pixel for pixel: later paints copy parts of
+// the kept page over it (a hover's), so a first page drawn any other way shows there (drawn straight onto
+// the window, where the X server lays out the texts and lines, it was some 8,000 pixels apart).
+TEST(Graph, TheFirstPageShownIsThePageDrawnAfresh) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    OpenGraphWindow(driver);
+    const PageShown page = Shown(driver);
+    const ui::Pixels opened = PagePixels(driver, page.canvas);
+    ui::Screenshot("graph-first-page");
+    driver.Query([] { GraphView()->Canvas()->Refresh(); });
+    const ui::Pixels fresh = PagePixels(driver, page.canvas);
+    EXPECT_EQ(ui::CountDifferent(opened, fresh), 0) << "the first page differs from the page drawn afresh";
+  });
+}
+
+// The screen rectangle of the first axis of the page shown that the pointer can highlight (empty if none).
+ui::ScreenRect FirstAxisOnScreen(Driver& driver) {
+  return driver.Query([] {
+    ui::ScreenRect rect;
+    CTavimorScrollView* view = GraphView();
+    if (!view) return rect;
+    wxScrolledCanvas* canvas = view->Canvas();
+    for (CMesureLine* line : view->Document()->Doc().m_pGraph->GetMesureLines()) {
+      if (!line) continue;
+      const CRect r = line->GetSelectRect();
+      const wxPoint a = ui::ToScreen(*canvas, canvas->ClientToScreen(view->ToClient({r.left, r.top})));
+      const wxPoint b = ui::ToScreen(*canvas, canvas->ClientToScreen(view->ToClient({r.right, r.bottom})));
+      rect = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+      if (rect.width > 4 && rect.height > 4) return rect;
+    }
+    return ui::ScreenRect{};
+  });
+}
+
+// The pointer resting on an axis highlights it without a click, and leaving it takes the highlight away:
+// the screen shows what the page drawn afresh shows each time.
+TEST(Graph, AnAxisUnderThePointerIsHighlightedUntilThePointerLeavesIt) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
+    OpenGraphWindow(driver);
+    const PageShown page = Shown(driver);
+    const ui::ScreenRect axis = FirstAxisOnScreen(driver);
+    ASSERT_GT(axis.width, 4) << "no axis on the first page";
+    // Beside the plot, right of the value labels: on the page, over nothing.
+    const wxPoint beside(page.canvas.x + page.canvas.width - 80, page.canvas.y + page.canvas.height / 2);
+    ui::MovePointer(beside.x, beside.y);
+    const ui::Pixels before = PagePixels(driver, page.canvas);
+    ui::MovePointer(axis.x + axis.width / 2, axis.y + axis.height / 2);
+    const ui::Pixels on = PagePixels(driver, page.canvas);
+    ui::Screenshot("graph-axis-hovered");
+    EXPECT_GT(ui::CountDifferent(before, on), 0) << "the axis under the pointer is not highlighted";
+    driver.Query([] { GraphView()->Canvas()->Refresh(); });
+    EXPECT_EQ(ui::CountDifferent(on, PagePixels(driver, page.canvas)), 0)
+        << "the page with the axis highlighted differs from the page drawn afresh";
+    ui::MovePointer(beside.x, beside.y);
+    const ui::Pixels off = PagePixels(driver, page.canvas);
+    EXPECT_EQ(ui::CountDifferent(before, off), 0) << "the highlight stayed after the pointer left the axis";
   });
 }
 

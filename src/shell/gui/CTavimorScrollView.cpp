@@ -178,6 +178,13 @@ wxRegion CTavimorScrollView::HoveredEntriesRegion() const {
   return region;
 }
 
+wxRegion CTavimorScrollView::AxisHighlightRegion() const {
+  wxRegion region;
+  if (TavimorDocument* document = Document())
+    for (const CRect& rect : AxisHighlightRects(document->Doc())) region.Union(ClientRectOf(rect));
+  return region;
+}
+
 bool CTavimorScrollView::DrawAhead() {
   TavimorDocument* document = Document();
   if (!document) return false;

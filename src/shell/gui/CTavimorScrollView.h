@@ -28,6 +28,8 @@ class CTavimorScrollView : public wxView {
   void DrawWithoutHoveredEntries(wxDC& dc);
   /// The client pixels the entries under the pointer show otherwise than a page without them.
   wxRegion HoveredEntriesRegion() const;
+  /// The client pixels that show which axis is highlighted (AxisHighlightRects).
+  wxRegion AxisHighlightRegion() const;
   /// Draws the page as OnDraw does, but only what meets these rectangles (the DC's pixels).
   void DrawWithin(wxDC& dc, std::vector<wxRect> within);
   /// Any change of the book: the pointer's entries and axis are forgotten, then the whole window repaints.

@@ -101,8 +101,19 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
   DoPrepareDC(dc);
   const wxRect box = GetUpdateRegion().GetBox();
   const wxRect area(CalcUnscrolledPosition(box.GetPosition()), box.GetSize());
+  const GraphPageKey key = KeyFor(m_view->Hover());
+  // The page kept with another axis highlighted: what shows the highlight is drawn again (whatever asked
+  // for this paint), the rest is as kept.
+  const GraphPageKey* kept = m_pages.ShownKey();
+  const bool bAxisMoved = kept && kept->SameDrawing(key) && kept->pAxis != key.pAxis;
   // A page too big to keep is drawn straight onto the window.
-  if (GraphPageBitmap* page = m_pages.Show(KeyFor(m_view->Hover()), PageSize(), GetContentScaleFactor())) {
+  if (GraphPageBitmap* page = m_pages.Show(key, PageSize(), GetContentScaleFactor())) {
+    if (bAxisMoved) {
+      wxRegion parts = m_view->AxisHighlightRegion();
+      const wxPoint scrolled = CalcUnscrolledPosition(wxPoint(0, 0));
+      parts.Offset(scrolled.x, scrolled.y);
+      page->MarkStale(parts);
+    }
     // The page is kept as every page is, without the entries under the pointer, which are drawn over its
     // copy: the pointer leaving an entry shows the kept page again, a copy.
     page->Draw(area, [this](wxDC& target) { m_view->DrawWithoutHoveredEntries(target); });

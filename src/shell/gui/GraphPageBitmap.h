@@ -28,6 +28,10 @@ class GraphPageBitmap {
   double Scale() const { return m_dScale; }
 
   void MarkAllStale() { m_bAllStale = true; }
+  /// Marks `parts` (unscrolled window pixels) to be drawn again where the window shows them.
+  void MarkStale(const wxRegion& parts) {
+    if (!m_bAllStale) m_stale.Union(parts);
+  }
   /// Draws the stale parts of `area` (unscrolled window pixels) with `draw` into the pixels: only what
   /// the window shows, the rest when a scroll brings it into view.
   void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw);
