@@ -449,8 +449,10 @@ void CMainFrame::BringBarsUpToDateBeforeNextFrame() {
   gtk_parts::BeforeNextFrame(*this, [this] {
     m_bBarsDue = false;
     // What wx does when idle, after the frame: the MDI frame shows the active window's menu bar, and
-    // menus and toolbars ask the active view which commands are allowed.
+    // menus and toolbars ask the active view which commands are allowed. A window just opened spends the
+    // MDI frame's first pass on becoming the current tab, and its menu bar comes with a second.
     OnInternalIdle();
+    if (!MenuBarSwapped()) OnInternalIdle();
     UpdateToolbarButtons();
   });
 }

@@ -42,7 +42,8 @@ class CMainFrame : public wxDocMDIParentFrame {
   /// Puts back the message pane's text from before the menu opened.
   void EndMenuPrompt();
   /// Shows the active window's menus and the toolbar buttons its commands allow before the next frame is
-  /// drawn, in the frame of the window's own page: a tab chosen showed its page one frame before them.
+  /// drawn, in the frame of the window's own page: a tab chosen or a window opened showed its page one
+  /// frame before them.
   void BringBarsUpToDateBeforeNextFrame();
   /// Asks the active window now which of the toolbar buttons' commands it allows.
   void UpdateToolbarButtons();

@@ -1,7 +1,6 @@
 #include "widgets/gui/gtk/HeldDrawing.h"
 
 #include <gtk/gtk.h>
-#include <wx/app.h>
 #include <wx/window.h>
 
 #include <vector>
@@ -49,14 +48,9 @@ void HoldDrawingUntilLaidOut(wxWindow& topLevel) {
   CollectNative(window, held->windows);
   for (GdkWindow* native : held->windows) gdk_window_freeze_updates(native);
   held->clock = GDK_FRAME_CLOCK(g_object_ref(clock));
-  // The layout after wx's next idle time: there wx's MDI frame shows the new window's menu bar (in its
-  // internal idle handler), a change of its own layout that a paint before it drew a frame late, after
-  // the whole page (wx 3.2.2).
-  wxTheApp->CallAfter([held] {
-    // After GTK's own layout handlers (its resize of the window's widgets is connected to the same phase).
-    held->handler = g_signal_connect_after(held->clock, "layout", G_CALLBACK(Release), held);
-    gdk_frame_clock_request_phase(held->clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
-  });
+  // After GTK's own layout handlers (its resize of the window's widgets is connected to the same phase).
+  held->handler = g_signal_connect_after(held->clock, "layout", G_CALLBACK(Release), held);
+  gdk_frame_clock_request_phase(held->clock, GDK_FRAME_CLOCK_PHASE_LAYOUT);
 }
 
 }  // namespace gtk_parts

@@ -7,8 +7,9 @@ class wxWindow;
 namespace gtk_parts {
 
 /// Holds every paint of the window's X windows (what the screen shows stays as it is) until the end of
-/// GTK's first layout of it after wx's next idle time; the paint after that draws the window whole, as
-/// laid out. With no frame clock (a window never shown) nothing is held.
+/// GTK's next layout of it; the paint after that draws the window whole, as laid out. What that frame is
+/// to show (a new window's menu bar) is set before it, not when wx is next idle, which comes after the
+/// frame. With no frame clock (a window never shown) nothing is held.
 void HoldDrawingUntilLaidOut(wxWindow& topLevel);
 
 }  // namespace gtk_parts
