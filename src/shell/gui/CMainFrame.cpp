@@ -24,6 +24,7 @@
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/DocumentKeyboard.h"
 #include "shell/gui/DocumentWindowParts.h"
+#include "shell/gui/GraphFontsAhead.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
 #include "widgets/gui/KeptButtonsToolBarArt.h"
@@ -56,6 +57,9 @@ namespace {
 
 const char kBarStateSection[] = "TavimorMainFrameBarState";
 const char* const kPaneNames[] = {"main", "displayItems", "displayOptions"};
+// From the first book shown to the graph's fonts made: after the book's first frames, before a user
+// reaches for the graph button.
+constexpr int kGraphFontsAheadMs = 400;
 
 // Files dropped on the main window open as record books.
 class CarFileDropTarget : public wxFileDropTarget {
@@ -108,6 +112,9 @@ CMainFrame::CMainFrame(wxDocManager* manager)
     if (!GetClientWindow()->GetRect().Contains(GetUpdateRegion().GetBox())) event.Skip();
   });
   Bind(wxEVT_MOVE, &CMainFrame::OnMoveOrSize, this);
+  m_graphFontsAhead.SetOwner(this);
+  Bind(
+      wxEVT_TIMER, [this](wxTimerEvent&) { MakeGraphFontsAhead(*this); }, m_graphFontsAhead.GetId());
   BindDocumentKeyboard(*this);
   // The layout manager takes the frame's own size events; the document area's follow them.
   GetClientWindow()->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -468,6 +475,11 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
   // spends its first idle pass on becoming the current tab: without another pass the bar would keep
   // the old menus until the user's next key or pointer move.
   if (!MenuBarSwapped()) event.RequestMore();
+  // Once a book is shown, while the user reads it: the graph window's first page then finds its fonts.
+  if (GetActiveChild() && !m_graphFontsAhead.IsRunning() && !m_bGraphFontsAsked) {
+    m_bGraphFontsAsked = true;
+    m_graphFontsAhead.StartOnce(kGraphFontsAheadMs);
+  }
   wxStatusBar* bar = GetStatusBar();
   if (!bar) return;
   const auto [caps, num] = gtk_parts::LockKeysNow();

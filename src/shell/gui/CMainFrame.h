@@ -3,6 +3,7 @@
 // layout kept in the profile.
 #include <wx/aui/aui.h>
 #include <wx/docmdi.h>
+#include <wx/timer.h>
 
 #include <array>
 #include <string>
@@ -83,6 +84,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool SomeoneHandles(int id) const;
 
   wxAuiManager m_aui;
+  wxTimer m_graphFontsAhead;  ///< the graph's fonts made ahead once a book is shown
   std::array<wxAuiToolBar*, 3> m_toolbars{};
   WindowRect m_rectNormal;
   bool m_bCaps = false, m_bNum = false;
@@ -91,6 +93,7 @@ class CMainFrame : public wxDocMDIParentFrame {
   bool m_bCaptionPending = false;
   bool m_bBarFitPending = false;
   bool m_bBarsDue = false;           ///< the bars are to be brought up to date before the next frame
+  bool m_bGraphFontsAsked = false;   ///< m_graphFontsAhead started
   ThemeKeptAttributes m_attributes;  ///< GetDefaultAttributes()
   ToolbarLayout m_barLayout;         ///< the bars' layout the user made and its last fit
 

@@ -4,7 +4,6 @@
 #include <wx/panel.h>
 #include <wx/print.h>
 #include <wx/scrolwin.h>
-#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/xrc/xmlres.h>
 
@@ -37,24 +36,6 @@
 #include "widgets/gui/ThemeKeptAttributes.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTavimorScrollView, wxView);
-
-namespace {
-
-// The desktop font's description, written out only for a font wx has not handed out before: wx hands out
-// the one font it keeps until the desktop's font changes, and writing it out with every paint cost more
-// than the rest of the page's key.
-const std::string& DesktopFontDescription() {
-  static wxFont described;
-  static std::string description;
-  const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
-  if (!described.IsOk() || font.GetRefData() != described.GetRefData()) {
-    described = font;
-    description = font.GetNativeFontInfoDesc().utf8_string();
-  }
-  return description;
-}
-
-}  // namespace
 
 #define GRAPH_COMMAND(id)                                \
   EVT_MENU(WxId(id), CTavimorScrollView::OnGraphCommand) \
@@ -119,11 +100,12 @@ GraphPageKey CTavimorScrollView::PageKey() const {
   TavimorDocument* document = Document();
   GraphPageKey key;
   if (document) key = BookPageKey(document->Doc(), COleDateTime::GetCurrentTime());
-  key.dScale = m_canvas->GetContentScaleFactor();
-  key.dResolution = WxPainter::ScreenResolution(*m_canvas);
-  key.strFont = DesktopFontDescription();
+  const ScreenTextKey screen = GraphTextStores::ScreenOf(*m_canvas);
+  key.dScale = screen.dScale;
+  key.dResolution = screen.dResolution;
+  key.strFont = screen.strFont;
   // The page's texts and fonts are kept for the screen this page is drawn for.
-  GraphTextStores::Get().Follow({key.dScale, key.dResolution, key.strFont});
+  GraphTextStores::Get().Follow(screen);
   return key;
 }
 

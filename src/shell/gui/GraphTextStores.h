@@ -4,6 +4,7 @@
 // for that screen; a change of it empties them all, so that none answers for another screen.
 #include <wx/font.h>
 #include <wx/gdicmn.h>
+#include <wx/window.h>
 
 #include <map>
 #include <memory>
@@ -24,6 +25,8 @@ class GraphTextStores {
  public:
   /// The process's stores.
   static GraphTextStores& Get();
+  /// The screen the texts of a window are drawn for.
+  static ScreenTextKey ScreenOf(const wxWindow& window);
   /// The screen texts are drawn for from now: every store is emptied when it differs from the last.
   void Follow(const ScreenTextKey& key);
   const ScreenTextKey& Key() const { return m_key; }
