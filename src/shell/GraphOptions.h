@@ -33,7 +33,7 @@ void ApplyGraphOptions(CTavimorDoc& doc, const GraphOptionValues& values);
 /// An axis of the current graph type set anew (by its dialog): the graph takes the axes of the type and the
 /// book is marked modified.
 void ApplyGraphAxisChanged(CTavimorDoc& doc);
-/// The axis command ²‚Ì‰Šú‰»: the axis back to its defaults, then as ApplyGraphAxisChanged.
+/// The axis command è»¸ã®åˆæœŸåŒ–: the axis back to its defaults, then as ApplyGraphAxisChanged.
 void ResetGraphAxis(CTavimorDoc& doc, CMesureLine& axis);
 /// Whether a flag shows its checks: 1 shown, 0 hidden; any other value tells so and is -1 (unchanged).
 int GraphOptionChecksShown(int bFlag, const char* strFlagName);

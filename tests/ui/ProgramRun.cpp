@@ -159,19 +159,6 @@ class ScenarioApp : public CTavimorApp {
   RunState& m_run;
 };
 
-std::vector<std::string> RunEnvironment(const std::string& home) {
-  std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home + "config",
-                                  "XDG_DATA_HOME=" + home + "data",
-                                  "XDG_RUNTIME_DIR=" + home + "run",
-                                  "NO_AT_BRIDGE=1",
-                                  "GTK_A11Y=none",
-                                  "GSETTINGS_BACKEND=memory",
-                                  "LC_ALL=C.UTF-8"};
-  for (const char* name : {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
-    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-  return env;
-}
-
 const char kStderrName[] = "stderr.txt";
 
 // Passes the program's stderr on to the test's and fails the run on a library's report of a fault
@@ -318,6 +305,19 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
     ADD_FAILURE_AT(line.substr(0, a).c_str(), std::atoi(line.c_str() + a + 1)) << message;
   }
   std::filesystem::remove_all(home);
+}
+
+std::vector<std::string> RunEnvironment(const std::string& home) {
+  std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home + "config",
+                                  "XDG_DATA_HOME=" + home + "data",
+                                  "XDG_RUNTIME_DIR=" + home + "run",
+                                  "NO_AT_BRIDGE=1",
+                                  "GTK_A11Y=none",
+                                  "GSETTINGS_BACKEND=memory",
+                                  "LC_ALL=C.UTF-8"};
+  for (const char* name : {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  return env;
 }
 
 std::string MakeRunHome() {

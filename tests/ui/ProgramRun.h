@@ -76,6 +76,10 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
                 std::chrono::seconds limit = std::chrono::seconds(100),
                 const std::vector<std::string>& environment = {});
 
+/// The environment of a run in home: its XDG folders (home's config/, data/ and run/), the display, PATH
+/// and the settings that keep a bare desktop's services out.
+std::vector<std::string> RunEnvironment(const std::string& home);
+
 /// A fresh run folder under /tmp with the sample book copied in as sample.car and other.car.
 std::string MakeRunHome();
 
