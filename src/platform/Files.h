@@ -1,5 +1,6 @@
 #pragma once
-// Folders of the program, whole-file reads, and saving through a temporary file and rename.
+// Folders of the program, file names, whole-file reads, where a path leads, and saving through a
+// temporary file and rename (Folders.cpp, FileNames.cpp, FileReads.cpp, FilePlaces.cpp, FileSaves.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -104,6 +105,9 @@ struct PathPlace {
   bool IsSamePlaceAs(const PathPlace& other) const;
 };
 PathPlace PlaceOf(const std::string& path);
+/// The name named has in its folder's real path (real), and that folder's node: named's last name is not
+/// followed, the links of its folders are. False with errno when the folder cannot be found.
+bool LocateName(const std::string& named, std::string& real, FolderId& folder);
 /// Whether the real path of place's folder still names that folder (no other folder put in its place).
 bool IsStillThere(const PathPlace& place);
 
