@@ -94,6 +94,7 @@ PathPlace PlaceOf(const std::string& path) {
   std::string ignored;
   LocateName(path, ignored, place.nameFolder);
   const std::string target = LinkTarget(path);
+  place.linkedAs = target;
   if (!target.empty() && target.back() != '/' && !LocateName(target, place.leadsTo, place.folder))
     place.leadsTo.clear();
   return place;

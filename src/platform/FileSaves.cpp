@@ -71,6 +71,7 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
   PathPlace place = PlaceOf(linkOrPath);
   if (bReplaceLink) {
     place.bLink = false;
+    place.linkedAs = linkOrPath;
     if (!LocateName(linkOrPath, place.leadsTo, place.folder)) return false;
   } else if (place.leadsTo.empty() && !LocateName(named, place.leadsTo, place.folder)) {
     return false;

@@ -100,7 +100,13 @@ struct PathPlace {
   FolderId folder;      ///< the folder leadsTo lies in
   FolderId nameFolder;  ///< the folder that holds the path's own last name (folder unless that is a link)
   bool bLink = false;   ///< the path's own last name is a symbolic link
-  bool operator==(const PathPlace&) const = default;
+  /// The file the links of the path's own last name name, as their text spells it (the path itself when
+  /// it is no link): tells a link aimed elsewhere from a folder beyond it aimed elsewhere. Not compared.
+  std::string linkedAs;
+  bool operator==(const PathPlace& other) const {
+    return leadsTo == other.leadsTo && folder == other.folder && nameFolder == other.nameFolder &&
+           bLink == other.bLink;
+  }
   /// The same name in the same folder (both known), whatever the paths that led there.
   bool IsSamePlaceAs(const PathPlace& other) const;
 };
