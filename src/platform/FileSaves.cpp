@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/ContentHash.h"
@@ -49,6 +52,35 @@ bool CarryModeOver(int fd, mode_t mode, const std::string& path) {
   if (err == ENOSYS || err == EPERM || err == ENOTSUP) return true;  // ENOTSUP is EOPNOTSUPP here
   errno = err;
   return false;
+}
+
+// The cause of a rename that found no temporary file (ENOENT): the folder moved away with the file
+// (it is still linked somewhere, and the folder's path names no folder or another one), the file removed
+// (it is linked nowhere, in a folder still there), or the folder gone.
+int WhyTheTempFileIsNotThere(int written, const std::string& folder, const FolderId& folderId) {
+  struct stat st;
+  if (written < 0 || fstat(written, &st) != 0) return ENOENT;
+  struct stat now;
+  const bool bSameFolder =
+      ::stat(folder.c_str(), &now) == 0 && S_ISDIR(now.st_mode) &&
+      FolderId{static_cast<std::uint64_t>(now.st_dev), static_cast<std::uint64_t>(now.st_ino)} == folderId;
+  if (st.st_nlink > 0) return bSameFolder ? ENOENT : kSaveFolderMoved;
+  return IsUsableFolder(folder) ? kSaveFileVanished : ENOENT;
+}
+
+// A temporary file whose folder was moved away during the save is removed where the folder went.
+void RemoveMovedTempFile(int written) {
+  struct stat st;
+  if (written < 0 || fstat(written, &st) != 0 || st.st_nlink == 0) return;
+  std::vector<char> where(PATH_MAX + 1);
+  const std::string link = "/proc/self/fd/" + std::to_string(written);
+  const ssize_t n = readlink(link.c_str(), where.data(), where.size() - 1);
+  if (n <= 0) return;
+  const std::string moved(where.data(), static_cast<std::size_t>(n));
+  const std::size_t slash = moved.rfind('/');
+  const std::string_view prefix = kSaveTempPrefix;
+  if (slash != std::string::npos && moved.compare(slash + 1, prefix.size(), prefix) == 0)
+    unlink(moved.c_str());
 }
 
 }  // namespace
@@ -100,6 +132,10 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
   bool ok =
       injected == 0 && CarryModeOver(fd, mode, named) && WriteAll(fd, bytes) && (!durable || fsync(fd) == 0);
   int error = errno;
+  // Held open across the rename, so that the file written is the one named afterwards (a rename changes
+  // the node's change time), whatever the path holds a moment later, and so that a failed rename can
+  // tell a folder moved away with it from the file removed.
+  const int written = fcntl(fd, F_DUPFD_CLOEXEC, 0);
   if (close(fd) != 0 && ok) {
     ok = false;
     error = errno;
@@ -110,23 +146,19 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
     ok = false;
     error = 0;
   }
-  // Held open across the rename, so that the file written is the one named afterwards (a rename changes
-  // the node's change time), whatever the path holds a moment later.
-  const int written = ok && guard ? open(temp.data(), O_RDONLY | O_CLOEXEC) : -1;
   if (ok && rename(temp.data(), path.c_str()) != 0) {
     ok = false;
     error = errno;
-    // The folder is there but the file being written is not: someone removed it during the save.
-    if (error == ENOENT && IsUsableFolder(folder) && !FileExists(temp.data())) error = kSaveFileVanished;
+    if (error == ENOENT) error = WhyTheTempFileIsNotThere(written, folder, place.folder);
   }
   if (ok && guard) {
     guard->written.identity = IdentityOfOpenFile(written);
     guard->written.contentHash = ContentHash::Of(bytes);
     guard->written.place = place;
   }
+  if (!ok && unlink(temp.data()) != 0) RemoveMovedTempFile(written);
   if (written >= 0) close(written);
   if (!ok) {
-    unlink(temp.data());
     errno = error;
     return false;
   }

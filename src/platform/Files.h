@@ -151,6 +151,9 @@ struct ReplaceGuard {
 inline constexpr int kSaveFileVanished = 0x10000;
 /// The errno-like cause of a save refused because the file is set read-only (no write bit).
 inline constexpr int kSaveFileReadOnly = 0x10001;
+/// The errno-like cause of a save whose folder another program moved away (with the temporary file in
+/// it) before the temporary file could take the place of the old file.
+inline constexpr int kSaveFolderMoved = 0x10002;
 
 /// Writes bytes to a temporary file in the same folder, then renames it over path (flushing first for a
 /// durable file). A symbolic link is followed (unless a guard says otherwise): the file it names is
@@ -158,9 +161,10 @@ inline constexpr int kSaveFileReadOnly = 0x10001;
 /// a folder link aimed elsewhere meanwhile cannot carry the file into another folder. A read-only file
 /// (no write bit, or no write access) is never replaced, for any user (kSaveFileReadOnly without a write
 /// bit). On failure the old file is untouched, the temporary file removed, and false is returned with the
-/// cause in errno (kSaveFileVanished: the temporary file went away during the save). With a guard, the
-/// path is looked at once more just before the replace: when it no longer holds guard->expected
-/// (StillHolds), nothing is replaced and false is returned with guard->bChanged set (errno 0).
+/// cause in errno (kSaveFileVanished: the temporary file went away during the save, kSaveFolderMoved: its
+/// folder was moved away with it). With a guard, the path is looked at once more just before the
+/// replace: when it no longer holds guard->expected (StillHolds), nothing is replaced and false is
+/// returned with guard->bChanged set (errno 0).
 /// Temporary files that saves which died left in the folder are removed first (SaveLitter.h).
 bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                      Durability durability = Durability::durable, ReplaceGuard* guard = nullptr);
