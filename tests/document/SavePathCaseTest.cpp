@@ -65,6 +65,12 @@ TEST(SavePathCase, EachChangeOnTheWayToTheFileReadIsItsOwnCase) {
        [](const std::string& b) { Aim(b + "cars", "other"); }, SavePathCase::folderElsewhere},
       {"a folder link beyond its link aimed at another folder", "carlink.car",
        [](const std::string& b) { Aim(b + "cars", "other"); }, SavePathCase::folderElsewhere},
+      {"the folder its link leads into replaced by one holding another book", "link.car",
+       [](const std::string& b) {
+         fs::rename(b + "real", b + "oldreal");
+         fs::rename(b + "other", b + "real");
+       },
+       SavePathCase::folderElsewhere},
       {"a folder link beyond its link aimed at a folder without the book", "carlink.car",
        [](const std::string& b) {
          fs::create_directories(b + "empty");

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -320,6 +321,23 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
        "realcars/book.car",
        "realcars/book.car",
        {"moved/book.car"}},
+      {"the folder its link leads into replaced by one holding another book",
+       [&](const std::string& base) {
+         linkToRealcars(base);
+         WriteBook(base + "othercars/book.car", "another book");
+       },
+       "book.car",
+       false,
+       [](const std::string& base) {
+         fs::rename(base + "realcars", base + "oldcars");
+         fs::rename(base + "othercars", base + "realcars");
+       },
+       false,
+       Asked::otherFolder,
+       "realcars/book.car",
+       "",
+       "book.car",
+       {"book.car"}},
       {"its file replaced by a link to a name with no file",
        [this](const std::string& base) { WriteBook(base + "book.car", "as read"); },
        "book.car",
@@ -417,12 +435,12 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
       }
       const bool bSaved = answer == platform::IDYES && *c.savedTo;
       if (answer == platform::IDYES && !bSaved) {
-        // Its folder gone, or (the folder there) the file itself.
-        const bool bFolderGone = !fs::exists(fs::path(openedFrom).parent_path());
+        // The file itself gone from its folder, or its folder gone (another one put in its place).
+        const bool bFileGone = fs::exists(fs::path(openedFrom).parent_path()) && !fs::exists(openedFrom);
         texts.push_back("carファイルの保存に失敗しました。 \n" + openedFrom +
                         "\nファイルの保存先が有効であるか確認してください。 \n" +
-                        (bFolderGone ? "原因：保存先のフォルダがありません。"
-                                     : "原因：記録簿を開いたときのファイルがありません。"));
+                        (bFileGone ? "原因：記録簿を開いたときのファイルがありません。"
+                                   : "原因：保存先のフォルダがありません。"));
       }
       EXPECT_EQ(messages.texts, texts);
       EXPECT_EQ(saved, bSaved ? TRUE : FALSE);
@@ -435,11 +453,15 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
             << name << " was changed";
       }
       for (const char* link : c.stillLinks) EXPECT_TRUE(fs::is_symlink(base + link)) << link;
+      for (const auto& e : fs::recursive_directory_iterator(base)) {
+        const std::string name = e.path().string();
+        const auto was =
+            std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == name; });
+        if (e.is_symlink() || !e.is_directory())
+          EXPECT_TRUE((bSaved && name == savedTo) || was != before.end()) << name << " was made";
+      }
       if (!bSaved) {
         EXPECT_EQ(doc->GetPathName(), opened);
-        if (!*c.savedTo) {
-          EXPECT_FALSE(fs::exists(openedFrom)) << "nothing put where the file read was";
-        }
         continue;
       }
       EXPECT_EQ(Description(savedTo), "saved");
@@ -454,39 +476,6 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
       EXPECT_TRUE(doc->OnSaveDocument(doc->GetPathName()));
       EXPECT_EQ(messages.texts, std::vector<std::string>{});
     }
-  }
-}
-
-TEST_F(SaveThroughLinksTest, AFolderMovedAwayDuringTheSaveIsToldAsMovedAndKeepsNothingOfTheSave) {
-  const std::string home = fs::canonical(Path("")).string() + "/";
-  for (const bool bFolderPutInItsPlace : {false, true}) {
-    SCOPED_TRACE(bFolderPutInItsPlace ? "an empty folder put in its place" : "nothing put in its place");
-    const std::string base = home + (bFolderPutInItsPlace ? "put/" : "none/");
-    WriteBook(base + "realcars/book.car", "as read");
-    fs::create_symlink("realcars", base + "cars");
-    const std::string opened = base + "cars/book.car";
-    auto doc = NewDoc();
-    ASSERT_TRUE(doc->OnOpenDocument(opened));
-    doc->m_strCarDescription = "saved";
-    doc->SetModifiedFlag(TRUE);
-    // A sync client moves the folder as the save writes, and aims the link at it where it went.
-    const auto move = [&] {
-      fs::rename(base + "realcars", base + "moved");
-      Aim(base + "cars", "moved");
-      if (bFolderPutInItsPlace) fs::create_directories(base + "realcars");
-    };
-    const BOOL saved = SaveAnswering(*doc, opened, platform::IDYES, move, true,
-                                     [](const std::string& path) { return path.ends_with("book.car"); });
-
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(messages.texts, std::vector<std::string>{"carファイルの保存に失敗しました。 \n" + opened +
-                                                       "\nファイルの保存先が有効であるか確認してください。 \n"
-                                                       "原因：保存先のフォルダがほかのプログラムによって移動"
-                                                       "されました。"});
-    EXPECT_EQ(Description(base + "moved/book.car"), "as read");
-    for (const auto& e : fs::directory_iterator(base + "moved"))
-      EXPECT_FALSE(e.path().filename().string().starts_with(platform::kSaveTempPrefix)) << e.path();
   }
 }
 
