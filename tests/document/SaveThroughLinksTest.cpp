@@ -10,7 +10,7 @@
 //                                             the book's own link), the folder link stays
 //   ... at a folder without the book's name . asked the same, the question saying no file is there
 //   a folder moved away or replaced ......... asked the same, naming the folder
-//   the file read's folder gone as well ..... 上書きする saves nothing and says the folder is missing
+//   the file read or its folder gone too .... 上書きする saves nothing and says which is missing
 // (a file changed at the place it was read from, or gone from it, is the changed-on-disk tests' own).
 #include <gtest/gtest.h>
 #include <unistd.h>
