@@ -5,11 +5,13 @@
 // document goes through its DocHost.
 //
 // Where each method is defined, in this folder (a test, scripts/check-method-map, holds the map true):
-//   CTavimorDocLifecycle.cpp (making, opening, saving, closing; list and window state): CTavimorDoc
+//   CTavimorDocLifecycle.cpp (making, opening, closing; list and window state): CTavimorDoc
 //     ~CTavimorDoc CreateStoredObjects RegRead TitleFromPath WriteTitleToProfile SetModifiedFlag
-//     MarkShownPageChanged UpdateAllViews OnNewDocument OnOpenDocument OnSaveDocument DoFileSave SaveModified
-//     SetTopItemAlarmList SetTopItemLogList SetScrollPosXAlarmList SetScrollPosXLogList SetGraphREFCurrent
-//     GetDateOnly GetDateHourMinute DispOrNot OnViewListWindow OnViewGraphWindow
+//     MarkShownPageChanged UpdateAllViews OnNewDocument OnOpenDocument SetTopItemAlarmList SetTopItemLogList
+//     SetScrollPosXAlarmList SetScrollPosXLogList SetGraphREFCurrent GetDateOnly GetDateHourMinute DispOrNot
+//     OnViewListWindow OnViewGraphWindow
+//   CTavimorDocSave.cpp (saving, asking about a path another program changed): OnSaveDocument DoFileSave
+//     SaveModified
 //   CTavimorDocGraph.cpp (the graph's layout and zoom): LayoutGraph GraphZoom GraphZoomIn GraphZoomOut
 //     GraphZoomInH GraphZoomOutH GraphZoomInV GraphZoomOutV GraphZoomReset
 //   CTavimorDocCarData.cpp (the car's data dialogs and the car list): OnToolCarData1 OnToolCarData2

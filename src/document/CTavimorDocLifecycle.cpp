@@ -1,5 +1,4 @@
-// Construction, the profile, new / open / save / close, and the small services of the document.
-#include <cerrno>
+// Construction, the profile, new / open / close, and the small services of the document.
 #include <new>
 
 #include "document/CSyukeiData3Soukou.h"
@@ -20,12 +19,10 @@
 #include "platform/Files.h"
 #include "platform/LargePages.h"
 #include "platform/Profile.h"
-#include "platform/SaveRoom.h"
 #include "platform/Seams.h"
 #include "records/CLog.h"
 #include "records/CLogData.h"
 #include "settings/CSetteiCarData.h"
-#include "settings/CSetteiDefFile.h"
 #include "tables/ConstStrings.h"
 
 namespace {
@@ -40,48 +37,7 @@ const char kDamagedText[] =
     "\nは壊れているか途中で切れているため開けませんでした。ファイルはそのまま残します。";
 const char kUnreadableText[] = "\nを開けませんでした。";
 const char kNotARecordBookText[] = "\nを開けませんでした。\nTavimorの記録簿（carファイル）ではありません。";
-const char kSaveFailedText[] = "carファイルの保存に失敗しました。 ";
-const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
 const char kFolderCreateText[] = "作業ﾃﾞｨﾚｸﾄﾘの作成に失敗しました。\nCTavimorDoc::RegRead()";
-const char kChangedOnDiskText[] =
-    "\nは、開いた後（または前回の保存の後）にほかのプログラムによって書き換えられています。\n\n"
-    "上書きすると、ほかのプログラムが保存した内容は失われます。\n"
-    "名前を付けて保存すると、両方の内容が残ります。";
-
-const char kLinkedElsewhereText[] =
-    "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n"
-    "次のファイルを指すリンクにされています。\n";
-const char kLinkReplacedText[] =
-    "\n\n上書きすると、このリンクを記録簿のファイルに置き換えます。リンク先のファイルはそのまま残ります。\n"
-    "名前を付けて保存すると、両方の内容が残ります。";
-
-const char kOtherFolderText[] =
-    "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n"
-    "別のフォルダの次のファイルを指すようにされています。\n";
-const char kSavedWhereOpenedText[] = "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。\n";
-const char kOtherFileStaysText[] =
-    "\n指す先のファイルはそのまま残ります。\n名前を付けて保存すると、両方の内容が残ります。";
-
-// Asked before a book writes over a file that someone else put at its path, or over a link someone aimed
-// at another file (strLinkTarget: that file): IDYES writes over it, IDNO saves under another name,
-// IDCANCEL saves nothing.
-int AskOverChangedFile(const std::string& strPathName, const std::string& strLinkTarget) {
-  const std::string text = strLinkTarget.empty()
-                               ? strPathName + kChangedOnDiskText
-                               : strPathName + kLinkedElsewhereText + strLinkTarget + kLinkReplacedText;
-  return platform::MessageBox(text, platform::MB_OVERWRITE_SAVEAS_CANCEL, platform::MB_ICONWARNING);
-}
-
-// Asked before a book saves through a path whose folders now lead into another folder (strLeadsTo: the
-// file there): IDYES saves into strOpenedFrom, the file the book was read from or saved to, IDNO saves
-// under another name, IDCANCEL saves nothing.
-int AskOverOtherFolder(const std::string& strPathName, const std::string& strLeadsTo,
-                       const std::string& strOpenedFrom) {
-  const std::string text = strPathName + kOtherFolderText + strLeadsTo + kSavedWhereOpenedText +
-                           strOpenedFrom + kOtherFileStaysText;
-  return platform::MessageBox(text, platform::MB_OVERWRITE_SAVEAS_CANCEL, platform::MB_ICONWARNING);
-}
-
 // A folder setting as this platform reads it ("\" as "/", ending with "/"); an empty one stays empty.
 std::string FolderSetting(const char* key, const char* def) {
   const std::string value = platform::Profile::Get().GetString("init", key, def);
@@ -260,115 +216,6 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   m_host.PathNameChanged(m_strPathName, m_strTitle);
   WriteTitleToProfile();
   return TRUE;
-}
-
-BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
-  const platform::MessageScope oneBoxPerFault;
-  WriteSyuukeiFiles();  // under the title they were calculated for, before a new name replaces it
-  const std::string strOldTitle = m_strTitle;
-  const std::string strOldProfileTitle = platform::Profile::Get().GetString("init", "title", "NoName");
-  m_strTitle = TitleFromPath(strPathName);
-  WriteTitleToProfile();
-  CArchive ar;
-  // About the size of the book as it was read or last saved.
-  std::string room = platform::RoomForFile(strPathName);
-  if (room.empty() && !m_strPathName.empty()) room = platform::RoomForFile(m_strPathName);
-  ar.UseBuffer(std::move(room));
-  Serialize(ar);
-  // Nothing saved: nothing is named after the new path.
-  const auto keepOldName = [&] {
-    m_strTitle = strOldTitle;
-    platform::Profile::Get().WriteString("init", "title", strOldProfileTitle);
-    platform::Profile::Get().Flush();
-  };
-  const auto tellFailure = [](const std::string& path, int err) {
-    platform::MessageBox(std::string(kSaveFailedText) + "\n" + path + "\n" + kCheckDestinationText + "\n" +
-                         platform::SaveFailureReason(err));
-  };
-  // Over its own file (by the path it was read or saved under, or the file that path led to) the book
-  // replaces only the file it read or saved there; over another one (which the file dialog asked about)
-  // only what is there now.
-  const bool bOwnFile =
-      m_knownFile.identity && (strPathName == m_strPathName || strPathName == m_knownFile.place.leadsTo);
-  platform::ReplaceGuard guard;
-  guard.expected = bOwnFile ? m_knownFile : platform::CurrentFileAt(strPathName);
-  // A link is followed while it leads to the file the book was read from or saved to, whatever its text
-  // spells, or to the place that file lay in; one that leads elsewhere is replaced like the file it
-  // replaced, never followed to a file nobody chose.
-  const platform::KnownFile named = guard.expected;
-  guard.bFollowLink = platform::LeadsToKnownFile(strPathName, named);
-  for (;;) {
-    if (!platform::StillHolds(strPathName, guard.expected)) {
-      const platform::KnownFile now = platform::CurrentFileAt(strPathName);
-      guard.bFollowLink = platform::LeadsToKnownFile(strPathName, named);
-      // A folder on the path aimed at another folder: nothing of that folder is the book's, not even the
-      // path's own name there, so the book goes to the file it came from, and only while that file's
-      // folder is still where it was (never into a folder put in its place).
-      const bool bOtherFolder = named.identity && !guard.bFollowLink && !now.place.leadsTo.empty() &&
-                                !named.place.leadsTo.empty() && now.place.leadsTo != named.place.leadsTo &&
-                                now.place.nameFolder != named.place.nameFolder;
-      if (bOtherFolder) {
-        const int answer = AskOverOtherFolder(strPathName, now.place.leadsTo, named.place.leadsTo);
-        keepOldName();
-        if (answer == platform::IDYES) {
-          if (platform::IsStillThere(named.place)) return OnSaveDocument(named.place.leadsTo);
-          tellFailure(named.place.leadsTo, ENOENT);
-          return FALSE;
-        }
-        if (answer != platform::IDNO) return FALSE;
-        const std::string path = m_host.AskSaveFileName(m_strTitle);
-        return path.empty() ? FALSE : OnSaveDocument(path);
-      }
-      // A file gone from the path loses nothing when it is written anew.
-      if (now.identity) {
-        const bool bOtherLink = now.place.bLink && !guard.bFollowLink;
-        switch (AskOverChangedFile(strPathName, bOtherLink ? now.place.leadsTo : std::string())) {
-          case platform::IDYES: break;
-          case platform::IDNO: {
-            keepOldName();
-            const std::string path = m_host.AskSaveFileName(m_strTitle);
-            return path.empty() ? FALSE : OnSaveDocument(path);
-          }
-          default: keepOldName(); return FALSE;
-        }
-      }
-      guard.expected = now;
-    }
-    guard.bChanged = false;
-    // A read-only file is kept and a link keeps naming the saved book (WriteFileAtomic sees to both).
-    if (platform::WriteFileAtomic(strPathName, ar.Bytes(), platform::Durability::durable, &guard)) break;
-    // Changed while this save ran: asked about again, as it stands now.
-    if (guard.bChanged) continue;
-    tellFailure(strPathName, errno);
-    keepOldName();
-    return FALSE;
-  }
-  m_knownFile = guard.written;
-  m_strPathName = strPathName;
-  SetModifiedFlag(FALSE);
-  m_host.PathNameChanged(m_strPathName, m_strTitle);
-  return TRUE;
-}
-
-BOOL CTavimorDoc::DoFileSave() {
-  if (!m_strPathName.empty()) return OnSaveDocument(m_strPathName);
-  const std::string path = m_host.AskSaveFileName(m_strTitle);
-  return path.empty() ? FALSE : OnSaveDocument(path);
-}
-
-BOOL CTavimorDoc::SaveModified() {
-  if (!m_bModified) return TRUE;
-  int iAutoSaveOnClose = 0;
-  {
-    CSetteiDefFile defFile;
-    iAutoSaveOnClose = defFile.m_pSetteiDefData->m_iAutoSaveOnClose;
-  }
-  if (iAutoSaveOnClose != 0) return DoFileSave();
-  switch (m_host.AskSaveChanges(m_strTitle)) {
-    case platform::IDYES: return DoFileSave();
-    case platform::IDNO: return TRUE;
-    default: return FALSE;
-  }
 }
 
 void CTavimorDoc::SetTopItemAlarmList(int nTabNumber, int nTopItemAlarmList) {

@@ -84,6 +84,7 @@ std::string SaveFailureReason(int err) {
     case ENAMETOOLONG: return "原因：ファイルの名前が長すぎます。";
     case kSaveFileReadOnly: return "原因：このファイルは読み取り専用に設定されています。";
     case kSaveFileVanished: return "原因：保存中のファイルがほかのプログラムによって削除されました。";
+    case kSaveFolderMoved: return "原因：保存先のフォルダがほかのプログラムによって移動されました。";
     default: break;
   }
   // The system's own name of the error, for whoever the user asks for help.

@@ -1,5 +1,6 @@
 #pragma once
-// Folders of the program, whole-file reads, and saving through a temporary file and rename.
+// Folders of the program, file names, whole-file reads, where a path leads, and saving through a
+// temporary file and rename (Folders.cpp, FileNames.cpp, FileReads.cpp, FilePlaces.cpp, FileSaves.cpp).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -99,11 +100,20 @@ struct PathPlace {
   FolderId folder;      ///< the folder leadsTo lies in
   FolderId nameFolder;  ///< the folder that holds the path's own last name (folder unless that is a link)
   bool bLink = false;   ///< the path's own last name is a symbolic link
-  bool operator==(const PathPlace&) const = default;
+  /// The file the links of the path's own last name name, as their text spells it (the path itself when
+  /// it is no link): tells a link aimed elsewhere from a folder beyond it aimed elsewhere. Not compared.
+  std::string linkedAs;
+  bool operator==(const PathPlace& other) const {
+    return leadsTo == other.leadsTo && folder == other.folder && nameFolder == other.nameFolder &&
+           bLink == other.bLink;
+  }
   /// The same name in the same folder (both known), whatever the paths that led there.
   bool IsSamePlaceAs(const PathPlace& other) const;
 };
 PathPlace PlaceOf(const std::string& path);
+/// The name named has in its folder's real path (real), and that folder's node: named's last name is not
+/// followed, the links of its folders are. False with errno when the folder cannot be found.
+bool LocateName(const std::string& named, std::string& real, FolderId& folder);
 /// Whether the real path of place's folder still names that folder (no other folder put in its place).
 bool IsStillThere(const PathPlace& place);
 
@@ -141,6 +151,9 @@ struct ReplaceGuard {
 inline constexpr int kSaveFileVanished = 0x10000;
 /// The errno-like cause of a save refused because the file is set read-only (no write bit).
 inline constexpr int kSaveFileReadOnly = 0x10001;
+/// The errno-like cause of a save whose folder another program moved away (with the temporary file in
+/// it) before the temporary file could take the place of the old file.
+inline constexpr int kSaveFolderMoved = 0x10002;
 
 /// Writes bytes to a temporary file in the same folder, then renames it over path (flushing first for a
 /// durable file). A symbolic link is followed (unless a guard says otherwise): the file it names is
@@ -148,9 +161,10 @@ inline constexpr int kSaveFileReadOnly = 0x10001;
 /// a folder link aimed elsewhere meanwhile cannot carry the file into another folder. A read-only file
 /// (no write bit, or no write access) is never replaced, for any user (kSaveFileReadOnly without a write
 /// bit). On failure the old file is untouched, the temporary file removed, and false is returned with the
-/// cause in errno (kSaveFileVanished: the temporary file went away during the save). With a guard, the
-/// path is looked at once more just before the replace: when it no longer holds guard->expected
-/// (StillHolds), nothing is replaced and false is returned with guard->bChanged set (errno 0).
+/// cause in errno (kSaveFileVanished: the temporary file went away during the save, kSaveFolderMoved: its
+/// folder was moved away with it). With a guard, the path is looked at once more just before the
+/// replace: when it no longer holds guard->expected (StillHolds), nothing is replaced and false is
+/// returned with guard->bChanged set (errno 0).
 /// Temporary files that saves which died left in the folder are removed first (SaveLitter.h).
 bool WriteFileAtomic(const std::string& path, std::string_view bytes,
                      Durability durability = Durability::durable, ReplaceGuard* guard = nullptr);

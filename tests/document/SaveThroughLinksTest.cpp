@@ -1,10 +1,21 @@
 // A book opened through symbolic links is saved into the file it was read from, told by that file's node
 // and by the folder it lies in, never by the text of the links: a link made anew to the same file under
 // another spelling is saved through without a question, and a path that another program made lead into
-// another folder or to another file is asked about, 上書きする writing nothing into that file.
+// another folder, to another file or to no file is asked about, 上書きする writing nothing into that file.
+// The rows, by what the path leads to when the book is saved:
+//   the file read, however spelt ............ saved through the links, nothing asked
+//   a link aimed at another file ............ asked; 上書きする replaces the link with the book
+//   a link aimed at a name with no file ..... asked; 上書きする saves into the file read, the link stays
+//   a folder link aimed at another folder ... asked; 上書きする saves into the file read (before or beyond
+//                                             the book's own link), the folder link stays
+//   ... at a folder without the book's name . asked the same, the question saying no file is there
+//   a folder moved away or replaced ......... asked the same, naming the folder
+//   the file read or its folder gone too .... 上書きする saves nothing and says which is missing
+// (a file changed at the place it was read from, or gone from it, is the changed-on-disk tests' own).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,6 +37,14 @@ std::string LinkText(const std::string& path, const std::string& leadsTo) {
          "\n\n上書きすると、このリンクを記録簿のファイルに置き換えます。リンク先のファイルはそのまま残ります"
          "。\n"
          "名前を付けて保存すると、両方の内容が残ります。";
+}
+
+// The question about a path that now leads to no file: what changed, then where the book is saved.
+std::string NoFileText(const std::string& path, const std::string& whatChanged,
+                       const std::string& openedFrom) {
+  return path + "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n" + whatChanged +
+         "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。\n" + openedFrom +
+         "\nリンクは書き換えません。\n名前を付けて保存すると、別の名前で保存します。";
 }
 
 std::string OtherFolderText(const std::string& path, const std::string& leadsTo,
@@ -69,7 +88,7 @@ class SaveThroughLinksTest : public DocTest {
   }
 };
 
-enum class Asked { nothing, link, otherFolder };
+enum class Asked { nothing, link, otherFolder, linkToNoFile, folderToNoFile, folderGone };
 
 struct Case {
   const char* what;
@@ -83,7 +102,9 @@ struct Case {
   const char* leadsTo;    // with a question: the file the path leads to now, relative to base
   const char* savedTo;    // after 上書きする: the file holding the book, relative to base ("": none)
   const char* pathAfter;  // the book's path then, relative to base
-  std::vector<const char*> stillLinks;  // links that are links still (their targets untouched)
+  std::vector<const char*> stillLinks;           // links that are links still (their targets untouched)
+  const char* openedFrom = "realcars/book.car";  // the file the book was read from, relative to base
+  std::function<void(const std::string& base)> whileAsked = nullptr;  // what it does while asked
 };
 
 TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALinkNowLeadsTo) {
@@ -102,6 +123,22 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
     };
   };
   const auto reaimCars = [](const std::string& base) { Aim(base + "cars", "othercars"); };
+  // book.car -> cars/book.car, cars -> realcars.
+  const auto linkThroughCars = [&](const std::string& base) {
+    folderLink("another book")(base);
+    fs::create_symlink("cars/book.car", base + "book.car");
+  };
+  // book.car -> realcars/book.car.
+  const auto linkToRealcars = [this](const std::string& base) {
+    WriteBook(base + "realcars/book.car", "as read");
+    fs::create_symlink("realcars/book.car", base + "book.car");
+  };
+  // top/book.car -> the whole path of realcars/book.car.
+  const auto linkInTop = [this](const std::string& base) {
+    WriteBook(base + "realcars/book.car", "as read");
+    fs::create_directories(base + "top");
+    fs::create_symlink(base + "realcars/book.car", base + "top/book.car");
+  };
   const Case cases[] = {
       {"a link made anew to its file under another spelling",
        linkTo("real/book.car"),
@@ -199,19 +236,136 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
        "cars/book.car",
        {"cars"}},
       {"its link leads through a folder link aimed at another folder",
-       [&](const std::string& base) {
-         folderLink("another book")(base);
-         fs::create_symlink("cars/book.car", base + "book.car");
-       },
+       linkThroughCars,
        "book.car",
        false,
        reaimCars,
        false,
-       Asked::link,
+       Asked::otherFolder,
        "othercars/book.car",
+       "realcars/book.car",
+       "realcars/book.car",
+       {"cars", "book.car"}},
+      {"its link leads through a folder link aimed at a folder without the book",
+       linkThroughCars,
+       "book.car",
+       false,
+       [](const std::string& base) {
+         fs::create_directories(base + "emptycars");
+         Aim(base + "cars", "emptycars");
+       },
+       false,
+       Asked::folderToNoFile,
+       "emptycars/book.car",
+       "realcars/book.car",
+       "realcars/book.car",
+       {"cars", "book.car"}},
+      {"its link aimed at a name with no file",
+       linkToRealcars,
+       "book.car",
+       false,
+       [](const std::string& base) { Aim(base + "book.car", "missing.car"); },
+       false,
+       Asked::linkToNoFile,
+       "missing.car",
+       "realcars/book.car",
+       "realcars/book.car",
+       {"book.car"}},
+      {"its link aimed at a name with no file during the save",
+       linkToRealcars,
+       "book.car",
+       false,
+       [](const std::string& base) { Aim(base + "book.car", "missing.car"); },
+       true,
+       Asked::linkToNoFile,
+       "missing.car",
+       "realcars/book.car",
+       "realcars/book.car",
+       {"book.car"}},
+      {"its link aimed at a name with no file, the file it was read from gone too",
+       linkToRealcars,
+       "book.car",
+       false,
+       [](const std::string& base) {
+         Aim(base + "book.car", "missing.car");
+         fs::remove(base + "realcars/book.car");
+       },
+       false,
+       Asked::linkToNoFile,
+       "missing.car",
+       "",
+       "book.car",
+       {"book.car"}},
+      {"the folder holding its link moved away",
+       linkInTop,
+       "top/book.car",
+       false,
+       [](const std::string& base) { fs::rename(base + "top", base + "moved"); },
+       false,
+       Asked::folderGone,
+       "top/",
+       "realcars/book.car",
+       "realcars/book.car",
+       {"moved/book.car"}},
+      {"the folder holding its link replaced by an empty one",
+       linkInTop,
+       "top/book.car",
+       false,
+       [](const std::string& base) {
+         fs::rename(base + "top", base + "moved");
+         fs::create_directories(base + "top");
+       },
+       false,
+       Asked::folderToNoFile,
+       "top/book.car",
+       "realcars/book.car",
+       "realcars/book.car",
+       {"moved/book.car"}},
+      {"the folder its link leads into replaced by one holding another book",
+       [&](const std::string& base) {
+         linkToRealcars(base);
+         WriteBook(base + "othercars/book.car", "another book");
+       },
+       "book.car",
+       false,
+       [](const std::string& base) {
+         fs::rename(base + "realcars", base + "oldcars");
+         fs::rename(base + "othercars", base + "realcars");
+       },
+       false,
+       Asked::otherFolder,
+       "realcars/book.car",
+       "",
+       "book.car",
+       {"book.car"}},
+      {"its file replaced by a link to a name with no file",
+       [this](const std::string& base) { WriteBook(base + "book.car", "as read"); },
+       "book.car",
+       false,
+       [](const std::string& base) { Aim(base + "book.car", "missing.car"); },
+       false,
+       Asked::link,
+       "missing.car",
        "book.car",
        "book.car",
-       {"cars"}},
+       {},
+       "book.car"},
+      {"its link aimed at another file, and back at its file while asked",
+       [&](const std::string& base) {
+         linkToRealcars(base);
+         WriteBook(base + "other.car", "another book");
+       },
+       "book.car",
+       false,
+       [](const std::string& base) { Aim(base + "book.car", "other.car"); },
+       false,
+       Asked::link,
+       "other.car",
+       "realcars/book.car",
+       "book.car",
+       {"book.car"},
+       "realcars/book.car",
+       [](const std::string& base) { Aim(base + "book.car", "realcars/book.car"); }},
   };
   const std::string home = fs::canonical(Path("")).string() + "/";
   int n = 0;
@@ -231,8 +385,8 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
 
       // Every file and where every link leads, as another program left them.
       std::vector<std::pair<std::string, std::string>> before;
-      const auto acted = [&] {
-        c.act(base);
+      const auto look = [&] {
+        before.clear();
         for (const auto& e : fs::recursive_directory_iterator(base)) {
           const std::string name = e.path().string();
           if (e.path().filename().string().starts_with(platform::kSaveTempPrefix)) continue;  // this save's
@@ -241,18 +395,52 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
                               e.is_symlink() ? fs::read_symlink(e.path()).string() : testenv::ReadFile(name));
         }
       };
+      const auto acted = [&] {
+        c.act(base);
+        look();
+      };
+      platform::MessageHandler recorder;
+      if (c.whileAsked) {
+        recorder = platform::SetMessageHandler([&](std::string_view text, int buttons, int icon) {
+          c.whileAsked(base);
+          look();
+          return recorder(text, buttons, icon);
+        });
+      }
       const BOOL saved = SaveAnswering(*doc, opened, answer, acted, c.bDuringTheSave,
                                        [](const std::string& path) { return path.ends_with("book.car"); });
+      if (c.whileAsked) platform::SetMessageHandler(recorder);
 
+      const std::string leadsTo = base + c.leadsTo;
+      const std::string openedFrom = base + c.openedFrom;
       std::vector<std::string> texts;
-      if (c.asked == Asked::link) texts.push_back(LinkText(opened, base + c.leadsTo));
-      if (c.asked == Asked::otherFolder)
-        texts.push_back(OtherFolderText(opened, base + c.leadsTo, base + "realcars/book.car"));
+      switch (c.asked) {
+        case Asked::nothing: break;
+        case Asked::link: texts.push_back(LinkText(opened, leadsTo)); break;
+        case Asked::otherFolder: texts.push_back(OtherFolderText(opened, leadsTo, openedFrom)); break;
+        case Asked::linkToNoFile:
+          texts.push_back(NoFileText(opened, "ファイルのない次の名前を指すリンクにされています。\n" + leadsTo,
+                                     openedFrom));
+          break;
+        case Asked::folderToNoFile:
+          texts.push_back(NoFileText(
+              opened, "別のフォルダの、ファイルのない次の名前を指すようにされています。\n" + leadsTo,
+              openedFrom));
+          break;
+        case Asked::folderGone:
+          texts.push_back(NoFileText(
+              opened, "次のフォルダが移動または削除され、どのファイルも指さなくなっています。\n" + leadsTo,
+              openedFrom));
+          break;
+      }
       const bool bSaved = answer == platform::IDYES && *c.savedTo;
       if (answer == platform::IDYES && !bSaved) {
-        texts.push_back("carファイルの保存に失敗しました。 \n" + base +
-                        "realcars/book.car\nファイルの保存先が有効であるか確認してください。 \n"
-                        "原因：保存先のフォルダがありません。");
+        // The file itself gone from its folder, or its folder gone (another one put in its place).
+        const bool bFileGone = fs::exists(fs::path(openedFrom).parent_path()) && !fs::exists(openedFrom);
+        texts.push_back("carファイルの保存に失敗しました。 \n" + openedFrom +
+                        "\nファイルの保存先が有効であるか確認してください。 \n" +
+                        (bFileGone ? "原因：記録簿を開いたときのファイルがありません。"
+                                   : "原因：保存先のフォルダがありません。"));
       }
       EXPECT_EQ(messages.texts, texts);
       EXPECT_EQ(saved, bSaved ? TRUE : FALSE);
@@ -265,18 +453,22 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
             << name << " was changed";
       }
       for (const char* link : c.stillLinks) EXPECT_TRUE(fs::is_symlink(base + link)) << link;
+      for (const auto& e : fs::recursive_directory_iterator(base)) {
+        const std::string name = e.path().string();
+        const auto was =
+            std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == name; });
+        if (e.is_symlink() || !e.is_directory())
+          EXPECT_TRUE((bSaved && name == savedTo) || was != before.end()) << name << " was made";
+      }
       if (!bSaved) {
         EXPECT_EQ(doc->GetPathName(), opened);
-        if (!*c.savedTo) {
-          EXPECT_FALSE(fs::exists(base + "realcars")) << "nothing put where its folder was";
-        }
         continue;
       }
       EXPECT_EQ(Description(savedTo), "saved");
       EXPECT_FALSE(fs::is_symlink(savedTo));
-      const std::string pathAfter = c.asked == Asked::otherFolder
-                                        ? base + c.pathAfter
-                                        : (c.bRelative ? std::string() : base) + c.pathAfter;
+      // Saved into the file it was read from, the book is named by that file's path.
+      const bool bSavedWhereRead = c.asked != Asked::nothing && c.asked != Asked::link;
+      const std::string pathAfter = (bSavedWhereRead || !c.bRelative ? base : std::string()) + c.pathAfter;
       EXPECT_EQ(doc->GetPathName(), pathAfter);
       // Saved again, the file just written is not asked about.
       messages.texts.clear();

@@ -28,7 +28,7 @@ cases=(
   'src/widgets/gui/VirtualListCtrl.cpp|cairo/cairo.h|fail'
   'src/widgets/gui/VirtualListCtrl.cpp|glib-object.h|fail'
   'src/shell/gui/main.cpp|gtk/gtk.h|fail'
-  'src/platform/Files.cpp|cairo/cairo.h|fail'
+  'src/platform/FileSaves.cpp|cairo/cairo.h|fail'
   'tests/gui/DialogDriving.cpp|gtk/gtk.h|fail'
   'tests/gui/DialogDriving.cpp|cairo/cairo.h|fail'
   'tests/ui/DateFieldsScenarioTest.cpp|glib.h|fail'

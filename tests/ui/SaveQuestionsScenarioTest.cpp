@@ -147,6 +147,44 @@ TEST(SaveQuestions, ABookWhoseFolderLinkAnotherProgramAimedElsewhereIsSavedWhere
   });
 }
 
+TEST(SaveQuestions, ABookWhoseLinkNowLeadsToNoFileIsAskedAboutAndSavedWhereItWasRead) {
+  // book.car -> sub/book.car, sub -> real-a; another program aims sub at an empty folder.
+  const std::string home = ui::MakeRunHome();
+  const std::string book = home + "book.car";
+  fs::create_directory(home + "real-a");
+  fs::create_directory(home + "real-e");
+  fs::rename(home + "sample.car", home + "real-a/book.car");
+  fs::create_symlink("real-a", home + "sub");
+  fs::create_symlink("sub/book.car", book);
+  const std::string asRead = FileText(home + "real-a/book.car");
+  ui::RunProgram(home, {book}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - book"; }, 10s));
+    driver.Query([] {
+      auto* doc = dynamic_cast<TavimorDocument*>(CTavimorApp::Get().DocManager()->GetCurrentDocument());
+      if (doc) doc->Doc().SetModifiedFlag(TRUE);
+    });
+    fs::remove(home + "sub");
+    fs::create_symlink("real-e", home + "sub");
+
+    ui::Keys("ctrl+s");
+    std::string text;
+    ASSERT_TRUE(ui::WaitFor([&] { return !(text = ui::MessageText(driver)).empty(); }, 10s))
+        << "nothing asked";
+    EXPECT_NE(text.find(home + "real-e/book.car"), std::string::npos) << "not where it leads: " << text;
+    EXPECT_NE(text.find(home + "real-a/book.car"), std::string::npos) << "not where it was read: " << text;
+    std::this_thread::sleep_for(300ms);  // the box takes the keys once it has the focus
+    ui::Screenshot("leads-to-no-file-question");
+
+    ui::Keys("alt+o");  // 上書きする
+    ASSERT_TRUE(ui::WaitFor([&] { return ui::MessageText(driver).empty(); }, 10s)) << "the box stayed";
+    driver.Settle();
+    EXPECT_FALSE(BookModified(driver)) << "the book was not saved";
+    EXPECT_TRUE(fs::is_symlink(book)) << "the link was replaced by a plain file";
+    EXPECT_FALSE(fs::exists(home + "real-e/book.car")) << "a file was put in the empty folder";
+    EXPECT_NE(FileText(home + "real-a/book.car"), asRead) << "the file read keeps the old bytes";
+  });
+}
+
 TEST(SaveQuestions, ACarTypedOverTheNameTheSaveAsDialogSelectsIsNotDoubled) {
   const std::string home = ui::MakeRunHome();
   ui::RunProgram(home, {home + "sample.car"}, [&](Driver& driver) {
