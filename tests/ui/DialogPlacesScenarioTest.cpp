@@ -88,6 +88,11 @@ void ExpectEachCentred(bool bMaximised) {
           const ui::ScreenRect r = ui::ClientOnScreen(main);
           ui::DoubleClick(r.x + r.width / 2, r.y - ui::TitleHeight(main) / 2);  // on the title bar
           ASSERT_TRUE(ui::WaitFor([&] { return MainMaximised(driver) == bMaximised; }, 10s));
+          // Off the screen's corner and large enough for every window to be centred on the screen.
+          ui::Shell("xdotool windowmove " + main + " " + std::to_string(ui::ToScreen(60)) + " " +
+                    std::to_string(ui::ToScreen(30)));
+          ui::Shell("xdotool windowsize " + main + " " + std::to_string(ui::ToScreen(1100)) + " " +
+                    std::to_string(ui::ToScreen(940)));
           ui::RestingRect(main);
           driver.Settle();
         }
@@ -162,45 +167,35 @@ void PressAndReleaseOk(Driver& driver, const std::string& window, const DateAtOk
 }
 
 TEST(DialogPlaces, ADialogKeepsItsPlaceAndSizeBetweenThePressOnOkAndTheRelease) {
-  ui::RunOnSample(
-      [](Driver& driver) {
-        const std::string main = ui::WindowNamed("Tavimor - sample");
-        const ui::ScreenRect list = ui::LogListRect(driver);
-        ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
-        ui::Keys("Home");
+  for (const DateAtOk& c : kDatesAtOk) {
+    SCOPED_TRACE(c.what);
+    ui::RunOnSample([&c](Driver& driver) {
+      const std::string main = ui::WindowNamed("Tavimor - sample");
+      const ui::ScreenRect list = ui::LogListRect(driver);
+      ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
+      ui::Keys("Home");
+      driver.Settle();
+      // The first entry of the kind in the list, found by opening the entries in turn.
+      for (long row = 0; row < 30; ++row) {
+        const ui::ScreenRect rect = ui::LogList(driver, row).row;
+        ASSERT_FALSE(rect.Empty());
+        ui::DoubleClick(rect.x + ui::ToScreen(40), rect.y + rect.height / 2);
+        std::vector<std::string> others;
+        ASSERT_TRUE(ui::WaitFor([&] { return !(others = OthersThan(main)).empty(); }, 10s))
+            << "row " << row << " opened no editor";
+        ui::RestingRect(others.front());
         driver.Settle();
-        // The first entry of each kind in the list, found by opening the entries in turn.
-        std::vector<const DateAtOk*> left;
-        for (const DateAtOk& c : kDatesAtOk) left.push_back(&c);
-        for (long row = 0; row < 30 && !left.empty(); ++row) {
-          const ui::ScreenRect rect = ui::LogList(driver, row).row;
-          ASSERT_FALSE(rect.Empty());
-          ui::DoubleClick(rect.x + ui::ToScreen(40), rect.y + rect.height / 2);
-          std::vector<std::string> others;
-          ASSERT_TRUE(ui::WaitFor([&] { return !(others = OthersThan(main)).empty(); }, 10s))
-              << "row " << row << " opened no editor";
-          ui::RestingRect(others.front());
-          driver.Settle();
-          const auto kind = std::find_if(left.begin(), left.end(), [&](const DateAtOk* c) {
-            return driver.Query([c] { return ui::EditorWindow(c->date) != nullptr; });
-          });
-          if (kind != left.end()) {
-            SCOPED_TRACE((*kind)->what);
-            PressAndReleaseOk(driver, others.front(), **kind);
-            left.erase(kind);
-          }
-          // Whatever the release did: the editor and what it opened are closed before the next row.
-          for (int i = 0; i < 6 && !OthersThan(main).empty(); ++i) {
-            driver.Settle();
-            ui::Keys("Escape");
-            ui::WaitFor([&] { return OthersThan(main).empty(); }, 2s);
-          }
-          ASSERT_TRUE(OthersThan(main).empty()) << "the editor stayed open";
-          ui::Shell("xdotool windowactivate --sync " + main);
+        if (driver.Query([&c] { return ui::EditorWindow(c.date) != nullptr; })) {
+          PressAndReleaseOk(driver, others.front(), c);
+          return;
         }
-        EXPECT_TRUE(left.empty()) << "not every kind of editor found among the first entries";
-      },
-      200s);
+        ui::Keys("Escape");
+        ASSERT_TRUE(ui::WaitFor([&] { return OthersThan(main).empty(); }, 10s)) << "the editor stayed open";
+        driver.Settle();
+      }
+      ADD_FAILURE() << "no such entry among the first of the list";
+    });
+  }
 }
 
 // The text a book's check tells when a refuelling's reading is below the one before.

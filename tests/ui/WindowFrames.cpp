@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -70,16 +71,27 @@ ScreenRect FrameOnScreen(const std::string& window) {
 
 int TitleHeight(const std::string& window) { return ExtentsOf(window).top; }
 
+ScreenRect WorkArea() {
+  const std::string told = Shell("xprop -root _NET_WORKAREA");
+  ScreenRect area;
+  if (const std::size_t at = told.find('='); at != std::string::npos)
+    std::sscanf(told.c_str() + at + 1, " %d , %d , %d , %d", &area.x, &area.y, &area.width, &area.height);
+  return area;
+}
+
 void ExpectFrameCentredOver(const std::string& window, const std::string& main, const std::string& what) {
-  const ScreenRect w = FrameOnScreen(window), m = FrameOnScreen(main);
-  // Twice the centre, so that a frame of odd size has a whole centre.
-  const int dx = (2 * w.x + w.width) - (2 * m.x + m.width);
-  const int dy = (2 * w.y + w.height) - (2 * m.y + m.height);
+  const ScreenRect w = FrameOnScreen(window), m = FrameOnScreen(main), area = WorkArea();
+  // Centred, unless that would put it past an edge of the screen's work area: then at that edge.
+  const auto along = [](int over, int overSize, int size, int areaStart, int areaSize) {
+    const int centred = over + (overSize - size) / 2;
+    return std::max(areaStart, std::min(centred, areaStart + areaSize - size));
+  };
+  const int dx = w.x - along(m.x, m.width, w.width, area.x, area.width);
+  const int dy = w.y - along(m.y, m.height, w.height, area.y, area.height);
   const std::string where = what + "'s frame at " + Text(w) + " is not centred over the main window's at " +
-                            Text(m) + " (centres " + std::to_string(dx / 2) + "," + std::to_string(dy / 2) +
-                            " apart)";
-  EXPECT_LE(std::abs(dx), 4) << where;
-  EXPECT_LE(std::abs(dy), 4) << where;
+                            Text(m) + " (" + std::to_string(dx) + "," + std::to_string(dy) + " off)";
+  EXPECT_LE(std::abs(dx), 2) << where;
+  EXPECT_LE(std::abs(dy), 2) << where;
   EXPECT_GT(TitleHeight(window), 0) << "the window manager told no title for " << what;
 }
 

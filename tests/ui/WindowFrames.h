@@ -24,7 +24,10 @@ ScreenRect FrameOnScreen(const std::string& window);
 /// The window manager's title height over the window (0 where it told none).
 int TitleHeight(const std::string& window);
 
-/// Expects the frame of `window` centred over that of `main`, within 2 screen pixels each way.
+/// The screen's work area as the window manager tells it (_NET_WORKAREA).
+ScreenRect WorkArea();
+/// Expects the frame of `window` centred over that of `main`, within 2 screen pixels each way, or, where
+/// that would put it past an edge of the screen's work area, at that edge.
 void ExpectFrameCentredOver(const std::string& window, const std::string& main, const std::string& what);
 
 /// "W x H at X,Y", for messages.

@@ -7,6 +7,7 @@
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -42,13 +43,17 @@ wxTopLevelWindow* TopLevelOwner(wxTopLevelWindow& window) {
 }
 
 /// Puts the window's frame centred over its owner's frame (or the screen's work area), as far as the two
-/// are known now.
+/// are known now, its title within the work area: an owner partly off the screen leaves it reachable.
 void PlaceCentred(wxTopLevelWindow& window) {
   wxTopLevelWindow* owner = TopLevelOwner(window);
-  const wxRect over = owner != nullptr ? FrameOf(*owner) : wxDisplay(&window).GetClientArea();
+  const wxRect area = wxDisplay(owner != nullptr ? owner : &window).GetClientArea();
+  const wxRect over = owner != nullptr ? FrameOf(*owner) : area;
   const wxSize size = FrameOf(window).GetSize();
-  gtk_parts::MoveFrameTo(window, wxPoint(over.GetLeft() + (over.GetWidth() - size.x) / 2,
-                                         over.GetTop() + (over.GetHeight() - size.y) / 2));
+  const int x = over.GetLeft() + (over.GetWidth() - size.x) / 2;
+  const int y = over.GetTop() + (over.GetHeight() - size.y) / 2;
+  gtk_parts::MoveFrameTo(window,
+                         wxPoint(std::max(area.GetLeft(), std::min(x, area.GetRight() + 1 - size.x)),
+                                 std::max(area.GetTop(), std::min(y, area.GetBottom() + 1 - size.y))));
 }
 
 }  // namespace

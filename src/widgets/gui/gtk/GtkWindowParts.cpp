@@ -145,12 +145,11 @@ void PutPlaceBackWhenMapped(wxTopLevelWindow& window) {
 }
 
 bool FramedRect(const wxTopLevelWindow& window, wxRect& rect) {
-  // Read from the X server each time: the window manager's frame around the window (_NET_FRAME_EXTENTS,
-  // which openbox sets before it maps a window) and the window's place now, whatever wx has learnt of
-  // them. wx counts no title over a maximised window, and a new window's size without its frame until
-  // the window manager has framed one of its kind (wx 3.2.2, GTK 3.24).
-  // GTK counts a window mapped once it has asked for the map; the X server's map comes after the
-  // window manager has framed it.
+  // Read from the X server each time: the window manager's frame around the window (_NET_FRAME_EXTENTS)
+  // and the window's place now. wx counts no title over a maximised window, and a new window's size
+  // without its frame until the window manager has framed one of its kind (wx 3.2.2, GTK 3.24). GTK
+  // counts a window mapped once it has asked for the map; GDK learns the X server's map, which comes
+  // once the window manager has framed the window.
   GtkWidget* handle = window.GetHandle();
   GdkWindow* own = handle != nullptr ? gtk_widget_get_window(handle) : nullptr;
   if (own == nullptr || (gdk_window_get_state(own) & GDK_WINDOW_STATE_WITHDRAWN) != 0) return false;
