@@ -93,7 +93,7 @@ void ExpectEachCentred(bool bMaximised) {
                     std::to_string(ui::ToScreen(30)));
           ui::Shell("xdotool windowsize " + main + " " + std::to_string(ui::ToScreen(1100)) + " " +
                     std::to_string(ui::ToScreen(940)));
-          ui::RestingRect(main);
+          ui::RestingRect(driver, main);
           driver.Settle();
         }
         // The entry windows show the chosen entry's lines.
@@ -106,7 +106,7 @@ void ExpectEachCentred(bool bMaximised) {
           Open(driver, opened);
           std::vector<std::string> others;
           ASSERT_TRUE(ui::WaitFor([&] { return !(others = OthersThan(main)).empty(); }, 10s)) << "not opened";
-          ui::RestingRect(others.front());
+          ui::RestingRect(driver, others.front());
           ui::Screenshot(std::string("centred-") + (bMaximised ? "maximised-" : "restored-") + opened.shot);
           ui::ExpectFrameCentredOver(others.front(), main, opened.what);
           ui::Shell("xdotool windowactivate --sync " + others.front());
@@ -183,7 +183,7 @@ TEST(DialogPlaces, ADialogKeepsItsPlaceAndSizeBetweenThePressOnOkAndTheRelease) 
         std::vector<std::string> others;
         ASSERT_TRUE(ui::WaitFor([&] { return !(others = OthersThan(main)).empty(); }, 10s))
             << "row " << row << " opened no editor";
-        ui::RestingRect(others.front());
+        ui::RestingRect(driver, others.front());
         driver.Settle();
         if (driver.Query([&c] { return ui::EditorWindow(c.date) != nullptr; })) {
           PressAndReleaseOk(driver, others.front(), c);
@@ -238,14 +238,14 @@ TEST(DialogPlaces, AnEditorABooksCheckOpensAtStartComesOverTheMainWindowShownFir
     std::this_thread::sleep_for(300ms);
     ui::Keys("Return");
     std::string editor;
-    ui::RestingPlace("給油ﾛｸﾞの編集", editor);
+    ui::RestingPlace(driver, "給油ﾛｸﾞの編集", editor);
     ASSERT_FALSE(editor.empty());
     ui::Screenshot("check-at-start-editor");
     const std::vector<std::string> others = OthersThan(editor);
     ASSERT_EQ(others.size(), 1u) << "the main window is not shown under the editor, at "
                                  << ui::Text(ui::FrameOnScreen(editor));
     const std::string main = others.front();
-    ui::RestingRect(main);
+    ui::RestingRect(driver, main);
     EXPECT_TRUE(MainMaximised(driver));
     ui::ExpectFrameCentredOver(editor, main, "the check's editor");
     const std::vector<unsigned long> stacked = Stacking();

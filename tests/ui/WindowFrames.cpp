@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "ui/ProgramRun.h"
+
 namespace ui {
 
 namespace {
@@ -36,12 +38,15 @@ std::string WindowNamed(const std::string& name) {
   return {};
 }
 
-ScreenRect RestingPlace(const std::string& name, std::string& window) {
+ScreenRect RestingPlace(Driver& driver, const std::string& name, std::string& window) {
   EXPECT_TRUE(WaitFor([&] { return !(window = WindowNamed(name)).empty(); }, 10s)) << name << " did not open";
-  return window.empty() ? ScreenRect{} : RestingRect(window);
+  return window.empty() ? ScreenRect{} : RestingRect(driver, window);
 }
 
-ScreenRect RestingRect(const std::string& window) {
+ScreenRect RestingRect(Driver& driver, const std::string& window) {
+  // A program slowed by a busy machine may handle the map only after the window manager has placed the
+  // window by its own rule.
+  driver.Settle();
   ScreenRect rect = FrameOnScreen(window);
   for (int still = 0, tries = 0; still < 3 && tries < 40; ++tries) {
     std::this_thread::sleep_for(100ms);

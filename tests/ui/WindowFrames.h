@@ -8,14 +8,17 @@
 
 namespace ui {
 
+class Driver;
+
 /// The program's visible window of this name, "" when there is none.
 std::string WindowNamed(const std::string& name);
 /// Waits for a window of this name (set into `window`, "" when none came), and for it to come to rest:
 /// the window manager's move and the program's own come within a few tenths of a second of the map.
 /// Returns its place.
-ScreenRect RestingPlace(const std::string& name, std::string& window);
-/// Waits until the window has stayed put and kept its size for a few tenths of a second.
-ScreenRect RestingRect(const std::string& window);
+ScreenRect RestingPlace(Driver& driver, const std::string& name, std::string& window);
+/// Waits until the program has handled what it was told of the window (its map among it), and the window
+/// has stayed put and kept its size for a few tenths of a second.
+ScreenRect RestingRect(Driver& driver, const std::string& window);
 
 /// The window's client area on the screen as the X server tells it.
 ScreenRect ClientOnScreen(const std::string& window);

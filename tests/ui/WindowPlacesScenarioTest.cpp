@@ -166,7 +166,7 @@ TEST(WindowPlaces, TotalsWindowsOpenCentredOverTheMainWindowTheFirstTimeInARun) 
     for (const auto& w : windows) {
       ui::Keys(w.keys);
       std::string window;
-      ui::RestingPlace(w.name, window);
+      ui::RestingPlace(driver, w.name, window);
       ui::Screenshot(std::string("place-") + w.name);
       ui::ExpectFrameCentredOver(window, main, w.name);
       ui::Keys("Escape");
@@ -188,13 +188,13 @@ TEST(WindowPlaces, TheHomePageLogListStaysWhereItWasWithItsEntryThroughTheHomePa
     driver.Settle();
     ui::Keys("alt+v w");
     std::string window;
-    const ui::ScreenRect opened = ui::RestingPlace("マイウェブログリスト", window);
+    const ui::ScreenRect opened = ui::RestingPlace(driver, "マイウェブログリスト", window);
     ui::Screenshot("place-myweb-log-before");
     ui::ExpectFrameCentredOver(window, ui::WindowNamed("Tavimor - sample"), "マイウェブログリスト");
     // The user moves it off the centre, through the window manager.
     ui::Shell("xdotool windowmove " + window + " " + std::to_string(main.x + 40) + " " +
               std::to_string(main.y + 120));
-    const ui::ScreenRect before = ui::RestingPlace("マイウェブログリスト", window);
+    const ui::ScreenRect before = ui::RestingPlace(driver, "マイウェブログリスト", window);
     ASSERT_GT(std::abs(before.x - opened.x), 20) << "the window manager did not move it";
     for (int round = 1; round <= 2; ++round) {
       SCOPED_TRACE("after the settings, time " + std::to_string(round));
@@ -212,7 +212,7 @@ TEST(WindowPlaces, TheHomePageLogListStaysWhereItWasWithItsEntryThroughTheHomePa
       EXPECT_EQ(ui::MainTool(driver, ID_VIEW_MYWEBLOG).pressed,
                 !ui::WindowNamed("マイウェブログリスト").empty())
           << "the button does not show whether the window is open";
-      const ui::ScreenRect after = ui::RestingPlace("マイウェブログリスト", window);
+      const ui::ScreenRect after = ui::RestingPlace(driver, "マイウェブログリスト", window);
       ui::Screenshot("place-myweb-log-after-" + std::to_string(round));
       EXPECT_LE(std::abs(after.x - before.x), 2) << "it is at " << after.x << "," << after.y;
       EXPECT_LE(std::abs(after.y - before.y), 2) << "it is at " << after.x << "," << after.y;
