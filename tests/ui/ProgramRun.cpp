@@ -91,6 +91,7 @@ struct RunState {
   std::vector<std::string> problemsAtEnd{};  ///< what it had logged when it ended
   std::atomic<bool> endAllowed = false;
   std::atomic<bool> ended = false;
+  bool bFromStart = false;  ///< the steps start before the program's start-up
 };
 
 RunState* g_run = nullptr;
@@ -135,8 +136,9 @@ class ScenarioApp : public CTavimorApp {
       m_run.log = log;
     }
     delete wxLog::SetActiveTarget(log);
+    if (m_run.bFromStart) std::thread([run = &m_run] { RunSteps(*run); }).detach();
     if (!CTavimorApp::OnInit()) return false;
-    std::thread([run = &m_run] { RunSteps(*run); }).detach();
+    if (!m_run.bFromStart) std::thread([run = &m_run] { RunSteps(*run); }).detach();
     return true;
   }
 
@@ -233,9 +235,24 @@ bool Driver::WaitForNoOtherWindow(std::chrono::milliseconds limit) {
   return false;
 }
 
-void RunProgram(const std::string& home, const std::vector<std::string>& args,
-                const std::function<void(Driver&)>& steps, std::chrono::seconds limit,
-                const std::vector<std::string>& environment) {
+std::vector<std::string> RunEnvironment(const std::string& home) {
+  std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home + "config",
+                                  "XDG_DATA_HOME=" + home + "data",
+                                  "XDG_RUNTIME_DIR=" + home + "run",
+                                  "NO_AT_BRIDGE=1",
+                                  "GTK_A11Y=none",
+                                  "GSETTINGS_BACKEND=memory",
+                                  "LC_ALL=C.UTF-8"};
+  for (const char* name : {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
+    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+  return env;
+}
+
+namespace {
+
+void Run(const std::string& home, const std::vector<std::string>& args,
+         const std::function<void(Driver&)>& steps, std::chrono::seconds limit,
+         const std::vector<std::string>& environment, bool bFromStart) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   std::fflush(nullptr);
@@ -260,6 +277,7 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
     argv.push_back(nullptr);
     int argc = static_cast<int>(argvText.size());
     g_run = new RunState{steps, Driver(home), fds[1]};
+    g_run->bFromStart = bFromStart;
     wxApp::SetInstance(new ScenarioApp(*g_run));
     wxEntry(argc, argv.data());
     g_run->ended = true;
@@ -307,17 +325,17 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
   std::filesystem::remove_all(home);
 }
 
-std::vector<std::string> RunEnvironment(const std::string& home) {
-  std::vector<std::string> env = {"XDG_CONFIG_HOME=" + home + "config",
-                                  "XDG_DATA_HOME=" + home + "data",
-                                  "XDG_RUNTIME_DIR=" + home + "run",
-                                  "NO_AT_BRIDGE=1",
-                                  "GTK_A11Y=none",
-                                  "GSETTINGS_BACKEND=memory",
-                                  "LC_ALL=C.UTF-8"};
-  for (const char* name : {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
-    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-  return env;
+}  // namespace
+
+void RunProgram(const std::string& home, const std::vector<std::string>& args,
+                const std::function<void(Driver&)>& steps, std::chrono::seconds limit,
+                const std::vector<std::string>& environment) {
+  Run(home, args, steps, limit, environment, false);
+}
+
+void RunProgramFromStart(const std::string& home, const std::vector<std::string>& args,
+                         const std::function<void(Driver&)>& steps, std::chrono::seconds limit) {
+  Run(home, args, steps, limit, {}, true);
 }
 
 std::string MakeRunHome() {

@@ -80,6 +80,12 @@ void RunProgram(const std::string& home, const std::vector<std::string>& args,
 /// and the settings that keep a bare desktop's services out.
 std::vector<std::string> RunEnvironment(const std::string& home);
 
+/// RunProgram with the steps started before the program's start-up, to meet what it shows while it
+/// starts: their queries are answered once it runs an event loop, a modal dialog's at start too.
+void RunProgramFromStart(const std::string& home, const std::vector<std::string>& args,
+                         const std::function<void(Driver&)>& steps,
+                         std::chrono::seconds limit = std::chrono::seconds(100));
+
 /// A fresh run folder under /tmp with the sample book copied in as sample.car and other.car.
 std::string MakeRunHome();
 

@@ -9,6 +9,7 @@
 #include "dialogs/gui/CEditTeikiMoneyPPage.h"
 #include "dialogs/gui/CEditTeikiOilPPage.h"
 #include "dialogs/gui/CEditTeikiPPage.h"
+#include "dialogs/gui/WindowPlace.h"
 
 CEditTeikiPSheet::CEditTeikiPSheet(wxWindow* parent, CEditTeikiPSheetModel& model,
                                    SpotDialogRunner runSpotDialog)
@@ -25,6 +26,11 @@ CEditTeikiPSheet::CEditTeikiPSheet(wxWindow* parent, CEditTeikiPSheetModel& mode
   if (wxWindow* cancel = FindWindow(wxID_CANCEL)) cancel->SetLabel(wxString::FromUTF8("ｷｬﾝｾﾙ"));
   Bind(wxEVT_WIZARD_PAGE_CHANGING, &CEditTeikiPSheet::OnPageChanging, this);
   Bind(wxEVT_WIZARD_PAGE_CHANGED, &CEditTeikiPSheet::OnPageChanged, this);
+  // wx lays the wizard out and centres it on the screen as it runs: over the main window once it has.
+  Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+    event.Skip();
+    CentreOverOwner(*this);
+  });
 }
 
 bool CEditTeikiPSheet::Run() {

@@ -5,6 +5,11 @@
 #include <wx/mdi.h>
 #include <wx/sizer.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "widgets/gui/gtk/GtkWindowParts.h"
 
@@ -20,18 +25,56 @@ wxWindow* OwnerOnScreen(wxTopLevelWindow& window) {
   return owner != &window ? owner : nullptr;
 }
 
+std::function<void()>& MainWindowShow() {
+  static std::function<void()> show;
+  return show;
+}
+
+/// Where a window is on the screen with its frame: as the window manager has framed it, or as wx takes it
+/// before it is mapped.
+wxRect FrameOf(const wxTopLevelWindow& window) {
+  wxRect rect;
+  if (!gtk_parts::FramedRect(window, rect)) rect = window.GetScreenRect();
+  return rect;
+}
+
+wxTopLevelWindow* TopLevelOwner(wxTopLevelWindow& window) {
+  return dynamic_cast<wxTopLevelWindow*>(OwnerOnScreen(window));
+}
+
+/// Puts the window's frame centred over its owner's frame (or the screen's work area), as far as the two
+/// are known now, its title within the work area: an owner partly off the screen leaves it reachable.
+void PlaceCentred(wxTopLevelWindow& window) {
+  wxTopLevelWindow* owner = TopLevelOwner(window);
+  const wxRect area = wxDisplay(owner != nullptr ? owner : &window).GetClientArea();
+  const wxRect over = owner != nullptr ? FrameOf(*owner) : area;
+  const wxSize size = FrameOf(window).GetSize();
+  const int x = over.GetLeft() + (over.GetWidth() - size.x) / 2;
+  const int y = over.GetTop() + (over.GetHeight() - size.y) / 2;
+  gtk_parts::MoveFrameTo(window,
+                         wxPoint(std::max(area.GetLeft(), std::min(x, area.GetRight() + 1 - size.x)),
+                                 std::max(area.GetTop(), std::min(y, area.GetBottom() + 1 - size.y))));
+}
+
 }  // namespace
 
+void ShowMainWindowFirstWith(std::function<void()> show) { MainWindowShow() = std::move(show); }
+
 void CentreOverOwner(wxTopLevelWindow& window) {
-  if (wxWindow* owner = OwnerOnScreen(window)) {
-    const wxRect over = owner->GetScreenRect();
-    const wxSize size = window.GetSize();
-    window.Move(over.GetLeft() + (over.GetWidth() - size.x) / 2,
-                over.GetTop() + (over.GetHeight() - size.y) / 2);
-  } else {
-    window.CentreOnScreen();
-  }
-  KeepPlaceWhenMapped(window);
+  wxWindow* main = wxTheApp->GetTopWindow();
+  if (main != nullptr && main != &window && !main->IsShown() && MainWindowShow()) MainWindowShow()();
+  PlaceCentred(window);
+  // Neither the window's frame nor that of a main window being shown is known before it is mapped, and
+  // the window manager places the window by its own rule as it maps it: centred again then.
+  gtk_parts::WhenNextMapped(window, [](wxTopLevelWindow& mapped) {
+    PlaceCentred(mapped);
+    // A main window shown just before may be mapped after the window: centred again once it is.
+    wxRect framed;
+    if (wxTopLevelWindow* owner = TopLevelOwner(mapped); owner && !gtk_parts::FramedRect(*owner, framed))
+      gtk_parts::AfterFirstMap(*owner, [window = wxWeakRef<wxTopLevelWindow>(&mapped)](wxWindow&) {
+        if (window.get() != nullptr) PlaceCentred(*window.get());
+      });
+  });
 }
 
 void KeepPlaceWhenMapped(wxTopLevelWindow& window) { gtk_parts::PutPlaceBackWhenMapped(window); }

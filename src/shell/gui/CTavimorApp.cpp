@@ -16,6 +16,7 @@
 
 #include "dialogs/gui/ReadOnlyTextXmlHandler.h"
 #include "dialogs/gui/TextRoomXmlHandler.h"
+#include "dialogs/gui/WindowPlace.h"
 #include "document/CTavimorDoc.h"
 #include "platform/Files.h"
 #include "platform/Profile.h"
@@ -28,6 +29,7 @@
 #include "shell/DesktopIntegration.h"
 #include "shell/IpcCommands.h"
 #include "shell/RecentFiles.h"
+#include "shell/gui/BookReads.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/CTavimorView.h"
@@ -144,6 +146,8 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   // The program's defaults and the books it opens are read as one action: a fault they meet (a data
   // folder that cannot be made) is told once at start.
   const platform::MessageScope startUp;
+  // An editor that a book's check opens while the books are read comes over the main window, shown first.
+  ShowMainWindowFirstWith([this] { m_mainFrame->ShowWithState(ReadWindowPlacement().showCmd); });
   OpenStartingBooks(request);
   ShowAndListen();
   return true;
@@ -226,7 +230,8 @@ void CTavimorApp::OpenStartingBooks(const CommandLineRequest& request) {
 }
 
 void CTavimorApp::ShowAndListen() {
-  m_mainFrame->ShowWithState(ReadWindowPlacement().showCmd);
+  ShowMainWindowFirstWith(nullptr);
+  if (!m_mainFrame->IsShown()) m_mainFrame->ShowWithState(ReadWindowPlacement().showCmd);
   UpdateMainCaption();
   if (!m_dialogCounter)
     m_dialogCounter =
@@ -286,45 +291,6 @@ void CTavimorApp::MainFrameClosed() {
   m_listTemplate = m_graphTemplate = nullptr;
   m_forwardedOpens.Drop();
 }
-
-namespace {
-
-// The book is read before its window is made: a book that is refused leaves no empty tab behind its
-// message. What follows is wx's own wxDocTemplate::InitDocument, with the read moved ahead of OnCreate
-// (wx 3.2.2): a copy of wx's private steps, used only where the row paint's version gate passed.
-TavimorDocument* ReadBeforeWindow(wxDocTemplate& listTemplate, wxDocManager& manager, const wxString& path) {
-  auto* doc = wxDynamicCast(listTemplate.GetDocClassInfo()->CreateObject(), TavimorDocument);
-  if (!doc) return nullptr;
-  doc->SetFilename(path);
-  doc->SetDocumentTemplate(&listTemplate);
-  manager.AddDocument(doc);
-  doc->SetCommandProcessor(doc->OnCreateCommandProcessor());
-  // Without a window, DeleteAllViews deletes the book itself.
-  if (!doc->OnOpenDocument(path)) {
-    doc->DeleteAllViews();  // the book's own message has been shown
-    return nullptr;
-  }
-  if (!doc->OnCreate(path, wxDOC_SILENT)) {
-    doc->DeleteAllViews();
-    return nullptr;
-  }
-  return doc;
-}
-
-// wx's own steps, as wxDocManager::CreateDocument takes them: the window is made and the book read into
-// it; a refused book's window shows behind its message, then goes with the book.
-TavimorDocument* ReadIntoWindow(wxDocTemplate& listTemplate, const wxString& path) {
-  wxDocument* made = listTemplate.CreateDocument(path, wxDOC_SILENT);
-  if (!made) return nullptr;
-  auto* doc = wxDynamicCast(made, TavimorDocument);
-  if (!doc || !doc->OnOpenDocument(path)) {
-    made->DeleteAllViews();
-    return nullptr;
-  }
-  return doc;
-}
-
-}  // namespace
 
 bool CTavimorApp::OpenRecordBook(const std::string& path) {
   if (m_bEnding || !m_listTemplate) return false;

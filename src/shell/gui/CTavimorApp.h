@@ -122,7 +122,8 @@ class CTavimorApp : public wxApp {
   void WriteDesktopFiles();
   /// The books named on the command line, or else the recent files when the options ask for them.
   void OpenStartingBooks(const CommandLineRequest& request);
-  /// Shows the main window and starts taking second starts' requests.
+  /// Shows the main window (unless an editor opened while the books were read has) and starts taking
+  /// second starts' requests.
   void ShowAndListen();
 
   std::unique_ptr<wxLocale> m_locale;

@@ -8,25 +8,11 @@
 #include "document/CTavimorDoc.h"
 #include "document/CToolSyuukeiNenpiDlgModel.h"
 #include "document/gui/CToolSyuukeiNenpiDlg.h"
-#include "shell/gui/CMainFrame.h"
 #include "shell/gui/CMoneyLogViewDlg.h"
 #include "shell/gui/CShibarakuOmachikudasaiDlg.h"
-#include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorView.h"
 #include "shell/gui/MyWebLogWindow.h"
 #include "shell/gui/TavimorDocument.h"
-#include "widgets/gui/gtk/GtkWindowParts.h"
-
-namespace {
-
-/// Centres a window of the given size over the main window, and gives it that size.
-void CentreOverMainWindow(wxWindow& window, wxSize size) {
-  const wxRect over = CTavimorApp::Get().MainFrame()->GetScreenRect();
-  window.SetSize(over.GetLeft() + (over.GetWidth() - size.x) / 2,
-                 over.GetTop() + (over.GetHeight() - size.y) / 2, size.x, size.y);
-}
-
-}  // namespace
 
 std::vector<std::unique_ptr<EntryToolWindow>> MakeEntryToolWindows() {
   std::vector<std::unique_ptr<EntryToolWindow>> windows;
@@ -98,15 +84,8 @@ void ListToolWindowSet::ShowSyuukeiNenpiDlg() {
     // Opened with the document's method, so that the totals are read once.
     m_nenpiModel->m_bNenpiSyuukeiSyousai = doc.m_bNenpiSyuukeiSyousai == 1 ? 1 : 0;
     m_nenpiDlg = new CToolSyuukeiNenpiDlg(parent, &m_view, *m_nenpiModel, doc.GetSyuukeiFileTitle());
-    // Centred over the main window, as the other tool windows: its parent, the list window's frame, is a
-    // page of the main window that passes for a window of its own at the screen's top-left corner. The
-    // place is asked for before the window is shown, where a window manager takes it as the program's
-    // own, and again once the window manager has mapped the window: one that places a window by its own
-    // rule as it maps it would otherwise overrule a move asked for any earlier.
-    const wxSize size = m_nenpiDlg->GetSize();
-    CentreOverMainWindow(*m_nenpiDlg, size);
+    // Centred over the main window as it was made, as the other tool windows.
     m_nenpiDlg->Show();
-    gtk_parts::AfterFirstMap(*m_nenpiDlg, [size](wxWindow& window) { CentreOverMainWindow(window, size); });
     return;
   }
   m_nenpiDlg->ResetSyuukeiHouhou(doc.m_bNenpiSyuukeiSyousai == 1 ? 1 : 0);

@@ -14,7 +14,7 @@ namespace {
 
 struct WantedPlace {
   wxWeakRef<wxTopLevelWindow> window;
-  wxPoint place;
+  std::function<void(wxTopLevelWindow&)> act;
   bool bMapped = false;
 };
 
@@ -110,33 +110,61 @@ void AskPlaceBeforeMapped(wxTopLevelWindow& window, const wxPoint& place) {
   gtk_window_move(GTK_WINDOW(widget), place.x, place.y);
 }
 
-void PutPlaceBackWhenMapped(wxTopLevelWindow& window) {
+void WhenNextMapped(wxTopLevelWindow& window, std::function<void(wxTopLevelWindow&)> act) {
   // wx's idea of the place is not kept through the first show of a kind of window in a run: it learns
   // the window manager's frame then, and the window manager's own configure comes before "map-event"
-  // (wx 3.2.2, GTK 3.24, openbox). The place is put back through GTK itself, as wx takes the window for
-  // being where it asked and would do nothing.
+  // (wx 3.2.2, GTK 3.24, openbox). What is done then is done out of GTK's event, after that configure.
   GtkWidget* handle = window.GetHandle();
   if (handle == nullptr) return;
   if (auto* kept = static_cast<WantedPlace*>(g_object_get_data(G_OBJECT(handle), kWantedPlaceKey))) {
-    kept->place = window.GetPosition();
+    kept->act = std::move(act);
     kept->bMapped = false;
     return;
   }
-  auto* wanted = new WantedPlace{&window, window.GetPosition()};
+  auto* wanted = new WantedPlace{&window, std::move(act)};
   g_object_set_data(G_OBJECT(handle), kWantedPlaceKey, wanted);  // freed with the handler
   auto mapped = +[](GtkWidget*, GdkEvent*, gpointer data) -> gboolean {
     auto* w = static_cast<WantedPlace*>(data);
-    if (w->bMapped || w->window.get() == nullptr) return FALSE;
+    if (w->bMapped || w->window.get() == nullptr || !w->act) return FALSE;
     w->bMapped = true;
-    // Out of GTK's event: the window manager's configure of the window comes first.
-    w->window->CallAfter([window = w->window, place = w->place] {
-      if (window.get() != nullptr) gtk_window_move(GTK_WINDOW(window->GetHandle()), place.x, place.y);
+    w->window->CallAfter([window = w->window, act = w->act] {
+      if (window.get() != nullptr) act(*window.get());
     });
     return FALSE;
   };
   g_signal_connect_data(
       handle, "map-event", G_CALLBACK(mapped), wanted,
       [](gpointer data, GClosure*) { delete static_cast<WantedPlace*>(data); }, GConnectFlags(0));
+}
+
+void PutPlaceBackWhenMapped(wxTopLevelWindow& window) {
+  // Put back through GTK itself, as wx takes the window for being where it asked and would do nothing.
+  WhenNextMapped(window, [place = window.GetPosition()](wxTopLevelWindow& w) {
+    gtk_window_move(GTK_WINDOW(w.GetHandle()), place.x, place.y);
+  });
+}
+
+bool FramedRect(const wxTopLevelWindow& window, wxRect& rect) {
+  // Read from the X server each time: the window manager's frame around the window (_NET_FRAME_EXTENTS)
+  // and the window's place now. wx counts no title over a maximised window, and a new window's size
+  // without its frame until the window manager has framed one of its kind (wx 3.2.2, GTK 3.24). GTK
+  // counts a window mapped once it has asked for the map; GDK learns the X server's map, which comes
+  // once the window manager has framed the window.
+  GtkWidget* handle = window.GetHandle();
+  GdkWindow* own = handle != nullptr ? gtk_widget_get_window(handle) : nullptr;
+  if (own == nullptr || (gdk_window_get_state(own) & GDK_WINDOW_STATE_WITHDRAWN) != 0) return false;
+  GdkRectangle framed{};
+  gdk_window_get_frame_extents(own, &framed);
+  rect = wxRect(framed.x, framed.y, framed.width, framed.height);
+  return true;
+}
+
+void MoveFrameTo(wxTopLevelWindow& window, const wxPoint& corner) {
+  // GTK's windows have the north-west gravity: the window manager puts the corner of its frame, title
+  // included, at the place asked for (ICCCM). Through GTK itself, as wx takes the window for being
+  // where it last asked and may do nothing.
+  window.Move(corner);
+  if (GtkWidget* handle = window.GetHandle()) gtk_window_move(GTK_WINDOW(handle), corner.x, corner.y);
 }
 
 void AfterFirstMap(wxTopLevelWindow& window, std::function<void(wxWindow&)> act) {

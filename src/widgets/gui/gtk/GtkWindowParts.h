@@ -8,6 +8,7 @@
 
 class wxColour;
 class wxPoint;
+class wxRect;
 class wxSize;
 class wxTopLevelWindow;
 class wxWindow;
@@ -37,9 +38,20 @@ void AllocateBeforeRealised(wxWindow& window, const wxSize& size);
 /// at the default position for one at (0, 0)); does nothing once the window is mapped.
 void AskPlaceBeforeMapped(wxTopLevelWindow& window, const wxPoint& place);
 
+/// Runs `act` on the window soon after the window manager next maps it; called again before that, for
+/// this or PutPlaceBackWhenMapped, the later act counts.
+void WhenNextMapped(wxTopLevelWindow& window, std::function<void(wxTopLevelWindow&)> act);
+
 /// Puts the window back where it is now once the window manager has mapped it; called again before it
 /// is mapped, the later place counts.
 void PutPlaceBackWhenMapped(wxTopLevelWindow& window);
+
+/// The window's rectangle on the screen with the frame the window manager has put around it (title and
+/// edges), as the X server has it now; false, changing nothing, for a window not mapped.
+bool FramedRect(const wxTopLevelWindow& window, wxRect& rect);
+
+/// Asks for the window's frame (title and edges included) to have its top-left corner there.
+void MoveFrameTo(wxTopLevelWindow& window, const wxPoint& corner);
 
 /// Runs `act` on a top-level window once, soon after the window manager has first mapped it (not
 /// if the window is gone by then).
