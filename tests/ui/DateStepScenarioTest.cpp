@@ -1,0 +1,191 @@
+// A good date typed and confirmed at once (OK clicked, Return, the wizard's 次へ): where the date's step
+// changes what the editor shows (the sample's 洗車 of 2024/6/15 brings its title and reading), OK stops
+// with the new values shown and the focus on the date, and the next OK stores what is shown. The step
+// used to run inside OK, where the user never saw it, and the entry was stored with values the user had
+// not seen (a reading typed replaced by the event's). Where the step changes nothing shown, OK goes on.
+#include <gtest/gtest.h>
+#include <wx/combo.h>
+#include <wx/docview.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "document/CTavimorDoc.h"
+#include "records/CLog.h"
+#include "shell/gui/CTavimorApp.h"
+#include "shell/gui/TavimorDocument.h"
+#include "ui/DateFieldTools.h"
+#include "ui/DesktopScale.h"
+#include "ui/ProgramRun.h"
+#include "ui/ScreenTools.h"
+#include "ui/WindowProbes.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ui::ComboOf;
+using ui::Driver;
+using ui::EditorWindow;
+using ui::Field;
+using ui::MessagesShown;
+
+// The book's entries: date, title, reading; and whether it was changed.
+std::vector<std::string> Book(Driver& driver) {
+  return driver.Query([] {
+    std::vector<std::string> held;
+    auto* doc = dynamic_cast<TavimorDocument*>(CTavimorApp::Get().DocManager()->GetCurrentDocument());
+    if (!doc) return held;
+    held.push_back(doc->Doc().IsModified() ? "modified" : "unchanged");
+    for (const auto& log : doc->Doc().m_LogList)
+      held.push_back(log->m_dtEventDate.Format("%Y/%m/%d") + " " + std::string(log->m_strEventTitle) + " " +
+                     std::to_string(log->GetOdometer()));
+    return held;
+  });
+}
+
+std::string TextOf(Driver& driver, const char* date, const char* name) {
+  return driver.Query([&] {
+    auto* entry = dynamic_cast<wxTextEntry*>(Field(date, name));
+    return entry ? entry->GetValue().utf8_string() : std::string("(none)");
+  });
+}
+
+void TypeInto(Driver& driver, const char* date, const char* name, const std::string& text) {
+  ASSERT_TRUE(driver.Query([&] {
+    wxWindow* field = Field(date, name);
+    auto* entry = dynamic_cast<wxTextEntry*>(field);
+    if (!entry) return false;
+    field->SetFocus();
+    entry->SelectAll();
+    return true;
+  }));
+  driver.Settle();
+  ui::Type(text);
+  driver.Settle();
+}
+
+bool DateFocused(Driver& driver, const char* date) {
+  return driver.Query([&] {
+    wxComboCtrl* combo = ComboOf(Field(date, date));
+    return combo && wxWindow::FindFocus() == combo->GetTextCtrl();
+  });
+}
+
+bool DateShown(Driver& driver, const char* date) {
+  return driver.Query([&] {
+    wxWindow* field = Field(date, date);
+    return field && field->IsShownOnScreen();
+  });
+}
+
+void Confirm(Driver& driver, const char* date, bool byReturn, int button) {
+  if (byReturn) {
+    ui::Keys("Return");
+  } else {
+    const ui::ScreenRect rect = driver.Query([&] {
+      wxWindow* dialog = EditorWindow(date);
+      wxWindow* found = dialog ? dialog->FindWindow(button) : nullptr;
+      return found ? ui::ScreenRectOf(*found) : ui::ScreenRect();
+    });
+    ASSERT_FALSE(rect.Empty());
+    ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2);
+  }
+  driver.Settle();
+  std::this_thread::sleep_for(300ms);
+  driver.Settle();
+}
+
+struct Row {
+  const char* name;
+  const char* date;
+  const char* keys;  ///< opens a new entry's editor, or nullptr: the existing entry of that date
+  const char* existing;
+  std::vector<std::pair<const char*, const char*>> typed;  ///< fields typed before the date
+  const char* typedDate;
+  std::vector<std::pair<const char*, const char*>> shown;  ///< what the editor shows after the first OK
+  int button;
+};
+
+// Opens the entry of the list whose editor shows that date.
+void OpenExisting(Driver& driver, const char* date, const std::string& day) {
+  const ui::ScreenRect list = ui::LogListRect(driver);
+  ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
+  ui::Keys("Home");
+  driver.Settle();
+  for (long row = 0; row < 40; ++row) {
+    const ui::ScreenRect rect = ui::LogList(driver, row).row;
+    ASSERT_FALSE(rect.Empty()) << "no entry of " << day;
+    ui::DoubleClick(rect.x + ui::ToScreen(40), rect.y + rect.height / 2);
+    ASSERT_FALSE(driver.WaitForOtherWindow().empty());
+    driver.Settle();
+    const std::string held = driver.Query([&] {
+      auto* combo = ComboOf(Field(date, date));
+      return combo ? combo->GetValue().utf8_string() : std::string();
+    });
+    if (held == day) return;
+    ui::Keys("Escape");
+    ASSERT_TRUE(driver.WaitForNoOtherWindow());
+  }
+  FAIL() << "no entry of " << day;
+}
+
+void RunRow(const Row& row, bool byReturn) {
+  ui::RunOnSample(
+      [&](Driver& driver) {
+        SCOPED_TRACE(std::string(row.name) + (byReturn ? ", Return" : ", OK clicked"));
+        const std::vector<std::string> book = Book(driver);
+        if (row.keys)
+          ui::Keys(row.keys);
+        else
+          OpenExisting(driver, row.date, row.existing);
+        ASSERT_TRUE(ui::WaitFor(
+            [&] { return driver.Query([&] { return EditorWindow(row.date) != nullptr; }); }, 10s));
+        driver.Settle();
+        for (const auto& [name, text] : row.typed) TypeInto(driver, row.date, name, text);
+        ui::TypeDate(driver, row.date, row.typedDate);
+        Confirm(driver, row.date, byReturn, row.button);
+        EXPECT_EQ(driver.Query([] { return MessagesShown(); }), std::vector<std::string>());
+        ASSERT_TRUE(DateShown(driver, row.date)) << "OK went on with values the user had not seen";
+        for (const auto& [name, text] : row.shown) EXPECT_EQ(TextOf(driver, row.date, name), text) << name;
+        EXPECT_TRUE(DateFocused(driver, row.date));
+        EXPECT_EQ(Book(driver), book) << "stored at the first OK";
+        ui::Screenshot(std::string("date-step-") + row.name);
+        // The next OK takes what is shown.
+        Confirm(driver, row.date, byReturn, row.button);
+        EXPECT_EQ(driver.Query([] { return MessagesShown(); }), std::vector<std::string>());
+        EXPECT_FALSE(DateShown(driver, row.date)) << "the second OK did not go on";
+        for (int window = 0; window < 3 && !driver.OtherWindow().empty(); ++window) {
+          const std::string shownWindow = driver.OtherWindow();
+          ui::Keys("Escape");
+          ui::WaitFor([&] { return driver.OtherWindow() != shownWindow; }, 5s);
+        }
+        ASSERT_TRUE(driver.WaitForNoOtherWindow());
+      },
+      120s);
+}
+
+// A new refuelling: 10 L and 11900 km typed, then the day of the sample's 洗車, whose reading the step
+// puts over the one typed.
+const Row kNewRefuelling{"給油 new",
+                         "1328",
+                         "alt+e k",
+                         nullptr,
+                         {{"1338", "10"}, {"1329", "11900"}},
+                         "2024/6/15",
+                         {{"1329", "11850"}, {"1327", "洗車"}},
+                         wxID_OK};
+
+TEST(DateSteps, NewRefuellingByClick) { RunRow(kNewRefuelling, false); }
+TEST(DateSteps, NewRefuellingByReturn) { RunRow(kNewRefuelling, true); }
+
+// The refuelling of 2024/06/14 at 11833 km moved a day earlier: the step puts the reading of the event
+// before it.
+const Row kExistingRefuelling{"給油 existing",     "1328", nullptr, "2024/06/14", {}, "2024/6/13",
+                              {{"1329", "11734"}}, wxID_OK};
+
+TEST(DateSteps, ExistingRefuellingByClick) { RunRow(kExistingRefuelling, false); }
+TEST(DateSteps, ExistingRefuellingByReturn) { RunRow(kExistingRefuelling, true); }
+
+}  // namespace
