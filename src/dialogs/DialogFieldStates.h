@@ -49,6 +49,10 @@ class DialogFieldStates {
   /// entry of the user's.
   void CalendarShown(Field field, bool shown);
 
+  /// A mouse button is being pressed on a button of the dialog: a field left now is left for it.
+  void PressingButton(bool pressing) { m_pressingButton = pressing; }
+  bool PressingButton() const { return m_pressingButton; }
+
   /// The refusal's message is about to show: the focus it takes is no leave of the user's, and the
   /// other fields' checks wait until the field is judged again.
   void Telling(Field field);
@@ -88,4 +92,5 @@ class DialogFieldStates {
   std::map<Field, int> m_tickets;  ///< the last ticket of each field
   Field m_pending = nullptr;
   Field m_held = nullptr;
+  bool m_pressingButton = false;
 };

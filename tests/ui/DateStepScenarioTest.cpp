@@ -5,11 +5,15 @@
 // not seen (a reading typed replaced by the event's). Where the step changes nothing shown, OK goes on.
 #include <gtest/gtest.h>
 #include <wx/combo.h>
+#include <wx/datectrl.h>
 #include <wx/docview.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "document/CTavimorDoc.h"
@@ -66,10 +70,14 @@ void TypeInto(Driver& driver, const char* date, const char* name, const std::str
   driver.Settle();
 }
 
-bool DateFocused(Driver& driver, const char* date) {
+// Where the focus is: "date" for the date field's text, else the focused window's name.
+std::string FocusIn(Driver& driver, const char* date) {
   return driver.Query([&] {
     wxComboCtrl* combo = ComboOf(Field(date, date));
-    return combo && wxWindow::FindFocus() == combo->GetTextCtrl();
+    wxWindow* focus = wxWindow::FindFocus();
+    if (combo && (focus == combo->GetTextCtrl() || focus == Field(date, date))) return std::string("date");
+    return focus ? (focus->GetName() + wxS(" ") + focus->GetClassInfo()->GetClassName()).utf8_string()
+                 : std::string("(none)");
   });
 }
 
@@ -100,29 +108,33 @@ void Confirm(Driver& driver, const char* date, bool byReturn, int button) {
 struct Row {
   const char* name;
   const char* date;
-  const char* keys;  ///< opens a new entry's editor, or nullptr: the existing entry of that date
-  const char* existing;
+  std::function<void(Driver&)> open;
   std::vector<std::pair<const char*, const char*>> typed;  ///< fields typed before the date
   const char* typedDate;
-  std::vector<std::pair<const char*, const char*>> shown;  ///< what the editor shows after the first OK
+  /// What the editor shows after the first OK; none: the step changes nothing shown, OK goes on.
+  std::vector<std::pair<const char*, const char*>> shown;
   int button;
+  /// The next OK stores the entry (the book's new entry), or "": the editor is left with Esc.
+  const char* stored = "";
 };
 
 // Opens the entry of the list whose editor shows that date.
 void OpenExisting(Driver& driver, const char* date, const std::string& day) {
+  SCOPED_TRACE(day);
   const ui::ScreenRect list = ui::LogListRect(driver);
   ui::Click(list.x + ui::ToScreen(60), list.y + ui::ToScreen(40));
   ui::Keys("Home");
   driver.Settle();
-  for (long row = 0; row < 40; ++row) {
-    const ui::ScreenRect rect = ui::LogList(driver, row).row;
-    ASSERT_FALSE(rect.Empty()) << "no entry of " << day;
-    ui::DoubleClick(rect.x + ui::ToScreen(40), rect.y + rect.height / 2);
-    ASSERT_FALSE(driver.WaitForOtherWindow().empty());
+  // Each entry in turn, opened with Return and left with Esc.
+  for (long row = 0; row < 60; ++row) {
+    if (row > 0) ui::Keys("Down");
+    driver.Settle();
+    ui::Keys("Return");
+    ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "row " << row << " opened nothing";
     driver.Settle();
     const std::string held = driver.Query([&] {
-      auto* combo = ComboOf(Field(date, date));
-      return combo ? combo->GetValue().utf8_string() : std::string();
+      auto* picker = dynamic_cast<wxDatePickerCtrl*>(Field(date, date));
+      return picker ? picker->GetValue().FormatISODate().utf8_string() : std::string();
     });
     if (held == day) return;
     ui::Keys("Escape");
@@ -136,10 +148,7 @@ void RunRow(const Row& row, bool byReturn) {
       [&](Driver& driver) {
         SCOPED_TRACE(std::string(row.name) + (byReturn ? ", Return" : ", OK clicked"));
         const std::vector<std::string> book = Book(driver);
-        if (row.keys)
-          ui::Keys(row.keys);
-        else
-          OpenExisting(driver, row.date, row.existing);
+        row.open(driver);
         ASSERT_TRUE(ui::WaitFor(
             [&] { return driver.Query([&] { return EditorWindow(row.date) != nullptr; }); }, 10s));
         driver.Settle();
@@ -147,45 +156,102 @@ void RunRow(const Row& row, bool byReturn) {
         ui::TypeDate(driver, row.date, row.typedDate);
         Confirm(driver, row.date, byReturn, row.button);
         EXPECT_EQ(driver.Query([] { return MessagesShown(); }), std::vector<std::string>());
-        ASSERT_TRUE(DateShown(driver, row.date)) << "OK went on with values the user had not seen";
-        for (const auto& [name, text] : row.shown) EXPECT_EQ(TextOf(driver, row.date, name), text) << name;
-        EXPECT_TRUE(DateFocused(driver, row.date));
-        EXPECT_EQ(Book(driver), book) << "stored at the first OK";
-        ui::Screenshot(std::string("date-step-") + row.name);
-        // The next OK takes what is shown.
-        Confirm(driver, row.date, byReturn, row.button);
-        EXPECT_EQ(driver.Query([] { return MessagesShown(); }), std::vector<std::string>());
-        EXPECT_FALSE(DateShown(driver, row.date)) << "the second OK did not go on";
+        if (row.shown.empty()) {
+          EXPECT_FALSE(DateShown(driver, row.date)) << "OK stopped where nothing changed";
+        } else {
+          ASSERT_TRUE(DateShown(driver, row.date)) << "OK went on with values the user had not seen";
+          for (const auto& [name, text] : row.shown) EXPECT_EQ(TextOf(driver, row.date, name), text) << name;
+          EXPECT_EQ(FocusIn(driver, row.date), "date");
+          EXPECT_EQ(Book(driver), book) << "stored at the first OK";
+          ui::Screenshot(std::string("date-step-") + row.name);
+          if (*row.stored) {
+            // The next OK takes what is shown.
+            Confirm(driver, row.date, byReturn, row.button);
+            EXPECT_EQ(driver.Query([] { return MessagesShown(); }), std::vector<std::string>());
+            EXPECT_FALSE(DateShown(driver, row.date)) << "the second OK did not go on";
+          }
+        }
         for (int window = 0; window < 3 && !driver.OtherWindow().empty(); ++window) {
           const std::string shownWindow = driver.OtherWindow();
           ui::Keys("Escape");
           ui::WaitFor([&] { return driver.OtherWindow() != shownWindow; }, 5s);
         }
         ASSERT_TRUE(driver.WaitForNoOtherWindow());
+        std::vector<std::string> expected = book;
+        if (*row.stored) {
+          expected[0] = "modified";
+          expected.push_back(row.stored);
+        }
+        std::vector<std::string> held = Book(driver);
+        std::sort(held.begin() + 1, held.end());
+        std::sort(expected.begin() + 1, expected.end());
+        EXPECT_EQ(held, expected);
       },
       120s);
 }
 
+std::function<void(Driver&)> ByKeys(const char* keys) {
+  return [keys](Driver&) { ui::Keys(keys); };
+}
+std::function<void(Driver&)> Existing(const char* date, const char* day) {
+  return [date, day](Driver& driver) { OpenExisting(driver, date, day); };
+}
+
 // A new refuelling: 10 L and 11900 km typed, then the day of the sample's 洗車, whose reading the step
 // puts over the one typed.
-const Row kNewRefuelling{"給油 new",
-                         "1328",
-                         "alt+e k",
-                         nullptr,
-                         {{"1338", "10"}, {"1329", "11900"}},
-                         "2024/6/15",
-                         {{"1329", "11850"}, {"1327", "洗車"}},
-                         wxID_OK};
+const Row kNewRefuelling{"給油 new",        "1328",
+                         ByKeys("alt+e k"), {{"1338", "10"}, {"1329", "11900"}},
+                         "2024/6/15",       {{"1329", "11850"}, {"1327", "洗車"}},
+                         wxID_OK,           "2024/06/15 洗車 11850"};
 
 TEST(DateSteps, NewRefuellingByClick) { RunRow(kNewRefuelling, false); }
 TEST(DateSteps, NewRefuellingByReturn) { RunRow(kNewRefuelling, true); }
 
 // The refuelling of 2024/06/14 at 11833 km moved a day earlier: the step puts the reading of the event
 // before it.
-const Row kExistingRefuelling{"給油 existing",     "1328", nullptr, "2024/06/14", {}, "2024/6/13",
+const Row kExistingRefuelling{"給油 existing",     "1328", Existing("1328", "2024-06-14"), {}, "2024/6/13",
                               {{"1329", "11734"}}, wxID_OK};
 
 TEST(DateSteps, ExistingRefuellingByClick) { RunRow(kExistingRefuelling, false); }
 TEST(DateSteps, ExistingRefuellingByReturn) { RunRow(kExistingRefuelling, true); }
+
+// A new drive on the 洗車's day: both readings take its reading, the section and speed follow.
+const Row kNewDrive{"走行 new", "1293",      ByKeys("alt+e s"),
+                    {},         "2024/6/15", {{"1296", "11850"}, {"1292", "11850"}, {"1288", "洗車"}},
+                    wxID_OK};
+
+TEST(DateSteps, NewDriveByClick) { RunRow(kNewDrive, false); }
+TEST(DateSteps, NewDriveByReturn) { RunRow(kNewDrive, true); }
+
+// The wizard's first page on the 洗車's day: its title and reading; 次へ stays on the page once.
+const Row kWizard{"整備 次へ", "1000",      ByKeys("alt+e e"),
+                  {},          "2024/6/15", {{"1013", "11850"}, {"1039", "洗車"}},
+                  wxID_FORWARD};
+
+TEST(DateSteps, WizardNextByClick) { RunRow(kWizard, false); }
+TEST(DateSteps, WizardNextByReturn) { RunRow(kWizard, true); }
+
+// A money line's date has no step: OK goes on at once.
+const Row kMoneyLine{
+    "金銭出納編集",
+    "1086",
+    [](Driver& driver) {
+      ui::Keys("alt+e s");
+      ASSERT_TRUE(
+          ui::WaitFor([&] { return driver.Query([] { return EditorWindow("1293") != nullptr; }); }, 10s));
+      driver.Settle();
+      const ui::ScreenRect add = driver.Query([] {
+        wxWindow* button = Field("1293", "1321");
+        return button ? ui::ScreenRectOf(*button) : ui::ScreenRect();
+      });
+      ui::Click(add.x + add.width / 2, add.y + add.height / 2);
+    },
+    {{"1068", "100"}},
+    "2024/6/15",
+    {},
+    wxID_OK};
+
+TEST(DateSteps, MoneyLineByClick) { RunRow(kMoneyLine, false); }
+TEST(DateSteps, MoneyLineByReturn) { RunRow(kMoneyLine, true); }
 
 }  // namespace

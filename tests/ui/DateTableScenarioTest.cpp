@@ -7,8 +7,8 @@
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
 #include <wx/docview.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/listctrl.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -205,8 +205,12 @@ void RunTable(
       DateShown shown = ShownIn(driver, editor);
       EXPECT_EQ(shown.text, typed) << "the field does not show what was typed";
       EXPECT_EQ(shown.held, before);
-      if (toldAtOnce || way == Way::calendar) EXPECT_TRUE(shown.focused);
-      if (toldAtOnce) EXPECT_EQ(shown.selected, typed);
+      if (toldAtOnce || way == Way::calendar) {
+        EXPECT_TRUE(shown.focused);
+      }
+      if (toldAtOnce) {
+        EXPECT_EQ(shown.selected, typed);
+      }
       if (!taken) {
         // OK after the field was left: it is told once more, and nothing is taken.
         ClickAt(RectOf(driver, editor, nullptr, editor.ok));

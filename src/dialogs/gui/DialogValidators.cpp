@@ -1,5 +1,6 @@
 #include "dialogs/gui/DialogValidators.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
@@ -206,11 +207,10 @@ namespace {
 // The dialog keeps the states of its fields for as long as it lives.
 struct FieldStatesData : wxClientData {
   DialogFieldStates states;
+  bool buttonsWatched = false;
 };
 
-}  // namespace
-
-DialogFieldStates& FieldStatesOf(wxWindow* window) {
+FieldStatesData& DataOf(wxWindow* window) {
   wxWindow* top = wxGetTopLevelParent(window);
   wxWindow* owner = top ? top : window;
   auto* data = dynamic_cast<FieldStatesData*>(owner->GetClientObject());
@@ -218,8 +218,33 @@ DialogFieldStates& FieldStatesOf(wxWindow* window) {
     data = new FieldStatesData;
     owner->SetClientObject(data);
   }
-  return data->states;
+  return *data;
 }
+
+void WatchButtonsUnder(wxWindow* window, DialogFieldStates& states) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (child->IsTopLevel()) continue;
+    if (dynamic_cast<wxButton*>(child))
+      child->Bind(wxEVT_LEFT_DOWN, [child, &states](wxMouseEvent& event) {
+        event.Skip();
+        // The field the button takes the focus from is left within this press; after it, no more.
+        states.PressingButton(true);
+        child->CallAfter([&states] { states.PressingButton(false); });
+      });
+    WatchButtonsUnder(child, states);
+  }
+}
+
+}  // namespace
+
+void WatchButtonPresses(wxWindow* window) {
+  FieldStatesData& data = DataOf(window);
+  if (data.buttonsWatched) return;
+  data.buttonsWatched = true;
+  WatchButtonsUnder(wxGetTopLevelParent(window), data.states);
+}
+
+DialogFieldStates& FieldStatesOf(wxWindow* window) { return DataOf(window).states; }
 
 void BindFieldTest(wxWindow* field, std::function<bool()> test) {
   field->Bind(wxEVT_KILL_FOCUS, [field, test](wxFocusEvent& event) {

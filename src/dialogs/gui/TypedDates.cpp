@@ -1,6 +1,5 @@
 #include "dialogs/gui/TypedDates.h"
 
-#include <wx/button.h>
 #include <wx/calctrl.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
@@ -8,7 +7,6 @@
 #include <wx/intl.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
-#include <wx/utils.h>
 
 #include <memory>
 #include <optional>
@@ -86,14 +84,6 @@ void Refuse(wxDatePickerCtrl* picker, wxTextCtrl* text) {
   text->CallAfter([text] { GiveFocusBack(text); });
 }
 
-// A mouse button held down over a button of the same dialog: the field is left for that button, whose
-// action takes the field's date first, so that what its step changes shows before anything is done.
-bool LeftForButton(wxWindow* field) {
-  if (!wxGetMouseState().LeftIsDown()) return false;
-  wxWindow* under = wxFindWindowAtPoint(wxGetMousePosition());
-  return dynamic_cast<wxButton*>(under) && wxGetTopLevelParent(under) == wxGetTopLevelParent(field);
-}
-
 // The field is left: what the user typed is taken, kept for OK, or refused once the focus has moved.
 void OnLeave(wxDatePickerCtrl* picker, wxTextCtrl* text) {
   // A dialog that closes takes the focus from its field: nothing is checked then.
@@ -101,7 +91,10 @@ void OnLeave(wxDatePickerCtrl* picker, wxTextCtrl* text) {
   DialogFieldStates& states = FieldStatesOf(picker);
   const wxString typed = text->GetValue();
   const Reading reading = ReadingOf(typed);
-  switch (states.Left(picker, Utf8(typed), reading, picker->HasFlag(wxDP_ALLOWNONE), LeftForButton(text))) {
+  // Left for a button pressed with the mouse: its action takes the date first, so that what the date's
+  // step changes shows before anything is done, and the dialog does not change between press and release.
+  switch (
+      states.Left(picker, Utf8(typed), reading, picker->HasFlag(wxDP_ALLOWNONE), states.PressingButton())) {
     case DialogFieldStates::Leave::stay:
     case DialogFieldStates::Leave::keep: return;
     case DialogFieldStates::Leave::clear: Show(picker, wxInvalidDateTime); return;
@@ -214,6 +207,7 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
   // text its own way and, in a field that needs a date, puts the date shown before back over an emptied
   // text, so that OK, clicked with the mouse, took that date without a word.
   text->Bind(wxEVT_KILL_FOCUS, [picker, text](wxFocusEvent&) { OnLeave(picker, text); });
+  WatchButtonPresses(picker);
   BindCalendar(picker, combo, text);
   ClosePickedCalendar(picker, combo);
   WidenCalendar(picker, combo);
@@ -256,8 +250,10 @@ bool TakeTypedDate(wxDatePickerCtrl* picker) {
   switch (Take(picker, *ReadTyped(typed))) {
     case DateStep::quiet: return true;
     case DateStep::shown:
-      // The step changed what the dialog shows: the user sees it first, and the next OK takes it.
+      // The step changed what the dialog shows: the user sees it first, and the next OK takes it. The
+      // button the focus was left for takes it back as its click ends.
       GiveFocusBack(text);
+      text->CallAfter([text] { GiveFocusBack(text); });
       return false;
     case DateStep::refused: return false;  // the step's message said why, and put the focus
   }
