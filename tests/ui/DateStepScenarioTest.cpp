@@ -163,7 +163,9 @@ void RunRow(const Row& row, bool byReturn) {
           for (const auto& [name, text] : row.shown) EXPECT_EQ(TextOf(driver, row.date, name), text) << name;
           EXPECT_EQ(FocusIn(driver, row.date), "date");
           EXPECT_EQ(Book(driver), book) << "stored at the first OK";
-          ui::Screenshot(std::string("date-step-") + row.name);
+          std::string shot = std::string("date-step-") + row.name + (byReturn ? "-return" : "-click");
+          std::replace(shot.begin(), shot.end(), ' ', '-');
+          ui::Screenshot(shot);
           if (*row.stored) {
             // The next OK takes what is shown.
             Confirm(driver, row.date, byReturn, row.button);

@@ -218,7 +218,7 @@ void RunTable(
         told = AnswerMessages(driver);
         std::vector<std::string> expected{kFormatMessage};
         // The field Tab led to was left for OK, a leave of the user's: its own check comes first.
-        if ((way == Way::tab || way == Way::shiftTab) && typed.empty() && editor.tabLeave)
+        if (way == Way::tab && typed.empty() && editor.tabLeave)
           expected.insert(expected.begin(), editor.tabLeave);
         EXPECT_EQ(told.texts, expected);
         EXPECT_FALSE(told.stacked);
