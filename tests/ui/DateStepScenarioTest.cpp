@@ -256,4 +256,43 @@ const Row kMoneyLine{
 TEST(DateSteps, MoneyLineByClick) { RunRow(kMoneyLine, false); }
 TEST(DateSteps, MoneyLineByReturn) { RunRow(kMoneyLine, true); }
 
+// The messages that come, each answered with Return as it shows.
+std::vector<std::string> AnswerMessages(Driver& driver) {
+  std::vector<std::string> told;
+  for (int box = 0; box < 3; ++box) {
+    std::vector<std::string> shown;
+    if (!ui::WaitFor([&] { return !(shown = driver.Query([] { return MessagesShown(); })).empty(); }, 1500ms))
+      break;
+    told.push_back(shown.front());
+    ui::Keys("Return");
+    ui::WaitFor([&] { return driver.Query([] { return MessagesShown(); }).size() < shown.size(); }, 5s);
+    driver.Settle();
+  }
+  return told;
+}
+
+// An arrival date before the departure, confirmed at once: the arrival date's step says so once, and OK
+// stops there; its own check of the same dates came second with Return.
+TEST(DateSteps, ArrivalBeforeDepartureIsToldOnce) {
+  for (const bool byReturn : {false, true}) {
+    ui::RunOnSample(
+        [&](Driver& driver) {
+          SCOPED_TRACE(byReturn ? "Return" : "OK clicked");
+          ui::Keys("alt+e s");
+          ASSERT_TRUE(
+              ui::WaitFor([&] { return driver.Query([] { return EditorWindow("1285") != nullptr; }); }, 10s));
+          driver.Settle();
+          ui::TypeDate(driver, "1285", "2024/1/1");
+          Confirm(driver, "1285", byReturn, wxID_OK);
+          EXPECT_EQ(AnswerMessages(driver),
+                    std::vector<std::string>{"入庫日付が出庫日付より過去です。修正してください。"});
+          EXPECT_TRUE(DateShown(driver, "1285")) << "the editor closed";
+          EXPECT_EQ(FocusIn(driver, "1285"), "date");
+          ui::Keys("Escape");
+          ASSERT_TRUE(driver.WaitForNoOtherWindow());
+        },
+        60s);
+  }
+}
+
 }  // namespace
