@@ -137,7 +137,8 @@ void CEditTeikiPPageModel::OnBnClickedRadioTeikiSeibiFlg(int nFlg) {
   m_wLogSyubetu = nFlg == 1 ? 203 : 200;
 }
 
-void CEditTeikiPPageModel::OnDatetimechangeHiduke(const COleDateTime& dt) {
+bool CEditTeikiPPageModel::OnDatetimechangeHiduke(const COleDateTime& dt) {
+  const std::vector<std::string> before = ShownByDate();
   m_timeHiduke = dt;
   ClearTime();
   EditorEvents events;
@@ -145,6 +146,11 @@ void CEditTeikiPPageModel::OnDatetimechangeHiduke(const COleDateTime& dt) {
   SetDataFromSameDateEvent(events.File());
   ModifyComboBoxItemEventTitle(events.File());
   SetAlarmPPageData();
+  return ShownByDate() != before;
+}
+
+std::vector<std::string> CEditTeikiPPageModel::ShownByDate() const {
+  return {m_strEventTitle, std::to_string(m_nOdometer), m_aSaikinEvent.ShownText()};
 }
 
 void CEditTeikiPPageModel::ModifyComboBoxItemEventTitle(CSetteiEventFile& events) {

@@ -32,6 +32,12 @@ std::vector<EventTitleItem> BuildEventTitleList(CSetteiEventFile& events, bool b
   return items;
 }
 
+std::string SaikinEventBox::ShownText() const {
+  if (!shown) return {};
+  return m_strSaikinEventHiduke + '\n' + m_strSaikinEventTitle + '\n' +
+         std::to_string(m_nSaikinEventOdometer);
+}
+
 bool SaikinEventBox::SetFrom(CSetteiEventFile& events, const COleDateTime& dt) {
   const CSetteiEventData* ev = events.GetLatestBefore(dt);
   shown = ev != nullptr;

@@ -52,6 +52,8 @@ struct SaikinEventBox {
   /// Fills the box from the latest event strictly before dt; false (box hidden, the rest unchanged)
   /// when there is none.
   bool SetFrom(CSetteiEventFile& events, const COleDateTime& dt);
+  /// What the box shows, as one text to compare: nothing when hidden.
+  std::string ShownText() const;
 };
 
 /// A date as the editors show an event's day: "%Y/%m/%d"; empty for a date that is not valid.

@@ -360,7 +360,8 @@ TEST(DateFields, AShortYearInTheFieldsOwnFormIsRefusedAsTheFieldIsLeft) {
         EXPECT_EQ(SectionMismatch(driver), "");
       }
       // The calendar opened on the refused text opens on the field's date: the calendar's own reading
-      // took the year 24 and made it the field's date without a word.
+      // took the year 24 and made it the field's date without a word. Closed with nothing picked, it
+      // leaves the text as the user has it, which is refused again as the field is left.
       ui::Keys("alt+Down");
       ASSERT_TRUE(ui::WaitFor([&] { return CalendarShown(driver, editor); }, 3s))
           << "the calendar did not open";
@@ -372,8 +373,11 @@ TEST(DateFields, AShortYearInTheFieldsOwnFormIsRefusedAsTheFieldIsLeft) {
       ui::Keys("Escape");
       ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s))
           << "the calendar stayed open";
+      EXPECT_EQ(
+          driver.Query([&] { return ComboOf(Field(editor.date, editor.date))->GetValue().utf8_string(); }),
+          typed);
       Leave(driver, editor);
-      EXPECT_TRUE(driver.Query([] { return MessagesShown(); }).empty());
+      ExpectOneMessage(driver, "");
       EXPECT_EQ(follow(), before);
       Close(driver);
     }

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
+#include <wx/dialog.h>
 #include <wx/docview.h>
 #include <wx/listctrl.h>
+#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -44,6 +46,8 @@ struct Editor {
   int ok;             ///< the button that takes the page
   /// What the field Tab leads to says when it is left for OK, where it has a check of its own.
   const char* tabLeave = nullptr;
+  /// A button that opens a dialog of its own, or nullptr.
+  const char* opener = nullptr;
 };
 
 // Every message that comes, each answered with Return as it shows; more than one shown at once counts
@@ -116,15 +120,39 @@ ui::ScreenRect RectOf(Driver& driver, const Editor& editor, const char* name, in
 
 void ClickAt(const ui::ScreenRect& rect) { ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2); }
 
-enum class Way { tab, plain, step, ok };
+enum class Way { tab, shiftTab, plain, step, ok, ret, calendar, opener };
 const char* NameOf(Way way) {
   switch (way) {
     case Way::tab: return "Tab";
+    case Way::shiftTab: return "Shift+Tab";
     case Way::plain: return "a click on a plain field";
     case Way::step: return "a click on a field that runs a step";
     case Way::ok: return "OK";
+    case Way::ret: return "Return";
+    case Way::calendar: return "the calendar opened and Escape";
+    case Way::opener: return "a button that opens a dialog";
   }
   return "";
+}
+
+// The dialogs shown over the editor, message boxes apart.
+int OtherDialogs(Driver& driver, const Editor& editor) {
+  return driver.Query([&] {
+    int count = 0;
+    wxWindow* shown = EditorWindow(editor.date);
+    for (wxWindow* top : wxTopLevelWindows)
+      if (top->IsShown() && shown && top->GetParent() == shown && dynamic_cast<wxDialog*>(top) &&
+          !dynamic_cast<wxGenericMessageDialog*>(top))
+        ++count;
+    return count;
+  });
+}
+
+bool CalendarOpen(Driver& driver, const Editor& editor) {
+  return driver.Query([&] {
+    wxComboCtrl* combo = ComboOf(Field(editor.date, editor.date));
+    return combo && combo->IsPopupShown();
+  });
 }
 
 // Every row of the table in one editor, opened anew for each row: emptied, a short year and a day not in
@@ -136,7 +164,9 @@ void RunTable(
     const std::function<std::string()>& held = [] { return std::string(); }) {
   const std::vector<std::string> book = Book(driver);
   for (const std::string typed : {"", "24/1/6", "2025/2/30"})
-    for (const Way way : {Way::tab, Way::plain, Way::step, Way::ok}) {
+    for (const Way way :
+         {Way::tab, Way::shiftTab, Way::plain, Way::step, Way::ok, Way::ret, Way::calendar, Way::opener}) {
+      if (way == Way::opener && !editor.opener) continue;
       SCOPED_TRACE(std::string(editor.name) + ", \"" + typed + "\", " + NameOf(way));
       open();
       ASSERT_TRUE(ui::WaitFor(
@@ -148,25 +178,40 @@ void RunTable(
       TypeDate(driver, editor.date, typed);
       switch (way) {
         case Way::tab: ui::Keys("Tab"); break;
+        case Way::shiftTab: ui::Keys("shift+Tab"); break;
         case Way::plain: ClickAt(RectOf(driver, editor, editor.plain)); break;
         case Way::step: ClickAt(RectOf(driver, editor, editor.step)); break;
         case Way::ok: ClickAt(RectOf(driver, editor, nullptr, editor.ok)); break;
+        case Way::ret: ui::Keys("Return"); break;
+        case Way::calendar:
+          ui::Keys("alt+Down");
+          ASSERT_TRUE(ui::WaitFor([&] { return CalendarOpen(driver, editor); }, 3s)) << "no calendar";
+          std::this_thread::sleep_for(300ms);
+          ui::Keys("Escape");
+          ASSERT_TRUE(ui::WaitFor([&] { return !CalendarOpen(driver, editor); }, 3s));
+          break;
+        case Way::opener: ClickAt(RectOf(driver, editor, editor.opener)); break;
       }
       driver.Settle();
       Told told = AnswerMessages(driver);
-      // An emptied field is told of at OK only; a text that is no date as the field is left.
-      const bool toldAtOnce = way == Way::ok || !typed.empty();
+      // An emptied field is told of at OK only (and at a button that opens a dialog); a text that is no
+      // date as the field is left. The calendar is no leave.
+      const bool taken = way == Way::ok || way == Way::ret || way == Way::opener;
+      const bool toldAtOnce = taken || (!typed.empty() && way != Way::calendar);
+      EXPECT_EQ(OtherDialogs(driver, editor), 0) << "another dialog opened";
       EXPECT_EQ(told.texts,
                 toldAtOnce ? std::vector<std::string>{kFormatMessage} : std::vector<std::string>());
       EXPECT_FALSE(told.stacked);
       DateShown shown = ShownIn(driver, editor);
       EXPECT_EQ(shown.text, typed) << "the field does not show what was typed";
       EXPECT_EQ(shown.held, before);
-      if (toldAtOnce) {
+      if (toldAtOnce || way == Way::calendar) {
         EXPECT_TRUE(shown.focused);
+      }
+      if (toldAtOnce) {
         EXPECT_EQ(shown.selected, typed);
       }
-      if (way != Way::ok) {
+      if (!taken) {
         // OK after the field was left: it is told once more, and nothing is taken.
         ClickAt(RectOf(driver, editor, nullptr, editor.ok));
         driver.Settle();
@@ -202,12 +247,12 @@ void RunTableByKeys(const Editor& editor, const char* keys) {
   ui::RunOnSample([&](Driver& driver) { RunTable(driver, editor, [&] { ui::Keys(keys); }); }, 300s);
 }
 
-const Editor kRefuelling{"給油", "1328", "1319", "1337", wxID_OK};
+const Editor kRefuelling{"給油", "1328", "1319", "1337", wxID_OK, nullptr, "1322"};
 // A new drive's departure and arrival times are the same hour until one is changed.
-const Editor kNewDrive{"走行", "1293",  "1309",
-                       "1296", wxID_OK, "入庫時間と出庫時間が同じ時間です。修正してください。"};
-const Editor kDriving{"走行", "1293", "1309", "1296", wxID_OK};
-const Editor kMoneyLine{"金銭出納編集", "1086", "1067", "1068", wxID_OK};
+const Editor kNewDrive{
+    "走行", "1293", "1309", "1296", wxID_OK, "入庫時間と出庫時間が同じ時間です。修正してください。", "1321"};
+const Editor kDriving{"走行", "1293", "1309", "1296", wxID_OK, nullptr, "1321"};
+const Editor kMoneyLine{"金銭出納編集", "1086", "1067", "1068", wxID_OK, nullptr, "1025"};
 const Editor kWizard{"整備", "1000", "1039", "1003", wxID_FORWARD};
 
 TEST(DateTable, Refuelling) { RunTableByKeys(kRefuelling, "alt+e k"); }

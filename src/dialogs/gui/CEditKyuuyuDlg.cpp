@@ -11,6 +11,7 @@
 #include "dialogs/CEditKyuuyuDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/Pickers.h"
+#include "dialogs/gui/TypedDates.h"
 #include "dialogs/gui/WindowPlace.h"
 #include "settings/CSetteiShopData.h"
 #include "settings/CSetteiTenkazaiData.h"
@@ -245,15 +246,17 @@ void CEditKyuuyuDlg::SetCtrlShowHide() {
   Relayout();
 }
 
-void CEditKyuuyuDlg::OnDateChanged(wxDateEvent&) {
+void CEditKyuuyuDlg::OnDateChanged(wxDateEvent& event) {
   TransferDataFromWindow();
   EditorEvents events;
-  m_model.OnDateChanged(events);
+  const bool shown = m_model.OnDateChanged(events);
   FillEventTitles(CtrlAs<wxComboBox>(kIdEventTitle), m_model.m_aEventTitles);
   TransferDataToWindow();
+  TellDateStep(event, shown ? DateStep::shown : DateStep::quiet);
 }
 
 void CEditKyuuyuDlg::OnStationSelect(wxCommandEvent&) {
+  if (!DatesTaken()) return;
   TransferDataFromWindow();
   CSetteiShopData shop;
   if (!pickers::PickFavouriteShop(this, "ガソリンスタンド", shop)) return;
@@ -262,6 +265,7 @@ void CEditKyuuyuDlg::OnStationSelect(wxCommandEvent&) {
 }
 
 void CEditKyuuyuDlg::OnAdditiveSelect(wxCommandEvent&) {
+  if (!DatesTaken()) return;
   TransferDataFromWindow();
   CSetteiTenkazaiData additive;
   if (!pickers::PickFavouriteAdditive(this, "燃料", additive)) return;

@@ -13,6 +13,7 @@
 #include "dialogs/CEditSoukouDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/MoneyLineListView.h"
+#include "dialogs/gui/TypedDates.h"
 #include "dialogs/gui/WindowPlace.h"
 
 namespace {
@@ -214,27 +215,31 @@ void CEditSoukouDlg::SetButtonState() {
   Ctrl(kIdSoukouMemoSakujo)->Enable(selected);
 }
 
-void CEditSoukouDlg::OnSyukkoHiduke(wxDateEvent&) {
+void CEditSoukouDlg::OnSyukkoHiduke(wxDateEvent& event) {
   TransferDataFromWindow();
   EditorEvents events;
-  m_model.OnSyukkoHidukeChanged(events);
+  const bool shown = m_model.OnSyukkoHidukeChanged(events);
   FillEventTitles(CtrlAs<wxComboBox>(kIdEventTitle), m_model.m_aEventTitles);
   TransferDataToWindow();
+  TellDateStep(event, shown ? DateStep::shown : DateStep::quiet);
 }
 
-void CEditSoukouDlg::OnNyuukoHiduke(wxDateEvent&) {
+void CEditSoukouDlg::OnNyuukoHiduke(wxDateEvent& event) {
   TransferDataFromWindow();
   const bool ok = m_model.OnNyuukoHidukeChanged();
   TransferDataToWindow();
   if (!ok) Ctrl(kIdNyuukoHiduke)->SetFocus();
+  TellDateStep(event, ok ? DateStep::quiet : DateStep::refused);
 }
 
 void CEditSoukouDlg::OnAdd(wxCommandEvent&) {
+  if (!DatesTaken()) return;
   TransferDataFromWindow();
   if (money_list_view::Add(this, m_model.Expenses(), m_model.NewMoneyLine())) SetListMoneyData2Soukou();
 }
 
 void CEditSoukouDlg::OnEdit(wxCommandEvent&) {
+  if (!DatesTaken()) return;
   if (money_list_view::Edit(this, m_model.Expenses(), money_list_view::SelectedSlot(m_list)))
     SetListMoneyData2Soukou();
 }

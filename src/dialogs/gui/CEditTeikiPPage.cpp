@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 
 #include "dialogs/gui/DialogValidators.h"
+#include "dialogs/gui/TypedDates.h"
 
 namespace {
 
@@ -65,10 +66,11 @@ CEditTeikiPPage::CEditTeikiPPage(CEditTeikiPSheet* sheet)
     Ctrl(kKindRadios[kind])->Bind(wxEVT_RADIOBUTTON, [this, kind](wxCommandEvent&) {
       PageModel().m_nTeikiType = kind;
     });
-  Ctrl(kIdHiduke)->Bind(wxEVT_DATE_CHANGED, [this](wxDateEvent&) {
+  Ctrl(kIdHiduke)->Bind(wxEVT_DATE_CHANGED, [this](wxDateEvent& event) {
     TransferDataFromWindow();
-    PageModel().OnDatetimechangeHiduke(PageModel().m_timeHiduke);
+    const bool shown = PageModel().OnDatetimechangeHiduke(PageModel().m_timeHiduke);
     ShowModel();
+    TellDateStep(event, shown ? DateStep::shown : DateStep::quiet);
   });
   Ctrl(kIdOdometer)->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
     long odometer = 0;

@@ -121,6 +121,7 @@ void CMoneyEditDlg::OnSelchangeSyumoku(wxCommandEvent&) {
 }
 
 void CMoneyEditDlg::OnSyumokuDetail(wxCommandEvent&) {
+  if (!DatesTaken()) return;
   TransferDataFromWindow();
   std::string name;
   if (!pickers::PickMoneySyumoku(this, name)) return;
@@ -130,6 +131,7 @@ void CMoneyEditDlg::OnSyumokuDetail(wxCommandEvent&) {
 }
 
 void CMoneyEditDlg::OnShopSelect(wxCommandEvent&) {
+  if (!DatesTaken()) return;
   TransferDataFromWindow();
   CSetteiShopData shop;
   if (!pickers::PickFavouriteShop(this, "ＡＬＬ", shop)) return;
@@ -138,7 +140,7 @@ void CMoneyEditDlg::OnShopSelect(wxCommandEvent&) {
 }
 
 void CMoneyEditDlg::OnOK(wxCommandEvent&) {
-  if (!CompleteFocusedLeave()) return;
+  if (!DatesTaken()) return;
   if (!Validate() || !TransferDataFromWindow()) return;
   EndModal(wxID_OK);
 }

@@ -7,6 +7,7 @@
 #include "dialogs/CToolPartsOderDlgModel.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/Pickers.h"
+#include "dialogs/gui/TypedDates.h"
 #include "dialogs/gui/WindowPlace.h"
 #include "settings/CSetteiShopData.h"
 
@@ -28,6 +29,7 @@ CToolPartsOderDlg::CToolPartsOderDlg(wxWindow* parent, CToolPartsOderDlgModel& m
 }
 
 void CToolPartsOderDlg::OnBnClickedButtonShopSelect(wxCommandEvent&) {
+  if (!TakeTypedDates(this)) return;  // a refused date is told before another dialog opens
   TransferDataFromWindow();
   CSetteiShopData shop;
   if (!pickers::PickFavouriteShop(this, "ＡＬＬ", shop)) return;

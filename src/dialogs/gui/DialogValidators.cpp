@@ -1,14 +1,16 @@
 #include "dialogs/gui/DialogValidators.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/textctrl.h>
-#include <wx/weakref.h>
+#include <wx/toplevel.h>
 
 #include <cmath>
 #include <cstdlib>
 
+#include "dialogs/DialogFieldStates.h"
 #include "dialogs/FieldChecks.h"
 #include "dialogs/gui/TypedDates.h"
 #include "platform/Cp932.h"
@@ -202,31 +204,64 @@ void GiveFocusBack(wxWindow* field) {
 
 namespace {
 
-// The field that failed its test and was given the focus back: the focus moving to it must not set off
-// the tests of the field it leaves, or two failing fields would take the focus from each other forever.
-wxWeakRef<wxWindow> s_refusedField;
+// The dialog keeps the states of its fields for as long as it lives.
+struct FieldStatesData : wxClientData {
+  DialogFieldStates states;
+  bool buttonsWatched = false;
+};
+
+FieldStatesData& DataOf(wxWindow* window) {
+  wxWindow* top = wxGetTopLevelParent(window);
+  wxWindow* owner = top ? top : window;
+  auto* data = dynamic_cast<FieldStatesData*>(owner->GetClientObject());
+  if (!data) {
+    data = new FieldStatesData;
+    owner->SetClientObject(data);
+  }
+  return *data;
+}
+
+void WatchButtonsUnder(wxWindow* window, DialogFieldStates& states) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (child->IsTopLevel()) continue;
+    if (dynamic_cast<wxButton*>(child))
+      child->Bind(wxEVT_LEFT_DOWN, [child, &states](wxMouseEvent& event) {
+        event.Skip();
+        // The field the button takes the focus from is left within this press; after it, no more.
+        states.PressingButton(true);
+        child->CallAfter([&states] { states.PressingButton(false); });
+      });
+    WatchButtonsUnder(child, states);
+  }
+}
 
 }  // namespace
 
-void HoldFieldTests(wxWindow* refused) { s_refusedField = refused; }
-
-void ReleaseFieldTests(wxWindow* field) {
-  if (s_refusedField.get() == field) s_refusedField = nullptr;
+void WatchButtonPresses(wxWindow* window) {
+  FieldStatesData& data = DataOf(window);
+  if (data.buttonsWatched) return;
+  data.buttonsWatched = true;
+  WatchButtonsUnder(wxGetTopLevelParent(window), data.states);
 }
 
-bool FieldTestsHeld(const wxWindow* field) { return s_refusedField && s_refusedField.get() != field; }
+DialogFieldStates& FieldStatesOf(wxWindow* window) { return DataOf(window).states; }
 
 void BindFieldTest(wxWindow* field, std::function<bool()> test) {
   field->Bind(wxEVT_KILL_FOCUS, [field, test](wxFocusEvent& event) {
     event.Skip();
-    if (FieldTestsHeld(field)) return;
+    DialogFieldStates& states = FieldStatesOf(field);
+    if (states.HeldFor(field)) return;
+    const int ticket = states.Queue(field);
     // Pending calls of a destroyed field go with it, so a dialog closed meanwhile is never touched.
-    field->CallAfter([field, test] {
+    field->CallAfter([field, test, ticket] {
+      DialogFieldStates& states = FieldStatesOf(field);
+      if (!states.Due(field, ticket)) return;  // OK ran it
+      states.Drop(field);
       if (test()) {
-        s_refusedField = nullptr;
+        states.Release(field);
         return;
       }
-      s_refusedField = field;
+      states.Hold(field);
       GiveFocusBack(field);
     });
   });

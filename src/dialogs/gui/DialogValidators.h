@@ -9,6 +9,7 @@
 
 #include "platform/DateTime.h"
 
+class DialogFieldStates;
 class wxTextEntry;
 class wxWindow;
 
@@ -71,15 +72,14 @@ class OleDateValidator : public wxValidator {
 /// A refused field takes the focus back with its whole text selected, so that typing replaces it.
 void GiveFocusBack(wxWindow* field);
 
-/// A field refused and given the focus back holds the other fields' tests until it is judged again: the
-/// focus leaving the field a Tab or a click took it to must run no step there, whose message would
-/// stand over the refusal's and whose step would run for a field the user never left.
-void HoldFieldTests(wxWindow* refused);
-/// The field was judged and taken: the other fields' tests run again.
-void ReleaseFieldTests(wxWindow* field);
-/// True while a field other than this one is refused and held.
-bool FieldTestsHeld(const wxWindow* field);
+/// The states of the fields of the dialog the window is in, kept by that dialog: its date fields'
+/// texts, the leave check queued for a field, the refused field that holds the others' checks.
+DialogFieldStates& FieldStatesOf(wxWindow* window);
+/// The presses of the mouse on the buttons of the window's dialog are told to its field states, once
+/// for each dialog (its buttons made by then).
+void WatchButtonPresses(wxWindow* window);
 
-/// Runs test after the field has lost the focus (once the focus change is over); when it fails the
-/// field gets the focus back with its whole text selected.
+/// Runs test after the field has lost the focus (once the focus change is over), unless OK ran it
+/// meanwhile (the dialog's FieldStatesOf().Pending()); when it fails the field gets the focus back with
+/// its whole text selected, and holds the other fields' tests until it is judged again.
 void BindFieldTest(wxWindow* field, std::function<bool()> test);

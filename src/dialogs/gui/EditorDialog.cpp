@@ -8,11 +8,13 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "dialogs/DialogFieldStates.h"
 #include "dialogs/EditorEvents.h"
 #include "dialogs/EditorOk.h"
 #include "dialogs/gui/CDataFuseigouDlg.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "dialogs/gui/ReadOnlyFields.h"
+#include "dialogs/gui/TypedDates.h"
 #include "platform/Seams.h"
 
 void EditorDialog::LoadLayout(wxWindow* parent, const char* name) {
@@ -94,30 +96,21 @@ void EditorDialog::BindLeave(int id, std::function<bool()> step) {
   wxWindow* field = Ctrl(id);
   if (!field) return;
   m_leaveSteps[field] = step;
-  BindFieldTest(field, [this, field, step] {
-    if (m_leaveRunByOk == field) {  // OK ran the step already: its box is not shown twice
-      m_leaveRunByOk = nullptr;
-      return true;
-    }
-    m_pendingLeave = nullptr;
-    return IsBeingDeleted() || !IsModal() || step();
-  });
-  field->Bind(wxEVT_KILL_FOCUS, [this, field](wxFocusEvent& event) {
-    event.Skip();
-    // The focus taken back by a refused field was not the user's leave.
-    if (!FieldTestsHeld(field)) m_pendingLeave = field;
-  });
+  BindFieldTest(field, [this, step] { return IsBeingDeleted() || !IsModal() || step(); });
 }
 
 bool EditorDialog::CompleteFocusedLeave() {
-  wxWindow* field = m_pendingLeave;
+  DialogFieldStates& states = FieldStatesOf(this);
+  // A field left for OK has its test queued still: OK runs it now, and the queued one stands down.
+  wxWindow* field = nullptr;
+  for (const auto& [w, step] : m_leaveSteps)
+    if (w == states.Pending()) field = w;
   for (wxWindow* w = FindFocus(); !field && w && w != this; w = w->GetParent())
     if (m_leaveSteps.contains(w)) field = w;
-  // A field left for OK has its test posted still: OK runs it now, and the posted one stands down.
-  m_leaveRunByOk = m_pendingLeave;
-  m_pendingLeave = nullptr;
   if (!field) return true;
+  states.Drop(field);
   if (m_leaveSteps[field]()) return true;
+  states.Hold(field);
   GiveFocusBack(field);
   return false;
 }
@@ -136,8 +129,10 @@ bool EditorDialog::Step(const std::function<bool()>& action) {
   return ok;
 }
 
+bool EditorDialog::DatesTaken() { return CompleteFocusedLeave() && TakeTypedDates(this); }
+
 void EditorDialog::FinishOk(const std::function<EditorOk(EditorEvents&)>& okSequence) {
-  if (!CompleteFocusedLeave()) return;
+  if (!DatesTaken()) return;
   if (!Validate() || !TransferDataFromWindow()) return;
   EditorEvents events;
   const EditorOk ok = okSequence(events);

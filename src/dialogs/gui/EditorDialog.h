@@ -49,6 +49,9 @@ class EditorDialog : public wxDialog {
   void BindLeave(int id, std::function<bool()> step);
   /// The leave step of the field just left or the focused one, as OK needs it; false when it refused.
   bool CompleteFocusedLeave();
+  /// That leave step, then the typed dates (TakeTypedDates): false when one refused, or a date's step
+  /// changed what the dialog shows. OK and every button that opens a dialog of its own ask it first.
+  bool DatesTaken();
 
   /// The combo's items, each insertion failure told with its item's text.
   static void FillEventTitles(wxComboBox* combo, const std::vector<EventTitleItem>& items);
@@ -60,6 +63,4 @@ class EditorDialog : public wxDialog {
 
  private:
   std::map<wxWindow*, std::function<bool()>> m_leaveSteps;
-  wxWindow* m_pendingLeave = nullptr;  ///< left, its step not run yet (OK clicked right after typing)
-  wxWindow* m_leaveRunByOk = nullptr;  ///< its step run by OK before the test posted on leaving it
 };

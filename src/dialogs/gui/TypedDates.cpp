@@ -12,34 +12,26 @@
 #include <optional>
 
 #include "dialogs/DateInput.h"
+#include "dialogs/DialogFieldStates.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "widgets/gui/gtk/GtkCalendarParts.h"
 #include "widgets/gui/gtk/WxPrivateParts.h"
 
 namespace {
 
-// Kept on the picker, so that OK reaches what leaving the field left behind.
-struct TypedState : wxClientData {
-  wxString shown;  ///< the text when the field took the focus
-  /// The text the program last showed the held date in: any other text is the user's, typed, emptied
-  /// or refused, and not the program's to replace with the same date.
-  std::optional<wxString> put;
-  bool refused = false;  ///< the field was given the focus back after a refusal
-  int check = 0;         ///< the number of the last leave check asked for; OK moves it on to drop it
-};
-
-TypedState* StateOf(wxDatePickerCtrl* picker) { return dynamic_cast<TypedState*>(picker->GetClientObject()); }
+using Reading = DialogFieldStates::Reading;
 
 wxTextCtrl* TextOf(wxDatePickerCtrl* picker) {
   wxComboCtrl* combo = picker ? wx_private::DatePickerCombo(*picker) : nullptr;
   return combo ? combo->GetTextCtrl() : nullptr;
 }
 
+std::string Utf8(const wxString& text) { return text.utf8_string(); }
+
 // The picker shows the date in its own form, which becomes the program's text.
 void Show(wxDatePickerCtrl* picker, const wxDateTime& date) {
   picker->SetValue(date);
-  TypedState* state = StateOf(picker);
-  if (wxTextCtrl* text = TextOf(picker); state && text) state->put = text->GetValue();
+  if (wxTextCtrl* text = TextOf(picker)) FieldStatesOf(picker).Put(picker, Utf8(text->GetValue()));
 }
 
 // The date of a typed text, in the forms users type or in the field's own (the locale's short date,
@@ -47,54 +39,115 @@ void Show(wxDatePickerCtrl* picker, const wxDateTime& date) {
 // digits ("24年1月6日" is the year 24).
 std::optional<wxDateTime> ReadTyped(const wxString& text) {
   const std::optional<COleDateTime> date =
-      ParseTypedDate(text.utf8_string(), wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT).utf8_string());
+      ParseTypedDate(Utf8(text), wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT).utf8_string());
   if (!date) return std::nullopt;
   const COleDateTime::DateParts parts = date->GetDateParts();
   return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(parts.day),
                     static_cast<wxDateTime::Month>(parts.month - 1), parts.year);
 }
 
-bool IsBlank(const wxString& text) { return IsBlankDate(text.utf8_string()); }
+Reading ReadingOf(const wxString& text) {
+  if (IsBlankDate(Utf8(text))) return Reading::blank;
+  return ReadTyped(text) ? Reading::date : Reading::none;
+}
 
 // The picker takes the date and tells its handlers, as a pick in the calendar does; SetValue alone
-// tells nobody.
-void SetAndTell(wxDatePickerCtrl* picker, const wxDateTime& date) {
+// tells nobody. The handlers tell back what the date's step did.
+DateStep SetAndTell(wxDatePickerCtrl* picker, const wxDateTime& date) {
   Show(picker, date);
   wxDateEvent event(picker, date, wxEVT_DATE_CHANGED);
+  TellDateStep(event, DateStep::quiet);
   picker->HandleWindowEvent(event);
+  return static_cast<DateStep>(event.GetInt());
 }
 
 // A date read from the text becomes the field's, shown in its own form; its handlers hear of it only
 // when it is another day than the field held.
-void Take(wxDatePickerCtrl* picker, const wxDateTime& date) {
+DateStep Take(wxDatePickerCtrl* picker, const wxDateTime& date) {
   const wxDateTime held = picker->GetValue();
-  if (held.IsValid() && held.IsSameDate(date))
+  if (held.IsValid() && held.IsSameDate(date)) {
     Show(picker, date);
-  else
-    SetAndTell(picker, date);
+    return DateStep::quiet;
+  }
+  return SetAndTell(picker, date);
 }
 
-// The calendar opens on the field's date: wx's calendar reads the text with its own reading as it
-// opens, which would make "24年1月6日" the year 24 without a word. A text that is a date becomes the
-// field's date first, as leaving the field makes it; any other text gives way to the date the field
-// holds, which the calendar writes back into the text as it closes in any case.
-void OpenOnFieldDate(wxDatePickerCtrl* picker, wxTextCtrl* text) {
-  const wxString typed = text->GetValue();
-  if (IsBlank(typed) && picker->HasFlag(wxDP_ALLOWNONE)) return;  // no date, and the calendar keeps its own
-  if (const std::optional<wxDateTime> date = ReadTyped(typed))
-    Take(picker, *date);
-  else
-    Show(picker, picker->GetValue());
-}
-
-void Refuse(wxTextCtrl* text) {
-  // Before the message takes the focus from wherever the field was left for.
-  HoldFieldTests(text);
+void Refuse(wxDatePickerCtrl* picker, wxTextCtrl* text) {
+  DialogFieldStates& states = FieldStatesOf(picker);
+  // The message takes the focus from the field, or from wherever the field was left for.
+  states.Telling(picker);
   CheckTypedDate("");  // the message that says which form is expected
+  states.Told(picker);
   GiveFocusBack(text);
   // The closing message box hands the focus back to the window it came from (the OK button) once it
   // is gone: the field takes it again after that.
   text->CallAfter([text] { GiveFocusBack(text); });
+}
+
+// The field is left: what the user typed is taken, kept for OK, or refused once the focus has moved.
+void OnLeave(wxDatePickerCtrl* picker, wxTextCtrl* text) {
+  // A dialog that closes takes the focus from its field: nothing is checked then.
+  if (!wxGetTopLevelParent(text)->IsShown()) return;
+  DialogFieldStates& states = FieldStatesOf(picker);
+  const wxString typed = text->GetValue();
+  const Reading reading = ReadingOf(typed);
+  // Left for a button pressed with the mouse: its action takes the date first, so that what the date's
+  // step changes shows before anything is done, and the dialog does not change between press and release.
+  switch (
+      states.Left(picker, Utf8(typed), reading, picker->HasFlag(wxDP_ALLOWNONE), states.PressingButton())) {
+    case DialogFieldStates::Leave::stay:
+    case DialogFieldStates::Leave::keep: return;
+    case DialogFieldStates::Leave::clear: Show(picker, wxInvalidDateTime); return;
+    case DialogFieldStates::Leave::take: Take(picker, *ReadTyped(typed)); return;
+    case DialogFieldStates::Leave::check: break;
+  }
+  const int ticket = states.Queue(picker);
+  text->CallAfter([picker, text, ticket] {
+    DialogFieldStates& states = FieldStatesOf(picker);
+    // OK, or another leave, took the check over meanwhile.
+    if (!states.Due(picker, ticket)) return;
+    states.Drop(picker);
+    if (!text->IsShownOnScreen() || ReadTyped(text->GetValue())) return;
+    Refuse(picker, text);
+  });
+}
+
+// The calendar opens on the date the field holds and changes the text only when a day is picked: wx's
+// calendar reads the text with its own reading as it opens ("24年1月6日" is the year 24 there) and
+// writes its date back into the text as it closes, picked or not. A text the user typed, emptied or
+// had refused is put back when the calendar closes with nothing picked.
+void BindCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo, wxTextCtrl* text) {
+  wxCalendarCtrl* calendar = picker->GetCalendar();
+  if (!calendar) return;
+  struct Opened {
+    wxString text;
+    wxDateTime held;
+    bool picked = false;
+  };
+  auto opened = std::make_shared<Opened>();
+  combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [picker, combo, calendar, text, opened](wxCommandEvent& event) {
+    event.Skip();
+    FieldStatesOf(picker).CalendarShown(picker, true);
+    *opened = Opened{text->GetValue(), calendar->GetDate(), false};
+    combo->CallAfter([combo, calendar, opened] {
+      if (combo->IsPopupShown() && !opened->picked && opened->held.IsValid()) calendar->SetDate(opened->held);
+    });
+  });
+  // A day selected by a click or by the keys; one of another month, reached by a click, as well.
+  calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, [opened](wxCalendarEvent& event) {
+    event.Skip();
+    opened->picked = true;
+  });
+  combo->Bind(wxEVT_COMBOBOX_CLOSEUP, [picker, calendar, text, opened](wxCommandEvent& event) {
+    event.Skip();
+    FieldStatesOf(picker).CalendarShown(picker, false);
+    if (opened->picked) {
+      Show(picker, calendar->GetDate());
+      return;
+    }
+    if (opened->held.IsValid()) calendar->SetDate(opened->held);
+    text->ChangeValue(opened->text);
+  });
 }
 
 // The calendar of the field closes once a day of its month is clicked, the day already shown as well,
@@ -133,6 +186,8 @@ void WidenCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo) {
 
 }  // namespace
 
+void TellDateStep(wxDateEvent& event, DateStep step) { event.SetInt(static_cast<int>(step)); }
+
 void BindTypedDates(wxDatePickerCtrl* picker) {
   if (!picker) return;
   wxComboCtrl* combo = wx_private::DatePickerCombo(*picker);
@@ -141,13 +196,9 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
   // The field's filter lets through only the characters of the locale's form, so the "/" of "2026/12/01"
   // never arrived: every character is taken, and what is no date is told on leaving the field.
   combo->SetValidator(wxDefaultValidator);
-  auto* state = new TypedState;
-  picker->SetClientObject(state);
-  text->Bind(wxEVT_SET_FOCUS, [text, state](wxFocusEvent& event) {
+  text->Bind(wxEVT_SET_FOCUS, [picker, text](wxFocusEvent& event) {
     event.Skip();
-    // Given back after a refusal, the field still compares with the text it had before.
-    if (!state->refused) state->shown = text->GetValue();
-    state->refused = false;
+    FieldStatesOf(picker).Entered(picker, Utf8(text->GetValue()));
   });
   // The field would tell its handlers at every key that makes a date in its own form: "06/01/2" is the
   // year 2, which no entry can hold. A typed date is told once, as the field is left or at OK.
@@ -155,42 +206,13 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
   // Bound after the field's own handler, so it runs first; it never lets that one run, which reads the
   // text its own way and, in a field that needs a date, puts the date shown before back over an emptied
   // text, so that OK, clicked with the mouse, took that date without a word.
-  text->Bind(wxEVT_KILL_FOCUS, [picker, text, state](wxFocusEvent&) {
-    const wxString typed = text->GetValue();
-    // A dialog that closes takes the focus from its field: nothing is checked then.
-    if (!wxGetTopLevelParent(text)->IsShown()) return;
-    if (typed == state->shown) {
-      ReleaseFieldTests(text);
-      return;
-    }
-    if (IsBlank(typed)) {
-      ReleaseFieldTests(text);
-      // No date: a field that may be empty holds none; one that needs a date keeps the empty text
-      // and the date it held, and OK asks for a date.
-      if (picker->HasFlag(wxDP_ALLOWNONE)) Show(picker, wxInvalidDateTime);
-      return;
-    }
-    if (const std::optional<wxDateTime> date = ReadTyped(typed)) {
-      ReleaseFieldTests(text);
-      Take(picker, *date);
-      return;
-    }
-    state->refused = true;
-    const int check = ++state->check;
-    text->CallAfter([text, state, check] {
-      // OK, or another leave, took the check over meanwhile.
-      if (check != state->check || !text->IsShownOnScreen() || ReadTyped(text->GetValue())) return;
-      Refuse(text);
-    });
-  });
-  combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [picker, text](wxCommandEvent& event) {
-    event.Skip();
-    OpenOnFieldDate(picker, text);
-  });
-  // Esc with the calendar open is the calendar's: the dialog's own Esc would close the dialog and lose
-  // what was typed. Bound on the dialog, where the key arrives, before its own Esc handling.
+  text->Bind(wxEVT_KILL_FOCUS, [picker, text](wxFocusEvent&) { OnLeave(picker, text); });
+  WatchButtonPresses(picker);
+  BindCalendar(picker, combo, text);
   ClosePickedCalendar(picker, combo);
   WidenCalendar(picker, combo);
+  // Esc with the calendar open is the calendar's: the dialog's own Esc would close the dialog and lose
+  // what was typed. Bound on the dialog, where the key arrives, before its own Esc handling.
   if (wxWindow* top = wxGetTopLevelParent(picker))
     top->Bind(wxEVT_CHAR_HOOK, [combo](wxKeyEvent& event) {
       if (event.GetKeyCode() == WXK_ESCAPE && combo->IsPopupShown()) {
@@ -203,38 +225,48 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
 
 void PutDate(wxDatePickerCtrl* picker, const wxDateTime& date) {
   if (!picker) return;
-  TypedState* state = StateOf(picker);
   wxTextCtrl* text = TextOf(picker);
   const wxDateTime held = picker->GetValue();
   const bool same = held.IsValid() ? date.IsValid() && held.IsSameDate(date) : !date.IsValid();
-  if (same && state && text && state->put && text->GetValue() != *state->put) return;
+  if (same && text) {
+    const DialogFieldStates::DateText state =
+        FieldStatesOf(picker).StateOf(picker, Utf8(text->GetValue()), ReadingOf(text->GetValue()));
+    if (state != DialogFieldStates::DateText::put) return;
+  }
   Show(picker, date);
 }
 
 bool TakeTypedDate(wxDatePickerCtrl* picker) {
   wxTextCtrl* text = TextOf(picker);
   if (!text || !picker->IsEnabled()) return true;
-  TypedState* state = StateOf(picker);
-  if (state) ++state->check;  // OK tells, not the leave check
   const wxString typed = text->GetValue();
-  // Untouched, the field holds the date it was given, which need not be one a user could type (a year
-  // before 1000 from a book made elsewhere): it stays as it was read.
-  if (state && state->put && typed == *state->put) {
-    ReleaseFieldTests(text);
-    return true;
+  const Reading reading = ReadingOf(typed);
+  switch (FieldStatesOf(picker).AtOk(picker, Utf8(typed), reading, picker->HasFlag(wxDP_ALLOWNONE))) {
+    case DialogFieldStates::Take::asPut: return true;
+    case DialogFieldStates::Take::clear: Show(picker, wxInvalidDateTime); return true;
+    case DialogFieldStates::Take::refuse: Refuse(picker, text); return false;
+    case DialogFieldStates::Take::take: break;
   }
-  if (IsBlank(typed) && picker->HasFlag(wxDP_ALLOWNONE)) {
-    ReleaseFieldTests(text);
-    Show(picker, wxInvalidDateTime);
-    return true;
+  switch (Take(picker, *ReadTyped(typed))) {
+    case DateStep::quiet: return true;
+    case DateStep::shown:
+      // The step changed what the dialog shows: the user sees it first, and the next OK takes it. The
+      // button the focus was left for takes it back as its click ends.
+      GiveFocusBack(text);
+      text->CallAfter([text] { GiveFocusBack(text); });
+      return false;
+    case DateStep::refused: return false;  // the step's message said why, and put the focus
   }
-  const std::optional<wxDateTime> date = ReadTyped(typed);
-  if (!date) {
-    if (state) state->refused = true;
-    Refuse(text);
-    return false;
+  return false;
+}
+
+bool TakeTypedDates(wxWindow* dialog) {
+  for (wxWindow* child : dialog->GetChildren()) {
+    if (auto* picker = dynamic_cast<wxDatePickerCtrl*>(child); picker && picker->IsShown()) {
+      if (!TakeTypedDate(picker)) return false;
+    } else if (!child->IsTopLevel() && !TakeTypedDates(child)) {
+      return false;
+    }
   }
-  ReleaseFieldTests(text);
-  Take(picker, *date);
   return true;
 }

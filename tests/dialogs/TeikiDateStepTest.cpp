@@ -1,0 +1,31 @@
+// The wizard's first page: its date's step tells whether it changed what the page shows, so that 次へ
+// stops where the user has not seen it.
+#include "TeikiWizardFixture.h"
+
+namespace {
+
+class TeikiDateStepTest : public TeikiWizardTest {};
+
+TEST_F(TeikiDateStepTest, TheDatesStepTellsWhatItChangedOnThePage) {
+  CSetteiEventFile file;
+  file.AddIfMissing("前回", COleDateTime(2005, 2, 20, 0, 0, 0), 5000);
+  file.AddIfMissing("洗車", COleDateTime(2005, 3, 5, 0, 0, 0), 5100);
+  ASSERT_TRUE(file.SaveSetteiFile());
+  Open(Entry(0, 0, true, COleDateTime(2005, 3, 1, 0, 0, 0), 5000));
+  Event().OnDatetimechangeHiduke(COleDateTime(2005, 3, 1, 0, 0, 0));
+  struct Case {
+    COleDateTime day;
+    bool shown;
+  } const cases[] = {
+      {COleDateTime(2005, 3, 2, 0, 0, 0), false},  // the same event before it, the reading as it was
+      {COleDateTime(2005, 3, 5, 0, 0, 0), true},   // the 洗車's day: its title and reading
+      {COleDateTime(2005, 3, 6, 0, 0, 0), true},   // the 洗車 is now the event before: the box changes
+      {COleDateTime(2005, 3, 7, 0, 0, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day.Format("%Y-%m-%d"));
+    EXPECT_EQ(Event().OnDatetimechangeHiduke(c.day), c.shown);
+  }
+}
+
+}  // namespace
