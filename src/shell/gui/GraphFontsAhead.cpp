@@ -1,16 +1,11 @@
 #include "shell/gui/GraphFontsAhead.h"
 
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
+#include <algorithm>
+#include <vector>
 
-#include <memory>
-
-#include "document/CTavimorDoc.h"
-#include "document/GraphWindowPage.h"
-#include "document/QuietDocHost.h"
-#include "records/CLog.h"
-#include "records/CLogData.h"
-#include "shell/GraphPageTexts.h"
+#include "graph/CGraphREF.h"
+#include "graph/GraphConstants.h"
+#include "graph/GraphPageFonts.h"
 #include "shell/gui/GraphTextStores.h"
 #include "shell/gui/WxPainter.h"
 
@@ -20,27 +15,10 @@ void MakeGraphFontsAhead(const wxWindow& window) {
   // Made for this screen already, ahead or by a graph window's page.
   if (stores.Key() == screen && !stores.pixelSizedFonts.empty()) return;
   stores.Follow(screen);
-  QuietDocHost host;
-  CTavimorDoc book(host);
-  // One refuelling: an entry's date, reading and plots are drawn in fonts of their own.
-  const COleDateTime today = COleDateTime::GetCurrentTime();
-  CLogData entry;
-  entry.Init();
-  entry.m_wLogElementMark = 100;
-  entry.m_wLogSyubetu = 202;
-  entry.m_wLogElementType = 1;
-  entry.m_dtEventDate = CTavimorDoc::GetDateOnly(today);
-  entry.m_nOdometer = 1000;
-  entry.m_nMantan = 1;
-  entry.m_dKyuuyuRyou = 30;
-  book.InsertLogBefore(CTavimorDoc::npos, std::unique_ptr<CLog>(book.CreateLog(&entry)));
-  book.RecalculateLogs();
-  // A bitmap as the graph window's pages are, at the window's scale: the fonts are kept by the surface
-  // they are measured on.
-  wxBitmap page;
-  page.CreateWithDIPSize(wxSize(1, 1), screen.dScale, 24);
-  wxMemoryDC dc(page);
-  WxPainter painter(dc, WxPainter::ScreenScale(window));
-  GraphHoverState hover;
-  PaintGraphPage(book, painter, hover, today);
+  std::vector<PainterFont> fonts;
+  for (int nType = 0; nType < INT_GRAPH_TYPE_COUNT; ++nType)
+    for (const PainterFont& font : GraphPageFonts(CGraphREF(nType)))
+      if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) fonts.push_back(font);
+  const double scale = WxPainter::ScreenScale(window);
+  for (const PainterFont& font : fonts) WxPainter::FindScreenFont(font, scale);
 }
