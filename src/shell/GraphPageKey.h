@@ -18,11 +18,12 @@ struct GraphPageKey {
   std::string strFont;                    ///< the desktop's font
   const CMesureLine* pAxis = nullptr;     ///< the axis highlighted on the page, if any
 
-  /// The same page but for its axis highlight: a shown page's highlights are redrawn where they change.
+  /// The same page but for its axis highlight: the key with the axis set equal. A shown page's highlight
+  /// is drawn again where it changes.
   bool SameDrawing(const GraphPageKey& other) const {
-    return nRevision == other.nRevision && nGraphType == other.nGraphType && nZoomH == other.nZoomH &&
-           nZoomV == other.nZoomV && nOptionsSerial == other.nOptionsSerial && nDay == other.nDay &&
-           dScale == other.dScale && dResolution == other.dResolution && strFont == other.strFont;
+    GraphPageKey alike = other;
+    alike.pAxis = pAxis;
+    return *this == alike;
   }
   friend bool operator==(const GraphPageKey&, const GraphPageKey&) = default;
 };

@@ -107,12 +107,14 @@ TEST(GraphPageCacheTest, APageIsKeptForWhatItWasDrawnFrom) {
     c.change(after);
     ShowAndDrawAhead(cache, 3, 5, before, kMaximised, 1.0);
     const int nShownPixels = cache.ShownPage()->nPixels;
-    // The page shown keeps its pixels and is drawn again as a whole for another drawing; its highlights
-    // are the window's to redraw where they change.
-    FakePage* shown = cache.Show(after, kMaximised, 1.0);
+    // The page shown keeps its pixels and is drawn again as a whole for another drawing, and where it
+    // shows the axis highlight for another axis.
+    bool bAxisPartsStale = false;
+    FakePage* shown = cache.Show(after, kMaximised, 1.0, [&](FakePage&) { bAxisPartsStale = true; });
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->nPixels, nShownPixels);
     EXPECT_EQ(shown->bAllStale, !c.bSame);
+    EXPECT_EQ(bAxisPartsStale, c.bSame && after.pAxis != before.pAxis);
     // A page drawn ahead is shown only for the very key it was drawn for, the axis highlight with it.
     const bool bEqual = after == before;
     EXPECT_EQ(cache.Holds(4, after), bEqual);
