@@ -259,24 +259,13 @@ wxString WxPainter::InstalledFace(const std::string& strFace) {
   return face;
 }
 
-namespace {
-
-int FontWeight(const PainterFont& font) { return font.nWeight == 0 ? wxFONTWEIGHT_NORMAL : font.nWeight; }
-
-}  // namespace
-
 bool WxPainter::SetFont(const PainterFont& font) {
   // A box as high as its font is at least the whole pixels of its height on the DC, however its edges
   // round: lines fitted to it are fitted to those.
   const int px = std::max(1, m_fontHeight == FontHeight::Line
                                  ? static_cast<int>(std::floor(font.nHeight * m_dScale + 1e-9))
                                  : Pixels(font.nHeight));
-  return SelectFont(font.strFace, px, FontWeight(font));
-}
-
-void WxPainter::FindScreenFont(const PainterFont& font, double dPixelsPerUnit) {
-  const int px = std::max(1, static_cast<int>(std::lround(font.nHeight * dPixelsPerUnit)));
-  PixelSizedFont(InstalledFace(font.strFace), FontWeight(font), px);
+  return SelectFont(font.strFace, px, font.nWeight == 0 ? wxFONTWEIGHT_NORMAL : font.nWeight);
 }
 
 bool WxPainter::SelectFont(const std::string& strFace, int px, int weight) {

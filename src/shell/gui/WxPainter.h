@@ -51,9 +51,6 @@ class WxPainter : public Painter {
   static double ScreenResolution(const wxWindow& window);
   /// Window pixels per 0.1 mm: the screen's resolution / 254.
   static double ScreenScale(const wxWindow& window) { return ScreenResolution(window) / 254.0; }
-  /// Finds and keeps the font a painter of the screen's page at dPixelsPerUnit selects for `font`, without a
-  /// DC (GraphTextStores keeps it for the screen they follow).
-  static void FindScreenFont(const PainterFont& font, double dPixelsPerUnit);
   /// The face to use for a stored face: itself when installed, else an installed Japanese face
   /// (a proportional one for a proportional stored face), else the system's default (empty).
   static wxString InstalledFace(const std::string& strFace);
