@@ -16,6 +16,7 @@ struct GraphPageKey {
   double dScale = 1.0;                    ///< device pixels a window pixel (the desktop's scale)
   double dResolution = 0.0;               ///< the screen's pixels an inch, counted in window pixels
   std::string strFont;                    ///< the desktop's font
+  std::string strTextScreen;              ///< the text resolution and the desktop's font options
   const CMesureLine* pAxis = nullptr;     ///< the axis highlighted on the page, if any
 
   /// The same page but for its axis highlight: the key with the axis set equal. A shown page's highlight

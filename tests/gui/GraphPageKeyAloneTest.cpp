@@ -83,15 +83,18 @@ TEST_F(GraphWindowTest, EachChangeOfWhatThePageIsDrawnFromShowsWithoutAWordToThe
   }
 }
 
-// The desktop's font options (antialiasing, hinting) do not reach the graph page's pixels: its pages are
-// drawn on bitmaps with cairo's own font options, and the fonts found for the screen measure alike. So
-// they are in no key of the page (a change of them keeps the pages and the fonts found).
-TEST_F(GraphWindowTest, TheDesktopsFontOptionsLeaveThePageAsItWas) {
-  const std::vector<unsigned char> before = DrawnPixels(view->Canvas());
+// The desktop's font options (antialiasing, hinting) are in the page's key and the text stores' screen:
+// the fonts found for the page's heights are measured on the screen, whose text layout takes them. A
+// change of them draws the page anew with fonts found anew, with no word to the window.
+TEST_F(GraphWindowTest, AChangeOfTheDesktopsFontOptionsChangesThePagesKey) {
+  const GraphPageKey before = view->PageKey();
+  const ScreenTextKey screen = GraphTextStores::ScreenOf(*view->Canvas());
   ASSERT_TRUE(gtktest::SetDesktopFontOptions(0, "hintfull")) << "the screen's font options did not change";
   Flush();
-  PaintAfresh();
-  EXPECT_TRUE(DrawnPixels(view->Canvas()) == before);
+  EXPECT_FALSE(view->PageKey().SameDrawing(before));
+  EXPECT_FALSE(GraphTextStores::ScreenOf(*view->Canvas()) == screen);
+  Paint();
+  EXPECT_EQ(GraphTextStores::Get().Key(), GraphTextStores::ScreenOf(*view->Canvas()));
   gtktest::SetDesktopFontOptions(-1, "");
 }
 

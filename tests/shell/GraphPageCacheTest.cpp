@@ -97,6 +97,7 @@ TEST(GraphPageCacheTest, APageIsKeptForWhatItWasDrawnFrom) {
       {"the day", [](GraphPageKey& k) { ++k.nDay; }, false},
       {"the resolution", [](GraphPageKey& k) { k.dResolution = 120.0; }, false},
       {"the font", [](GraphPageKey& k) { k.strFont = "Sans 12"; }, false},
+      {"the font options", [](GraphPageKey& k) { k.strTextScreen = "96.000000/123"; }, false},
       {"the scale", [](GraphPageKey& k) { k.dScale = 2.0; }, false},
   };
   for (const auto& c : changes) {

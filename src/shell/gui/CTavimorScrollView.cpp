@@ -104,6 +104,7 @@ GraphPageKey CTavimorScrollView::PageKey() const {
   key.dScale = screen.dScale;
   key.dResolution = screen.dResolution;
   key.strFont = screen.strFont;
+  key.strTextScreen = screen.strTextScreen;
   return key;
 }
 

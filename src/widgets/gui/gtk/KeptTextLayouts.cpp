@@ -23,6 +23,13 @@ double ScreenResolution() {
   return dpi > 0 ? dpi : 96.0;
 }
 
+// The desktop's font options (hinting, antialiasing): not set on the layouts, which take those of the
+// surface they draw on as wx's DCs do, but a change of them is a change of theme to lay out again for.
+const cairo_font_options_t* ScreenFontOptions() {
+  GdkScreen* screen = gdk_screen_get_default();
+  return screen ? gdk_screen_get_font_options(screen) : nullptr;
+}
+
 }  // namespace
 
 void KeptTextLayouts::Unref::operator()(void* layout) const { g_object_unref(layout); }
@@ -52,10 +59,10 @@ void KeptTextLayouts::ReleaseAll() {
 }
 
 std::string KeptTextLayouts::ScreenKey() {
-  // The desktop's font options are not part of it: the layouts take those of the surface they are drawn
-  // on (FollowTarget), as wx's DCs do, and a window's surface carries the desktop's; a bitmap's are
-  // cairo's own, which no desktop setting changes.
-  return std::to_string(ScreenResolution());
+  std::string key = std::to_string(ScreenResolution());
+  if (const cairo_font_options_t* options = ScreenFontOptions())
+    key += '/' + std::to_string(cairo_font_options_hash(options));
+  return key;
 }
 
 void* KeptTextLayouts::LayoutOf(void* cr, const std::string& strFontKey, const wxFont& font,

@@ -23,14 +23,17 @@ class KeptTextLayouts {
   KeptTextLayouts& operator=(const KeptTextLayouts&) = delete;
 
   /// The layout of text (UTF-8, one line) in font, made once and kept at the screen's text resolution
-  /// (a change of it lays every text out again); brought up to date with cr (its and its surface's font
-  /// options) before it is returned. strFontKey names the font (see FontKey) and whatever
+  /// and font options (a change of either lays every text out again); brought up to date with cr (its
+  /// surface's font options) before it is returned. strFontKey names the font (see FontKey) and whatever
   /// else the caller's texts differ by. The layout stays the store's: it lives until the next call.
   void* LayoutOf(void* cr, const std::string& strFontKey, const wxFont& font, std::string_view text);
 
   /// Gives back every layout of every store (the last book closed: its texts are not drawn again).
   static void ReleaseAll();
 
+  /// What the screen lays texts out at now (its text resolution and the desktop's font options), as a
+  /// key: what else is kept of texts for the screen is kept under it too.
+  static std::string ScreenKey();
   /// A key for a font's layouts: what its description says.
   static std::string FontKey(const wxFont& font);
   /// The layout's size in whole pixels, as wx's DC measures the same text.
@@ -40,14 +43,13 @@ class KeptTextLayouts {
 
  private:
   void Release();
-  /// What the screen lays texts out at now (its resolution), as a key.
-  static std::string ScreenKey();
   /// Brings the store's context up to date with cr where what Pango takes from it has changed.
   void FollowTarget(void* cr);
 
   std::size_t m_nKept;
   // One Pango context for every layout of the store, set to the screen's resolution; m_strScreen says
-  // which resolution it was made for, and a store finding it changed starts afresh.
+  // which resolution and desktop font options it was made for, and a store finding either changed
+  // starts afresh.
   void* m_context = nullptr;
   std::string m_strScreen;
   // What the context was last brought up to date with: a cairo context's transform but for its move, and
