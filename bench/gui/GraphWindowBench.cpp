@@ -24,8 +24,11 @@
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
 #include "shell/GraphPageTexts.h"
+#include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
+#include "shell/gui/GraphFontsAhead.h"
+#include "shell/gui/GraphTextStores.h"
 #include "shell/gui/TavimorDocument.h"
 #include "shell/gui/WxPainter.h"
 #include "support/ProcessMemory.h"
@@ -126,6 +129,43 @@ void BM_GraphWindowShow(benchmark::State& state) {
   }
   state.counters["paints"] =
       benchmark::Counter(static_cast<double>(paints), benchmark::Counter::kAvgIterations);
+}
+
+// Args: entries, fonts made ahead (1) or not (0). The graph window's first page on a screen whose fonts
+// the program has not found yet (the stores follow another screen first), as at the first graph window
+// of a run: with the fonts made ahead while the book was read (not timed), or found by the page itself.
+void BM_GraphWindowFirstPageFonts(benchmark::State& state) {
+  const int entries = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      OpenBook book(entries);
+      GraphTextStores::Get().Follow({0.5, 1.0, "another screen"});
+      if (state.range(1) == 1) MakeGraphFontsAhead(*CTavimorApp::Get().MainFrame());
+      state.ResumeTiming();
+      book.Document().ShowDocumentWindow(1);
+      wxWindow* canvas = book.Document().GraphView()->Canvas();
+      PaintCounter first(canvas);
+      for (int i = 0; i < 1000 && first.m_nPaints == 0; ++i) {
+        canvas->Update();
+        if (first.m_nPaints == 0) wxYield();
+      }
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+
+// The fonts made ahead, on a screen whose fonts the program has not found yet: how long the main window
+// holds the main loop for them.
+void BM_GraphFontsAhead(benchmark::State& state) {
+  BookOf(1000);
+  for (auto _ : state) {
+    state.PauseTiming();
+    GraphTextStores::Get().Follow({0.5, 1.0, "another screen"});
+    state.ResumeTiming();
+    MakeGraphFontsAhead(*CTavimorApp::Get().MainFrame());
+  }
 }
 
 // One step of the shown window per iteration, each followed by the paint it causes (step gets the count).
@@ -246,6 +286,12 @@ BENCHMARK(BM_GraphWindowShow)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
+BENCHMARK(BM_GraphWindowFirstPageFonts)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
+BENCHMARK(BM_GraphFontsAhead)->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_GraphWindowRepaint)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowScroll)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GraphWindowPage)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);

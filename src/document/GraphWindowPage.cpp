@@ -106,6 +106,24 @@ void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const 
   DrawGraphBody(doc, dc, hover, strUnit, page);
 }
 
+int DrawGraphEntry(CTavimorDoc& doc, Painter& dc, CLog& log, const GraphHoverState& hover,
+                   const std::string& strUnit) {
+  CGraphREF& ref = *doc.m_pGraphREFCurrent;
+  CGraph& graph = *doc.m_pGraph;
+  const int shown =
+      ref.m_bProtHyouji == 1 && (ref.m_bLogTextHyouji == 1 || &log != hover.m_pLogHoverDate) ? 1 : 0;
+  log.TextOutGraphLogDate(dc, hover.m_pLogHoverDate, &ref, &graph);
+  log.TextOutGraphLogOdometer(dc, hover.m_pLogHoverDate, &ref, &graph, strUnit);
+  log.TextOutGraphLogGaiyou(dc, hover.m_pLogHoverDate, &ref, &graph);
+  log.TextOutGraphProtCaption(dc, hover.m_pLogHoverDate, &ref, &graph, strUnit);
+  for (int k = CLog::kGraphProtCount; k >= 1; --k) {
+    CGraphProt& p = *log.m_pGraphProt[static_cast<std::size_t>(k - 1)];
+    const BOOL selected = &log == hover.m_pLogHoverProt && k == hover.m_nHoverProtNo;
+    if (p.m_bHyouji == 1) p.m_pProt->DrawProt(dc, selected, shown);
+  }
+  return shown;
+}
+
 void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const std::string& strUnit,
                    const std::vector<std::size_t>& nPageEntries) {
   CGraphREF& ref = *doc.m_pGraphREFCurrent;
@@ -124,20 +142,7 @@ void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const 
   }
   graph.DrawGraph(dc, &ref, hover.m_pMesureLineSelect);
   int shown = 1;
-  for (std::size_t i : nPageEntries) {
-    const auto& log = doc.m_LogList[i];
-    shown =
-        ref.m_bProtHyouji == 1 && (ref.m_bLogTextHyouji == 1 || log.get() != hover.m_pLogHoverDate) ? 1 : 0;
-    log->TextOutGraphLogDate(dc, hover.m_pLogHoverDate, &ref, &graph);
-    log->TextOutGraphLogOdometer(dc, hover.m_pLogHoverDate, &ref, &graph, strUnit);
-    log->TextOutGraphLogGaiyou(dc, hover.m_pLogHoverDate, &ref, &graph);
-    log->TextOutGraphProtCaption(dc, hover.m_pLogHoverDate, &ref, &graph, strUnit);
-    for (int k = CLog::kGraphProtCount; k >= 1; --k) {
-      CGraphProt& p = *log->m_pGraphProt[static_cast<std::size_t>(k - 1)];
-      const BOOL selected = log.get() == hover.m_pLogHoverProt && k == hover.m_nHoverProtNo;
-      if (p.m_bHyouji == 1) p.m_pProt->DrawProt(dc, selected, shown);
-    }
-  }
+  for (std::size_t i : nPageEntries) shown = DrawGraphEntry(doc, dc, *doc.m_LogList[i], hover, strUnit);
   if (hover.m_pLogHoverProt && hover.m_nHoverProtNo >= 1 && hover.m_nHoverProtNo <= CLog::kGraphProtCount) {
     CProt* label =
         hover.m_pLogHoverProt->m_pGraphProt[static_cast<std::size_t>(hover.m_nHoverProtNo - 1)]->m_pProt;

@@ -58,6 +58,10 @@ int LayoutGraphPage(CTavimorDoc& doc, GraphBookLayout* pFound = nullptr);
 std::string GraphDistanceUnit(const CTavimorDoc& doc);
 /// The border lines, axes, the rows' texts and plots, the hovered label and the fixed page parts; the
 /// entries must be laid out. nPageEntries: the log positions of the entries on the page, oldest first.
+/// Draws one entry's row on the page (its texts and plots) as the hover state has it; returns whether its
+/// plots were shown (the entry under the pointer may show its details in their place).
+int DrawGraphEntry(CTavimorDoc& doc, Painter& dc, CLog& log, const GraphHoverState& hover,
+                   const std::string& strUnit);
 void DrawGraphBody(CTavimorDoc& doc, Painter& dc, GraphHoverState& hover, const std::string& strUnit,
                    const std::vector<std::size_t>& nPageEntries);
 /// DrawGraphBody over the entries that the layout put on the page.

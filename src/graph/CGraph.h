@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "graph/CMesureLine.h"
 #include "graph/GraphConstants.h"
@@ -55,6 +56,9 @@ class CGraph {
   void DrawGraphTab(Painter& dc, CPoint pointTabPosition, CSize sizeScroll, int nGraphTypeCurrent);
   void TextOutVersion(Painter& dc, CPoint point);
   void TextOutLogo(Painter& dc, int x, int y);
+  /// The fonts the tabs, the version and the logo are written in (a tab name too wide for its tab goes
+  /// smaller still).
+  static std::vector<PainterFont> FixedPartFonts();
 
   /// Moves with every change of a graph setting the page is drawn from (the options, the axes, what it
   /// shows), whether or not it marks the book: a kept page or pagination carries the serial it was made at.

@@ -1,5 +1,6 @@
 // The fixed parts of a graph page: axes, plot border lines, bands, tabs, version line and logo.
 #include <string>
+#include <vector>
 
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
@@ -20,6 +21,9 @@ constexpr COLORREF kTabSelected = RGB(63, 106, 225);
 constexpr COLORREF kTabNormal = RGB(153, 204, 255);
 constexpr COLORREF kPageText = RGB(51, 51, 51);
 constexpr const char* kPageFace = "ＭＳ Ｐゴシック";
+const PainterFont kTabFont{kPageFace, 30, 0};
+const PainterFont kVersionFont{kPageFace, 26, 0};
+const PainterFont kLogoFont{kPageFace, 50, 900};
 
 }  // namespace
 
@@ -37,6 +41,8 @@ void CGraph::DrawGraph(Painter& dc, CGraphREF* pGraphREF, const CMesureLine* pSe
     line->DrawGraphMesureLine(dc, pGraphREF, pSelect);
   }
 }
+
+std::vector<PainterFont> CGraph::FixedPartFonts() { return {kTabFont, kVersionFont, kLogoFont}; }
 
 void CGraph::DrawLineH(Painter& dc) {
   dc.SetPen(PainterPen{RGB(0, 50, 50), 2});
@@ -60,7 +66,7 @@ void CGraph::DrawTab(Painter& dc, const CRect& rect, const std::string& strText,
   dc.SetPen(PainterPen{colour, 2});
   dc.SetBrush(colour);
   dc.Rectangle(rect);
-  if (!dc.SetFont(PainterFont{kPageFace, 30, 0})) {
+  if (!dc.SetFont(kTabFont)) {
     platform::MessageBox(
         "ﾌｫﾝﾄの作成に失敗しました。ﾌｫﾝﾄの設定が正しいか確認してください（CGraph::DrawGraphTab(CDC* pDC , "
         "CPoint pointTabPosition , CSize sizeScroll)) ");
@@ -72,7 +78,8 @@ void CGraph::DrawTab(Painter& dc, const CRect& rect, const std::string& strText,
   const CRect box{rect.left + 2, rect.top - 5, rect.right - 2, rect.bottom + 5};
   // The tabs narrow with the horizontal scale, their font does not: a name too wide for its tab is
   // written smaller rather than cut.
-  for (int height = 28; height >= 14 && dc.TextExtent(strText).cx > box.right - box.left; height -= 2)
+  for (int height = kTabFont.nHeight - 2; height >= 14 && dc.TextExtent(strText).cx > box.right - box.left;
+       height -= 2)
     if (!dc.SetFont(PainterFont{kPageFace, height, 0})) break;
   dc.TextInBox(box, kTextCentre | kTextVCentre | kTextSingleLine, strText);
 }
@@ -89,7 +96,7 @@ void CGraph::DrawGraphTab(Painter& dc, CPoint pointTabPosition, CSize sizeScroll
 }
 
 void CGraph::TextOutVersion(Painter& dc, CPoint point) {
-  if (!dc.SetFont(PainterFont{kPageFace, 26, 0})) {
+  if (!dc.SetFont(kVersionFont)) {
     platform::MessageBox(kPageFontFailure);
     return;
   }
@@ -100,7 +107,7 @@ void CGraph::TextOutVersion(Painter& dc, CPoint point) {
 }
 
 void CGraph::TextOutLogo(Painter& dc, int x, int y) {
-  if (!dc.SetFont(PainterFont{kPageFace, 50, 900})) {
+  if (!dc.SetFont(kLogoFont)) {
     platform::MessageBox(kPageFontFailure);
     return;
   }

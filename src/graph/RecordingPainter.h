@@ -1,7 +1,8 @@
 #pragma once
 // A painter that draws nothing and keeps every call with its arguments, measuring text by a fixed
 // rule: half the font height per half-width character, the height per full-width one. Tests read the
-// calls back; the benchmark draws pages into it.
+// calls back; the benchmark draws pages into it; the graph window tells with it whether an entry drawn
+// two ways looks alike.
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct PainterCall {
   std::string strText;
   /// One readable line, for example "Line 300,-500 1700,-500" or "TextAt 10,-20 right,bottom 12345Km".
   std::string Describe() const;
+  friend bool operator==(const PainterCall&, const PainterCall&) = default;
 };
 
 class RecordingPainter : public Painter {

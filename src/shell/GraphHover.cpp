@@ -1,10 +1,12 @@
 #include "shell/GraphHover.h"
 
 #include <algorithm>
+#include <string>
 
 #include "graph/CGraph.h"
 #include "graph/CGraphREF.h"
 #include "graph/CMesureLine.h"
+#include "graph/RecordingPainter.h"
 #include "records/CGraphProt.h"
 #include "records/CLog.h"
 #include "records/CProt.h"
@@ -48,6 +50,20 @@ void AddEntryPlots(std::vector<GraphInvalidation>& out, const CLog* log) {
 // With the plots shown and the entries' details not, the entry under the pointer shows its details in
 // place of its plot.
 bool PlotsGiveWay(const CGraphREF& ref) { return ref.m_bProtHyouji == 1 && ref.m_bLogTextHyouji != 1; }
+
+// Whether the entry, its date under the pointer, shows otherwise than when it is not (its date in
+// another colour, its details in place of its plots): its row drawn both ways by the page's own drawing,
+// call by call. One whose colours are all alike shows nothing, and the pointer coming or going draws
+// nothing.
+bool DateHoverShows(CTavimorDoc& doc, CLog* log) {
+  if (!log) return false;
+  GraphHoverState hovered;
+  hovered.m_pLogHoverDate = log;
+  RecordingPainter with, without;
+  DrawGraphEntry(doc, with, *log, hovered, std::string());
+  DrawGraphEntry(doc, without, *log, GraphHoverState(), std::string());
+  return with.m_calls != without.m_calls;
+}
 
 // Only the hovered plot object is drawn differently (its marker's pen and its label): its two rectangles.
 void AddEntryPoint(std::vector<GraphInvalidation>& out, const CLog* log, int nProt) {
@@ -132,7 +148,8 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
     CLog* found = HitTestLogProt(doc, hover, point, pEntries);
     if (found != hover.m_pLogHoverDate) {
       const bool bPlotsGiveWay = PlotsGiveWay(ref);
-      for (const CLog* log : {hover.m_pLogHoverDate, found}) {
+      for (CLog* log : {hover.m_pLogHoverDate, found}) {
+        if (!DateHoverShows(doc, log)) continue;
         AddEntryTexts(out, log);
         if (bPlotsGiveWay) AddEntryPlots(out, log);
       }
@@ -161,11 +178,13 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
   return out;
 }
 
-std::vector<CRect> HoveredEntryRects(const CTavimorDoc& doc, const GraphHoverState& hover) {
+std::vector<CRect> HoveredEntryRects(CTavimorDoc& doc, const GraphHoverState& hover) {
   std::vector<GraphInvalidation> parts;
   const CGraphREF& ref = *doc.m_pGraphREFCurrent;
-  AddEntryTexts(parts, hover.m_pLogHoverDate);
-  if (PlotsGiveWay(ref)) AddEntryPlots(parts, hover.m_pLogHoverDate);
+  if (DateHoverShows(doc, hover.m_pLogHoverDate)) {
+    AddEntryTexts(parts, hover.m_pLogHoverDate);
+    if (PlotsGiveWay(ref)) AddEntryPlots(parts, hover.m_pLogHoverDate);
+  }
   AddEntryPoint(parts, hover.m_pLogHoverProt, hover.m_nHoverProtNo);
   std::vector<CRect> rects;
   for (const GraphInvalidation& part : parts) rects.push_back(part.rect);

@@ -32,7 +32,9 @@ CLog* HitTestLogProtSub(CTavimorDoc& doc, GraphHoverState& hover, CPoint point,
 /// The graph type whose tab holds the point, or -1.
 int HitTestGraphTab(const CTavimorDoc& doc, CPoint point);
 
-/// A move of the pointer (no button, no key): the new highlights and the rectangles that changed.
+/// A move of the pointer (no button, no key): the new highlights and the rectangles that show them
+/// otherwise than before; none when nothing drawn changes (a date label whose entry looks alike under the
+/// pointer and off it).
 /// bLeftCaptured: the left button is held while the window has the mouse.
 std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState& hover, CPoint point,
                                                bool bLeftCaptured = false,
@@ -40,7 +42,7 @@ std::vector<GraphInvalidation> TrackMouseHover(CTavimorDoc& doc, GraphHoverState
 
 /// The page rectangles that the entries under the pointer show otherwise than a page without them: what
 /// a page kept without them is drawn over with.
-std::vector<CRect> HoveredEntryRects(const CTavimorDoc& doc, const GraphHoverState& hover);
+std::vector<CRect> HoveredEntryRects(CTavimorDoc& doc, const GraphHoverState& hover);
 
 /// The parts of the page (page units) that show which axis is highlighted, if any: every axis's
 /// rectangle and the entry text beside the plot.

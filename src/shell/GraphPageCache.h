@@ -13,6 +13,7 @@
 // Pages are moved, never copied: the pixels of each belong to one page.
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -55,16 +56,21 @@ class GraphPageCache : private GraphPageBudget::Member {
   }
 
   /// The page shown kept for `key` at that size and scale, to draw its stale parts into and copy: the
-  /// one kept when it has that size and scale (all stale when drawn from anything but `key`; the axis
-  /// highlight aside, which the window redraws where it changes), else pixels from the stock or new ones.
-  /// Null, with nothing kept, for a page too big to keep.
-  Page* Show(const GraphPageKey& key, CSize size, double scale) {
+  /// one kept when it has that size and scale, else pixels from the stock or new ones. A kept page drawn
+  /// from anything but `key` is stale as a whole; one that differs only by its axis highlight has the
+  /// parts that show the highlight marked stale by markAxisParts(page). Null, with nothing kept, for a
+  /// page too big to keep.
+  template <class MarkAxisParts>
+  Page* Show(const GraphPageKey& key, CSize size, double scale, MarkAxisParts markAxisParts) {
     if (!Keeps(size, scale)) {
       DropShown();
       return nullptr;
     }
     if (m_shown && Fits(m_shown->page, size, scale)) {
-      if (!m_shown->key.SameDrawing(key)) m_shown->page.MarkAllStale();
+      if (!m_shown->key.SameDrawing(key))
+        m_shown->page.MarkAllStale();
+      else if (m_shown->key.pAxis != key.pAxis)
+        markAxisParts(m_shown->page);
       m_shown->key = key;
     } else {
       DropShown();
@@ -72,6 +78,13 @@ class GraphPageCache : private GraphPageBudget::Member {
     }
     return &m_shown->page;
   }
+  /// As above, for pages that show no axis highlight apart (every part stale when the axis differs).
+  Page* Show(const GraphPageKey& key, CSize size, double scale) {
+    return Show(key, size, scale, [](Page& page) { page.MarkAllStale(); });
+  }
+  /// Tells whether the window shows its page on the screen now; a window that does not gives its page
+  /// shown up to another window's need of room. Without it the page shown is held as on the screen.
+  void ShownOnScreenBy(std::function<bool()> onScreen) { m_onScreen = std::move(onScreen); }
   /// The page shown as kept, or null.
   Page* ShownPage() { return m_shown ? &m_shown->page : nullptr; }
   /// What the page shown was last shown for, or null.
@@ -189,15 +202,19 @@ class GraphPageCache : private GraphPageBudget::Member {
     Page page;
   };
 
-  /// Another window needs room: the oldest pixels of the stock go, else a page drawn ahead; never the
-  /// page shown.
+  /// Another window needs room: the oldest pixels of the stock go, else a page drawn ahead, else the page
+  /// shown of a window not on the screen (its next paint draws it anew).
   bool GiveUpOne() override {
     if (!m_stock.empty()) {
       m_stock.erase(m_stock.begin());
       return true;
     }
-    if (m_ahead.empty()) return false;
-    m_ahead.erase(m_ahead.begin());
+    if (!m_ahead.empty()) {
+      m_ahead.erase(m_ahead.begin());
+      return true;
+    }
+    if (!m_shown || !m_onScreen || m_onScreen()) return false;
+    m_shown.reset();
     return true;
   }
 
@@ -239,6 +256,7 @@ class GraphPageCache : private GraphPageBudget::Member {
   std::unique_ptr<GraphPageBudget> m_own;
   GraphPageBudget& m_budget;
   std::optional<Shown> m_shown;
+  std::function<bool()> m_onScreen;
   std::vector<Ahead> m_ahead;
   /// Oldest first.
   std::vector<Page> m_stock;

@@ -16,13 +16,15 @@ struct GraphPageKey {
   double dScale = 1.0;                    ///< device pixels a window pixel (the desktop's scale)
   double dResolution = 0.0;               ///< the screen's pixels an inch, counted in window pixels
   std::string strFont;                    ///< the desktop's font
+  std::string strTextScreen;              ///< the text resolution and the desktop's font options
   const CMesureLine* pAxis = nullptr;     ///< the axis highlighted on the page, if any
 
-  /// The same page but for its axis highlight: a shown page's highlights are redrawn where they change.
+  /// The same page but for its axis highlight: the key with the axis set equal. A shown page's highlight
+  /// is drawn again where it changes.
   bool SameDrawing(const GraphPageKey& other) const {
-    return nRevision == other.nRevision && nGraphType == other.nGraphType && nZoomH == other.nZoomH &&
-           nZoomV == other.nZoomV && nOptionsSerial == other.nOptionsSerial && nDay == other.nDay &&
-           dScale == other.dScale && dResolution == other.dResolution && strFont == other.strFont;
+    GraphPageKey alike = other;
+    alike.pAxis = pAxis;
+    return *this == alike;
   }
   friend bool operator==(const GraphPageKey&, const GraphPageKey&) = default;
 };

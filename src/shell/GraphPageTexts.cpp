@@ -8,6 +8,7 @@
 #include "graph/CGraphMesureLineREF.h"
 #include "graph/CGraphREF.h"
 #include "graph/GraphConstants.h"
+#include "graph/GraphPageFonts.h"
 #include "graph/Painter.h"
 #include "platform/Seams.h"
 #include "platform/StringHelpers.h"
@@ -22,7 +23,7 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 // text longer than up to nRight ends there in an ellipsis.
 bool PageText(Painter& dc, const CTavimorDoc& doc, CPoint at, TextAlignH h, COLORREF colour,
               const std::string& text, int nRight = 0) {
-  if (!dc.SetFont(PainterFont{doc.m_pGraphREFCurrent->m_strFontName, 30, 0})) {
+  if (!dc.SetFont(PainterFont{doc.m_pGraphREFCurrent->m_strFontName, kGraphPageTextHeight, 0})) {
     platform::MessageBox(kPageFontFailure);
     return false;
   }

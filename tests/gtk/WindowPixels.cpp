@@ -29,4 +29,17 @@ double TextResolution(wxWindow* window) {
   return gdk_screen_get_resolution(gtk_widget_get_screen(GTK_WIDGET(window->GetHandle())));
 }
 
+bool SetDesktopFontOptions(int nAntialias, const char* hintStyle) {
+  GdkScreen* screen = gdk_screen_get_default();
+  const auto hash = [screen] {
+    const cairo_font_options_t* options = gdk_screen_get_font_options(screen);
+    return options ? cairo_font_options_hash(options) : 0;
+  };
+  const unsigned long before = hash();
+  GtkSettings* settings = gtk_settings_get_default();
+  g_object_set(settings, "gtk-xft-antialias", nAntialias, "gtk-xft-hinting", hintStyle[0] ? 1 : -1,
+               "gtk-xft-hintstyle", hintStyle[0] ? hintStyle : nullptr, nullptr);
+  return hash() != before;
+}
+
 }  // namespace gtktest

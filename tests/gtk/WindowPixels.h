@@ -13,5 +13,9 @@ std::vector<unsigned char> DrawnPixels(wxWindow* window);
 /// The resolution, in dots per inch, that texts are laid out at on the window's screen: 96 times
 /// GDK_DPI_SCALE, or what the desktop's text scale sets.
 double TextResolution(wxWindow* window);
+/// Sets the desktop's font options as its settings daemon would: antialiasing (1 on, 0 off, -1 the
+/// default) and hinting ("hintnone", "hintslight", "hintmedium", "hintfull"; empty: the default).
+/// Whether the screen's font options changed.
+bool SetDesktopFontOptions(int nAntialias, const char* hintStyle);
 
 }  // namespace gtktest

@@ -36,6 +36,7 @@ TEST(GraphTextStoresTest, AChangeOfTheScreenEmptiesEveryStoreAndTheSameScreenKee
       {"desktop scale", {2.0, 96.0, "Sans 10"}},
       {"resolution", {1.0, 144.0, "Sans 10"}},
       {"desktop font", {1.0, 96.0, "Sans 12"}},
+      {"font options", {1.0, 96.0, "Sans 10", "96.000000/123"}},
   };
   GraphTextStores& stores = GraphTextStores::Get();
   for (const Row& row : rows) {

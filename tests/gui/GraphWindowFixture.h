@@ -9,6 +9,8 @@
 #include "records/CLog.h"
 #include "shell/CommandIds.h"
 #include "shell/gui/CTavimorScrollView.h"
+#include "shell/gui/GraphCanvas.h"
+#include "shell/gui/GraphTextStores.h"
 #include "shell/gui/TavimorDocument.h"
 
 namespace guitest {
@@ -58,6 +60,15 @@ class GraphWindowTest : public ShellTest {
     view->Canvas()->Update();
     EXPECT_TRUE(FlushUntil([&] { return nPaints > before; })) << "the page was not painted";
     Flush();
+  }
+  /// Paints the page from nothing kept (every kept page, font and text layout forgotten first): what a
+  /// fresh paint shows, for a kept page to be compared with.
+  void PaintAfresh() {
+    auto* canvas = dynamic_cast<GraphCanvas*>(view->Canvas());
+    ASSERT_NE(canvas, nullptr);
+    canvas->ForgetPages();
+    GraphTextStores::Get().Follow(ScreenTextKey{});
+    Paint();
   }
   /// The page rectangle of the entry's first plot marker, or an empty one.
   static CRect FirstMarker(const CLog& entry) {

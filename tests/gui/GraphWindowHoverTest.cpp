@@ -109,7 +109,7 @@ TEST_F(GraphWindowTest, TheEntryUnderThePointerIsDrawnOverTheKeptPageAndGoesWith
         << hover.what;
     const std::vector<unsigned char> hovered = DrawnPixels(view->Canvas());
     EXPECT_TRUE(hovered != plain) << hover.what << ": nothing shown for the entry under the pointer";
-    Paint();
+    PaintAfresh();
     EXPECT_TRUE(hovered == DrawnPixels(view->Canvas())) << hover.what << ": not what a fresh paint shows";
     view->MouseMove(offThePage);
     RunMainLoop(100);

@@ -74,7 +74,7 @@ TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
   ASSERT_NE(entry->GetRectGraphLogDate().Width(), 0) << "the page was not drawn ahead";
   const std::vector<unsigned char> shown = DrawnPixels(view->Canvas());
   EXPECT_NE(shown, first);
-  view->Canvas()->Refresh();
+  PaintAfresh();
   EXPECT_TRUE(DrawnPixels(view->Canvas()) == shown) << "the page drawn ahead is not the page's own";
   view->MouseMove(At(Centre(entry->GetRectGraphLogDate())));
   EXPECT_EQ(view->Hover().m_pLogHoverDate, entry);
@@ -85,7 +85,7 @@ TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
   Send(ID_GRAPH_PAGE_NEXT);
   EXPECT_EQ(Doc().m_nGraphPageCurrent[0], 3);
   const std::vector<unsigned char> changed = DrawnPixels(view->Canvas());
-  view->Canvas()->Refresh();
+  PaintAfresh();
   EXPECT_TRUE(DrawnPixels(view->Canvas()) == changed) << "the turn showed the page drawn before the change";
   Send(ID_GRAPH_SHOW_PROT);
 }
@@ -120,7 +120,7 @@ TEST_F(GraphWindowTest, PagesAreDrawnAheadOnceThePointerRestsOrTheUserPages) {
   // From the last page with nothing kept: the page left is kept for a turn back, and with three pages
   // the page before the last, kept as the page left or drawn ahead, is page 2.
   Command(ID_GRAPH_PAGE_LAST);
-  canvas->Refresh();
+  canvas->ForgetPages();
   Command(ID_GRAPH_PAGE_FIRST);
   RunMainLoop(100);
   EXPECT_FALSE(canvas->KeepsPage(2)) << "a page was drawn ahead straight after a jump";
@@ -154,14 +154,14 @@ TEST_F(GraphWindowTest, AKeptPageIsDrawnAgainOnceTheBookHasChanged) {
   moveADayBack(1);
   const std::vector<unsigned char> exposed = DrawnPixels(view->Canvas());
   EXPECT_NE(exposed, before) << "a paint showed the page kept for the book before the change";
-  Paint();
+  PaintAfresh();
   EXPECT_TRUE(DrawnPixels(view->Canvas()) == exposed);
 
   RunMainLoop(500);  // page 2 drawn ahead again
   moveADayBack(2);
   Send(ID_GRAPH_PAGE_NEXT);
   const std::vector<unsigned char> turned = DrawnPixels(view->Canvas());
-  Paint();
+  PaintAfresh();
   EXPECT_TRUE(DrawnPixels(view->Canvas()) == turned) << "the turn showed the page drawn ahead of the change";
 }
 

@@ -143,6 +143,29 @@ TEST_F(GraphHoverTest, HoveringADateLabelAndLeavingItRepaintsThatEntrysTexts) {
   EXPECT_NE(std::find(changed.begin(), changed.end(), date), changed.end());
 }
 
+// An entry that looks alike under the pointer and off it (colours set so) is still found under the
+// pointer (a double click opens it), but neither coming nor going repaints anything, and a paint draws
+// nothing over the kept page for it; the same settings but for the date's colour repaint its texts.
+TEST_F(GraphHoverTest, ADateLabelThatLooksAlikeUnderThePointerRepaintsNothing) {
+  CGraphREF& ref = *doc->m_pGraphREFCurrent;
+  ref.m_bProtHyouji = 0;
+  ref.m_bLogColorHyouji = 0;
+  ref.m_colOdometer = ref.m_colGaiyou = ref.m_colHide;
+  CLog* entry = doc->m_LogList[3].get();
+  ASSERT_EQ(entry->m_nGraphCurrentPageFlg, 1);
+  const CPoint onDate = Centre(entry->GetRectGraphLogDate());
+  for (const bool bDateAlike : {true, false}) {
+    SCOPED_TRACE(bDateAlike ? "the date alike" : "the date red");
+    ref.m_colLogDateSelected = bDateAlike ? ref.m_colLogDate : RGB(255, 0, 0);
+    const std::vector<GraphInvalidation> onIt = TrackMouseHover(*doc, hover, onDate);
+    ASSERT_EQ(hover.m_pLogHoverDate, entry);
+    EXPECT_EQ(onIt.empty(), bDateAlike);
+    EXPECT_EQ(HoveredEntryRects(*doc, hover).empty(), bDateAlike);
+    EXPECT_EQ(TrackMouseHover(*doc, hover, CPoint{5, -5}).empty(), bDateAlike);
+    EXPECT_EQ(hover.m_pLogHoverDate, nullptr);
+  }
+}
+
 // The shapes (markers, bars, lines) one paint draws and the other does not, described.
 std::vector<PainterCall> ShapesOnlyIn(const RecordingPainter& a, const RecordingPainter& b) {
   const auto isShape = [](const PainterCall& c) {

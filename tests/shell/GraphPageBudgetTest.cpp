@@ -51,4 +51,26 @@ TEST(GraphPageBudgetTest, AHiddenWindowsPagesAheadGiveWayToTheWindowReadWithinOn
   EXPECT_EQ(budget.Held(), hidden.BytesHeld());
 }
 
+// A window's page shown is held while the window is on the screen, even past the budget; one hidden
+// (another tab, minimised) gives it up to the window read once that needs the room, and draws it anew
+// when shown again.
+TEST(GraphPageBudgetTest, AHiddenWindowsPageShownGivesWayToTheWindowRead) {
+  const long long page = Cache::Bytes(kPage, 1.0);
+  for (const bool bOnScreen : {true, false}) {
+    SCOPED_TRACE(bOnScreen ? "on the screen" : "hidden");
+    GraphPageBudget budget(4 * page);
+    const GraphPageKey key;
+    Cache first(budget), second(budget);
+    for (Cache* other : {&first, &second}) {
+      other->ShownOnScreenBy([bOnScreen] { return bOnScreen; });
+      other->Show(key, kPage, 1.0);
+    }
+    Cache read(budget);
+    ShowAndDrawAhead(read, 5, key);
+    EXPECT_TRUE(read.Holds(4, key) && read.Holds(6, key));
+    EXPECT_EQ(first.ShownPage() != nullptr && second.ShownPage() != nullptr, bOnScreen);
+    EXPECT_EQ(budget.Held() <= 4 * page, !bOnScreen);
+  }
+}
+
 }  // namespace

@@ -97,6 +97,7 @@ TEST(GraphPageCacheTest, APageIsKeptForWhatItWasDrawnFrom) {
       {"the day", [](GraphPageKey& k) { ++k.nDay; }, false},
       {"the resolution", [](GraphPageKey& k) { k.dResolution = 120.0; }, false},
       {"the font", [](GraphPageKey& k) { k.strFont = "Sans 12"; }, false},
+      {"the font options", [](GraphPageKey& k) { k.strTextScreen = "96.000000/123"; }, false},
       {"the scale", [](GraphPageKey& k) { k.dScale = 2.0; }, false},
   };
   for (const auto& c : changes) {
@@ -107,12 +108,14 @@ TEST(GraphPageCacheTest, APageIsKeptForWhatItWasDrawnFrom) {
     c.change(after);
     ShowAndDrawAhead(cache, 3, 5, before, kMaximised, 1.0);
     const int nShownPixels = cache.ShownPage()->nPixels;
-    // The page shown keeps its pixels and is drawn again as a whole for another drawing; its highlights
-    // are the window's to redraw where they change.
-    FakePage* shown = cache.Show(after, kMaximised, 1.0);
+    // The page shown keeps its pixels and is drawn again as a whole for another drawing, and where it
+    // shows the axis highlight for another axis.
+    bool bAxisPartsStale = false;
+    FakePage* shown = cache.Show(after, kMaximised, 1.0, [&](FakePage&) { bAxisPartsStale = true; });
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->nPixels, nShownPixels);
     EXPECT_EQ(shown->bAllStale, !c.bSame);
+    EXPECT_EQ(bAxisPartsStale, c.bSame && after.pAxis != before.pAxis);
     // A page drawn ahead is shown only for the very key it was drawn for, the axis highlight with it.
     const bool bEqual = after == before;
     EXPECT_EQ(cache.Holds(4, after), bEqual);

@@ -17,11 +17,13 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "gtk/GLibMessages.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
 #include "ui/DesktopScale.h"
+#include "ui/RunStart.h"
 #include "ui/RunningWork.h"
 
 extern char** environ;
@@ -84,6 +86,7 @@ void WriteAll(int fd, const std::string& text) {
 // program ends (its exit) finishes its steps after wx has deleted the application.
 struct RunState {
   std::function<void(Driver&)> steps;
+  std::function<void()> atStart;
   Driver driver;
   int reportFd;
   std::mutex mutex{};
@@ -98,6 +101,7 @@ RunState* g_run = nullptr;
 
 void RunSteps(RunState& run) {
   try {
+    if (run.atStart) run.atStart();
     run.driver.Settle();
     LearnDesktopScale(run.driver);
     run.steps(run.driver);
@@ -179,6 +183,11 @@ void ExpectNoLibraryReports(const std::string& path) {
 
 }  // namespace
 
+std::function<void()>& AtStartOfNextRun() {
+  static std::function<void()> atStart;
+  return atStart;
+}
+
 void Driver::Settle() {
   Query([] {});
   std::this_thread::sleep_for(300ms);
@@ -253,6 +262,7 @@ namespace {
 void Run(const std::string& home, const std::vector<std::string>& args,
          const std::function<void(Driver&)>& steps, std::chrono::seconds limit,
          const std::vector<std::string>& environment, bool bFromStart) {
+  const std::function<void()> atStart = std::exchange(AtStartOfNextRun(), nullptr);
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
   std::fflush(nullptr);
@@ -276,7 +286,7 @@ void Run(const std::string& home, const std::vector<std::string>& args,
     for (std::string& a : argvText) argv.push_back(a.data());
     argv.push_back(nullptr);
     int argc = static_cast<int>(argvText.size());
-    g_run = new RunState{steps, Driver(home), fds[1]};
+    g_run = new RunState{steps, atStart, Driver(home), fds[1]};
     g_run->bFromStart = bFromStart;
     wxApp::SetInstance(new ScenarioApp(*g_run));
     wxEntry(argc, argv.data());

@@ -104,9 +104,12 @@ GraphPageKey CTavimorScrollView::PageKey() const {
   key.dScale = screen.dScale;
   key.dResolution = screen.dResolution;
   key.strFont = screen.strFont;
-  // The page's texts and fonts are kept for the screen this page is drawn for.
-  GraphTextStores::Get().Follow(screen);
+  key.strTextScreen = screen.strTextScreen;
   return key;
+}
+
+void CTavimorScrollView::FollowScreen() const {
+  GraphTextStores::Get().Follow(GraphTextStores::ScreenOf(*m_canvas));
 }
 
 double CTavimorScrollView::ShownScale() const { return m_dShownScale > 0 ? m_dShownScale : Scale(); }
@@ -175,6 +178,7 @@ bool CTavimorScrollView::DrawAhead() {
   if (!m_layout.CurrentEntries(doc)) return false;
   const int page = m_canvas->PageAheadWanted(CurrentGraphPage(doc), CurrentGraphPageCount(doc), m_hover);
   if (page == 0) return false;
+  FollowScreen();
   return m_canvas->DrawAhead(page, m_hover, [&](wxDC& dc) {
     WxPainter painter(dc, Scale());
     return PaintGraphPageAhead(doc, painter, m_hover, COleDateTime::GetCurrentTime(), m_layout, page);
@@ -335,6 +339,7 @@ void CTavimorScrollView::OnGraphCommand(wxCommandEvent& event) {
   }
   if (turn && (after & kGraphAfterRepaint)) {
     m_canvas->TurnPage(from, CurrentGraphPage(doc), m_hover, [&](wxDC& dc) {
+      FollowScreen();
       m_dShownScale = Scale();
       WxPainter painter(dc, m_dShownScale);
       MeasureGraphPage(doc, painter, m_hover, COleDateTime::GetCurrentTime(), m_layout);

@@ -46,6 +46,9 @@ class CTavimorScrollView : public wxView {
   /// What a kept page is drawn from: the book's revision, graph type, zoom and graph options, today's date
   /// (the page's footer), the screen's resolution and scale, and the desktop's font (no axis highlight).
   GraphPageKey PageKey() const;
+  /// The page's text and font stores follow the screen the canvas is on now (GraphTextStores), at the
+  /// start of a paint, a measure or a draw ahead: what they keep was found for one screen.
+  void FollowScreen() const;
   /// Window pixels per 0.1 mm: the page's mapping on the screen, for drawing and the pointer alike.
   double Scale() const;
   /// The mapping of the page shown, as its paint (or a turn's measure) laid it out, which is what the

@@ -33,6 +33,8 @@ constexpr int kPagingMs = 1;
 GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
     : ThemeKeptWindow(parent, wxID_ANY), m_view(view), m_rest(this) {
   SetBackgroundColour(*wxWHITE);
+  // A window hidden behind another gives its page shown up to the window read when the budget is short.
+  m_pages.ShownOnScreenBy([this] { return IsShownOnScreen(); });
   // Every paint covers its whole area (a kept page's copy, or white under a page drawn straight): wx's
   // erasing first filled it once more, a pass over every device pixel of the frame.
   SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -101,21 +103,19 @@ void GraphCanvas::DrawWhite(wxDC& dc, const wxRect& area) {
 void GraphCanvas::OnPaint(wxPaintEvent&) {
   wxPaintDC dc(this);
   DoPrepareDC(dc);
+  m_view->FollowScreen();
   const wxRect box = GetUpdateRegion().GetBox();
   const wxRect area(CalcUnscrolledPosition(box.GetPosition()), box.GetSize());
-  const GraphPageKey key = KeyFor(m_view->Hover());
   // The page kept with another axis highlighted: what shows the highlight is drawn again (whatever asked
-  // for this paint), the rest is as kept.
-  const GraphPageKey* kept = m_pages.ShownKey();
-  const bool bAxisMoved = kept && kept->SameDrawing(key) && kept->pAxis != key.pAxis;
-  // A page too big to keep is drawn straight onto the window.
-  if (GraphPageBitmap* page = m_pages.Show(key, PageSize(), GetContentScaleFactor())) {
-    if (bAxisMoved) {
-      wxRegion parts = m_view->AxisHighlightRegion();
-      const wxPoint scrolled = CalcUnscrolledPosition(wxPoint(0, 0));
-      parts.Offset(scrolled.x, scrolled.y);
-      page->MarkStale(parts);
-    }
+  // for this paint), the rest is as kept. A page too big to keep is drawn straight onto the window.
+  const auto markAxisParts = [this](GraphPageBitmap& page) {
+    wxRegion parts = m_view->AxisHighlightRegion();
+    const wxPoint scrolled = CalcUnscrolledPosition(wxPoint(0, 0));
+    parts.Offset(scrolled.x, scrolled.y);
+    page.MarkStale(parts);
+  };
+  if (GraphPageBitmap* page =
+          m_pages.Show(KeyFor(m_view->Hover()), PageSize(), GetContentScaleFactor(), markAxisParts)) {
     // The page is kept as every page is, without the entries under the pointer, which are drawn over its
     // copy: the pointer leaving an entry shows the kept page again, a copy.
     page->Draw(area, [this](wxDC& target) { m_view->DrawWithoutHoveredEntries(target); });
@@ -215,15 +215,14 @@ void GraphCanvas::ScrollWindow(int dx, int dy, const wxRect* rect) {
 }
 
 void GraphCanvas::Refresh(bool eraseBackground, const wxRect* rect) {
-  // A part of the page is a hover's highlights, which no kept page shows; the whole page is a change of
-  // what every page shows.
-  if (!rect) {
-    m_pages.ForgetAll();
-    m_nPaging = 0;
-  }
+  // Only a paint: what the kept pages were drawn from is in their keys, and a page kept for another key
+  // is drawn anew when shown. A whole window's repaint ends paging on (a command other than a turn).
+  if (!rect) m_nPaging = 0;
   m_bPaintDue = true;
   wxScrolledCanvas::Refresh(eraseBackground, rect);
 }
+
+void GraphCanvas::ForgetPages() { m_pages.ForgetAll(); }
 
 void GraphCanvas::TurnPage(int nFrom, int nTo, const GraphHoverState& hover,
                            const std::function<void(wxDC&)>& measure) {

@@ -21,9 +21,13 @@ class GraphCanvas : public ThemeKeptWindow<wxScrolledCanvas> {
  public:
   GraphCanvas(wxWindow* parent, CTavimorScrollView* view);
 
-  /// Whatever asks for a repaint (a hover, a changed option, a change of the book) makes that part of the
-  /// page shown stale and forgets the pages drawn ahead; a paint nobody asked for copies the kept page.
+  /// Asks for a paint and forgets nothing: the paint draws the kept page anew where its key says it was
+  /// drawn from anything else, and a part of the window (a hover's) draws the entries under the pointer
+  /// over the kept page's copy.
   void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+  /// Forgets every page kept (the page shown stale as a whole, the pages drawn ahead gone), for a test
+  /// that starts from nothing drawn.
+  void ForgetPages();
   /// A scroll moves the page under the pointer, which then hovers again.
   void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
   /// A page turn: the page left is kept for a turn back; the page nTo, when it was drawn ahead with the

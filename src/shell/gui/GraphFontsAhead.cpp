@@ -3,16 +3,22 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 
-#include <memory>
+#include <algorithm>
+#include <vector>
 
-#include "document/CTavimorDoc.h"
-#include "document/GraphWindowPage.h"
-#include "document/QuietDocHost.h"
-#include "records/CLog.h"
-#include "records/CLogData.h"
-#include "shell/GraphPageTexts.h"
+#include "graph/CGraphREF.h"
+#include "graph/GraphConstants.h"
+#include "graph/GraphPageFonts.h"
 #include "shell/gui/GraphTextStores.h"
 #include "shell/gui/WxPainter.h"
+
+namespace {
+
+// A line of the kinds of characters a page writes (digits, Latin, kana and kanji, half-width kana): laid
+// out once in each font, it readies what the font's first text on the page would (its face for shaping).
+constexpr const char* kSampleText = "2026.01.01 1,234Km Page 走行距離 ｸﾞﾗﾌ 給油 ﾏﾈｰ";
+
+}  // namespace
 
 void MakeGraphFontsAhead(const wxWindow& window) {
   const ScreenTextKey screen = GraphTextStores::ScreenOf(window);
@@ -20,27 +26,16 @@ void MakeGraphFontsAhead(const wxWindow& window) {
   // Made for this screen already, ahead or by a graph window's page.
   if (stores.Key() == screen && !stores.pixelSizedFonts.empty()) return;
   stores.Follow(screen);
-  QuietDocHost host;
-  CTavimorDoc book(host);
-  // One refuelling: an entry's date, reading and plots are drawn in fonts of their own.
-  const COleDateTime today = COleDateTime::GetCurrentTime();
-  CLogData entry;
-  entry.Init();
-  entry.m_wLogElementMark = 100;
-  entry.m_wLogSyubetu = 202;
-  entry.m_wLogElementType = 1;
-  entry.m_dtEventDate = CTavimorDoc::GetDateOnly(today);
-  entry.m_nOdometer = 1000;
-  entry.m_nMantan = 1;
-  entry.m_dKyuuyuRyou = 30;
-  book.InsertLogBefore(CTavimorDoc::npos, std::unique_ptr<CLog>(book.CreateLog(&entry)));
-  book.RecalculateLogs();
-  // A bitmap as the graph window's pages are, at the window's scale: the fonts are kept by the surface
-  // they are measured on.
+  std::vector<PainterFont> fonts;
+  for (int nType = 0; nType < INT_GRAPH_TYPE_COUNT; ++nType)
+    for (const PainterFont& font : GraphPageFonts(CGraphREF(nType)))
+      if (std::find(fonts.begin(), fonts.end(), font) == fonts.end()) fonts.push_back(font);
+  // On a bitmap as the graph window's pages are, at the window's scale: the texts are kept by the
+  // surface they are laid out for.
   wxBitmap page;
   page.CreateWithDIPSize(wxSize(1, 1), screen.dScale, 24);
   wxMemoryDC dc(page);
   WxPainter painter(dc, WxPainter::ScreenScale(window));
-  GraphHoverState hover;
-  PaintGraphPage(book, painter, hover, today);
+  for (const PainterFont& font : fonts)
+    if (painter.SetFont(font)) painter.TextExtent(kSampleText);
 }

@@ -29,7 +29,8 @@ GraphTextStores& GraphTextStores::Get() {
 }
 
 ScreenTextKey GraphTextStores::ScreenOf(const wxWindow& window) {
-  return {window.GetContentScaleFactor(), WxPainter::ScreenResolution(window), DesktopFontDescription()};
+  return {window.GetContentScaleFactor(), WxPainter::ScreenResolution(window), DesktopFontDescription(),
+          KeptTextLayouts::ScreenKey()};
 }
 
 void GraphTextStores::Follow(const ScreenTextKey& key) {

@@ -1,7 +1,7 @@
 #pragma once
 // The stores of the graph page's texts and fonts under one owner and one key: the screen texts are drawn
-// for (the desktop's scale, the screen's resolution, the desktop's font). What they keep was worked out
-// for that screen; a change of it empties them all, so that none answers for another screen.
+// for (the desktop's scale, the screen's resolution, the desktop's font and font options). What they keep was
+// worked out for that screen; a change of it empties them all, so that none answers for another screen.
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/window.h>
@@ -18,6 +18,9 @@ struct ScreenTextKey {
   double dScale = 0;
   double dResolution = 0;
   std::string strFont;
+  /// The text resolution and the desktop's font options (KeptTextLayouts::ScreenKey): at a text scale of
+  /// 1.5 the fonts found for a height differ with the hinting.
+  std::string strTextScreen;
   friend bool operator==(const ScreenTextKey&, const ScreenTextKey&) = default;
 };
 

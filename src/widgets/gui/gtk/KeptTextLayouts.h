@@ -31,6 +31,9 @@ class KeptTextLayouts {
   /// Gives back every layout of every store (the last book closed: its texts are not drawn again).
   static void ReleaseAll();
 
+  /// What the screen lays texts out at now (its text resolution and the desktop's font options), as a
+  /// key: what else is kept of texts for the screen is kept under it too.
+  static std::string ScreenKey();
   /// A key for a font's layouts: what its description says.
   static std::string FontKey(const wxFont& font);
   /// The layout's size in whole pixels, as wx's DC measures the same text.
@@ -40,8 +43,6 @@ class KeptTextLayouts {
 
  private:
   void Release();
-  /// What the screen lays texts out at now (its resolution and font options), as a key.
-  static std::string ScreenKey();
   /// Brings the store's context up to date with cr where what Pango takes from it has changed.
   void FollowTarget(void* cr);
 
