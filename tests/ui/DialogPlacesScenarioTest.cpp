@@ -122,8 +122,9 @@ TEST(DialogPlaces, EditorsAndToolWindowsAreCentredOverAMaximisedMainWindow) { Ex
 
 TEST(DialogPlaces, EditorsAndToolWindowsAreCentredOverAMainWindowNotMaximised) { ExpectEachCentred(false); }
 
-// An existing entry's editor, whose date step, run by the press on OK, shows the recent-event box: the
-// dialog and its OK stay where they were until the release, which the user aims at the same button.
+// An existing entry's editor with a date typed: OK runs the date's step, which shows the recent-event box
+// and other values, so OK stops there for the user to see them. Neither the press nor that step moves the
+// dialog or its OK, so that the next click lands on the same button.
 struct DateAtOk {
   const char* what;
   const char* date;  ///< the editor's date field
@@ -161,9 +162,16 @@ void PressAndReleaseOk(Driver& driver, const std::string& window, const DateAtOk
   const Placed pressed = PlacedNow(driver, window, c.date);
   ui::Screenshot(std::string("pressed-ok-") + (c.date == kDatesAtOk[0].date ? "driving" : "refuelling"));
   ui::Shell("xdotool mouseup 1");
-  EXPECT_TRUE(pressed.shown) << "the press ran no step that showed the recent-event box";
-  EXPECT_EQ(ui::Text(pressed.dialog), ui::Text(before.dialog)) << "the dialog moved or changed size";
-  EXPECT_EQ(ui::Text(pressed.ok), ui::Text(before.ok)) << "OK moved";
+  driver.Settle();
+  const Placed released = PlacedNow(driver, window, c.date);
+  ui::Screenshot(std::string("released-ok-") + (c.date == kDatesAtOk[0].date ? "driving" : "refuelling"));
+  EXPECT_EQ(ui::Text(pressed.dialog), ui::Text(before.dialog))
+      << "the dialog moved or changed size at the press";
+  EXPECT_EQ(ui::Text(pressed.ok), ui::Text(before.ok)) << "OK moved at the press";
+  ASSERT_FALSE(released.ok.Empty()) << "OK went on with values the step changed";
+  EXPECT_TRUE(released.shown) << "OK ran no step that showed the recent-event box";
+  EXPECT_EQ(ui::Text(released.dialog), ui::Text(before.dialog)) << "the dialog moved or changed size";
+  EXPECT_EQ(ui::Text(released.ok), ui::Text(before.ok)) << "OK moved";
 }
 
 TEST(DialogPlaces, ADialogKeepsItsPlaceAndSizeBetweenThePressOnOkAndTheRelease) {
