@@ -225,6 +225,19 @@ const Row kNewDrive{"走行 new", "1293",      ByKeys("alt+e s"),
 TEST(DateSteps, NewDriveByClick) { RunRow(kNewDrive, false); }
 TEST(DateSteps, NewDriveByReturn) { RunRow(kNewDrive, true); }
 
+// The drive of 2024/06/17 moved a day earlier: the step puts the readings of that day's neighbours into
+// both readings, and the section and speed follow; the press on OK used to run it unseen.
+const Row kExistingDrive{"走行 existing",
+                         "1293",
+                         Existing("1293", "2024-06-17"),
+                         {},
+                         "2024/6/16",
+                         {{"1296", "11850"}, {"1292", "11860"}},
+                         wxID_OK};
+
+TEST(DateSteps, ExistingDriveByClick) { RunRow(kExistingDrive, false); }
+TEST(DateSteps, ExistingDriveByReturn) { RunRow(kExistingDrive, true); }
+
 // The wizard's first page on the 洗車's day: its title and reading; 次へ stays on the page once.
 const Row kWizard{"整備 次へ", "1000",      ByKeys("alt+e e"),
                   {},          "2024/6/15", {{"1013", "11850"}, {"1039", "洗車"}},
