@@ -6,6 +6,7 @@
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/DocumentKeyboard.h"
+#include "widgets/FrameTricks.h"
 #include "widgets/gui/gtk/HeldDrawing.h"
 
 wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
@@ -23,7 +24,7 @@ CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent
   // Nor is the main window drawn before GTK has laid the new window out: filling its status bar forces
   // a drawing, which would draw the new tabs unallocated. The screen keeps the old window until then
   // (wx's Freeze would show the main window black meanwhile).
-  gtk_parts::HoldDrawingUntilLaidOut(*parent);
+  if (!FrameTrickOff("held-drawing")) gtk_parts::HoldDrawingUntilLaidOut(*parent);
   PassFocusToDocument(*this);
   if (wxMenuBar* bar = wxXmlResource::Get()->LoadMenuBar(wxString::FromUTF8(menuBarName))) {
     SetMenuBar(bar);
