@@ -40,8 +40,6 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
   // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
   gtk_parts::UsePlainScrollBars(*this);
-  // The first page reaches the screen in the frame that shows the new window.
-  if (!FrameTrickOff("stale-after-map")) gtk_parts::DrawInFrameFirstShownIn(*this);
   // The page's own pointer, the usual arrow: after every move wx looks for the pointer of the window
   // under it from that window outwards, asking the X server where each window lies on the way (a round
   // trip each, six a move over the page); it stops at a window with a pointer of its own.
