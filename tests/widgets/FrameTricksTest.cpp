@@ -11,12 +11,12 @@ TEST(FrameTricks, ListNamesFindsWholeNamesOnly) {
   const Case cases[] = {
       {"", "copy-ahead", false},
       {"copy-ahead", "copy-ahead", true},
-      {"held-drawing,copy-ahead", "copy-ahead", true},
-      {"held-drawing, copy-ahead ", "copy-ahead", true},
+      {"menu-swap,copy-ahead", "copy-ahead", true},
+      {"menu-swap, copy-ahead ", "copy-ahead", true},
       {"copy-ahead-x,x-copy-ahead", "copy-ahead", false},
       {"copy", "copy-ahead", false},
       {",,copy-ahead,", "copy-ahead", true},
-      {"held-drawing", "", false},
+      {"menu-swap", "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(ListNames(c.list, c.name), c.bNamed) << c.list << " / " << c.name;
 }
