@@ -20,9 +20,10 @@
 # Steps, every one in every launch: first_page (the toolbar's graph button in the list window of a book
 # just opened, to the graph's last pixel), first_turn (次頁 after a second's look at the first page, the
 # first turn the window takes), turn_after_rest (次頁 after a second's look), turn_after_turn
-# (次頁 as soon as the previous turn's page is still for 20 ms), tab_back (the graph window's tab after the
-# list window's), pagedown_<tab> (PageDown in each list tab), hover_cpu_per_row (the program's CPU ms per
-# date label crossed by a pointer gliding down them, 11 moves a row; three glides a launch).
+# (次頁 as soon as the previous turn's page is still for 20 ms), graph_to_list_tab (the list window's tab
+# while the graph window is shown), tab_back (the graph window's tab after the list window's),
+# pagedown_<tab> (PageDown in each list tab), hover_cpu_per_row (the program's CPU ms per date label
+# crossed by a pointer gliding down them, 11 moves a row; three glides a launch).
 set -eu
 BUILD=${1:-build/default}
 [ $# -gt 0 ] && shift

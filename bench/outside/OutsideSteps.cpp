@@ -254,7 +254,10 @@ void OutsideSteps::TurnSteps(int repetitions) {
 
 void OutsideSteps::TabBack(int repetitions) {
   for (int i = 0; i < repetitions; ++i) {
-    m_input.Click(m_listTabX, m_tabY);
+    // The list window's tab while the graph window is shown, then the graph window's tab again.
+    m_input.MoveTo(m_listTabX, m_tabY);
+    SleepMs(60);
+    Record("graph_to_list_tab", Watch([&] { m_input.Click(m_listTabX, m_tabY); }, kStillMs, 5000.0));
     Rest();
     m_input.MoveTo(m_graphTabX, m_tabY);
     SleepMs(60);

@@ -33,8 +33,9 @@ class OutsideSteps {
   /// The first page turn after the first page, after a second's look: 次頁, as turn_after_rest, but the
   /// first the window takes. Its sample goes to Frames() and Cpu().
   void FirstTurn();
-  /// The repeated steps on the graph window the first page opened: page turns, tab back, PageDown in every
-  /// list tab, the pointer over the date labels. Their samples go to Frames() and Cpu().
+  /// The repeated steps on the graph window the first page opened: page turns, the list window's tab and
+  /// the graph window's tab back, PageDown in every list tab, the pointer over the date labels. Their
+  /// samples go to Frames() and Cpu().
   void RepeatedSteps(int repetitions);
   /// pages page turns in a row, as fast as they show, then back to the first page: the resident memory
   /// before and after goes to Figures().

@@ -116,4 +116,19 @@ TEST_F(ToolBarArtTest, ABarWithKeptButtonsIsTheBarWxDraws) {
   }
 }
 
+// wx makes a disabled tool's grey picture anew at each paint (and every picture at a desktop scale above
+// 1): the button drawn once is laid over the bar again, not drawn anew with every paint.
+TEST_F(ToolBarArtTest, APaintAgainDrawsNoButtonAnew) {
+  OnBoth([](wxAuiToolBar& bar) { bar.EnableTool(kTurn, false); });
+  auto* art = dynamic_cast<KeptButtonsToolBarArt*>(kept->GetArtProvider());
+  ASSERT_NE(art, nullptr);
+  const std::size_t nKept = art->KeptPictures();
+  ASSERT_GT(nKept, 0u);
+  for (int i = 0; i < 3; ++i) {
+    kept->Refresh();
+    kept->Update();
+  }
+  EXPECT_EQ(art->KeptPictures(), nKept);
+}
+
 }  // namespace

@@ -6,7 +6,6 @@
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/DocumentKeyboard.h"
-#include "widgets/gui/gtk/HeldDrawing.h"
 
 wxBEGIN_EVENT_TABLE(CChildFrame, wxDocMDIChildFrame)
   EVT_ACTIVATE(CChildFrame::OnActivate)
@@ -20,10 +19,6 @@ CChildFrame::CChildFrame(wxDocument* doc, wxView* view, wxMDIParentFrame* parent
   // Made at the size of the document area, so that its sizers never lay the list's tabs and the status
   // bar out at a window's default 20 pixels (GTK logs negative sizes); GTK gives it the real size once
   // the notebook has made it a page.
-  // Nor is the main window drawn before GTK has laid the new window out: filling its status bar forces
-  // a drawing, which would draw the new tabs unallocated. The screen keeps the old window until then
-  // (wx's Freeze would show the main window black meanwhile).
-  gtk_parts::HoldDrawingUntilLaidOut(*parent);
   PassFocusToDocument(*this);
   if (wxMenuBar* bar = wxXmlResource::Get()->LoadMenuBar(wxString::FromUTF8(menuBarName))) {
     SetMenuBar(bar);

@@ -27,6 +27,7 @@
 #include "shell/gui/GraphFontsAhead.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/TavimorDocument.h"
+#include "widgets/FrameTricks.h"
 #include "widgets/gui/KeptButtonsToolBarArt.h"
 #include "widgets/gui/ThemeKeptAttributes.h"
 #include "widgets/gui/gtk/GtkLockKeys.h"
@@ -451,7 +452,7 @@ wxVisualAttributes CMainFrame::GetDefaultAttributes() const {
 
 void CMainFrame::BringBarsUpToDateBeforeNextFrame() {
   // wx activates a view more than once for one tab chosen: the work is done once, for the last.
-  if (m_bBarsDue) return;
+  if (m_bBarsDue || FrameTrickOff("bars-before-frame")) return;
   m_bBarsDue = true;
   gtk_parts::BeforeNextFrame(*this, [this] {
     m_bBarsDue = false;
@@ -459,7 +460,7 @@ void CMainFrame::BringBarsUpToDateBeforeNextFrame() {
     // menus and toolbars ask the active view which commands are allowed. A window just opened spends the
     // MDI frame's first pass on becoming the current tab, and its menu bar comes with a second.
     OnInternalIdle();
-    if (!MenuBarSwapped()) OnInternalIdle();
+    if (!MenuBarSwapped() && !FrameTrickOff("menu-swap")) OnInternalIdle();
     UpdateToolbarButtons();
   });
 }
@@ -476,7 +477,8 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
   // the old menus until the user's next key or pointer move.
   if (!MenuBarSwapped()) event.RequestMore();
   // Once a book is shown, while the user reads it: the graph window's first page then finds its fonts.
-  if (GetActiveChild() && !m_graphFontsAhead.IsRunning() && !m_bGraphFontsAsked) {
+  if (GetActiveChild() && !m_graphFontsAhead.IsRunning() && !m_bGraphFontsAsked &&
+      !FrameTrickOff("fonts-ahead")) {
     m_bGraphFontsAsked = true;
     m_graphFontsAhead.StartOnce(kGraphFontsAheadMs);
   }

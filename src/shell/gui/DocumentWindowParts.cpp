@@ -5,6 +5,7 @@
 #include "shell/ListViewTexts.h"
 #include "shell/StatusPaneWidths.h"
 #include "shell/gui/CChildFrame.h"
+#include "shell/gui/DocumentStatusBar.h"
 #include "shell/gui/TavimorDocument.h"
 #include "widgets/gui/ThemeKeptAttributes.h"
 
@@ -38,8 +39,8 @@ void FitPanes(wxStatusBar* bar) {
 
 wxStatusBar* CreateDocumentStatusBar(wxWindow* parent) {
   // Its theme look kept: wx asks a control's GTK style for it with every paint.
-  wxStatusBar* bar = new ThemeKeptWindow<wxStatusBar>(
-      parent, wxID_ANY, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
+  wxStatusBar* bar = new DocumentStatusBar(parent, wxID_ANY,
+                                           wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE);
   bar->SetFieldsCount(kStatusPaneCount);
   FitPanes(bar);
   // Fitted again at every size, and whenever a text changes (FillStatusPanes).

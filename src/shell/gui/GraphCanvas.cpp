@@ -12,6 +12,7 @@
 
 #include "shell/GraphHover.h"
 #include "shell/gui/CTavimorScrollView.h"
+#include "widgets/FrameTricks.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
 
 namespace {
@@ -41,8 +42,6 @@ GraphCanvas::GraphCanvas(wxWindow* parent, CTavimorScrollView* view)
   // GTK's overlay scroll bars fade in and out over the page, and every step of the fade repaints it
   // all, again and again while the pointer rests on it: plain scroll bars beside the page instead.
   gtk_parts::UsePlainScrollBars(*this);
-  // The first page reaches the screen in the frame that shows the new window.
-  gtk_parts::DrawInFrameFirstShownIn(*this);
   // The page's own pointer, the usual arrow: after every move wx looks for the pointer of the window
   // under it from that window outwards, asking the X server where each window lies on the way (a round
   // trip each, six a move over the page); it stops at a window with a pointer of its own.
@@ -187,7 +186,11 @@ void GraphCanvas::OnRest(wxTimerEvent&) {
   // A paint still to come, or the page hidden: its next paint waits for a rest again.
   if (m_bPaintDue || !IsShownOnScreen()) return;
   m_pages.ForgetStale(KeyFor(m_view->Hover()));
-  if (m_nPaging != 0) {
+  if (FrameTrickOff("pages-ahead")) {
+    m_nPaging = 0;
+    CopyOnceAhead();
+    m_pages.Rested();
+  } else if (m_nPaging != 0) {
     m_view->DrawAhead();
     m_nPaging = 0;
     RestAgain();
@@ -204,7 +207,9 @@ void GraphCanvas::CopyOnceAhead() {
   // for cairo's shared buffer, is made here while the user reads, not at the first turn.
   GraphPageBitmap* shown = m_pages.ShownPage();
   const std::pair<CSize, double> key{PageSize(), GetContentScaleFactor()};
-  if (!shown || shown->Size() != key.first || shown->Scale() != key.second || m_copiedAheadFor == key) return;
+  if (!shown || shown->Size() != key.first || shown->Scale() != key.second || m_copiedAheadFor == key ||
+      FrameTrickOff("copy-ahead"))
+    return;
   shown->CopyOnceAhead(*this);
   m_copiedAheadFor = key;
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "widgets/FrameTricks.h"
 #include "widgets/gui/gtk/BitmapMemory.h"
 
 GraphPageBitmap::GraphPageBitmap(GraphPageBitmap&& other) noexcept { *this = std::move(other); }
@@ -55,6 +56,7 @@ void GraphPageBitmap::Draw(const wxRect& area, const std::function<void(wxDC&)>&
 }
 
 void GraphPageBitmap::BackWithMemory(const wxRect& box) {
+  if (FrameTrickOff("memory-ahead")) return;
   const int top = static_cast<int>(std::floor(box.y * m_dScale));
   const int end = static_cast<int>(std::ceil((box.y + box.height) * m_dScale));
   if (m_nBackedTop >= m_nBackedEnd) m_nBackedTop = m_nBackedEnd = top;  // none yet: an empty band there

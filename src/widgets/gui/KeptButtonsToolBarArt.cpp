@@ -21,15 +21,17 @@ wxAuiToolBarArt* KeptButtonsToolBarArt::ForThisWx() {
 }
 
 std::string KeptButtonsToolBarArt::KeyOf(const std::string& strTarget, wxWindow* wnd,
-                                         const wxAuiToolBarItem& item, const wxBitmap& tool,
-                                         const wxRect& rect) {
+                                         const wxAuiToolBarItem& item, const Tool& tool, const wxRect& rect) {
+  const auto data = [](const wxBitmapBundle& bundle) {
+    return std::to_string(reinterpret_cast<std::uintptr_t>(bundle.GetImpl()));
+  };
   std::string key = std::to_string(item.GetId()) + ' ' + std::to_string(item.GetKind()) + ' ' +
                     std::to_string(item.GetState()) + ' ' + std::to_string(item.IsSticky()) + ' ' +
                     std::to_string(rect.width) + 'x' + std::to_string(rect.height) + ' ' +
                     std::to_string(m_flags) + ' ' + std::to_string(m_textOrientation) + ' ' +
                     std::to_string(m_highlightColour.GetRGBA()) + ' ' +
-                    std::to_string(wnd->GetContentScaleFactor()) + ' ' +
-                    std::to_string(reinterpret_cast<std::uintptr_t>(tool.GetRefData())) + ' ' + strTarget;
+                    std::to_string(wnd->GetContentScaleFactor()) + ' ' + data(tool.normal) + ' ' +
+                    data(tool.disabled) + ' ' + data(tool.hover) + ' ' + strTarget;
   key += '\n' + (m_font.IsOk() ? m_font.GetNativeFontInfoDesc().utf8_string() : std::string());
   key += '\n' + gtk_parts::ThemeKey() + '\n' + item.GetLabel().utf8_string();
   return key;
@@ -42,8 +44,8 @@ void KeptButtonsToolBarArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolB
     wxAuiDefaultToolBarArt::DrawButton(dc, wnd, item, rect);
     return;
   }
-  // The picture wx's art draws for the tool's state (wx 3.2.2).
-  const wxBitmap tool = item.GetCurrentBitmapFor(wnd);
+  // Whatever wx's art draws the tool's state from (wx 3.2.2).
+  const Tool tool{item.GetBitmapBundle(), item.GetDisabledBitmapBundle(), item.GetHoverBitmapBundle()};
   const std::string key = KeyOf(target, wnd, item, tool, rect);
   auto it = m_buttons.find(key);
   if (it == m_buttons.end()) {

@@ -8,6 +8,7 @@
 // only where the list's row paint is (ListRowPainter::ProvenHere); elsewhere the bar has wx's own art.
 #include <wx/aui/auibar.h>
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 
 #include <memory>
 #include <string>
@@ -25,18 +26,24 @@ class KeptButtonsToolBarArt : public wxAuiDefaultToolBarArt {
 
   wxAuiToolBarArt* Clone() override { return new KeptButtonsToolBarArt(*this); }
   void DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item, const wxRect& rect) override;
+  /// How many button pictures are kept.
+  std::size_t KeptPictures() const { return m_buttons.size(); }
 
  private:
-  /// What a button's picture is drawn from; strTarget: the surface painted on (SimilarPicture::TargetKey),
-  /// tool: the tool's picture the art draws.
+  /// The tool's pictures, as bundles: wx makes the picture it draws from them anew at each paint where it
+  /// scales one (a desktop scale above 1) or greys one (a disabled tool without a picture of its own).
+  struct Tool {
+    wxBitmapBundle normal, disabled, hover;
+  };
+  /// What a button's picture is drawn from; strTarget: the surface painted on (SimilarPicture::TargetKey).
   std::string KeyOf(const std::string& strTarget, wxWindow* wnd, const wxAuiToolBarItem& item,
-                    const wxBitmap& tool, const wxRect& rect);
+                    const Tool& tool, const wxRect& rect);
 
   struct Kept {
     std::unique_ptr<gtk_parts::SimilarPicture> picture;
-    /// The tool's picture it was drawn with, named in the key by its data: held, that data cannot be
+    /// The tool's pictures it was drawn with, named in the key by their data: held, that data cannot be
     /// freed and a new picture's put in its place while the key stands for it.
-    wxBitmap tool;
+    Tool tool;
   };
   std::unordered_map<std::string, Kept> m_buttons;
 };

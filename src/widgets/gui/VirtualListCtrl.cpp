@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "widgets/FrameTricks.h"
 #include "widgets/ListRowGeometry.h"
 #include "widgets/gui/ListColumnWidth.h"
 #include "widgets/gui/ListRowPainter.h"
@@ -36,7 +37,7 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
       m_text(std::move(text)),
       m_image(std::move(image)),
-      m_bOwnPaint(ListRowPainter::ProvenHere()) {
+      m_bOwnPaint(ListRowPainter::ProvenHere() && !FrameTrickOff("list-row-paint")) {
   m_rows = wx_private::ListRowsWindow(*this);
   m_header = wx_private::ListHeaderWindow(*this);
   if (m_rows) {
@@ -76,7 +77,8 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
 }
 
 void VirtualListCtrl::KeepLayoutInside() {
-  if (!m_bLayoutKeptInside) m_bLayoutKeptInside = gtk_parts::KeepResizesInside(*this);
+  if (!m_bLayoutKeptInside && !FrameTrickOff("resizes-inside"))
+    m_bLayoutKeptInside = gtk_parts::KeepResizesInside(*this);
 }
 
 bool VirtualListCtrl::Reparent(wxWindowBase* newParent) {

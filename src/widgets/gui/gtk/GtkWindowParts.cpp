@@ -235,31 +235,6 @@ void PassResizesUp(wxWindow& container) {
   G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
-namespace {
-
-// Runs at each layout of the area's frames from its map on, until the area is viewable: its whole
-// window is then made stale, so that the paint of that same frame draws it (wx 3.2.2, GTK 3.24).
-void DrawIfViewable(GdkFrameClock* clock, GtkWidget* area) {
-  GdkWindow* own = gtk_widget_get_window(area);
-  if (!own || !gdk_window_is_viewable(own)) return;
-  g_signal_handlers_disconnect_by_func(clock, reinterpret_cast<gpointer>(DrawIfViewable), area);
-  gdk_window_invalidate_rect(own, nullptr, TRUE);
-}
-
-void DrawWhenViewable(GtkWidget* area, gpointer) {
-  GdkFrameClock* clock = gtk_widget_get_frame_clock(area);
-  if (!clock) return;
-  // One watch at a time, dropped with the area.
-  g_signal_handlers_disconnect_by_func(clock, reinterpret_cast<gpointer>(DrawIfViewable), area);
-  g_signal_connect_object(clock, "layout", G_CALLBACK(DrawIfViewable), area, G_CONNECT_AFTER);
-}
-
-}  // namespace
-
-void DrawInFrameFirstShownIn(wxWindow& window) {
-  if (window.m_wxwindow) g_signal_connect(window.m_wxwindow, "map", G_CALLBACK(DrawWhenViewable), nullptr);
-}
-
 void UsePlainScrollBars(wxWindow& scrolled) {
   // Every step of the overlay bars' fade repaints the whole area while the pointer rests on it
   // (wx 3.2.2, GTK 3.24).

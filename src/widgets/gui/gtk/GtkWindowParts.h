@@ -70,13 +70,6 @@ void PassResizesUp(wxWindow& container);
 /// Plain scroll bars beside a scrolled window's area instead of GTK's overlay ones.
 void UsePlainScrollBars(wxWindow& scrolled);
 
-/// Has the window's own area drawn in the frame in which it is first shown after each map. A window
-/// mapped inside a page not yet shown (a new document window's) becomes viewable during the next frame's
-/// layout, and GDK drew it only when the X server's expose of it came, at the frame after: the graph
-/// window's first page reached the screen 16 ms later than it could in two openings of three. Nothing
-/// for a window without an area of wx's own.
-void DrawInFrameFirstShownIn(wxWindow& window);
-
 /// Hands each move of the pointer over the window's own area with no button, Shift or Ctrl held to
 /// `moved`, with its place in the window, as GTK hands it to the area (not under a grab elsewhere) and
 /// before wx sees it: such a move never becomes a wxEVT_MOTION of the window. Other moves go to wx as
