@@ -1,7 +1,7 @@
 #pragma once
 // The mechanisms that trade plain code for frames (docs/graph-window.md, "What trades plainness for
 // frames") can each be switched off for a run, so that one build measures itself with and without them:
-// TAVIMOR_WITHOUT lists the names to switch off, separated by commas (TAVIMOR_WITHOUT=copy-ahead,...).
+// TAVIMOR_WITHOUT lists the names to switch off, separated by commas (TAVIMOR_WITHOUT=pages-ahead,...).
 // Switched off, a mechanism leaves wx's own path.
 #include <string_view>
 

@@ -9,13 +9,13 @@ TEST(FrameTricks, ListNamesFindsWholeNamesOnly) {
     bool bNamed;
   };
   const Case cases[] = {
-      {"", "copy-ahead", false},
-      {"copy-ahead", "copy-ahead", true},
-      {"menu-swap,copy-ahead", "copy-ahead", true},
-      {"menu-swap, copy-ahead ", "copy-ahead", true},
-      {"copy-ahead-x,x-copy-ahead", "copy-ahead", false},
-      {"copy", "copy-ahead", false},
-      {",,copy-ahead,", "copy-ahead", true},
+      {"", "pages-ahead", false},
+      {"pages-ahead", "pages-ahead", true},
+      {"menu-swap,pages-ahead", "pages-ahead", true},
+      {"menu-swap, pages-ahead ", "pages-ahead", true},
+      {"pages-ahead-x,x-pages-ahead", "pages-ahead", false},
+      {"copy", "pages-ahead", false},
+      {",,pages-ahead,", "pages-ahead", true},
       {"menu-swap", "", false},
   };
   for (const Case& c : cases) EXPECT_EQ(ListNames(c.list, c.name), c.bNamed) << c.list << " / " << c.name;

@@ -188,7 +188,6 @@ void GraphCanvas::OnRest(wxTimerEvent&) {
   m_pages.ForgetStale(KeyFor(m_view->Hover()));
   if (FrameTrickOff("pages-ahead")) {
     m_nPaging = 0;
-    CopyOnceAhead();
     m_pages.Rested();
   } else if (m_nPaging != 0) {
     m_view->DrawAhead();
@@ -197,21 +196,8 @@ void GraphCanvas::OnRest(wxTimerEvent&) {
   } else if (m_view->DrawAhead()) {
     WaitFor(kAheadPauseMs);
   } else {
-    CopyOnceAhead();
     m_pages.Rested();
   }
-}
-
-void GraphCanvas::CopyOnceAhead() {
-  // Once for each size and scale of page: the first copy of a page onto the window, which maps memory
-  // for cairo's shared buffer, is made here while the user reads, not at the first turn.
-  GraphPageBitmap* shown = m_pages.ShownPage();
-  const std::pair<CSize, double> key{PageSize(), GetContentScaleFactor()};
-  if (!shown || shown->Size() != key.first || shown->Scale() != key.second || m_copiedAheadFor == key ||
-      FrameTrickOff("copy-ahead"))
-    return;
-  shown->CopyOnceAhead(*this);
-  m_copiedAheadFor = key;
 }
 
 void GraphCanvas::ScrollWindow(int dx, int dy, const wxRect* rect) {

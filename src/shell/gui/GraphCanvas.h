@@ -61,7 +61,6 @@ class GraphCanvas : public ThemeKeptWindow<wxScrolledCanvas> {
   /// a short pause in which the program handles what came meanwhile. Straight after a turn's paint: the
   /// next page the same way, and the rest waits for a rest again.
   void OnRest(wxTimerEvent& event);
-  void CopyOnceAhead();
 
   CTavimorScrollView* m_view;
   GraphPageCache<GraphPageBitmap> m_pages;
@@ -70,8 +69,6 @@ class GraphCanvas : public ThemeKeptWindow<wxScrolledCanvas> {
   /// The way of the last turn (+1 or -1) until the page after it, that way, is drawn ahead; 0 when the
   /// last turn was not by one page or that page is done.
   int m_nPaging = 0;
-  /// The page size and scale a page was last copied for ahead of a turn (CopyOnceAhead).
-  std::optional<std::pair<CSize, double>> m_copiedAheadFor;
   /// Runs once, when the user has let the page be for a while: drawing ahead while the user turns pages
   /// or moves the pointer would only add its cost to theirs.
   wxTimer m_rest;

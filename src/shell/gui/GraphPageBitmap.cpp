@@ -74,8 +74,6 @@ void GraphPageBitmap::CopyTo(wxDC& target, const wxRect& area) {
   target.Blit(copy.GetPosition(), copy.GetSize(), &page, copy.GetPosition());
 }
 
-void GraphPageBitmap::CopyOnceAhead(wxWindow& window) const { gtk_parts::CopyOnceAhead(window, m_bitmap); }
-
 void GraphPageBitmap::Measure(const std::function<void(wxDC&)>& measure) {
   wxMemoryDC page(m_bitmap);
   measure(page);

@@ -37,8 +37,6 @@ class GraphPageBitmap {
   void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw);
   /// Copies `area` of the page onto `target`, a DC prepared for the scrolling.
   void CopyTo(wxDC& target, const wxRect& area);
-  /// Copies the page onto a scratch picture of the window's kind: see gtk_parts::CopyOnceAhead.
-  void CopyOnceAhead(wxWindow& window) const;
   /// Runs `measure` with a DC of the kind the page is drawn on, drawing nothing.
   void Measure(const std::function<void(wxDC&)>& measure);
 

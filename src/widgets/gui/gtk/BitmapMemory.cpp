@@ -1,11 +1,9 @@
 #include "widgets/gui/gtk/BitmapMemory.h"
 
 #include <cairo.h>
-#include <gtk/gtk.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <wx/bitmap.h>
-#include <wx/window.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -41,28 +39,6 @@ void BackRowsWithMemory(const wxBitmap& bitmap, int firstRow, int endRow) {
     }
   }
   cairo_destroy(cr);
-}
-
-void CopyOnceAhead(wxWindow& window, const wxBitmap& bitmap) {
-  GdkWindow* const native = window.GTKGetDrawingWindow();
-  if (!native || !bitmap.IsOk()) return;
-  const wxSize size = bitmap.GetLogicalSize();
-  cairo_t* const from = bitmap.CairoCreate();
-  if (!from) return;
-  // Of the window's kind, size and scale: the copy takes the same path and buffer a paint's copy does.
-  cairo_surface_t* const scratch =
-      gdk_window_create_similar_surface(native, CAIRO_CONTENT_COLOR, size.x, size.y);
-  cairo_t* const cr = cairo_create(scratch);
-  // The bitmap's pixels are device pixels (wx puts its scale in the matrix of the contexts drawing on it).
-  const double scale = bitmap.GetScaleFactor();
-  cairo_scale(cr, 1 / scale, 1 / scale);
-  cairo_set_source_surface(cr, cairo_get_target(from), 0, 0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
-  cairo_destroy(cr);
-  cairo_surface_flush(scratch);
-  cairo_surface_destroy(scratch);
-  cairo_destroy(from);
 }
 
 }  // namespace gtk_parts

@@ -4,7 +4,6 @@
 // (20 MB) made some 5,000 page faults, 60 ms of its first paint on a virtual machine, where one request for
 // the whole range took 1 ms.
 class wxBitmap;
-class wxWindow;
 
 namespace gtk_parts {
 
@@ -12,12 +11,5 @@ namespace gtk_parts {
 /// request. Does nothing where the system cannot (Linux before 5.14) or the pixels are not in this
 /// process's memory (a bitmap on the X server).
 void BackRowsWithMemory(const wxBitmap& bitmap, int firstRow, int endRow);
-
-/// Copies the bitmap (as the window shows it: at its scale) onto a scratch picture of the window's kind on
-/// the X server, and drops that. cairo copies a bitmap onto a window through a buffer of memory it shares
-/// with the X server, whose memory the system maps a page at a time as a copy first touches it: the first
-/// copy of a page after the graph window opened took 20 ms longer than later ones. Done while the user
-/// reads, this copy is the one that pays. Nothing where the window has no native window yet.
-void CopyOnceAhead(wxWindow& window, const wxBitmap& bitmap);
 
 }  // namespace gtk_parts
