@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DocFixture.h"
+#include "LinkedBookFixture.h"
 #include "platform/SaveLitter.h"
 #include "platform/Seams.h"
 
@@ -14,24 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SaveIntoMovedFolderTest : public DocTest {
- protected:
-  std::string Description(const std::string& path) {
-    auto read = NewDoc();
-    EXPECT_TRUE(read->OnOpenDocument(path)) << path;
-    return read->m_strCarDescription;
-  }
-  void WriteBook(const std::string& path, const std::string& description) {
-    fs::create_directories(fs::path(path).parent_path());
-    auto made = NewDoc();
-    made->m_strCarDescription = description;
-    ASSERT_TRUE(made->OnSaveDocument(path));
-  }
-  static void Aim(const std::string& link, const std::string& target) {
-    fs::remove(link);
-    fs::create_symlink(target, link);
-  }
-};
+using SaveIntoMovedFolderTest = LinkedBookTest;
 
 TEST_F(SaveIntoMovedFolderTest, AFolderMovedAwayDuringTheSaveIsToldAsMovedAndKeepsNothingOfTheSave) {
   const std::string home = fs::canonical(Path("")).string() + "/";

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "DocFixture.h"
+#include "LinkedBookFixture.h"
 #include "platform/SaveLitter.h"
 #include "platform/Seams.h"
 
@@ -68,25 +68,7 @@ class InFolder {
   fs::path m_previous;
 };
 
-class SaveThroughLinksTest : public DocTest {
- protected:
-  // The book's description as a fresh document reads it from path.
-  std::string Description(const std::string& path) {
-    auto read = NewDoc();
-    EXPECT_TRUE(read->OnOpenDocument(path)) << path;
-    return read->m_strCarDescription;
-  }
-  void WriteBook(const std::string& path, const std::string& description) {
-    fs::create_directories(fs::path(path).parent_path());
-    auto made = NewDoc();
-    made->m_strCarDescription = description;
-    ASSERT_TRUE(made->OnSaveDocument(path));
-  }
-  static void Aim(const std::string& link, const std::string& target) {
-    fs::remove(link);
-    fs::create_symlink(target, link);
-  }
-};
+using SaveThroughLinksTest = LinkedBookTest;
 
 enum class Asked { nothing, link, otherFolder, linkToNoFile, folderToNoFile, folderGone };
 
@@ -457,8 +439,9 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
         const std::string name = e.path().string();
         const auto was =
             std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == name; });
-        if (e.is_symlink() || !e.is_directory())
+        if (e.is_symlink() || !e.is_directory()) {
           EXPECT_TRUE((bSaved && name == savedTo) || was != before.end()) << name << " was made";
+        }
       }
       if (!bSaved) {
         EXPECT_EQ(doc->GetPathName(), opened);
