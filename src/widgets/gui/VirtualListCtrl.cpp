@@ -6,6 +6,7 @@
 #include "widgets/ListRowGeometry.h"
 #include "widgets/gui/ListColumnWidth.h"
 #include "widgets/gui/ListRowPainter.h"
+#include "widgets/gui/gtk/GtkWindowParts.h"
 #include "widgets/gui/gtk/WxPrivateParts.h"
 
 // wx's list lays out and draws the text of every column of a row it paints, on screen or not (the clip
@@ -45,12 +46,23 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
     m_rows->PushEventHandler(m_paintScope);
     // Bound before anything else binds it: others' handlers see the paint first and skip it on to here.
     m_rows->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+      // A list shown again after it was hidden or moved gets its size while GTK has not yet given it one:
+      // its first paint is the first sure sign that it has one.
+      if (!m_bLayoutKeptInside) CallAfter([this] { KeepLayoutInside(); });
       if (m_bOwnPaint && m_painter->Fits())
         m_painter->Paint(m_nFirstPainted, m_nLastPainted);
       else
         event.Skip();  // wx's own paint
     });
   }
+  // A scroll bar asks for a new layout when its thumb moves; GTK passed that up to the top-level
+  // window, which laid out and redrew the whole document window each time End or Home reached an end of
+  // the list. Queued here, the new layout stays inside the list -- once the list
+  // has a size it can be laid out in: before that, it would lay its scroll bars out at GTK's 1 x 1.
+  Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+    event.Skip();
+    KeepLayoutInside();
+  });
   // wx's list asserts on every key while it shows no whole row (a window made very small), and the
   // assertion's dialog stops the program: such a key has no row to move to, and ends here. Tab still
   // moves the focus on.
@@ -62,6 +74,22 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
       m_nHeaderX = ScrollX();
       event.Skip();
     });
+}
+
+void VirtualListCtrl::KeepLayoutInside() {
+  if (!m_bLayoutKeptInside && !FrameTrickOff("resizes-inside"))
+    m_bLayoutKeptInside = gtk_parts::KeepResizesInside(*this);
+}
+
+bool VirtualListCtrl::Reparent(wxWindowBase* newParent) {
+  // A list moved while it queues its own re-layouts is left wanting one that never comes: GTK then runs
+  // its frame clock, 60 wake-ups a second, for as long as the program runs (GTK 3.24.38, wx 3.2.2). It
+  // passes them up again until its next size in the new parent.
+  if (m_bLayoutKeptInside) {
+    gtk_parts::PassResizesUp(*this);
+    m_bLayoutKeptInside = false;
+  }
+  return wxListCtrl::Reparent(newParent);
 }
 
 VirtualListCtrl::~VirtualListCtrl() {

@@ -43,12 +43,18 @@ class VirtualListCtrl : public wxListCtrl {
   bool PaintsOwnRows() const { return m_bOwnPaint; }
   void SetPaintsOwnRows(bool bOwn) { m_bOwnPaint = bOwn; }
 
+  /// Moves the list to another parent with its re-layouts passed up again until it has a size there.
+  bool Reparent(wxWindowBase* newParent) override;
+
  protected:
   wxString OnGetItemText(long item, long column) const override;
   int OnGetItemImage(long item) const override;
 
  private:
   class PaintScope;
+
+  /// Has the list queue its own re-layouts once it has a size to lay itself out in.
+  void KeepLayoutInside();
 
   /// While the rows' window paints: keeps the columns its update region reaches, in logical pixels.
   void BeginPaint(const wxRect& update);
@@ -67,4 +73,6 @@ class VirtualListCtrl : public wxListCtrl {
   long m_nLastPainted = -1;
   bool m_bPainting = false;
   bool m_bOwnPaint;
+  /// Whether the list's own layouts stay inside it (set once it has a size to lay them out in).
+  bool m_bLayoutKeptInside = false;
 };

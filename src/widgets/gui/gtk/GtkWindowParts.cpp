@@ -207,6 +207,34 @@ void BeforeNextFrame(wxWindow& window, std::function<void()> act) {
       new Pending{&window, std::move(act)}, [](gpointer data) { delete static_cast<Pending*>(data); });
 }
 
+bool KeepResizesInside(wxWindow& container) {
+  // A scroll bar asks for a new layout when its thumb moves, which GTK passes up to the top-level
+  // window; queued in the container, the new layout stays inside it. Before the container has its size
+  // it would lay its scroll bars out at GTK's 1 x 1 (wx 3.2.2, GTK 3.24).
+  GtkWidget* widget = container.GetHandle();
+  if (!GTK_IS_CONTAINER(widget)) return false;
+  GtkRequisition minimum{};
+  gtk_widget_get_preferred_size(widget, &minimum, nullptr);
+  if (gtk_widget_get_allocated_width(widget) < std::max(minimum.width, 2) ||
+      gtk_widget_get_allocated_height(widget) < std::max(minimum.height, 2))
+    return false;
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gtk_container_set_resize_mode(GTK_CONTAINER(widget), GTK_RESIZE_QUEUE);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  return true;
+}
+
+void PassResizesUp(wxWindow& container) {
+  // A container moved while it queues its own re-layouts is left wanting one that never comes: GTK
+  // then runs its frame clock, 60 wake-ups a second, for as long as the program runs (wx 3.2.2,
+  // GTK 3.24.38).
+  GtkWidget* widget = container.GetHandle();
+  if (!GTK_IS_CONTAINER(widget)) return;
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gtk_container_set_resize_mode(GTK_CONTAINER(widget), GTK_RESIZE_PARENT);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+}
+
 void UsePlainScrollBars(wxWindow& scrolled) {
   // Every step of the overlay bars' fade repaints the whole area while the pointer rests on it
   // (wx 3.2.2, GTK 3.24).

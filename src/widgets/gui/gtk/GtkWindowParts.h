@@ -61,6 +61,12 @@ void AfterFirstMap(wxTopLevelWindow& window, std::function<void(wxWindow&)> act)
 /// after that frame, and what it changes a frame later); not if `window` is gone by then.
 void BeforeNextFrame(wxWindow& window, std::function<void()> act);
 
+/// Has a container queue its own re-layouts instead of passing them up to its top-level window, once it
+/// has been given at least the size it asks for (and 2 x 2); false, changing nothing, before that.
+bool KeepResizesInside(wxWindow& container);
+/// Has the container pass its re-layouts up again, as GTK's containers do by default.
+void PassResizesUp(wxWindow& container);
+
 /// Plain scroll bars beside a scrolled window's area instead of GTK's overlay ones.
 void UsePlainScrollBars(wxWindow& scrolled);
 
