@@ -298,7 +298,9 @@ TEST(Lists, TheFuelEconomyListOpensCentredOverTheMainWindow) {
     const ui::ScreenRect shown = ui::WindowRect(window);
     const ui::ScreenRect main = ui::DocumentArea(driver);
     // Its centre over the main window's document area, give or take the frame and title bar.
-    EXPECT_NEAR(shown.x + shown.width / 2, main.x + main.width / 2, 60) << ui::WindowName(window);
+    EXPECT_NEAR(shown.x + shown.width / 2, main.x + main.width / 2, 60)
+        << ui::WindowName(window) << " " << shown.x << "," << shown.y << " " << shown.width << "x"
+        << shown.height << " main " << main.x << "," << main.y << " " << main.width << "x" << main.height;
     EXPECT_NEAR(shown.y + shown.height / 2, main.y + main.height / 2, 120) << ui::WindowName(window);
     ui::Keys("Escape");
     EXPECT_TRUE(driver.WaitForNoOtherWindow());

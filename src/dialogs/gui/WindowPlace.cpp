@@ -44,11 +44,14 @@ wxTopLevelWindow* TopLevelOwner(wxTopLevelWindow& window) {
 
 /// Puts the window's frame centred over its owner's frame (or the screen's work area), as far as the two
 /// are known now, its title within the work area: an owner partly off the screen leaves it reachable.
-void PlaceCentred(wxTopLevelWindow& window) {
+void PlaceCentred(wxTopLevelWindow& window, const wxSize& asked) {
   wxTopLevelWindow* owner = TopLevelOwner(window);
   const wxRect area = wxDisplay(owner != nullptr ? owner : &window).GetClientArea();
   const wxRect over = owner != nullptr ? FrameOf(*owner) : area;
-  const wxSize size = FrameOf(window).GetSize();
+  // Just after the map on a busy machine the window can still have the size GTK gave it before the one
+  // it was made with, which it takes a moment later from its top-left corner: at least that one counts.
+  wxSize size = FrameOf(window).GetSize();
+  size.IncTo(asked);
   const int x = over.GetLeft() + (over.GetWidth() - size.x) / 2;
   const int y = over.GetTop() + (over.GetHeight() - size.y) / 2;
   gtk_parts::MoveFrameTo(window,
@@ -63,16 +66,18 @@ void ShowMainWindowFirstWith(std::function<void()> show) { MainWindowShow() = st
 void CentreOverOwner(wxTopLevelWindow& window) {
   wxWindow* main = wxTheApp->GetTopWindow();
   if (main != nullptr && main != &window && !main->IsShown() && MainWindowShow()) MainWindowShow()();
-  PlaceCentred(window);
+  // The size the window was made with, without the frame the window manager has yet to give it.
+  const wxSize asked = window.GetSize();
+  PlaceCentred(window, asked);
   // Neither the window's frame nor that of a main window being shown is known before it is mapped, and
   // the window manager places the window by its own rule as it maps it: centred again then.
-  gtk_parts::WhenNextMapped(window, [](wxTopLevelWindow& mapped) {
-    PlaceCentred(mapped);
+  gtk_parts::WhenNextMapped(window, [asked](wxTopLevelWindow& mapped) {
+    PlaceCentred(mapped, asked);
     // A main window shown just before may be mapped after the window: centred again once it is.
     wxRect framed;
     if (wxTopLevelWindow* owner = TopLevelOwner(mapped); owner && !gtk_parts::FramedRect(*owner, framed))
-      gtk_parts::AfterFirstMap(*owner, [window = wxWeakRef<wxTopLevelWindow>(&mapped)](wxWindow&) {
-        if (window.get() != nullptr) PlaceCentred(*window.get());
+      gtk_parts::AfterFirstMap(*owner, [window = wxWeakRef<wxTopLevelWindow>(&mapped), asked](wxWindow&) {
+        if (window.get() != nullptr) PlaceCentred(*window.get(), asked);
       });
   });
 }
