@@ -16,6 +16,7 @@
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 
 #include "document/CTavimorDoc.h"
@@ -135,8 +136,10 @@ INSTANTIATE_TEST_SUITE_P(Scenes, GraphPagePixelsTest, ::testing::ValuesIn(kScene
 // straight on a white window: a boxed text clips within the strip, and the strip's clip holds again after
 // it; the painter leaves out only what lies wholly outside a strip (thin rows and small tiles cut through
 // every line, mark and text). So is a page drawn into the pixels of a page gone before (all black here):
-// nothing of it shows through. All at the desktop's scale, as the window keeps its pages; at a scale of 2
-// the page drawn whole is, halved, the page of a scale of 1.
+// nothing of it shows through. Both ways a page is copied: from its copy on the display's server (sent
+// strip by strip as drawn, for a window shown) and from its bitmap (for a window with no surface yet).
+// All at the desktop's scale, as the window keeps its pages; at a scale of 2 the page drawn whole is,
+// halved, the page of a scale of 1.
 TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
   testenv::TempHome home;
   testenv::MessageRecorder messages;
@@ -166,25 +169,31 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     return bitmap;
   };
   GraphPageCache<GraphPageBitmap> pages;
-  const auto blackPageGone = [&] {
+  wxFrame* const shownWindow =
+      new wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(200, 150));
+  shownWindow->Show();
+  wxFrame* const hiddenWindow = new wxFrame(nullptr, wxID_ANY, wxString());
+  const auto blackPageGone = [&](wxWindow& window) {
     GraphPageBitmap gone = pages.Take(pageSize, scale);
     gone.Draw(wxRect(size), [](wxDC& dc) {
       dc.SetBackground(*wxBLACK_BRUSH);
       dc.Clear();
     });
+    gone.Send(window, wxRect(size));
     pages.Give(std::move(gone));
   };
   // The page as the window shows it, strip after strip drawn into the kept page and copied.
-  const auto shown = [&](const std::vector<wxRect>& strips, bool bUsedPixels) {
+  const auto shown = [&](const std::vector<wxRect>& strips, bool bUsedPixels, wxWindow& window) {
     GraphPageBitmap page = bUsedPixels ? pages.Take(pageSize, scale) : GraphPageBitmap::Made(pageSize, scale);
     wxBitmap shownPixels = target(scale);
     wxMemoryDC dc(shownPixels);
     for (const wxRect& strip : strips) {
       page.Draw(strip, draw);
-      page.CopyTo(dc, strip);
+      page.CopyTo(window, dc, strip);
     }
     page.Draw(wxRect(size), draw);
-    page.CopyTo(dc, wxRect(size));
+    page.CopyTo(window, dc, wxRect(size));
+    EXPECT_EQ(page.OnServer(), &window == shownWindow) << "the page's copy on the server";
     dc.SelectObject(wxNullBitmap);
     return shownPixels.ConvertToImage();
   };
@@ -252,21 +261,27 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
   int inked = 0;
   for (int i = 0; i < n; ++i) inked += whole.GetData()[i] != 0xFF;
   EXPECT_GT(inked, 10000) << "the page drew next to nothing";
-  for (const auto& cut : cuts) {
-    for (const bool bUsedPixels : {false, true}) {
-      if (bUsedPixels) {
-        blackPageGone();
-        ASSERT_EQ(pages.StockCount(), 1u) << "the page gone did not give its pixels back";
+  for (wxWindow* window : {static_cast<wxWindow*>(shownWindow), static_cast<wxWindow*>(hiddenWindow)}) {
+    for (const auto& cut : cuts) {
+      for (const bool bUsedPixels : {false, true}) {
+        if (bUsedPixels) {
+          blackPageGone(*window);
+          ASSERT_EQ(pages.StockCount(), 1u) << "the page gone did not give its pixels back";
+        }
+        const wxImage strips = shown(cut.strips, bUsedPixels, *window);
+        ASSERT_EQ(whole.GetSize(), strips.GetSize());
+        int differing = 0;
+        for (int i = 0; i < n; ++i)
+          differing += std::abs(whole.GetData()[i] - strips.GetData()[i]) > cut.nTolerance;
+        EXPECT_EQ(differing, 0) << "colour bytes differ between the page drawn whole and in " << cut.name
+                                << (bUsedPixels ? " into used pixels" : "")
+                                << (window == shownWindow ? " copied on the server"
+                                                          : " copied from its bitmap");
       }
-      const wxImage strips = shown(cut.strips, bUsedPixels);
-      ASSERT_EQ(whole.GetSize(), strips.GetSize());
-      int differing = 0;
-      for (int i = 0; i < n; ++i)
-        differing += std::abs(whole.GetData()[i] - strips.GetData()[i]) > cut.nTolerance;
-      EXPECT_EQ(differing, 0) << "colour bytes differ between the page drawn whole and in " << cut.name
-                              << (bUsedPixels ? " into used pixels" : "");
     }
   }
+  shownWindow->Destroy();
+  hiddenWindow->Destroy();
   EXPECT_TRUE(messages.texts.empty());
 }
 

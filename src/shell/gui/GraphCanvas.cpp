@@ -118,7 +118,7 @@ void GraphCanvas::OnPaint(wxPaintEvent&) {
     // The page is kept as every page is, without the entries under the pointer, which are drawn over its
     // copy: the pointer leaving an entry shows the kept page again, a copy.
     page->Draw(area, [this](wxDC& target) { m_view->DrawWithoutHoveredEntries(target); });
-    page->CopyTo(dc, area);
+    page->CopyTo(*this, dc, area);
     wxRegion hovered = m_view->HoveredEntriesRegion();
     hovered.Intersect(GetUpdateRegion());
     if (!hovered.IsEmpty()) DrawHoveredEntries(dc, hovered);
@@ -245,6 +245,8 @@ bool GraphCanvas::DrawAhead(int nPage, const GraphHoverState& hover, const std::
     m_pages.Give(std::move(page));
     return false;
   }
+  // Sent to the server now, while the user reads: the turn to it is then a copy there.
+  page.Send(*this, wxRect(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize()));
   m_pages.Keep(nPage, KeyFor(hover), std::move(page));
   return true;
 }

@@ -23,6 +23,9 @@ GraphPageBitmap& GraphPageBitmap::operator=(GraphPageBitmap&& other) noexcept {
   m_bAllStale = std::exchange(other.m_bAllStale, true);
   m_nBackedTop = std::exchange(other.m_nBackedTop, 0);
   m_nBackedEnd = std::exchange(other.m_nBackedEnd, 0);
+  m_server = std::move(other.m_server);
+  m_unsent = other.m_unsent;
+  other.m_unsent.Clear();
   return *this;
 }
 
@@ -53,6 +56,7 @@ void GraphPageBitmap::Draw(const wxRect& area, const std::function<void(wxDC&)>&
   draw(page);
   page.DestroyClippingRegion();
   m_stale.Subtract(drawn);
+  m_unsent.Union(drawn);
 }
 
 void GraphPageBitmap::BackWithMemory(const wxRect& box) {
@@ -67,9 +71,23 @@ void GraphPageBitmap::BackWithMemory(const wxRect& box) {
   m_nBackedEnd = std::max(m_nBackedEnd, end);
 }
 
-void GraphPageBitmap::CopyTo(wxDC& target, const wxRect& area) {
+void GraphPageBitmap::Send(wxWindow& window, const wxRect& area) {
+  if (FrameTrickOff("pages-on-server")) return;
+  // A copy made anew holds nothing yet: the whole area goes (a page's pixels and size stay its own).
+  const bool bNew = !m_server.IsMade();
+  wxRegion parts = bNew ? wxRegion(area) : m_unsent;
+  parts.Intersect(bNew ? wxRect(0, 0, m_size.cx, m_size.cy) : area);
+  if (!bNew && parts.IsEmpty()) return;
+  if (!m_server.Send(window, m_bitmap, m_dScale, parts)) return;
+  if (bNew) m_unsent = wxRegion(wxRect(0, 0, m_size.cx, m_size.cy));
+  m_unsent.Subtract(parts);
+}
+
+void GraphPageBitmap::CopyTo(wxWindow& window, wxDC& target, const wxRect& area) {
   const wxRect copy = area.Intersect(wxRect(0, 0, m_size.cx, m_size.cy));
   if (copy.IsEmpty()) return;
+  Send(window, copy);
+  if (m_server.IsMade() && !FrameTrickOff("pages-on-server") && m_server.PaintOnto(target, copy)) return;
   wxMemoryDC page(m_bitmap);
   target.Blit(copy.GetPosition(), copy.GetSize(), &page, copy.GetPosition());
 }

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/Types.h"
+#include "widgets/gui/gtk/ServerPicture.h"
 
 class wxDC;
 class wxWindow;
@@ -35,8 +36,14 @@ class GraphPageBitmap {
   /// Draws the stale parts of `area` (unscrolled window pixels) with `draw` into the pixels: only what
   /// the window shows, the rest when a scroll brings it into view.
   void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw);
-  /// Copies `area` of the page onto `target`, a DC prepared for the scrolling.
-  void CopyTo(wxDC& target, const wxRect& area);
+  /// Copies `area` of the page onto `target`, a DC prepared for the scrolling of `window`: from the
+  /// page's copy on the display's server, after the parts of `area` drawn since it was last sent.
+  void CopyTo(wxWindow& window, wxDC& target, const wxRect& area);
+  /// Sends the parts of `area` drawn since they were last sent to the page's copy on the display's
+  /// server, so that a paint of them is a copy there.
+  void Send(wxWindow& window, const wxRect& area);
+  /// Whether the page has a copy on the display's server.
+  bool OnServer() const { return m_server.IsMade(); }
   /// Runs `measure` with a DC of the kind the page is drawn on, drawing nothing.
   void Measure(const std::function<void(wxDC&)>& measure);
 
@@ -46,6 +53,9 @@ class GraphPageBitmap {
   void BackWithMemory(const wxRect& box);
 
   wxBitmap m_bitmap;
+  /// The page's pixels as last sent to the server; `m_unsent` (unscrolled window pixels) drawn since.
+  gtk_parts::ServerPicture m_server;
+  wxRegion m_unsent;
   CSize m_size;
   double m_dScale = 1.0;
   wxRegion m_stale;
