@@ -125,9 +125,12 @@ TEST(HeaderRendererTest, AListsHeaderWithKeptCellsIsTheHeaderWxDraws) {
     list->AppendColumn(wxString::FromUTF8("列" + std::to_string(col)), wxLIST_FORMAT_CENTRE, 60);
   for (int row = 0; row < 5; ++row) list->InsertItem(row, wxString::FromUTF8(std::to_string(row)));
   list->ShowSortIndicator(2, false);
+  list->SetItemState(1, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED,
+                     wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
   frame->Show();
   ASSERT_TRUE(guitest::FlushUntilLaidOut(*frame));
   list->ScrollList(90, 0);
+  list->SetFocus();
   Flush(5);
   const std::vector<unsigned char> wxPixels = DrawnPixels(list);
   auto* kept = new KeptHeaderRenderer(wxRendererNative::GetDefault());
