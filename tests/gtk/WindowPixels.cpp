@@ -42,4 +42,10 @@ bool SetDesktopFontOptions(int nAntialias, const char* hintStyle) {
   return hash() != before;
 }
 
+bool SetPreferDarkTheme(bool bDark) {
+  g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", bDark ? TRUE : FALSE,
+               nullptr);
+  return g_getenv("GTK_THEME") != nullptr;
+}
+
 }  // namespace gtktest

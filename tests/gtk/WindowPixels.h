@@ -17,5 +17,8 @@ double TextResolution(wxWindow* window);
 /// default) and hinting ("hintnone", "hintslight", "hintmedium", "hintfull"; empty: the default).
 /// Whether the screen's font options changed.
 bool SetDesktopFontOptions(int nAntialias, const char* hintStyle);
+/// Asks for the theme's dark variant, or not, as a desktop's setting does; whether GTK_THEME, which
+/// names the variant for the life of the program, leaves the setting nothing to change.
+bool SetPreferDarkTheme(bool bDark);
 
 }  // namespace gtktest

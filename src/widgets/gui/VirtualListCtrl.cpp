@@ -4,6 +4,7 @@
 
 #include "widgets/FrameTricks.h"
 #include "widgets/ListRowGeometry.h"
+#include "widgets/gui/KeptHeaderRenderer.h"
 #include "widgets/gui/ListColumnWidth.h"
 #include "widgets/gui/ListRowPainter.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
@@ -38,6 +39,8 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
       m_text(std::move(text)),
       m_image(std::move(image)),
       m_bOwnPaint(ListRowPainter::ProvenHere() && !FrameTrickOff("list-row-paint")) {
+  // The headers' cells, drawn through GTK's style machinery with every paint, are laid from kept pictures.
+  KeptHeaderRenderer::Install();
   m_rows = wx_private::ListRowsWindow(*this);
   m_header = wx_private::ListHeaderWindow(*this);
   if (m_rows) {
