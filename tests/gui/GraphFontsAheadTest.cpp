@@ -23,7 +23,7 @@ TEST_F(ShellTest, TheFirstGraphPageFindsEveryFontMadeWhileTheBookWasRead) {
   ASSERT_TRUE(Start({CopySample(*home, "sample.car")}));
   GraphTextStores& stores = GraphTextStores::Get();
   // Another screen's stores: whatever an earlier test left is not taken for fonts made ahead.
-  stores.Follow({0.5, 1.0, "none"});
+  stores.Follow({0.5, 1.0, "none", "none"});
   ASSERT_EQ(Fonts(stores), 0u);
   // The book read for a while, as a user does before reaching for the graph.
   ASSERT_TRUE(FlushUntil([&] { return Fonts(stores) > 0; }, 5)) << "no font was made ahead";
