@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "MemoryGrowths.h"
 #include "ProcessFigures.h"
 #include "StillWatch.h"
 
@@ -59,9 +60,10 @@ void KeepShot(const PixelView& view, const std::string& step) {
 
 }  // namespace
 
-OutsideSteps::OutsideSteps(ScreenGrab& grab, FakeInput& input, pid_t pid, int scale)
+OutsideSteps::OutsideSteps(ScreenGrab& grab, FakeInput& input, const XServer& server, pid_t pid, int scale)
     : m_grab(grab),
       m_input(input),
+      m_server(server),
       m_pid(pid),
       m_scale(scale),
       m_blackBlocks(grab.Width(), grab.Height(), 8 * scale) {
@@ -72,7 +74,12 @@ StepSample OutsideSteps::Watch(const std::function<void()>& input, double stillM
   if (m_grab.Grab()) m_blackBlocks.Update(m_grab.View(), m_grab.ChangedBox());
   const long blackBefore = m_blackBlocks.BlackPixels();
   long blackMost = blackBefore;
+  const pid_t serverPid = m_server.Pid();
   const double cpu = ProcessCpuMs(m_pid);
+  const double serverCpu = serverPid > 0 ? ProcessCpuMs(serverPid) : 0.0;
+  // The CPU times as the read that showed the latest change left them: to the last pixel.
+  double cpuLast = cpu;
+  double serverCpuLast = serverCpu;
   const double start = NowMs();
   input();
   StillWatch watch(start, stillMs, giveUpMs);
@@ -96,6 +103,8 @@ StepSample OutsideSteps::Watch(const std::function<void()>& input, double stillM
     ++reads;
     watch.Saw(read, bChanged);
     if (bChanged) {
+      cpuLast = ProcessCpuMs(m_pid);
+      if (serverPid > 0) serverCpuLast = ProcessCpuMs(serverPid);
       m_blackBlocks.Update(m_grab.View(), m_grab.ChangedBox());
       blackMost = std::max(blackMost, m_blackBlocks.BlackPixels());
     }
@@ -110,7 +119,14 @@ StepSample OutsideSteps::Watch(const std::function<void()>& input, double stillM
   m_reads += reads;
   m_readMs += NowMs() - start;
   m_figures["read_every_ms"] = m_readMs / m_reads;  // what "every 2 ms" came to on this screen
-  return {watch.Changed(), watch.FrameMs(), ProcessCpuMs(m_pid) - cpu, blackMost - blackBefore};
+  StepSample sample;
+  sample.ok = watch.Changed();
+  sample.frameMs = watch.FrameMs();
+  sample.cpuMs = ProcessCpuMs(m_pid) - cpu;
+  sample.cpuLastMs = cpuLast - cpu;
+  if (serverPid > 0) sample.serverCpuLastMs = serverCpuLast - serverCpu;
+  sample.blackPixels = blackMost - blackBefore;
+  return sample;
 }
 
 void OutsideSteps::Settle(double stillMs, double timeoutMs) {
@@ -127,19 +143,15 @@ void OutsideSteps::Settle(double stillMs, double timeoutMs) {
 }
 
 void OutsideSteps::Record(const std::string& step, const StepSample& sample) {
-  if (m_frames[step].empty()) {
+  std::vector<StepSample>& samples = m_samples[step];
+  if (samples.empty()) {
     KeepShot(m_grab.View(), step);
     if (!m_timeline.empty())
       std::fprintf(stderr, "timeline %s (ms after the input: changed area):%s\n", step.c_str(),
                    m_timeline.c_str());
   }
-  if (!sample.ok) {
-    std::fprintf(stderr, "  %s: nothing changed on the screen\n", step.c_str());
-    return;
-  }
-  m_frames[step].push_back(sample.frameMs);
-  m_cpu[step].push_back(sample.cpuMs);
-  m_black[step].push_back(static_cast<double>(sample.blackPixels));
+  if (!sample.ok) std::fprintf(stderr, "  %s: nothing changed on the screen\n", step.c_str());
+  samples.push_back(sample);
 }
 
 // The pointer off every button and tab (no highlight, no tooltip), the screen still.
@@ -208,21 +220,29 @@ StepSample OutsideSteps::FirstPage() {
   return sample;
 }
 
+bool OutsideSteps::FindTurn() { return FindPageButtons(); }
+
+void OutsideSteps::PointAtTurn() {
+  m_input.MoveTo(m_nextX, m_pageY);
+  SleepMs(60);
+}
+
+void OutsideSteps::Turn() { m_input.Click(m_nextX, m_pageY); }
+
 void OutsideSteps::FirstTurn() {
   Rest();
-  if (!FindDocumentTabs() || !FindPageButtons()) {
+  if (!FindDocumentTabs() || !FindTurn()) {
     std::fprintf(stderr, "  the graph window's tab or page buttons were not found on the screen\n");
     return;
   }
   SleepMs(1000);
-  m_input.MoveTo(m_nextX, m_pageY);
-  SleepMs(60);
-  Record("first_turn", Watch([&] { m_input.Click(m_nextX, m_pageY); }, kStillMs, 5000.0));
+  PointAtTurn();
+  Record("first_turn", Watch([&] { Turn(); }, kStillMs, 5000.0));
 }
 
 void OutsideSteps::RepeatedSteps(int repetitions) {
   Rest();
-  if (!FindDocumentTabs() || !FindPageButtons()) {
+  if (!FindDocumentTabs() || !FindTurn()) {
     std::fprintf(stderr, "  the graph window's tab or page buttons were not found on the screen\n");
     return;
   }
@@ -237,18 +257,16 @@ void OutsideSteps::TurnSteps(int repetitions) {
     // A user who looked at the page for a second, then moved to 次頁 and clicked.
     Rest();
     SleepMs(1000);
-    m_input.MoveTo(m_nextX, m_pageY);
-    SleepMs(60);
-    Record("turn_after_rest", Watch([&] { m_input.Click(m_nextX, m_pageY); }, kStillMs, 5000.0));
+    PointAtTurn();
+    Record("turn_after_rest", Watch([&] { Turn(); }, kStillMs, 5000.0));
   }
   for (int i = 0; i < repetitions; ++i) {
     // A user tapping 次頁: the second click as soon as the first turn's page is on the screen (still for
     // 20 ms), the pointer on the button throughout.
     Rest();
-    m_input.MoveTo(m_nextX, m_pageY);
-    SleepMs(60);
-    Watch([&] { m_input.Click(m_nextX, m_pageY); }, 20.0, 5000.0);
-    Record("turn_after_turn", Watch([&] { m_input.Click(m_nextX, m_pageY); }, kStillMs, 5000.0));
+    PointAtTurn();
+    Watch([&] { Turn(); }, 20.0, 5000.0);
+    Record("turn_after_turn", Watch([&] { Turn(); }, kStillMs, 5000.0));
   }
 }
 
@@ -282,26 +300,29 @@ void OutsideSteps::ListKeys(int repetitions) {
     m_input.Click(icons.front().CentreX(), icons.front().CentreY(), 20);
     Rest();
     m_input.Click(m_grab.Width() / 2, m_grab.Height() * 7 / 10, 20);
-    m_input.Key(XK_Home);
-    m_input.Key(XK_Next);
-    Rest();
-    for (int i = 0; i < repetitions; ++i) {
-      StepSample sample = Watch([&] { m_input.Key(XK_Next); }, kStillMs, 1500.0);
-      if (!sample.ok) {  // the list's end (the alarm tab's list is short): from the first page's foot again
-        m_input.Key(XK_Home);
-        m_input.Key(XK_Next);
-        Rest();
-        sample = Watch([&] { m_input.Key(XK_Next); }, kStillMs, 1500.0);
-      }
-      Record(std::string("pagedown_") + tab.name, sample);
-      Settle();
+    PageDowns(tab.name, repetitions);
+  }
+}
+
+void OutsideSteps::PageDowns(const std::string& name, int repetitions) {
+  m_input.Key(XK_Home);
+  m_input.Key(XK_Next);
+  Rest();
+  for (int i = 0; i < repetitions; ++i) {
+    StepSample sample = Watch([&] { m_input.Key(XK_Next); }, kStillMs, 1500.0);
+    if (!sample.ok) {  // the list's end (the alarm tab's list is short): from the first page's foot again
+      m_input.Key(XK_Home);
+      m_input.Key(XK_Next);
+      Rest();
+      sample = Watch([&] { m_input.Key(XK_Next); }, kStillMs, 1500.0);
     }
+    Record("pagedown_" + name, sample);
+    Settle();
   }
 }
 
 // The pointer gliding down the date labels of the page shown, 11 moves to a row as a mouse sends them:
-// the program's CPU time per row crossed, from the first move to 30 ms after the last (before the
-// program's rest timer, so drawing ahead is not counted).
+// the program's CPU time per row crossed.
 void OutsideSteps::HoverRows(int repetitions) {
   m_input.Click(m_graphTabX, m_tabY);
   Rest();
@@ -334,23 +355,40 @@ void OutsideSteps::HoverRows(int repetitions) {
     std::fprintf(stderr, "  fewer than four date labels found on the graph\n");
     return;
   }
-  const int from = rows.front().top - S(6);
-  const int to = rows.back().bottom;
-  for (int i = 0; i < repetitions; ++i) {
-    m_input.MoveTo(x, from);
-    Settle();
-    const double cpu = ProcessCpuMs(m_pid);
-    for (int y = from; y <= to; y += S(2)) {
-      m_input.MoveTo(x, y);
-      SleepMs(8);
-    }
-    SleepMs(30);
-    const double perRow = (ProcessCpuMs(m_pid) - cpu) / static_cast<double>(rows.size());
-    m_cpu["hover_cpu_per_row"].push_back(perRow);
-    m_frames["hover_cpu_per_row"].push_back(perRow);
-    Rest();
-  }
+  for (int i = 0; i < repetitions; ++i)
+    Glide(x, rows.front().top - S(6), rows.back().bottom, static_cast<int>(rows.size()));
   m_figures["hover_rows"] = static_cast<double>(rows.size());
+}
+
+// The CPU time from the first move to 30 ms after the last (before the program's rest timer, so drawing
+// ahead is not counted), per row: as the step's frame and CPU figures.
+void OutsideSteps::Glide(int x, int from, int to, int rows) {
+  m_input.MoveTo(x, from);
+  Settle();
+  const pid_t serverPid = m_server.Pid();
+  const double cpu = ProcessCpuMs(m_pid);
+  const double serverCpu = serverPid > 0 ? ProcessCpuMs(serverPid) : 0.0;
+  for (int y = from; y <= to; y += S(2)) {
+    m_input.MoveTo(x, y);
+    SleepMs(8);
+  }
+  SleepMs(30);
+  StepSample sample;
+  sample.ok = true;
+  sample.cpuMs = sample.cpuLastMs = sample.frameMs = (ProcessCpuMs(m_pid) - cpu) / rows;
+  if (serverPid > 0) sample.serverCpuLastMs = (ProcessCpuMs(serverPid) - serverCpu) / rows;
+  m_samples["hover_cpu_per_row"].push_back(sample);
+  Rest();
+}
+
+void OutsideSteps::NoteMemory(const std::string& name) {
+  const ResidentParts parts = ProcessResidentParts(m_pid);
+  m_figures["rss_" + name + "_MiB"] = parts.totalMiB;
+  m_figures["rss_own_" + name + "_MiB"] = parts.ownMiB;
+  m_figures["rss_shared_" + name + "_MiB"] = parts.sharedMiB;
+  if (m_server.Pid() > 0) m_figures["x_rss_" + name + "_MiB"] = ProcessResidentParts(m_server.Pid()).totalMiB;
+  const double pixmaps = m_server.ClientPixmapMiB(m_pid);
+  if (pixmaps >= 0.0) m_figures["x_pixmaps_" + name + "_MiB"] = pixmaps;
 }
 
 void OutsideSteps::PageWalk(int pages) {
@@ -359,11 +397,9 @@ void OutsideSteps::PageWalk(int pages) {
     std::fprintf(stderr, "  the page buttons were not found on the screen\n");
     return;
   }
-  const ResidentParts first = ProcessResidentParts(m_pid);
-  m_figures["rss_first_page_MiB"] = first.totalMiB;
+  NoteMemory("first_page");
   int turned = 0;
-  for (int i = 0; i < pages; ++i)
-    turned += Watch([&] { m_input.Click(m_nextX, m_pageY); }, 20.0, 3000.0).ok ? 1 : 0;
+  for (int i = 0; i < pages; ++i) turned += Watch([&] { Turn(); }, 20.0, 3000.0).ok ? 1 : 0;
   // Back by 1頁, found again now that it is not greyed.
   Rest();
   if (!FindPageButtons() || !m_bFirstPageButtons) {
@@ -382,12 +418,6 @@ void OutsideSteps::PageWalk(int pages) {
     return;
   }
   m_figures["pages_turned"] = turned;
-  const ResidentParts back = ProcessResidentParts(m_pid);
-  m_figures["rss_walked_back_MiB"] = back.totalMiB;
-  m_figures["rss_growth_MiB"] = back.totalMiB - first.totalMiB;
-  // The growth split: the program's own pages, and the shared memory the X library sends images to the
-  // X server through (cairo's pool of segments, whose pages stay once touched).
-  if (first.ownMiB >= 0 && back.ownMiB >= 0) m_figures["rss_growth_own_MiB"] = back.ownMiB - first.ownMiB;
-  if (first.sharedMiB >= 0 && back.sharedMiB >= 0)
-    m_figures["rss_growth_shared_MiB"] = back.sharedMiB - first.sharedMiB;
+  NoteMemory("walked_back");
+  AddMemoryGrowths(m_figures);
 }

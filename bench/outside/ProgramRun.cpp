@@ -10,7 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
-ProgramRun::ProgramRun(const std::string& program, const std::string& book, const std::string& folder) {
+ProgramRun::ProgramRun(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& folder) {
   static int runs = 0;
   const std::filesystem::path home =
       std::filesystem::path(folder) / ("run-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
@@ -18,12 +19,15 @@ ProgramRun::ProgramRun(const std::string& program, const std::string& book, cons
   std::filesystem::create_directories(home / "data");
   const std::string config = (home / "config").string();
   const std::string data = (home / "data").string();
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   m_pid = fork();
   if (m_pid < 0) throw std::runtime_error("fork failed");
   if (m_pid == 0) {
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
-    execl(program.c_str(), program.c_str(), book.c_str(), static_cast<char*>(nullptr));
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The program under measure as a process of its own: started on a book with fresh settings and data
-// folders (a first start, as a new user's), ended when its run is over.
+// The program under measure (or the floor) as a process of its own: started on a book with fresh settings and
+// data folders (a first start, as a new user's), ended when its run is over.
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 class ProgramRun {
  public:
-  /// Starts program on book; its XDG_CONFIG_HOME and XDG_DATA_HOME are new folders under folder.
-  ProgramRun(const std::string& program, const std::string& book, const std::string& folder);
+  /// Starts program with the arguments (the book); its XDG_CONFIG_HOME and XDG_DATA_HOME are new folders
+  /// under folder.
+  ProgramRun(const std::string& program, const std::vector<std::string>& arguments,
+             const std::string& folder);
   ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
