@@ -229,9 +229,19 @@ void OutsideSteps::PointAtTurn() {
 
 void OutsideSteps::Turn() { m_input.Click(m_nextX, m_pageY); }
 
-void OutsideSteps::FirstTurn() {
+// The tabs and the page buttons, looked for again after a second's stillness while they are not found:
+// on a busy machine a first page can rest longer than a step's still window before its last pixels.
+bool OutsideSteps::FindTabsAndTurn() {
   Rest();
-  if (!FindDocumentTabs() || !FindTurn()) {
+  for (int tries = 0; tries < 5; ++tries) {
+    if (FindDocumentTabs() && FindTurn()) return true;
+    Settle(1000.0);
+  }
+  return false;
+}
+
+void OutsideSteps::FirstTurn() {
+  if (!FindTabsAndTurn()) {
     std::fprintf(stderr, "  the graph window's tab or page buttons were not found on the screen\n");
     return;
   }
@@ -241,8 +251,7 @@ void OutsideSteps::FirstTurn() {
 }
 
 void OutsideSteps::RepeatedSteps(int repetitions) {
-  Rest();
-  if (!FindDocumentTabs() || !FindTurn()) {
+  if (!FindTabsAndTurn()) {
     std::fprintf(stderr, "  the graph window's tab or page buttons were not found on the screen\n");
     return;
   }
@@ -392,8 +401,7 @@ void OutsideSteps::NoteMemory(const std::string& name) {
 }
 
 void OutsideSteps::PageWalk(int pages) {
-  Rest();
-  if (!FindDocumentTabs() || !FindPageButtons()) {
+  if (!FindTabsAndTurn()) {
     std::fprintf(stderr, "  the page buttons were not found on the screen\n");
     return;
   }

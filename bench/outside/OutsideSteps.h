@@ -52,6 +52,7 @@ class OutsideSteps {
   bool FindPageButtons();
   /// Ready for a turn: the page buttons found (false when not), the pointer on 次頁.
   virtual bool FindTurn();
+  bool FindTabsAndTurn();
   virtual void PointAtTurn();
   /// The input of a page turn.
   virtual void Turn();
