@@ -23,7 +23,7 @@ const void* const date = &kDate;
 const void* const other = &kOther;
 
 // A field the program showed 2024/06/14 in.
-DialogFieldStates Entered() {
+DialogFieldStates Shown() {
   DialogFieldStates states;
   states.Put(date, "2024/06/14");
   return states;
@@ -50,7 +50,7 @@ TEST(DialogFieldStates, ALeaveTakesKeepsClearsOrChecks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"" + (c.towardButton ? " toward a button" : ""));
-    DialogFieldStates states = Entered();
+    DialogFieldStates states = Shown();
     EXPECT_EQ(states.Left(date, c.text, c.reading, c.mayBeEmpty, c.towardButton), c.leave);
     EXPECT_EQ(states.StateOf(date, c.text, c.reading), c.state);
   }
@@ -70,7 +70,7 @@ TEST(DialogFieldStates, OkTakesWhatIsShownAndRefusesWhatIsNoDate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("\"") + c.text + "\"");
-    DialogFieldStates states = Entered();
+    DialogFieldStates states = Shown();
     EXPECT_EQ(states.AtOk(date, c.text, c.reading, c.mayBeEmpty), c.take);
   }
   // A date the program put that no user could type (a year before 1000 from a book made elsewhere) is
@@ -83,7 +83,7 @@ TEST(DialogFieldStates, OkTakesWhatIsShownAndRefusesWhatIsNoDate) {
 // Return in a field holding a refused text: OK refuses it, and the message takes the focus from the
 // field; that is no leave of the user's, and no second check is queued for the same text.
 TEST(DialogFieldStates, TheRefusalsOwnMessageIsNoLeave) {
-  DialogFieldStates states = Entered();
+  DialogFieldStates states = Shown();
   ASSERT_EQ(states.AtOk(date, "24/1/6", Reading::none, false), Take::refuse);
   states.Telling(date);
   EXPECT_EQ(states.Left(date, "24/1/6", Reading::none, false, false), Leave::stay);
@@ -98,7 +98,7 @@ TEST(DialogFieldStates, TheRefusalsOwnMessageIsNoLeave) {
 // The calendar takes the focus from the text and gives it back: neither is the user's leave or entry,
 // so the text typed before it opened is still judged as the field is left.
 TEST(DialogFieldStates, TheCalendarsFocusIsNoLeave) {
-  DialogFieldStates states = Entered();
+  DialogFieldStates states = Shown();
   states.CalendarShown(date, true);
   EXPECT_EQ(states.Left(date, "2024/6/15", Reading::date, false, false), Leave::stay);
   states.CalendarShown(date, false);
@@ -106,7 +106,7 @@ TEST(DialogFieldStates, TheCalendarsFocusIsNoLeave) {
 }
 
 TEST(DialogFieldStates, OkRunsTheQueuedCheckInItsStead) {
-  DialogFieldStates states = Entered();
+  DialogFieldStates states = Shown();
   ASSERT_EQ(states.Left(date, "24/1/6", Reading::none, false, false), Leave::check);
   const int ticket = states.Queue(date);
   EXPECT_TRUE(states.Queued(date));
@@ -128,7 +128,7 @@ TEST(DialogFieldStates, OkRunsTheQueuedCheckInItsStead) {
 }
 
 TEST(DialogFieldStates, ARefusedFieldHoldsTheOthersUntilJudgedAgain) {
-  DialogFieldStates states = Entered();
+  DialogFieldStates states = Shown();
   EXPECT_FALSE(states.HeldFor(other));
   states.AtOk(date, "2025/2/30", Reading::none, false);
   states.Telling(date);
@@ -145,7 +145,7 @@ TEST(DialogFieldStates, ARefusedFieldHoldsTheOthersUntilJudgedAgain) {
 // still the user's, and the next leave takes it. It used to be compared with the text the field had as
 // the user came back to it, the typed one, and nothing was taken.
 TEST(DialogFieldStates, ADateKeptForAButtonIsTakenAtTheNextLeave) {
-  DialogFieldStates states = Entered();
+  DialogFieldStates states = Shown();
   ASSERT_EQ(states.Left(date, "2000/01/01", Reading::date, false, true), Leave::keep);
   EXPECT_EQ(states.StateOf(date, "2000/01/01", Reading::date), Text::typed);
   EXPECT_EQ(states.Left(date, "2000/01/01", Reading::date, false, false), Leave::take);
@@ -223,7 +223,7 @@ TEST(DialogFieldStates, TheDocumentedTableIsTheCodes) {
 
 // Each dialog keeps its own: a field refused in one holds nothing in another.
 TEST(DialogFieldStates, EachDialogKeepsItsOwn) {
-  DialogFieldStates editor = Entered();
+  DialogFieldStates editor = Shown();
   DialogFieldStates line;
   editor.Hold(date);
   EXPECT_TRUE(editor.HeldFor(other));
