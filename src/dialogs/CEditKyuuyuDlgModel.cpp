@@ -37,17 +37,11 @@ void CEditKyuuyuDlgModel::OnInitDialog(EditorEvents& events) {
   }
 }
 
-bool CEditKyuuyuDlgModel::OnDateChanged(EditorEvents& events) {
-  const std::vector<std::string> before = ShownByDate();
+void CEditKyuuyuDlgModel::OnDateChanged(EditorEvents& events) {
   ClearTime();
   SetSaikinEvent(events);
   SetDataFromSameDateEvent(events);
   ModifyComboBoxItemEventTitle(events);
-  return ShownByDate() != before;
-}
-
-std::vector<std::string> CEditKyuuyuDlgModel::ShownByDate() const {
-  return {m_strEventTitle, std::to_string(m_nOdometer), m_aSaikinEvent.ShownText()};
 }
 
 void CEditKyuuyuDlgModel::SetDataComboNenryouSyurui() {

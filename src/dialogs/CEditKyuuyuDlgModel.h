@@ -27,9 +27,8 @@ class CEditKyuuyuDlgModel : public EditKyuuyuValues {
 
   /// The fuel list, the title list, the presets of a new entry from the events, the unit texts.
   void OnInitDialog(EditorEvents& events);
-  /// The date picker changed: midnight, recent event, same-date event, title list.
-  /// The date's step; true when it changed a value the dialog shows (title, reading, recent-event box).
-  bool OnDateChanged(EditorEvents& events);
+  /// The date's step: midnight, recent event, same-date event, title list.
+  void OnDateChanged(EditorEvents& events);
 
   /// The fuel money by m_nZeiModeNenryou (modes 0 and 2 round half up), then the grand total.
   void CalKyuuyuKingaku();
@@ -71,7 +70,5 @@ class CEditKyuuyuDlgModel : public EditKyuuyuValues {
   void ClearTime();
   void ModifyComboBoxItemEventTitle(EditorEvents& events);
   void SetSaikinEvent(EditorEvents& events);
-  /// The values a date's step may change, as the dialog shows them.
-  std::vector<std::string> ShownByDate() const;
   void SetDataFromSameDateEvent(EditorEvents& events);
 };

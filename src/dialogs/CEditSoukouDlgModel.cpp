@@ -75,8 +75,7 @@ void CEditSoukouDlgModel::OnInitDialog(EditorEvents& events) {
   if (m_bShinki) SetSoukouPatternDefault();
 }
 
-bool CEditSoukouDlgModel::OnSyukkoHidukeChanged(EditorEvents& events) {
-  const std::vector<std::string> before = ShownByDate();
+void CEditSoukouDlgModel::OnSyukkoHidukeChanged(EditorEvents& events) {
   ClearTimeNyuuko();
   ClearTimeSyukko();
   m_timeNyuukoHiduke = m_timeSyukkoHiduke;
@@ -97,20 +96,6 @@ bool CEditSoukouDlgModel::OnSyukkoHidukeChanged(EditorEvents& events) {
       SetSoukouPatternDefault();
   }
   CalHeikinSokudo();
-  return ShownByDate() != before;
-}
-
-std::vector<std::string> CEditSoukouDlgModel::ShownByDate() const {
-  return {m_strEventTitle,
-          std::to_string(m_nOdometerSyukko),
-          std::to_string(m_nOdometerNyuuko),
-          EventDayText(m_timeNyuukoHiduke),
-          m_strSyukkoJi + ':' + m_strSyukkoFun + '-' + m_strNyuukoJi + ':' + m_strNyuukoFun,
-          std::to_string(m_nKukanSoukouKyori),
-          std::to_string(m_nHeikinSoukouKyori) + ' ' + std::to_string(m_nKouNenpiSoukouKyori) + ' ' +
-              std::to_string(m_nAkuNenpiSoukouKyori),
-          m_strHeikinSokudo,
-          m_aSaikinEvent.ShownText()};
 }
 
 bool CEditSoukouDlgModel::OnNyuukoHidukeChanged() {

@@ -32,9 +32,8 @@ class CEditSoukouDlgModel : public EditSoukouValues {
   /// The departure date changed: the arrival date follows, then the event presets and the title list;
   /// the section distance, its split over the ticked patterns (where it can hold them) and the speed
   /// follow the readings they set.
-  /// The departure date's step; true when it changed a value the dialog shows (title, readings, arrival
-  /// date, times, section, split, speed, recent-event box).
-  bool OnSyukkoHidukeChanged(EditorEvents& events);
+  /// The departure date's step.
+  void OnSyukkoHidukeChanged(EditorEvents& events);
   /// The arrival date changed; false (after its message) when it lies before the departure date.
   bool OnNyuukoHidukeChanged();
 
@@ -89,8 +88,6 @@ class CEditSoukouDlgModel : public EditSoukouValues {
  private:
   void ModifyComboBoxItemEventTitle(EditorEvents& events);
   void SetSaikinEvent(EditorEvents& events);
-  /// The values a date's step may change, as the dialog shows them.
-  std::vector<std::string> ShownByDate() const;
   void SetDataFromSameDateEvent(EditorEvents& events);
   int TickedCount() const { return m_bHeikinSoukou + m_bKouNenpiSoukou + m_bAkuNenpiSoukou; }
   void SetPatterns(int heikin, int kou, int aku);

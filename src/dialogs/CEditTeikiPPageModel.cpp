@@ -137,8 +137,7 @@ void CEditTeikiPPageModel::OnBnClickedRadioTeikiSeibiFlg(int nFlg) {
   m_wLogSyubetu = nFlg == 1 ? 203 : 200;
 }
 
-bool CEditTeikiPPageModel::OnDatetimechangeHiduke(const COleDateTime& dt) {
-  const std::vector<std::string> before = ShownByDate();
+void CEditTeikiPPageModel::OnDatetimechangeHiduke(const COleDateTime& dt) {
   m_timeHiduke = dt;
   ClearTime();
   EditorEvents events;
@@ -146,11 +145,6 @@ bool CEditTeikiPPageModel::OnDatetimechangeHiduke(const COleDateTime& dt) {
   SetDataFromSameDateEvent(events.File());
   ModifyComboBoxItemEventTitle(events.File());
   SetAlarmPPageData();
-  return ShownByDate() != before;
-}
-
-std::vector<std::string> CEditTeikiPPageModel::ShownByDate() const {
-  return {m_strEventTitle, std::to_string(m_nOdometer), m_aSaikinEvent.ShownText()};
 }
 
 void CEditTeikiPPageModel::ModifyComboBoxItemEventTitle(CSetteiEventFile& events) {

@@ -43,8 +43,6 @@ class CEditTeikiPPageModel : public EditTeikiEventPage {
   void ModifyComboBoxItemEventTitle(CSetteiEventFile& events);
   /// The recent-event box from the latest event before the date; a new entry takes its reading.
   void SetSaikinEvent(CSetteiEventFile& events);
-  /// The values a date's step may change, as the page shows them.
-  std::vector<std::string> ShownByDate() const;
   /// Title, reading and date of an event dated exactly m_timeHiduke.
   void SetDataFromSameDateEvent(CSetteiEventFile& events);
   /// The conflict of the date and reading with "MyEvent.dat", or none.
@@ -52,9 +50,8 @@ class CEditTeikiPPageModel : public EditTeikiEventPage {
 
   /// The kind-of-work radios: 0 periodic maintenance, 1 car wash.
   void OnBnClickedRadioTeikiSeibiFlg(int nFlg);
-  /// A new date from the picker.
-  /// The date's step; true when it changed a value the page shows (title, reading, recent-event box).
-  bool OnDatetimechangeHiduke(const COleDateTime& dt);
+  /// A new date from the picker: the date's step.
+  void OnDatetimechangeHiduke(const COleDateTime& dt);
   /// The reading typed.
   void OnEnChangeOdometer(int nOdometer);
 

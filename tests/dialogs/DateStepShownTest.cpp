@@ -1,6 +1,10 @@
-// A date's step tells whether it changed what the editor shows: OK then stops, so that what it stores is
-// what the user saw. The events file holds an event before the dates and one on a date of its own.
+// What a date's step changes of what the editor shows (its title, reading and recent-event box): where
+// it changes any, OK stops, so that what it stores is what the user saw (the window judges that from its
+// controls). The events file holds an event before the dates and one on a date of its own.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "dialogs/CEditKyuuyuDlgModel.h"
 #include "dialogs/CEditSoukouDlgModel.h"
@@ -52,7 +56,13 @@ TEST_F(DateStepShownTest, Refuelling) {
     m.OnDateChanged(events);
     m.m_nOdometer = c.reading;
     m.m_timeHiduke = c.typed;
-    EXPECT_EQ(m.OnDateChanged(events), c.shown);
+    const auto shown = [&] {
+      return std::vector<std::string>{m.m_strEventTitle, std::to_string(m.m_nOdometer),
+                                      m.m_aSaikinEvent.ShownText()};
+    };
+    const std::vector<std::string> before = shown();
+    m.OnDateChanged(events);
+    EXPECT_EQ(shown() != before, c.shown);
   }
   EXPECT_TRUE(messages.texts.empty());
 }
@@ -69,8 +79,15 @@ TEST_F(DateStepShownTest, Driving) {
     m.m_nOdometerSyukko = c.reading;
     m.m_nOdometerNyuuko = c.reading + 10;
     m.m_timeSyukkoHiduke = c.typed;
+    const auto shown = [&] {
+      return std::vector<std::string>{m.m_strEventTitle, std::to_string(m.m_nOdometerSyukko),
+                                      std::to_string(m.m_nOdometerNyuuko), m.m_aSaikinEvent.ShownText(),
+                                      m.m_timeNyuukoHiduke.Format("%Y-%m-%d")};
+    };
+    const std::vector<std::string> before = shown();
+    m.OnSyukkoHidukeChanged(events);
     // The arrival date follows the departure's: a day that moves nothing else still moves it.
-    EXPECT_TRUE(m.OnSyukkoHidukeChanged(events));
+    EXPECT_NE(shown(), before);
     EXPECT_EQ(m.m_timeNyuukoHiduke, c.typed);
   }
   EXPECT_TRUE(messages.texts.empty());

@@ -1,5 +1,5 @@
-// The wizard's first page: its date's step tells whether it changed what the page shows, so that 次へ
-// stops where the user has not seen it.
+// The wizard's first page: what its date's step changes of what the page shows (title, reading, the
+// recent-event box), where 次へ stops so that the user sees it.
 #include "TeikiWizardFixture.h"
 
 namespace {
@@ -24,7 +24,13 @@ TEST_F(TeikiDateStepTest, TheDatesStepTellsWhatItChangedOnThePage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day.Format("%Y-%m-%d"));
-    EXPECT_EQ(Event().OnDatetimechangeHiduke(c.day), c.shown);
+    const auto shown = [&] {
+      return std::vector<std::string>{Event().m_strEventTitle, std::to_string(Event().m_nOdometer),
+                                      Event().m_aSaikinEvent.ShownText()};
+    };
+    const std::vector<std::string> before = shown();
+    Event().OnDatetimechangeHiduke(c.day);
+    EXPECT_EQ(shown() != before, c.shown);
   }
 }
 

@@ -154,14 +154,11 @@ void OpenCalendar(Driver& driver, const Editor& editor) {
   std::this_thread::sleep_for(300ms);
 }
 
-// The first day of the second week of the calendar's grid picked with the keys: GTK's calendar opens
-// with the focus on no day, Right puts it on the grid's first day, Down a week on, and space selects the
-// day with the focus; Esc then closes the calendar, as a pick by keys leaves it open.
-void PickSecondWeeksFirstDay(Driver& driver, const Editor& editor) {
+// The 1st picked with the keys in a calendar opened on the 20th: two weeks up, five days left, and
+// space picks the day the keys are on, which closes the calendar.
+void PickTheFirstFromTheTwentieth(Driver& driver, const Editor& editor) {
   OpenCalendar(driver, editor);
-  ui::Keys("Right Down space");
-  driver.Settle();
-  if (CalendarShown(driver, editor)) ui::Keys("Escape");
+  ui::Keys("Up Up Left Left Left Left Left space");
   ASSERT_TRUE(ui::WaitFor([&] { return !CalendarShown(driver, editor); }, 3s)) << "the calendar stayed open";
 }
 
@@ -196,13 +193,11 @@ TEST(DateFields, ADateTypedInAnyFormMovesWhatFollowsFromIt) {
               {"2025-06-01", [&] { TypeDate(driver, editor.date, "2025-06-01"); }},
               {"20250601", [&] { TypeDate(driver, editor.date, "20250601"); }},
               {own, [&] { TypeDate(driver, editor.date, own); }},
-              // June 2025 begins on a Sunday, the first day of the week in the C and Japanese locales, and
-              // GTK shows the last week of May above it: the 1st begins the grid's second week.
               {"a pick in the calendar",
                [&] {
                  TypeDate(driver, editor.date, "2025/06/20");
                  Leave(driver, editor);
-                 PickSecondWeeksFirstDay(driver, editor);
+                 PickTheFirstFromTheTwentieth(driver, editor);
                }},
           };
           for (const auto& [way, set] : ways) {

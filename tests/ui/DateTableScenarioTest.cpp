@@ -7,6 +7,7 @@
 #include <wx/datectrl.h>
 #include <wx/dialog.h>
 #include <wx/docview.h>
+#include <wx/intl.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -310,5 +311,62 @@ TEST(DateTable, MoneyLine) {
 }
 
 TEST(DateTable, MaintenanceWizard) { RunTableByKeys(kWizard, "alt+e e"); }
+
+// A good date typed, the mouse pressed on キャンセル and released off it (nothing is clicked), a click back
+// into the date and Tab: the text is still the user's, and the leave takes it, its step runs and the
+// field shows it in its own form. The field was judged against the text it had as the user came back
+// to it, the typed one, and nothing was taken.
+struct KeptRow {
+  const Editor* editor;
+  const char* keys;  ///< opens it from the main window
+};
+const KeptRow kKeptRows[] = {{&kRefuelling, "alt+e k"}, {&kNewDrive, "alt+e s"}, {&kWizard, "alt+e e"}};
+
+TEST(DateTable, ADateKeptForAButtonReleasedOffItIsTakenAtTheNextLeave) {
+  ui::RunOnSample(
+      [](Driver& driver) {
+        for (const KeptRow& row : kKeptRows) {
+          const Editor& editor = *row.editor;
+          SCOPED_TRACE(editor.name);
+          ui::Keys(row.keys);
+          ASSERT_TRUE(ui::WaitFor(
+              [&] { return driver.Query([&] { return EditorWindow(editor.date) != nullptr; }); }, 10s));
+          driver.Settle();
+          TypeDate(driver, editor.date, "2000/01/01");
+          const ui::ScreenRect cancel = RectOf(driver, editor, nullptr, wxID_CANCEL);
+          ASSERT_FALSE(cancel.Empty());
+          ui::Shell("xdotool mousemove --sync " + std::to_string(cancel.x + cancel.width / 2) + " " +
+                    std::to_string(cancel.y + cancel.height / 2) +
+                    " mousedown 1 sleep 0.3 mousemove --sync " + std::to_string(cancel.x + cancel.width / 2) +
+                    " " + std::to_string(cancel.y - 3 * cancel.height) + " sleep 0.3 mouseup 1");
+          driver.Settle();
+          ASSERT_TRUE(driver.Query([&] { return EditorWindow(editor.date) != nullptr; }))
+              << "the editor closed";
+          EXPECT_EQ(ShownIn(driver, editor).text, "2000/01/01") << "taken before anything was clicked";
+          const ui::ScreenRect date = RectOf(driver, editor, editor.date);
+          ui::Click(date.x + ui::ToScreen(10), date.y + date.height / 2);
+          driver.Settle();
+          ui::Keys("Tab");
+          driver.Settle();
+          EXPECT_EQ(driver.Query([] { return MessagesShown(); }), std::vector<std::string>());
+          const DateShown shown = ShownIn(driver, editor);
+          EXPECT_EQ(shown.held, "2000-01-01");
+          const std::string own = driver.Query([] {
+            wxString format = wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT);
+            format.Replace(wxS("%y"), wxS("%Y"));
+            return wxDateTime(1, wxDateTime::Jan, 2000).Format(format).utf8_string();
+          });
+          EXPECT_EQ(shown.text, own) << "the date's step did not run";
+          ui::Keys("Escape");
+          for (int window = 0; window < 2 && !driver.OtherWindow().empty(); ++window) {
+            const std::string shownWindow = driver.OtherWindow();
+            if (window > 0) ui::Keys("Escape");
+            ui::WaitFor([&] { return driver.OtherWindow() != shownWindow; }, 5s);
+          }
+          ASSERT_TRUE(driver.WaitForNoOtherWindow());
+        }
+      },
+      120s);
+}
 
 }  // namespace

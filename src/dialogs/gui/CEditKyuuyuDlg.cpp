@@ -247,12 +247,14 @@ void CEditKyuuyuDlg::SetCtrlShowHide() {
 }
 
 void CEditKyuuyuDlg::OnDateChanged(wxDateEvent& event) {
-  TransferDataFromWindow();
-  EditorEvents events;
-  const bool shown = m_model.OnDateChanged(events);
-  FillEventTitles(CtrlAs<wxComboBox>(kIdEventTitle), m_model.m_aEventTitles);
-  TransferDataToWindow();
-  TellDateStep(event, shown ? DateStep::shown : DateStep::quiet);
+  TellDateStep(event, this, [this] {
+    TransferDataFromWindow();
+    EditorEvents events;
+    m_model.OnDateChanged(events);
+    FillEventTitles(CtrlAs<wxComboBox>(kIdEventTitle), m_model.m_aEventTitles);
+    TransferDataToWindow();
+    return true;
+  });
 }
 
 void CEditKyuuyuDlg::OnStationSelect(wxCommandEvent&) {

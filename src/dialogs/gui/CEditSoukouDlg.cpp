@@ -216,20 +216,24 @@ void CEditSoukouDlg::SetButtonState() {
 }
 
 void CEditSoukouDlg::OnSyukkoHiduke(wxDateEvent& event) {
-  TransferDataFromWindow();
-  EditorEvents events;
-  const bool shown = m_model.OnSyukkoHidukeChanged(events);
-  FillEventTitles(CtrlAs<wxComboBox>(kIdEventTitle), m_model.m_aEventTitles);
-  TransferDataToWindow();
-  TellDateStep(event, shown ? DateStep::shown : DateStep::quiet);
+  TellDateStep(event, this, [this] {
+    TransferDataFromWindow();
+    EditorEvents events;
+    m_model.OnSyukkoHidukeChanged(events);
+    FillEventTitles(CtrlAs<wxComboBox>(kIdEventTitle), m_model.m_aEventTitles);
+    TransferDataToWindow();
+    return true;
+  });
 }
 
 void CEditSoukouDlg::OnNyuukoHiduke(wxDateEvent& event) {
-  TransferDataFromWindow();
-  const bool ok = m_model.OnNyuukoHidukeChanged();
-  TransferDataToWindow();
-  if (!ok) Ctrl(kIdNyuukoHiduke)->SetFocus();
-  TellDateStep(event, ok ? DateStep::quiet : DateStep::refused);
+  TellDateStep(event, this, [this] {
+    TransferDataFromWindow();
+    const bool ok = m_model.OnNyuukoHidukeChanged();
+    TransferDataToWindow();
+    if (!ok) Ctrl(kIdNyuukoHiduke)->SetFocus();
+    return ok;
+  });
 }
 
 void CEditSoukouDlg::OnAdd(wxCommandEvent&) {

@@ -67,10 +67,12 @@ CEditTeikiPPage::CEditTeikiPPage(CEditTeikiPSheet* sheet)
       PageModel().m_nTeikiType = kind;
     });
   Ctrl(kIdHiduke)->Bind(wxEVT_DATE_CHANGED, [this](wxDateEvent& event) {
-    TransferDataFromWindow();
-    const bool shown = PageModel().OnDatetimechangeHiduke(PageModel().m_timeHiduke);
-    ShowModel();
-    TellDateStep(event, shown ? DateStep::shown : DateStep::quiet);
+    TellDateStep(event, this, [this] {
+      TransferDataFromWindow();
+      PageModel().OnDatetimechangeHiduke(PageModel().m_timeHiduke);
+      ShowModel();
+      return true;
+    });
   });
   Ctrl(kIdOdometer)->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
     long odometer = 0;

@@ -1,6 +1,5 @@
 #include "dialogs/gui/DialogValidators.h"
 
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
@@ -207,7 +206,6 @@ namespace {
 // The dialog keeps the states of its fields for as long as it lives.
 struct FieldStatesData : wxClientData {
   DialogFieldStates states;
-  bool buttonsWatched = false;
 };
 
 FieldStatesData& DataOf(wxWindow* window) {
@@ -221,42 +219,27 @@ FieldStatesData& DataOf(wxWindow* window) {
   return *data;
 }
 
-void WatchButtonsUnder(wxWindow* window, DialogFieldStates& states) {
-  for (wxWindow* child : window->GetChildren()) {
-    if (child->IsTopLevel()) continue;
-    if (dynamic_cast<wxButton*>(child))
-      child->Bind(wxEVT_LEFT_DOWN, [child, &states](wxMouseEvent& event) {
-        event.Skip();
-        // The field the button takes the focus from is left within this press; after it, no more.
-        states.PressingButton(true);
-        child->CallAfter([&states] { states.PressingButton(false); });
-      });
-    WatchButtonsUnder(child, states);
-  }
-}
-
 }  // namespace
 
-void WatchButtonPresses(wxWindow* window) {
-  FieldStatesData& data = DataOf(window);
-  if (data.buttonsWatched) return;
-  data.buttonsWatched = true;
-  WatchButtonsUnder(wxGetTopLevelParent(window), data.states);
-}
-
 DialogFieldStates& FieldStatesOf(wxWindow* window) { return DataOf(window).states; }
+
+void QueueLeaveCheck(wxWindow* field, std::function<void()> check) {
+  const int ticket = FieldStatesOf(field).Queue(field);
+  // Pending calls of a destroyed field go with it, so a dialog closed meanwhile is never touched.
+  field->CallAfter([field, check, ticket] {
+    DialogFieldStates& states = FieldStatesOf(field);
+    if (!states.Due(field, ticket)) return;  // OK ran it, or a later leave queued another
+    states.Drop(field);
+    check();
+  });
+}
 
 void BindFieldTest(wxWindow* field, std::function<bool()> test) {
   field->Bind(wxEVT_KILL_FOCUS, [field, test](wxFocusEvent& event) {
     event.Skip();
-    DialogFieldStates& states = FieldStatesOf(field);
-    if (states.HeldFor(field)) return;
-    const int ticket = states.Queue(field);
-    // Pending calls of a destroyed field go with it, so a dialog closed meanwhile is never touched.
-    field->CallAfter([field, test, ticket] {
+    if (FieldStatesOf(field).HeldFor(field)) return;
+    QueueLeaveCheck(field, [field, test] {
       DialogFieldStates& states = FieldStatesOf(field);
-      if (!states.Due(field, ticket)) return;  // OK ran it
-      states.Drop(field);
       if (test()) {
         states.Release(field);
         return;

@@ -75,11 +75,10 @@ void GiveFocusBack(wxWindow* field);
 /// The states of the fields of the dialog the window is in, kept by that dialog: its date fields'
 /// texts, the leave check queued for a field, the refused field that holds the others' checks.
 DialogFieldStates& FieldStatesOf(wxWindow* window);
-/// The presses of the mouse on the buttons of the window's dialog are told to its field states, once
-/// for each dialog (its buttons made by then).
-void WatchButtonPresses(wxWindow* window);
+/// The field's leave check: runs check once the focus change is over, unless OK ran the field's check
+/// meanwhile or a later leave queued another (FieldStatesOf().Queued()); one check per field.
+void QueueLeaveCheck(wxWindow* field, std::function<void()> check);
 
-/// Runs test after the field has lost the focus (once the focus change is over), unless OK ran it
-/// meanwhile (the dialog's FieldStatesOf().Pending()); when it fails the field gets the focus back with
-/// its whole text selected, and holds the other fields' tests until it is judged again.
+/// Runs test as the field's leave check after it has lost the focus; when it fails the field gets the
+/// focus back with its whole text selected, and holds the other fields' tests until it is judged again.
 void BindFieldTest(wxWindow* field, std::function<bool()> test);

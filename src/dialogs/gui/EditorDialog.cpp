@@ -104,7 +104,7 @@ bool EditorDialog::CompleteFocusedLeave() {
   // A field left for OK has its test queued still: OK runs it now, and the queued one stands down.
   wxWindow* field = nullptr;
   for (const auto& [w, step] : m_leaveSteps)
-    if (w == states.Pending()) field = w;
+    if (states.Queued(w)) field = w;
   for (wxWindow* w = FindFocus(); !field && w && w != this; w = w->GetParent())
     if (m_leaveSteps.contains(w)) field = w;
   if (!field) return true;

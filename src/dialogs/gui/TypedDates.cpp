@@ -1,20 +1,27 @@
 #include "dialogs/gui/TypedDates.h"
 
+#include <wx/button.h>
 #include <wx/calctrl.h>
+#include <wx/checkbox.h>
 #include <wx/combo.h>
+#include <wx/ctrlsub.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
 #include <wx/intl.h>
+#include <wx/listctrl.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "dialogs/DateInput.h"
 #include "dialogs/DialogFieldStates.h"
 #include "dialogs/gui/DialogValidators.h"
 #include "widgets/gui/gtk/GtkCalendarParts.h"
+#include "widgets/gui/gtk/GtkCurrentEvent.h"
 #include "widgets/gui/gtk/WxPrivateParts.h"
 
 namespace {
@@ -72,6 +79,36 @@ DateStep Take(wxDatePickerCtrl* picker, const wxDateTime& date) {
   return SetAndTell(picker, date);
 }
 
+// What the dialog shows, control by control: whether shown and enabled, and its text, label, tick or
+// choice. The date field whose step runs is left out: its text becomes the date's own form.
+void AddShown(wxWindow* window, const wxWindow* except, std::vector<wxString>& shown) {
+  for (wxWindow* child : window->GetChildren()) {
+    if (child->IsTopLevel() || child == except) continue;
+    wxString value = child->IsShown() ? wxS("shown ") : wxS("hidden ");
+    if (!child->IsEnabled()) value += wxS("disabled ");
+    if (auto* entry = dynamic_cast<wxTextEntry*>(child))
+      value += entry->GetValue();
+    else if (auto* box = dynamic_cast<wxCheckBox*>(child))
+      value += box->GetValue() ? wxS("ticked ") + box->GetLabel() : box->GetLabel();
+    else if (auto* radio = dynamic_cast<wxRadioButton*>(child))
+      value += radio->GetValue() ? wxS("chosen ") + radio->GetLabel() : radio->GetLabel();
+    else if (auto* items = dynamic_cast<wxItemContainerImmutable*>(child))
+      value += items->GetStringSelection();
+    else if (auto* list = dynamic_cast<wxListCtrl*>(child))
+      value << list->GetItemCount();
+    else
+      value += child->GetLabel();
+    shown.push_back(value);
+    if (child->IsShown()) AddShown(child, except, shown);
+  }
+}
+
+std::vector<wxString> ShownIn(wxWindow* window, const wxObject* except) {
+  std::vector<wxString> shown;
+  AddShown(window, dynamic_cast<const wxWindow*>(except), shown);
+  return shown;
+}
+
 void Refuse(wxDatePickerCtrl* picker, wxTextCtrl* text) {
   DialogFieldStates& states = FieldStatesOf(picker);
   // The message takes the focus from the field, or from wherever the field was left for.
@@ -84,82 +121,146 @@ void Refuse(wxDatePickerCtrl* picker, wxTextCtrl* text) {
   text->CallAfter([text] { GiveFocusBack(text); });
 }
 
-// The field is left: what the user typed is taken, kept for OK, or refused once the focus has moved.
-void OnLeave(wxDatePickerCtrl* picker, wxTextCtrl* text) {
+// The button of the dialog the mouse is pressed on as the focus goes to it, or nullptr. wx names the
+// window that gets the focus where the program gives it; a focus GTK moves for a click it leaves unnamed
+// (wx 3.2.2, GTK 3.24), and the press names the button.
+wxButton* ButtonPressed(wxWindow* window, const wxFocusEvent& event) {
+  if (!gtk_parts::HandlingButtonPress()) return nullptr;
+  if (auto* button = dynamic_cast<wxButton*>(event.GetWindow())) return button;
+  for (wxWindow* child : window->GetChildren()) {
+    if (child->IsTopLevel()) continue;
+    if (auto* button = dynamic_cast<wxButton*>(child); button && gtk_parts::HandlingButtonPressOn(*button))
+      return button;
+    if (wxButton* inside = ButtonPressed(child, event)) return inside;
+  }
+  return nullptr;
+}
+
+// The field is left: what the user typed is taken, kept for OK or the button pressed, or refused once
+// the focus has moved. Left for a button pressed with the mouse, its action takes the date first, so
+// that what the date's step changes shows before anything is done, and the dialog does not change
+// between press and release.
+void OnLeave(wxDatePickerCtrl* picker, wxTextCtrl* text, const wxFocusEvent& event) {
+  wxWindow* dialog = wxGetTopLevelParent(text);
   // A dialog that closes takes the focus from its field: nothing is checked then.
-  if (!wxGetTopLevelParent(text)->IsShown()) return;
+  if (!dialog->IsShown()) return;
   DialogFieldStates& states = FieldStatesOf(picker);
   const wxString typed = text->GetValue();
-  const Reading reading = ReadingOf(typed);
-  // Left for a button pressed with the mouse: its action takes the date first, so that what the date's
-  // step changes shows before anything is done, and the dialog does not change between press and release.
-  switch (
-      states.Left(picker, Utf8(typed), reading, picker->HasFlag(wxDP_ALLOWNONE), states.PressingButton())) {
+  switch (states.Left(picker, Utf8(typed), ReadingOf(typed), picker->HasFlag(wxDP_ALLOWNONE),
+                      ButtonPressed(dialog, event) != nullptr)) {
     case DialogFieldStates::Leave::stay:
     case DialogFieldStates::Leave::keep: return;
     case DialogFieldStates::Leave::clear: Show(picker, wxInvalidDateTime); return;
     case DialogFieldStates::Leave::take: Take(picker, *ReadTyped(typed)); return;
     case DialogFieldStates::Leave::check: break;
   }
-  const int ticket = states.Queue(picker);
-  text->CallAfter([picker, text, ticket] {
-    DialogFieldStates& states = FieldStatesOf(picker);
-    // OK, or another leave, took the check over meanwhile.
-    if (!states.Due(picker, ticket)) return;
-    states.Drop(picker);
-    if (!text->IsShownOnScreen() || ReadTyped(text->GetValue())) return;
-    Refuse(picker, text);
+  QueueLeaveCheck(picker, [picker, text] {
+    if (text->IsShownOnScreen() && !ReadTyped(text->GetValue())) Refuse(picker, text);
   });
+}
+
+// What the calendar was opened on, and what became of it while it was open.
+struct Opened {
+  wxString text;      ///< the field's text as the calendar opened
+  wxDateTime held;    ///< the day the calendar opened on
+  bool told = false;  ///< wx told the field's handlers of a day clicked (their step ran)
+  bool picked = false;
+};
+
+// The day an arrow key (a day, a week) or Page Up and Down (a month) reaches from day, across months;
+// invalid for any other key.
+wxDateTime MovedBy(const wxDateTime& day, int key) {
+  switch (key) {
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT: return day - wxDateSpan::Day();
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT: return day + wxDateSpan::Day();
+    case WXK_UP:
+    case WXK_NUMPAD_UP: return day - wxDateSpan::Week();
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN: return day + wxDateSpan::Week();
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP: return day - wxDateSpan::Month();
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN: return day + wxDateSpan::Month();
+  }
+  return wxInvalidDateTime;
+}
+
+// The keys of an open calendar, as a desktop calendar takes them: the highlighted day is the one the
+// keys are on; the arrows and Page Up and Down move it, the month following; Space and Return pick it
+// and close the calendar; Esc closes it with nothing picked. GTK's own keys move a focus of their own,
+// which it does not show at first, from the grid's first cell and within the month shown, and its Space
+// picks that cell (a day of the month before); they never reach it.
+bool CalendarKey(wxCalendarCtrl* calendar, wxComboCtrl* combo, Opened& opened, const wxKeyEvent& event) {
+  const int key = event.GetKeyCode();
+  if (key == WXK_ESCAPE) {
+    combo->Dismiss();
+    return true;
+  }
+  if (event.HasAnyModifiers()) return false;
+  if (key == WXK_SPACE || key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_NUMPAD_SPACE) {
+    opened.picked = true;
+    combo->Dismiss();
+    return true;
+  }
+  const wxDateTime moved = MovedBy(calendar->GetDate(), key);
+  if (!moved.IsValid()) return false;
+  calendar->SetDate(moved);  // tells nobody: the day is only picked by Space or Return
+  return true;
 }
 
 // The calendar opens on the date the field holds and changes the text only when a day is picked: wx's
 // calendar reads the text with its own reading as it opens ("24年1月6日" is the year 24 there) and
 // writes its date back into the text as it closes, picked or not. A text the user typed, emptied or
-// had refused is put back when the calendar closes with nothing picked.
+// had refused is put back when the calendar closes with nothing picked. A day picked is taken as a
+// day clicked is: its step runs when it is another day than the calendar opened on.
 void BindCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo, wxTextCtrl* text) {
   wxCalendarCtrl* calendar = picker->GetCalendar();
   if (!calendar) return;
-  struct Opened {
-    wxString text;
-    wxDateTime held;
-    bool picked = false;
-  };
   auto opened = std::make_shared<Opened>();
   combo->Bind(wxEVT_COMBOBOX_DROPDOWN, [picker, combo, calendar, text, opened](wxCommandEvent& event) {
     event.Skip();
     FieldStatesOf(picker).CalendarShown(picker, true);
-    *opened = Opened{text->GetValue(), calendar->GetDate(), false};
+    *opened = Opened{text->GetValue(), calendar->GetDate()};
     combo->CallAfter([combo, calendar, opened] {
-      if (combo->IsPopupShown() && !opened->picked && opened->held.IsValid()) calendar->SetDate(opened->held);
+      if (combo->IsPopupShown() && !opened->told && !opened->picked && opened->held.IsValid())
+        calendar->SetDate(opened->held);
     });
   });
-  // A day selected by a click or by the keys; one of another month, reached by a click, as well.
+  // A day clicked (one of another month too): wx has written it into the text and told the field.
   calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, [opened](wxCalendarEvent& event) {
     event.Skip();
-    opened->picked = true;
+    opened->told = true;
   });
+  gtk_parts::CallOnDayClicked(*calendar, [combo, opened] {
+    opened->picked = true;
+    combo->CallAfter([combo] {
+      if (combo->IsPopupShown()) combo->Dismiss();
+    });
+  });
+  // The keys come to the dialog first (the popup's parent chain leads there), before wx's and GTK's. Esc
+  // with the calendar open is the calendar's: the dialog's own would close the dialog and lose what was
+  // typed.
+  if (wxWindow* top = wxGetTopLevelParent(picker))
+    top->Bind(wxEVT_CHAR_HOOK, [calendar, combo, opened](wxKeyEvent& event) {
+      if (!combo->IsPopupShown() || !CalendarKey(calendar, combo, *opened, event)) event.Skip();
+    });
   combo->Bind(wxEVT_COMBOBOX_CLOSEUP, [picker, calendar, text, opened](wxCommandEvent& event) {
     event.Skip();
     FieldStatesOf(picker).CalendarShown(picker, false);
-    if (opened->picked) {
-      Show(picker, calendar->GetDate());
+    const wxDateTime day = calendar->GetDate();
+    if (opened->picked && !opened->told && day.IsValid() &&
+        !(opened->held.IsValid() && opened->held.IsSameDate(day))) {
+      SetAndTell(picker, day);
+      return;
+    }
+    if (opened->picked || opened->told) {
+      Show(picker, day);
       return;
     }
     if (opened->held.IsValid()) calendar->SetDate(opened->held);
     text->ChangeValue(opened->text);
-  });
-}
-
-// The calendar of the field closes once a day of its month is clicked, the day already shown as well,
-// as a drop-down list closes on a pick; wx's popup closes only on a double click. A click that turns the
-// month leaves the calendar open on it.
-void ClosePickedCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo) {
-  wxCalendarCtrl* calendar = picker->GetCalendar();
-  if (!calendar) return;
-  gtk_parts::CallOnDayClicked(*calendar, [combo] {
-    combo->CallAfter([combo] {
-      if (combo->IsPopupShown()) combo->Dismiss();
-    });
   });
 }
 
@@ -188,6 +289,18 @@ void WidenCalendar(wxDatePickerCtrl* picker, wxComboCtrl* combo) {
 
 void TellDateStep(wxDateEvent& event, DateStep step) { event.SetInt(static_cast<int>(step)); }
 
+void TellDateStep(wxDateEvent& event, wxWindow* window, const std::function<bool()>& step) {
+  // What the user typed elsewhere, as the dialog shows it once through its model: the step judged alone.
+  window->TransferDataFromWindow();
+  window->TransferDataToWindow();
+  const std::vector<wxString> before = ShownIn(window, event.GetEventObject());
+  if (!step()) {
+    TellDateStep(event, DateStep::refused);
+    return;
+  }
+  TellDateStep(event, ShownIn(window, event.GetEventObject()) == before ? DateStep::quiet : DateStep::shown);
+}
+
 void BindTypedDates(wxDatePickerCtrl* picker) {
   if (!picker) return;
   wxComboCtrl* combo = wx_private::DatePickerCombo(*picker);
@@ -196,31 +309,15 @@ void BindTypedDates(wxDatePickerCtrl* picker) {
   // The field's filter lets through only the characters of the locale's form, so the "/" of "2026/12/01"
   // never arrived: every character is taken, and what is no date is told on leaving the field.
   combo->SetValidator(wxDefaultValidator);
-  text->Bind(wxEVT_SET_FOCUS, [picker, text](wxFocusEvent& event) {
-    event.Skip();
-    FieldStatesOf(picker).Entered(picker, Utf8(text->GetValue()));
-  });
   // The field would tell its handlers at every key that makes a date in its own form: "06/01/2" is the
   // year 2, which no entry can hold. A typed date is told once, as the field is left or at OK.
   picker->Bind(wxEVT_TEXT, [](wxCommandEvent&) {});
   // Bound after the field's own handler, so it runs first; it never lets that one run, which reads the
   // text its own way and, in a field that needs a date, puts the date shown before back over an emptied
   // text, so that OK, clicked with the mouse, took that date without a word.
-  text->Bind(wxEVT_KILL_FOCUS, [picker, text](wxFocusEvent&) { OnLeave(picker, text); });
-  WatchButtonPresses(picker);
+  text->Bind(wxEVT_KILL_FOCUS, [picker, text](wxFocusEvent& event) { OnLeave(picker, text, event); });
   BindCalendar(picker, combo, text);
-  ClosePickedCalendar(picker, combo);
   WidenCalendar(picker, combo);
-  // Esc with the calendar open is the calendar's: the dialog's own Esc would close the dialog and lose
-  // what was typed. Bound on the dialog, where the key arrives, before its own Esc handling.
-  if (wxWindow* top = wxGetTopLevelParent(picker))
-    top->Bind(wxEVT_CHAR_HOOK, [combo](wxKeyEvent& event) {
-      if (event.GetKeyCode() == WXK_ESCAPE && combo->IsPopupShown()) {
-        combo->Dismiss();
-        return;
-      }
-      event.Skip();
-    });
 }
 
 void PutDate(wxDatePickerCtrl* picker, const wxDateTime& date) {

@@ -1,6 +1,8 @@
 #pragma once
 // Dates typed into a date field in the forms users write them, and the field's calendar. What each
 // field's text is (the program's, typed, emptied, refused) is kept by its dialog (FieldStatesOf).
+#include <functional>
+
 class wxDatePickerCtrl;
 class wxDateEvent;
 class wxDateTime;
@@ -14,14 +16,19 @@ class wxWindow;
 /// message says which form is expected and the field takes the focus back with its text selected, the
 /// field keeping the date it held. An emptied field keeps its empty text and the date it held until
 /// OK, or becomes no date where the field may be empty. The calendar opens on the date the field holds
-/// and changes the text only when a day is picked in it; Esc with the calendar open closes only the
-/// calendar, and a day clicked in it (the day shown as well) closes it.
+/// and changes the text only when a day is picked in it: a day clicked (the day shown as well), or the
+/// day its keys are on (the arrows, Page Up and Down move it across months) with Space or Return, which
+/// closes it; Esc with the calendar open closes only the calendar.
 void BindTypedDates(wxDatePickerCtrl* picker);
 
 /// What a date's step did, as the field's date-change handler tells it back (TellDateStep): nothing the
 /// dialog shows changed, something it shows changed, or the step refused the date with its message.
 enum class DateStep { quiet, shown, refused };
 void TellDateStep(wxDateEvent& event, DateStep step);
+/// Runs the date's step (controls into the model, its action, the model back; false: it refused the
+/// date with its message) and tells what it did, judged from what window shows before and after it:
+/// every control's text, label, tick, choice and visibility, the date field itself apart.
+void TellDateStep(wxDateEvent& event, wxWindow* window, const std::function<bool()>& step);
 
 /// At OK: the text in the field becomes the field's date (its change handlers run when it differs), so
 /// OK never reads the date shown before. A text that is no date (or none, where the field needs one)
