@@ -213,7 +213,8 @@ TEST(MessagePlaces, ThePreviewOpensOverTheMainWindowThenWhereTheUserLeftItInside
         ui::Screenshot("preview-inside-screen");
         const ui::ScreenRect inside = ui::FrameOnScreen(preview);
         EXPECT_GE(inside.x, area.x) << ui::Text(inside);
-        EXPECT_LE(inside.x + inside.width, area.x + area.width)
+        // Within 2 screen pixels, as a centred frame: at scale 2 wx counts the frame in whole window pixels.
+        EXPECT_LE(inside.x + inside.width, area.x + area.width + 2)
             << ui::Text(inside) << " past " << ui::Text(area);
         EXPECT_LE(std::abs(inside.y - moved.y), 2) << ui::Text(inside) << " left at y " << moved.y;
         ClosePreview(driver, preview);
