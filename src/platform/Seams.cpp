@@ -107,6 +107,16 @@ int SafeAnswerOf(int buttons) {
   }
 }
 
+int HarmlessAnswerOf(int buttons) {
+  switch (buttons) {
+    case MB_OKCANCEL:
+    case MB_YESNOCANCEL:
+    case MB_OVERWRITE_SAVEAS_CANCEL: return IDCANCEL;
+    case MB_YESNO: return IDNO;
+    default: return IDOK;
+  }
+}
+
 int MessageBox(std::string_view text, int buttons, int icon) {
   // A copy, so that a handler which replaces itself while it runs stays alive until it returns.
   if (MessageHandler handler = MessageSeam()) return handler(text, buttons, icon);

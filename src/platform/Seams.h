@@ -45,6 +45,9 @@ enum MessageResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 /// The answer a box of these buttons gives to Return: IDCANCEL for MB_OVERWRITE_SAVEAS_CANCEL (writing over
 /// another program's file is never one key away), else the first button's (IDOK or IDYES).
 int SafeAnswerOf(int buttons);
+/// The answer that does nothing, for a box no one can answer: キャンセル where the box has it, else いいえ,
+/// else OK.
+int HarmlessAnswerOf(int buttons);
 
 /// Shows a message the way the record book does and returns the button pressed.
 int MessageBox(std::string_view text, int buttons = MB_OK, int icon = MB_ICONNONE);

@@ -146,6 +146,21 @@ TEST(MessageBox, RecorderKeepsTextsAndButtonsAndAnswersFromItsQueue) {
   platform::SetMessageHandler(previous);
 }
 
+// A box no one can answer takes the answer that changes nothing: a deletion (OK / キャンセル), a file's
+// replacement (はい / いいえ) and a save question are each left undone.
+TEST(MessageBox, TheHarmlessAnswerIsTheOneThatDoesNothing) {
+  const struct {
+    int buttons, answer;
+  } cases[] = {
+      {platform::MB_OK, platform::IDOK},
+      {platform::MB_OKCANCEL, platform::IDCANCEL},
+      {platform::MB_YESNO, platform::IDNO},
+      {platform::MB_YESNOCANCEL, platform::IDCANCEL},
+      {platform::MB_OVERWRITE_SAVEAS_CANCEL, platform::IDCANCEL},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::HarmlessAnswerOf(c.buttons), c.answer) << c.buttons;
+}
+
 // ---- fatal errors ----
 
 TEST(FatalError, ThrowsWhenTheHandlerReturnsOrIsMissing) {

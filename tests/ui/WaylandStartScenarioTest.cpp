@@ -1,6 +1,7 @@
 // A start under a Wayland compositor that offers no seat, so no keyboard and no pointer (weston's headless
-// backend): the program shows its book and GTK, GDK and GLib say nothing. The real program runs as a
-// process of its own, on that compositor alone.
+// backend): the program shows its book and GTK, GDK and GLib say nothing, also where it has a message
+// to tell, which no one there can answer: the program goes on. The real program runs as a process of its
+// own, on that compositor alone.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -117,54 +118,143 @@ std::vector<std::string> ToolkitMessages(const std::string& stderrText) {
   return found;
 }
 
-TEST(WaylandStart, WithoutASeatShowsTheBookAndTheToolkitSaysNothing) {
-  const std::string home = ui::MakeRunHome();
-  const std::string runtimeDir = home + "run/";
-  HeadlessWeston weston(runtimeDir);
-  if (!weston.WhyNot().empty()) {
-    std::filesystem::remove_all(home);
-    GTEST_SKIP() << weston.WhyNot();
+// The program's top-level windows titled so in the compositor's scene ("View 0 (role xdg_toplevel, PID
+// 42, surface ID 13, top-level window 'Tavimor - sample' of tavimor, 0x…):").
+int WindowsTitled(const std::string& scene, pid_t program, const std::string& title) {
+  const std::string client = "PID " + std::to_string(program) + ",";
+  int n = 0;
+  std::istringstream lines(scene);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(client) != std::string::npos &&
+        line.find("top-level window '" + title + "'") != std::string::npos)
+      ++n;
+  return n;
+}
+
+// A run of the program on the headless compositor, in a fresh run folder.
+class SeatlessRun {
+ public:
+  SeatlessRun() : m_home(ui::MakeRunHome()), m_weston(m_home + "run/") {
+    if (!m_weston.WhyNot().empty()) return;
+    // The run's environment on the compositor alone: no X display to fall back to.
+    for (const std::string& entry : ui::RunEnvironment(m_home))
+      if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("XAUTHORITY=", 0) != 0) m_env.push_back(entry);
+    m_env.push_back(std::string("WAYLAND_DISPLAY=") + kSocket);
+    m_env.push_back("GDK_BACKEND=wayland");
+    for (const char* name : {"GDK_SCALE", "GDK_DPI_SCALE", "GTK_THEME"})
+      if (const char* value = std::getenv(name)) m_env.push_back(std::string(name) + "=" + value);
   }
+  ~SeatlessRun() {
+    for (pid_t pid : m_started) End(pid);
+    std::filesystem::remove_all(m_home);
+  }
+
+  const std::string& Home() const { return m_home; }
+  const HeadlessWeston& Weston() const { return m_weston; }
+
+  /// Starts the program with these arguments, its error output into the run folder's file of that name.
+  pid_t Start(const std::vector<std::string>& args, const std::string& errors) {
+    std::vector<std::string> argv = {TAVIMOR_PROGRAM};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const pid_t pid = Spawn(argv, m_env, m_home, "/dev/null", m_home + errors);
+    if (pid > 0) m_started.push_back(pid);
+    return pid;
+  }
+  std::string ErrorsOf(const std::string& errors) const { return ReadAll(m_home + errors); }
+
+  /// Waits until the compositor shows a top-level window of the program with this title.
+  bool WaitForWindow(pid_t program, const std::string& title) const {
+    return ui::WaitFor([&] { return WindowsTitled(m_weston.Scene(), program, title) > 0; }, 30s);
+  }
+
+ private:
+  std::string m_home;
+  HeadlessWeston m_weston;
+  std::vector<std::string> m_env;
+  std::vector<pid_t> m_started;
+};
+
+bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
+
+TEST(WaylandStart, WithoutASeatShowsTheBookAndTheToolkitSaysNothing) {
+  SeatlessRun run;
+  if (!run.Weston().WhyNot().empty()) GTEST_SKIP() << run.Weston().WhyNot();
   // What the program meets: a compositor with no seat at all.
-  const std::string interfaces = weston.Interfaces();
+  const std::string interfaces = run.Weston().Interfaces();
   ASSERT_NE(interfaces.find("'wl_compositor'"), std::string::npos) << interfaces;
   ASSERT_EQ(interfaces.find("'wl_seat'"), std::string::npos) << interfaces;
 
-  // The run's environment on the compositor alone: no X display to fall back to.
-  std::vector<std::string> env;
-  for (const std::string& entry : ui::RunEnvironment(home))
-    if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("XAUTHORITY=", 0) != 0) env.push_back(entry);
-  env.push_back(std::string("WAYLAND_DISPLAY=") + kSocket);
-  env.push_back("GDK_BACKEND=wayland");
-  for (const char* name : {"GDK_SCALE", "GDK_DPI_SCALE", "GTK_THEME"})
-    if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
-  const std::string errors = home + "stderr.txt";
-  const pid_t program = Spawn({TAVIMOR_PROGRAM, home + "sample.car"}, env, home, "/dev/null", errors);
+  const pid_t program = run.Start({run.Home() + "sample.car"}, "stderr.txt");
   ASSERT_GT(program, 0);
-
-  // Shown: the compositor has the book's window as a top-level window of this process ("View 0 (role
-  // xdg_toplevel, PID 42, surface ID 13, top-level window 'Tavimor - sample' of tavimor, 0x…):").
-  const std::string client = "PID " + std::to_string(program) + ",";
-  const bool bShown = ui::WaitFor(
-      [&] {
-        std::istringstream scene(weston.Scene());
-        for (std::string line; std::getline(scene, line);)
-          if (line.find(client) != std::string::npos &&
-              line.find("top-level window 'Tavimor - sample'") != std::string::npos)
-            return true;
-        return false;
-      },
-      30s);
+  const bool bShown = run.WaitForWindow(program, "Tavimor - sample");
   // The status bar's panes refresh a while after the start: they are given that time to speak.
   if (bShown) std::this_thread::sleep_for(2s);
-  const bool bRan = waitpid(program, nullptr, WNOHANG) == 0;
-  End(program);
+  EXPECT_TRUE(bShown) << "the book's window did not show:\n" << run.Weston().Scene();
+  EXPECT_TRUE(Running(program)) << "the program ended by itself";
+  EXPECT_EQ(ToolkitMessages(run.ErrorsOf("stderr.txt")), std::vector<std::string>{});
+}
 
-  EXPECT_TRUE(bShown) << "the book's window did not show:\n" << weston.Scene();
-  EXPECT_TRUE(bRan) << "the program ended by itself";
-  const std::string stderrText = ReadAll(errors);
-  EXPECT_EQ(ToolkitMessages(stderrText), std::vector<std::string>{});
-  std::filesystem::remove_all(home);
+// A message where no one can answer it: the program's box is shown beside its window without waiting
+// (the second start has no window of its own: the message is only written out), its text is in the error
+// output, and the program goes on, its book shown, GTK quiet.
+struct SeatlessMessage {
+  const char* what;
+  const char* first;  ///< the book the program starts with
+  const char*
+      handed;  ///< nullptr: no second start; "": a second start without files; else the book it hands over
+  const char* told;  ///< a piece of the message
+};
+const SeatlessMessage kSeatlessMessages[] = {
+    {"a truncated book named at start", "cut.car", nullptr,
+     "は壊れているか途中で切れているため開けませんでした"},
+    {"a second start without files", "sample.car", "", "Tavimorは二重起動できません"},
+    {"a damaged book handed to the running program", "sample.car", "cut.car",
+     "は壊れているか途中で切れているため開けませんでした"},
+};
+
+TEST(WaylandStart, WithoutASeatAMessageLeavesTheProgramRunning) {
+  for (const SeatlessMessage& c : kSeatlessMessages) {
+    SCOPED_TRACE(c.what);
+    SeatlessRun run;
+    if (!run.Weston().WhyNot().empty()) GTEST_SKIP() << run.Weston().WhyNot();
+    {  // The sample's first half: it ends in the middle of its entries.
+      std::ifstream sample(run.Home() + "sample.car", std::ios::binary);
+      const std::string bytes((std::istreambuf_iterator<char>(sample)), std::istreambuf_iterator<char>());
+      std::ofstream(run.Home() + "cut.car", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    const pid_t program = run.Start({run.Home() + c.first}, "first.txt");
+    ASSERT_GT(program, 0);
+    const std::string bookWindow = std::string("Tavimor") + (c.handed != nullptr ? " - sample" : "");
+    ASSERT_TRUE(run.WaitForWindow(program, bookWindow)) << run.Weston().Scene() << run.ErrorsOf("first.txt");
+    std::string told = "first.txt";
+    if (c.handed != nullptr) {
+      std::vector<std::string> args;
+      if (*c.handed != '\0') args.push_back(run.Home() + c.handed);
+      const pid_t second = run.Start(args, "second.txt");
+      ASSERT_GT(second, 0);
+      int status = -1;
+      EXPECT_TRUE(ui::WaitFor([&] { return waitpid(second, &status, WNOHANG) == second; }, 20s))
+          << "the second start did not end";
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second start ended with " << status;
+      EXPECT_EQ(ToolkitMessages(run.ErrorsOf("second.txt")), std::vector<std::string>{});
+      if (*c.handed == '\0') told = "second.txt";
+    }
+    EXPECT_TRUE(ui::WaitFor([&] { return run.ErrorsOf(told).find(c.told) != std::string::npos; }, 20s))
+        << "the message was not told: " << run.ErrorsOf(told);
+    // The box, titled "Tavimor", beside the main window (so titled too while it shows no book).
+    const int nBoxes = told == "first.txt" ? 1 : 0;
+    const int nTitled = nBoxes + (bookWindow == "Tavimor" ? 1 : 0);
+    EXPECT_TRUE(
+        ui::WaitFor([&] { return WindowsTitled(run.Weston().Scene(), program, "Tavimor") == nTitled; }, 10s))
+        << nBoxes << " box(es) expected:\n"
+        << run.Weston().Scene();
+    // Where the box waited for an answer, GTK's modal loop ended the program within 4 s.
+    std::this_thread::sleep_for(5s);
+    EXPECT_TRUE(Running(program)) << "the program ended:\n" << run.ErrorsOf("first.txt");
+    EXPECT_EQ(WindowsTitled(run.Weston().Scene(), program, "Tavimor"), nTitled) << run.Weston().Scene();
+    EXPECT_GE(WindowsTitled(run.Weston().Scene(), program, bookWindow), 1) << run.Weston().Scene();
+    EXPECT_EQ(ToolkitMessages(run.ErrorsOf("first.txt")), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

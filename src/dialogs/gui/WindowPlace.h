@@ -17,6 +17,10 @@ void CentreOverOwner(wxTopLevelWindow& window);
 /// (a book read at start whose check opens an editor); an empty function once it has been shown.
 void ShowMainWindowFirstWith(std::function<void()> show);
 
+/// Shows the main window now where it is to be shown first (ShowMainWindowFirstWith) and is not yet: a
+/// window about to be made over it, transient for it, needs it shown.
+void ShowMainWindowFirst();
+
 /// Each time the window is mapped, puts it back where it was asked to be just before.
 void KeepPlaceWhenMapped(wxTopLevelWindow& window);
 

@@ -36,6 +36,7 @@
 #include "shell/gui/DesktopSeams.h"
 #include "shell/gui/FileDialogs.h"
 #include "shell/gui/InputMethodWindows.h"
+#include "shell/gui/MessageOwner.h"
 #include "shell/gui/NativeWindowBackground.h"
 #include "shell/gui/ShellArt.h"
 #include "shell/gui/SingleInstance.h"
@@ -240,6 +241,7 @@ void CTavimorApp::ShowAndListen() {
 }
 
 void CTavimorApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const {
+  const MessageRaiserNote raiser(event);
   const wxEventType type = event.GetEventType();
   const bool bAction = type == wxEVT_MENU || type == wxEVT_CLOSE_WINDOW || type == wxEVT_QUERY_END_SESSION ||
                        type == wxEVT_END_SESSION;

@@ -31,6 +31,7 @@
 #include "shell/gui/GraphCanvas.h"
 #include "shell/gui/GraphPrintout.h"
 #include "shell/gui/GraphTextStores.h"
+#include "shell/gui/PreviewPlace.h"
 #include "shell/gui/TavimorDocument.h"
 #include "shell/gui/WxPainter.h"
 #include "widgets/gui/ThemeKeptAttributes.h"
@@ -411,6 +412,7 @@ void CTavimorScrollView::OnFilePrintPreview(wxCommandEvent&) {
   auto* frame = new wxPreviewFrame(preview, CTavimorApp::Get().MainFrame(), wxS("印刷ﾌﾟﾚﾋﾞｭｰ"),
                                    wxDefaultPosition, wxSize(900, 1000));
   frame->Initialize();
+  PlacePreview(*frame);
   CTavimorApp::Get().HoldOpensWhileShown(*frame);
   frame->Show();
   // Esc and Alt+C work at once: the preview disables every other window, but the window manager does

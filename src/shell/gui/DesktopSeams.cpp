@@ -2,17 +2,17 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
-#include <wx/app.h>
-#include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "platform/Seams.h"
-#include "shell/MessageBoxText.h"
+#include "shell/gui/MessageBoxDialog.h"
+#include "shell/gui/MessageOwner.h"
+#include "widgets/gui/gtk/DisplaySeat.h"
 
 namespace {
 
@@ -25,55 +25,32 @@ constexpr int kOpened = 33;
 
 wxString ToWx(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
+const char* AnswerName(int answer) {
+  switch (answer) {
+    case platform::IDCANCEL: return "キャンセル";
+    case platform::IDNO: return "いいえ";
+    case platform::IDYES: return "はい";
+    default: return "OK";
+  }
+}
+
+/// No one can answer a box on a display without a seat, and GTK's modal loop would grab through the
+/// seat that is not there: the box is shown without waiting where a window of the program can take it,
+/// the text goes to the error output, and the answer is the one that does nothing.
+int TellWithoutSeat(wxWindow* owner, std::string_view text, int buttons, int icon) {
+  const int answer = platform::HarmlessAnswerOf(buttons);
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  if (buttons != platform::MB_OK)
+    std::fprintf(stderr, "（キーボードもマウスもない画面のため、%s と答えました）\n", AnswerName(answer));
+  if (owner != nullptr) MessageBoxDialog::ShowWithoutWaiting(owner, text, buttons, icon);
+  return answer;
+}
+
 int ShowMessage(std::string_view text, int buttons, int icon) {
-  long style = wxCENTRE;
-  switch (buttons) {
-    case platform::MB_OKCANCEL: style |= wxOK | wxCANCEL; break;
-    case platform::MB_YESNO: style |= wxYES_NO; break;
-    case platform::MB_YESNOCANCEL:
-    case platform::MB_OVERWRITE_SAVEAS_CANCEL: style |= wxYES_NO | wxCANCEL; break;
-    default: style |= wxOK; break;
-  }
-  switch (icon) {
-    case platform::MB_ICONERROR: style |= wxICON_ERROR; break;
-    case platform::MB_ICONQUESTION: style |= wxICON_QUESTION; break;
-    case platform::MB_ICONWARNING: style |= wxICON_WARNING; break;
-    case platform::MB_ICONINFORMATION: style |= wxICON_INFORMATION; break;
-    default: break;
-  }
-  wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-  // wx's own box, with the lines broken here: GTK's box rewraps every line at its own width, and its
-  // line breaking cuts Japanese anywhere ("くださ" / "い。").
-  // The question over another program's file has キャンセル on Return: one key must never throw away what
-  // someone else saved.
-  const bool bCancelFirst = platform::SafeAnswerOf(buttons) == platform::IDCANCEL;
-  if (bCancelFirst) style |= wxCANCEL_DEFAULT;
-  wxGenericMessageDialog dialog(parent, ToWx(WrapMessageText(text)), wxS("Tavimor"), style);
-  // wx makes the button of wxCANCEL_DEFAULT the default but may still give the focus to はい: both are set
-  // once the buttons exist.
-  if (bCancelFirst)
-    dialog.Bind(wxEVT_INIT_DIALOG, [&dialog](wxInitDialogEvent& event) {
-      event.Skip();
-      if (auto* cancel = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL))) {
-        cancel->SetDefault();
-        cancel->SetFocus();
-      }
-    });
-  // The buttons in the interface's language whatever the desktop's locale (the texts ask for
-  // "[ ＯＫ ]" and "[ キャンセル ]").
-  if (buttons == platform::MB_OVERWRITE_SAVEAS_CANCEL)
-    dialog.SetYesNoCancelLabels(wxString::FromUTF8("上書きする(&O)"),
-                                wxString::FromUTF8("名前を付けて保存(&A)"), wxString::FromUTF8("キャンセル"));
-  else
-    dialog.SetYesNoCancelLabels(wxString::FromUTF8("はい(&Y)"), wxString::FromUTF8("いいえ(&N)"),
-                                wxString::FromUTF8("キャンセル"));
-  dialog.SetOKCancelLabels(wxS("OK"), wxString::FromUTF8("キャンセル"));
-  switch (dialog.ShowModal()) {
-    case wxID_YES: return platform::IDYES;
-    case wxID_NO: return platform::IDNO;
-    case wxID_CANCEL: return platform::IDCANCEL;
-    default: return platform::IDOK;
-  }
+  wxWindow* owner = MessageOwner();
+  if (!gtk_parts::DisplayHasSeat()) return TellWithoutSeat(owner, text, buttons, icon);
+  MessageBoxDialog box(owner, text, buttons, icon);
+  return box.Ask();
 }
 
 bool IsAddress(std::string_view target) {
