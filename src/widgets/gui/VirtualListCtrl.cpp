@@ -38,7 +38,7 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
       m_text(std::move(text)),
       m_image(std::move(image)),
-      m_bOwnPaint(ListRowPainter::ProvenHere() && !FrameTrickOff("list-row-paint")) {
+      m_bOwnPaint(ListRowPainter::ProvenHere() && !FrameTrickOff(FrameTrick::ListRowPaint)) {
   // The headers' cells, drawn through GTK's style machinery with every paint, are laid from kept pictures.
   KeptHeaderRenderer::Install();
   m_rows = wx_private::ListRowsWindow(*this);
@@ -80,7 +80,7 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
 }
 
 void VirtualListCtrl::KeepLayoutInside() {
-  if (!m_bLayoutKeptInside && !FrameTrickOff("resizes-inside"))
+  if (!m_bLayoutKeptInside && !FrameTrickOff(FrameTrick::ResizesInside))
     m_bLayoutKeptInside = gtk_parts::KeepResizesInside(*this);
 }
 
