@@ -21,15 +21,11 @@ enum class FrameTrick {
   ResizesInside,
   HeaderCells,
   StatusTexts,
-  StatusFirstPaint,
   ToolbarButtons,
   ThemeAttributes,
   TextLayouts,
   TextStores,
   IdleGate,
-  ToolbarIdle,
-  AuiPaintSkip,
-  MenuIdleMore,
   Count
 };
 
@@ -37,10 +33,9 @@ inline constexpr std::size_t kFrameTrickCount = static_cast<std::size_t>(FrameTr
 
 /// The names TAVIMOR_WITHOUT knows, in the enum's order.
 inline constexpr std::array<std::string_view, kFrameTrickCount> kFrameTrickNames = {
-    "menu-swap",          "bars-before-frame", "fonts-ahead",      "pages-ahead",   "pages-on-server",
-    "memory-ahead",       "list-row-paint",    "resizes-inside",   "header-cells",  "status-texts",
-    "status-first-paint", "toolbar-buttons",   "theme-attributes", "text-layouts",  "text-stores",
-    "idle-gate",          "toolbar-idle",      "aui-paint-skip",   "menu-idle-more"};
+    "menu-swap",       "bars-before-frame", "fonts-ahead",    "pages-ahead",  "pages-on-server",
+    "memory-ahead",    "list-row-paint",    "resizes-inside", "header-cells", "status-texts",
+    "toolbar-buttons", "theme-attributes",  "text-layouts",   "text-stores",  "idle-gate"};
 
 /// The name of a mechanism's switch.
 constexpr std::string_view FrameTrickName(FrameTrick trick) {

@@ -106,13 +106,6 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   // events to itself: the size the window manager gives is seen through the manager's own handlers,
   // which run before its table.
   m_aui.Bind(wxEVT_SIZE, &CMainFrame::OnMoveOrSize, this);
-  // GTK paints the frame under every part of a document window that is drawn again (a graph's hover, a
-  // list's row), and the manager then draws every dock's art for it; the document area covers all of
-  // that, so such a paint is left to the windows above it.
-  if (!FrameTrickOff(FrameTrick::AuiPaintSkip))
-    m_aui.Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-      if (!GetClientWindow()->GetRect().Contains(GetUpdateRegion().GetBox())) event.Skip();
-    });
   Bind(wxEVT_MOVE, &CMainFrame::OnMoveOrSize, this);
   m_graphFontsAhead.SetOwner(this);
   Bind(
@@ -169,12 +162,6 @@ void CMainFrame::CreateToolbars() {
       }
     }
     bar->Realize();
-    // wx's toolbar asks for its buttons' states with every idle pass, whatever wx's updates allow: only
-    // when they do (not after nothing but the pointer's moves).
-    if (!FrameTrickOff(FrameTrick::ToolbarIdle))
-      bar->Bind(wxEVT_IDLE, [bar](wxIdleEvent& event) {
-        if (wxUpdateUIEvent::CanUpdate(bar)) event.Skip();
-      });
     m_aui.AddPane(bar, wxAuiPaneInfo()
                            .Name(wxString::FromUTF8(kPaneNames[i]))
                            .ToolbarPane()
@@ -474,10 +461,6 @@ void CMainFrame::UpdateToolbarButtons() {
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  // GTK's MDI frame swaps in the active window's menu bar only when idle, and a window just opened
-  // spends its first idle pass on becoming the current tab: without another pass the bar would keep
-  // the old menus until the user's next key or pointer move.
-  if (!MenuBarSwapped() && !FrameTrickOff(FrameTrick::MenuIdleMore)) event.RequestMore();
   // Once a book is shown, while the user reads it: the graph window's first page then finds its fonts.
   if (GetActiveChild() && !m_graphFontsAhead.IsRunning() && !m_bGraphFontsAsked &&
       !FrameTrickOff(FrameTrick::FontsAhead)) {

@@ -29,7 +29,8 @@ void DocumentStatusBar::DoUpdateStatusText(int number) {
   // wx 3.2's generic bar draws itself at once, so that a text shows before a long task (a page turn's
   // texts then come in the page's frame). A window opened fills its bar before GTK has laid the window
   // out, and that drawing drew the new document tabs unallocated (GTK complains of a negative size).
-  if (m_bDrawn || FrameTrickOff(FrameTrick::StatusFirstPaint)) {
+  // A mend of a fault, not a trade for frames: it has no switch, wx's path being the fault.
+  if (m_bDrawn) {
     wxStatusBar::DoUpdateStatusText(number);
     return;
   }
