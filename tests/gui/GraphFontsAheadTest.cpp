@@ -5,6 +5,7 @@
 #include "GraphWindowFixture.h"
 #include "shell/gui/CMainFrame.h"
 #include "shell/gui/GraphTextStores.h"
+#include "support/FrameTrickSkip.h"
 
 namespace guitest {
 namespace {
@@ -20,6 +21,8 @@ std::size_t FaceSizesMeasured(const GraphTextStores& stores) {
 }
 
 TEST_F(ShellTest, TheFirstGraphPageFindsEveryFontMadeWhileTheBookWasRead) {
+  SKIP_WITHOUT(FrameTrick::FontsAhead);
+  SKIP_WITHOUT(FrameTrick::TextStores);  // what is made ahead is kept in them
   ASSERT_TRUE(Start({CopySample(*home, "sample.car")}));
   GraphTextStores& stores = GraphTextStores::Get();
   // Another screen's stores: whatever an earlier test left is not taken for fonts made ahead.

@@ -12,6 +12,7 @@
 #include "gtk/WindowPixels.h"
 #include "platform/Seams.h"
 #include "shell/GraphOptions.h"
+#include "support/FrameTrickSkip.h"
 
 namespace guitest {
 namespace {
@@ -101,6 +102,7 @@ TEST_F(GraphWindowTest, AChangeOfTheDesktopsFontOptionsChangesThePagesKey) {
 // A whole window's Refresh (every command and dialog asks one) is a paint, not a reset: the pages drawn
 // ahead stay kept for a turn to them.
 TEST_F(GraphWindowTest, ARefreshOfTheWholeWindowForgetsNoKeptPage) {
+  SKIP_WITHOUT(FrameTrick::PagesAhead);
   Command(ID_GRAPH_TYPE_ICHIRAN);
   Command(ID_GRAPH_PAGE_FIRST);
   view->GetFrame()->Raise();

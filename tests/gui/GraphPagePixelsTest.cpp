@@ -31,6 +31,7 @@
 #include "support/Likeness.h"
 #include "support/RecordBookGenerator.h"
 #include "support/TestEnv.h"
+#include "widgets/FrameTricks.h"
 
 namespace {
 
@@ -193,7 +194,8 @@ TEST(GraphPageStripsTest, APageDrawnInStripsIsThePageDrawnWhole) {
     }
     page.Draw(wxRect(size), draw);
     page.CopyTo(window, dc, wxRect(size));
-    EXPECT_EQ(page.OnServer(), &window == shownWindow) << "the page's copy on the server";
+    if (!FrameTrickOff(FrameTrick::PagesOnServer))
+      EXPECT_EQ(page.OnServer(), &window == shownWindow) << "the page's copy on the server";
     dc.SelectObject(wxNullBitmap);
     return shownPixels.ConvertToImage();
   };

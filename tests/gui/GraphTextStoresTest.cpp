@@ -9,6 +9,7 @@
 
 #include "shell/gui/PixelSizedFonts.h"
 #include "shell/gui/WxPainter.h"
+#include "support/FrameTrickSkip.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ std::size_t Held(GraphTextStores& stores) {
 }
 
 TEST(GraphTextStoresTest, AChangeOfTheScreenEmptiesEveryStoreAndTheSameScreenKeepsThem) {
+  SKIP_WITHOUT(FrameTrick::TextStores);
   struct Row {
     const char* what;
     ScreenTextKey key;

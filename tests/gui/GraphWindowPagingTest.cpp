@@ -8,6 +8,7 @@
 
 #include "GraphWindowFixture.h"
 #include "shell/gui/GraphCanvas.h"
+#include "support/FrameTrickSkip.h"
 
 namespace guitest {
 namespace {
@@ -95,6 +96,7 @@ TEST_F(GraphWindowTest, ATurnToAPageDrawnAheadShowsWhatItsOwnPaintShows) {
 // are. A turn by one page is paging: the next page the same way is drawn as soon as the turn's paint is
 // done, so that the user paging on finds it ready.
 TEST_F(GraphWindowTest, PagesAreDrawnAheadOnceThePointerRestsOrTheUserPages) {
+  SKIP_WITHOUT(FrameTrick::PagesAhead);
   Command(ID_GRAPH_TYPE_ICHIRAN);
   Command(ID_GRAPH_PAGE_FIRST);
   view->GetFrame()->Raise();

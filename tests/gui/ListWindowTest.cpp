@@ -199,7 +199,8 @@ TEST_F(ListWindowTest, AnIconClickAcknowledgesAnAlarmAndATextClickDoesNot) {
   const int before = acknowledged();
   Book().SetModifiedFlag(FALSE);
 
-  // A report row draws its 16-pixel icon at the left end of its first cell, in the middle of its height.
+  // A report row draws its 16-pixel icon at the left end of its first cell, in the middle of its height,
+  // with the list's own row paint and with wx's.
   wxRect row, text;
   ASSERT_TRUE(alarms->GetItemRect(0, row));
   ASSERT_TRUE(alarms->GetSubItemRect(0, 1, text));
@@ -211,20 +212,31 @@ TEST_F(ListWindowTest, AnIconClickAcknowledgesAnAlarmAndATextClickDoesNot) {
     sim.MouseClick();
     Flush(10);
   };
-  // (Each click away from the one before: two near each other would make a double-click.)
-  click(wxPoint(icon.x + icon.width / 2, row.GetBottom() - 1));
-  EXPECT_EQ(acknowledged(), before) << "a click below the icon";
-  click(text.GetPosition() + wxPoint(10, text.height / 2));
-  EXPECT_EQ(acknowledged(), before) << "a click on the text";
-  // Its lower part: the text's in wx's own hit test, which puts the icon at the top of the row.
-  click(wxPoint(icon.x + icon.width / 2, icon.GetBottom() - 1));
-  EXPECT_EQ(acknowledged(), 1 - before) << "a click on the icon";
-  EXPECT_TRUE(doc->IsModified());
+  const bool bOwnPaint = alarms->PaintsOwnRows();
+  int shown = before;
+  for (const bool bOwn : {true, false}) {
+    SCOPED_TRACE(bOwn ? "the list's own row paint" : "wx's row paint");
+    alarms->SetPaintsOwnRows(bOwn);
+    alarms->Refresh();
+    Flush(10);
+    // (Each click away from the one before: two near each other would make a double-click.)
+    click(wxPoint(icon.x + icon.width / 2, row.GetBottom() - 1));
+    EXPECT_EQ(acknowledged(), shown) << "a click below the icon";
+    click(text.GetPosition() + wxPoint(10, text.height / 2));
+    EXPECT_EQ(acknowledged(), shown) << "a click on the text";
+    // Its lower part: the text's in wx's own hit test, which puts the icon at the top of the row.
+    click(wxPoint(icon.x + icon.width / 2, icon.GetBottom() - 1));
+    EXPECT_EQ(acknowledged(), 1 - shown) << "a click on the icon";
+    EXPECT_TRUE(doc->IsModified());
+    shown = acknowledged();
+    click(text.GetPosition() + wxPoint(40, text.height / 2));  // away from the icon before the next round
+  }
+  alarms->SetPaintsOwnRows(bOwnPaint);
 
   view->PrepareAlarmPopup(view->AlarmRows().RowCount() > 0 ? 0 : -1);
   ASSERT_TRUE(IsEnabledNow(ID_MESSAGE_KAKUNIN));
   Command(ID_MESSAGE_KAKUNIN);
-  EXPECT_EQ(acknowledged(), before) << "the pop-up command toggles back";
+  EXPECT_EQ(acknowledged(), 1 - shown) << "the pop-up command toggles it";
   view->PrepareAlarmPopup(-1);
   EXPECT_FALSE(IsEnabledNow(ID_MESSAGE_KAKUNIN));
 }

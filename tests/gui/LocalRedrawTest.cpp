@@ -13,6 +13,7 @@
 
 #include "ShellTestSupport.h"
 #include "gtk/WidgetProbes.h"
+#include "support/FrameTrickSkip.h"
 #include "widgets/gui/VirtualListCtrl.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
 
@@ -29,6 +30,7 @@ void Frames(int n = 10) {
 
 // A tab holding a long list and, beside it, a panel that nothing in the list touches.
 TEST(LocalRedrawTest, AListReachingItsEndRedrawsNothingBesideIt) {
+  SKIP_WITHOUT(FrameTrick::ResizesInside);
   auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("tab"), wxPoint(0, 0), wxSize(800, 500));
   auto* tabs = new wxNotebook(frame, wxID_ANY);
   auto* page = new wxPanel(tabs);

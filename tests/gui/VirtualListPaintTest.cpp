@@ -18,6 +18,7 @@
 
 #include "ShellTestSupport.h"
 #include "platform/LoadedRelease.h"
+#include "widgets/FrameTricks.h"
 #include "widgets/gui/ListRowPainter.h"
 #include "widgets/gui/VirtualListCtrl.h"
 #include "widgets/gui/gtk/GtkVersion.h"
@@ -239,7 +240,8 @@ TEST(ListRowPaintGateHere, TheRunningWxIsTheOneWxReports) {
 // Where the own paint was not proven to draw as wx does (another wx or GTK), or where it would not (rows
 // in alternate colours), the list leaves its rows to wx's paint, which draws them whole.
 TEST_P(CellTextsTest, WhereItsPaintIsNotProvenTheListLeavesItsRowsToWx) {
-  EXPECT_EQ(list->PaintsOwnRows(), ListRowPainter::ProvenHere());  // the gate decides by default
+  // The gate decides by default, unless the run switches the own paint off.
+  EXPECT_EQ(list->PaintsOwnRows(), ListRowPainter::ProvenHere() && !FrameTrickOff(FrameTrick::ListRowPaint));
   list->ScrollTo(7, 0);
   list->SelectOnly(9);
   for (int n = 0; n < 5; ++n) {
@@ -274,8 +276,8 @@ TEST_P(CellTextsTest, WhereItsPaintIsNotProvenTheListLeavesItsRowsToWx) {
 }
 
 // wx 3.2.2 tests for a row's icon at the top of the row but draws it at the middle. The list's own paint
-// draws it at the middle too, and its hit test follows it; where wx paints the rows, wx's test stands.
-TEST(VirtualListIconTest, TheIconIsHitWhereTheListsOwnPaintDrawsItAndWhereWxTestsForItElsewhere) {
+// draws it at the middle too, and the list's hit test follows it under either paint.
+TEST(VirtualListIconTest, TheIconIsHitWhereItIsDrawnUnderEitherPaint) {
   auto* frame = new wxFrame(nullptr, wxID_ANY, wxString::FromUTF8("icons"), wxPoint(0, 0), wxSize(400, 300));
   auto* list = new VirtualListCtrl(
       frame, wxID_ANY, [](long, long) { return std::string("text"); }, [](long) { return 0; });
@@ -296,8 +298,8 @@ TEST(VirtualListIconTest, TheIconIsHitWhereTheListsOwnPaintDrawsItAndWhereWxTest
     list->SetPaintsOwnRows(bOwn);
     int flags = 0;
     EXPECT_EQ(list->RowAtScreen(lower, flags), 1);
-    EXPECT_EQ((flags & wxLIST_HITTEST_ONITEMICON) != 0, bOwn);
-    EXPECT_EQ((flags & wxLIST_HITTEST_ONITEMLABEL) != 0, !bOwn);
+    EXPECT_NE(flags & wxLIST_HITTEST_ONITEMICON, 0);
+    EXPECT_EQ(flags & wxLIST_HITTEST_ONITEMLABEL, 0);
   }
   frame->Destroy();
   Flush();

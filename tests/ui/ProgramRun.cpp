@@ -252,7 +252,9 @@ std::vector<std::string> RunEnvironment(const std::string& home) {
                                   "GTK_A11Y=none",
                                   "GSETTINGS_BACKEND=memory",
                                   "LC_ALL=C.UTF-8"};
-  for (const char* name : {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS"})
+  // TAVIMOR_WITHOUT: a run of the scenarios with mechanisms switched off runs the program so.
+  for (const char* name :
+       {"DISPLAY", "HOME", "PATH", "XAUTHORITY", "ASAN_OPTIONS", "UBSAN_OPTIONS", "TAVIMOR_WITHOUT"})
     if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
   return env;
 }

@@ -106,12 +106,6 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   // events to itself: the size the window manager gives is seen through the manager's own handlers,
   // which run before its table.
   m_aui.Bind(wxEVT_SIZE, &CMainFrame::OnMoveOrSize, this);
-  // GTK paints the frame under every part of a document window that is drawn again (a graph's hover, a
-  // list's row), and the manager then draws every dock's art for it; the document area covers all of
-  // that, so such a paint is left to the windows above it.
-  m_aui.Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
-    if (!GetClientWindow()->GetRect().Contains(GetUpdateRegion().GetBox())) event.Skip();
-  });
   Bind(wxEVT_MOVE, &CMainFrame::OnMoveOrSize, this);
   m_graphFontsAhead.SetOwner(this);
   Bind(
@@ -168,11 +162,6 @@ void CMainFrame::CreateToolbars() {
       }
     }
     bar->Realize();
-    // wx's toolbar asks for its buttons' states with every idle pass, whatever wx's updates allow: only
-    // when they do (not after nothing but the pointer's moves).
-    bar->Bind(wxEVT_IDLE, [bar](wxIdleEvent& event) {
-      if (wxUpdateUIEvent::CanUpdate(bar)) event.Skip();
-    });
     m_aui.AddPane(bar, wxAuiPaneInfo()
                            .Name(wxString::FromUTF8(kPaneNames[i]))
                            .ToolbarPane()
@@ -452,7 +441,7 @@ wxVisualAttributes CMainFrame::GetDefaultAttributes() const {
 
 void CMainFrame::BringBarsUpToDateBeforeNextFrame() {
   // wx activates a view more than once for one tab chosen: the work is done once, for the last.
-  if (m_bBarsDue || FrameTrickOff("bars-before-frame")) return;
+  if (m_bBarsDue || FrameTrickOff(FrameTrick::BarsBeforeFrame)) return;
   m_bBarsDue = true;
   gtk_parts::BeforeNextFrame(*this, [this] {
     m_bBarsDue = false;
@@ -460,7 +449,7 @@ void CMainFrame::BringBarsUpToDateBeforeNextFrame() {
     // menus and toolbars ask the active view which commands are allowed. A window just opened spends the
     // MDI frame's first pass on becoming the current tab, and its menu bar comes with a second.
     OnInternalIdle();
-    if (!MenuBarSwapped() && !FrameTrickOff("menu-swap")) OnInternalIdle();
+    if (!MenuBarSwapped() && !FrameTrickOff(FrameTrick::MenuSwap)) OnInternalIdle();
     UpdateToolbarButtons();
   });
 }
@@ -472,13 +461,9 @@ void CMainFrame::UpdateToolbarButtons() {
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
-  // GTK's MDI frame swaps in the active window's menu bar only when idle, and a window just opened
-  // spends its first idle pass on becoming the current tab: without another pass the bar would keep
-  // the old menus until the user's next key or pointer move.
-  if (!MenuBarSwapped()) event.RequestMore();
   // Once a book is shown, while the user reads it: the graph window's first page then finds its fonts.
   if (GetActiveChild() && !m_graphFontsAhead.IsRunning() && !m_bGraphFontsAsked &&
-      !FrameTrickOff("fonts-ahead")) {
+      !FrameTrickOff(FrameTrick::FontsAhead)) {
     m_bGraphFontsAsked = true;
     m_graphFontsAhead.StartOnce(kGraphFontsAheadMs);
   }

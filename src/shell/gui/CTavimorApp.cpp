@@ -42,6 +42,7 @@
 #include "shell/gui/SingleInstance.h"
 #include "shell/gui/TavimorDocument.h"
 #include "tables/ConstStrings.h"
+#include "widgets/FrameTricks.h"
 #include "widgets/WindowPlacement.h"
 #include "widgets/gui/ListRowPainter.h"
 
@@ -256,6 +257,7 @@ int CTavimorApp::FilterEvent(wxEvent& event) {
 }
 
 bool CTavimorApp::ProcessIdle() {
+  if (FrameTrickOff(FrameTrick::IdleGate)) return wxApp::ProcessIdle();
   return m_idleGate.Run([this] { return wxApp::ProcessIdle(); });
 }
 

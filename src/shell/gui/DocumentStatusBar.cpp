@@ -4,6 +4,7 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
+#include "widgets/FrameTricks.h"
 #include "widgets/gui/gtk/KeptTextLayouts.h"
 #include "widgets/gui/gtk/SimilarPicture.h"
 
@@ -28,6 +29,7 @@ void DocumentStatusBar::DoUpdateStatusText(int number) {
   // wx 3.2's generic bar draws itself at once, so that a text shows before a long task (a page turn's
   // texts then come in the page's frame). A window opened fills its bar before GTK has laid the window
   // out, and that drawing drew the new document tabs unallocated (GTK complains of a negative size).
+  // A mend of a fault, not a trade for frames: it has no switch, wx's path being the fault.
   if (m_bDrawn) {
     wxStatusBar::DoUpdateStatusText(number);
     return;
@@ -42,8 +44,9 @@ void DocumentStatusBar::DrawFieldText(wxDC& dc, const wxRect& rect, int i, int t
   void* const cr = gc ? gc->GetNativeContext() : nullptr;
   const std::string target = gtk_parts::SimilarPicture::TargetKey(dc);
   // What this bar does as wx 3.2's bar does it: a one-line text cut at its end, no grip, left to right.
-  if (text.empty() || !cr || target.empty() || !HasFlag(wxSTB_ELLIPSIZE_END) || ShowsSizeGrip() ||
-      GetLayoutDirection() == wxLayout_RightToLeft || text.find_first_of(wxS("\t\n")) != wxString::npos) {
+  if (FrameTrickOff(FrameTrick::StatusTexts) || text.empty() || !cr || target.empty() ||
+      !HasFlag(wxSTB_ELLIPSIZE_END) || ShowsSizeGrip() || GetLayoutDirection() == wxLayout_RightToLeft ||
+      text.find_first_of(wxS("\t\n")) != wxString::npos) {
     wxStatusBar::DrawFieldText(dc, rect, i, textHeight);
     return;
   }
@@ -65,6 +68,10 @@ void DocumentStatusBar::DrawFieldText(wxDC& dc, const wxRect& rect, int i, int t
   // Where wx's bar puts it: one pixel right and down on GTK.
   const int x = rect.x + kFieldTextMargin + 1;
   const int y = static_cast<int>(((rect.height - textHeight) / 2) + rect.y + 0.5) + 1;
+  if (FrameTrickOff(FrameTrick::TextLayouts)) {
+    dc.DrawText(shown, x, y);
+    return;
+  }
   static auto* const layouts = new KeptTextLayouts(kMostKept);
   KeptTextLayouts::Show(cr, layouts->LayoutOf(cr, fontKey, font, shown.utf8_string()), dc.GetTextForeground(),
                         x, y);

@@ -186,7 +186,7 @@ void GraphCanvas::OnRest(wxTimerEvent&) {
   // A paint still to come, or the page hidden: its next paint waits for a rest again.
   if (m_bPaintDue || !IsShownOnScreen()) return;
   m_pages.ForgetStale(KeyFor(m_view->Hover()));
-  if (FrameTrickOff("pages-ahead")) {
+  if (FrameTrickOff(FrameTrick::PagesAhead)) {
     m_nPaging = 0;
     m_pages.Rested();
   } else if (m_nPaging != 0) {

@@ -60,7 +60,7 @@ void GraphPageBitmap::Draw(const wxRect& area, const std::function<void(wxDC&)>&
 }
 
 void GraphPageBitmap::BackWithMemory(const wxRect& box) {
-  if (FrameTrickOff("memory-ahead")) return;
+  if (FrameTrickOff(FrameTrick::MemoryAhead)) return;
   const int top = static_cast<int>(std::floor(box.y * m_dScale));
   const int end = static_cast<int>(std::ceil((box.y + box.height) * m_dScale));
   if (m_nBackedTop >= m_nBackedEnd) m_nBackedTop = m_nBackedEnd = top;  // none yet: an empty band there
@@ -72,7 +72,7 @@ void GraphPageBitmap::BackWithMemory(const wxRect& box) {
 }
 
 void GraphPageBitmap::Send(wxWindow& window, const wxRect& area) {
-  if (FrameTrickOff("pages-on-server")) return;
+  if (FrameTrickOff(FrameTrick::PagesOnServer)) return;
   // A copy made anew holds nothing yet: the whole area goes (a page's pixels and size stay its own).
   const bool bNew = !m_server.IsMade();
   wxRegion parts = bNew ? wxRegion(area) : m_unsent;
@@ -87,7 +87,8 @@ void GraphPageBitmap::CopyTo(wxWindow& window, wxDC& target, const wxRect& area)
   const wxRect copy = area.Intersect(wxRect(0, 0, m_size.cx, m_size.cy));
   if (copy.IsEmpty()) return;
   Send(window, copy);
-  if (m_server.IsMade() && !FrameTrickOff("pages-on-server") && m_server.PaintOnto(target, copy)) return;
+  if (m_server.IsMade() && !FrameTrickOff(FrameTrick::PagesOnServer) && m_server.PaintOnto(target, copy))
+    return;
   wxMemoryDC page(m_bitmap);
   target.Blit(copy.GetPosition(), copy.GetSize(), &page, copy.GetPosition());
 }

@@ -3,6 +3,7 @@
 #include <wx/settings.h>
 
 #include "shell/gui/WxPainter.h"
+#include "widgets/FrameTricks.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ ScreenTextKey GraphTextStores::ScreenOf(const wxWindow& window) {
 }
 
 void GraphTextStores::Follow(const ScreenTextKey& key) {
-  if (key == m_key) return;
+  // Switched off, the stores hold what one paint, measure or draw ahead found, as wx would find it.
+  if (key == m_key && !FrameTrickOff(FrameTrick::TextStores)) return;
   Clear();
   m_key = key;
 }

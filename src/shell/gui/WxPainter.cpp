@@ -18,6 +18,7 @@
 #include "shell/gui/GraphTextStores.h"
 #include "shell/gui/LineFittedFonts.h"
 #include "shell/gui/PixelSizedFonts.h"
+#include "widgets/FrameTricks.h"
 #include "widgets/RecentMemo.h"
 #include "widgets/gui/gtk/KeptTextLayouts.h"
 
@@ -368,7 +369,8 @@ bool WxPainter::DrawKeptLayout(const wxString& line, wxPoint p) {
 void* WxPainter::KeptLayout(const wxString& line) {
   // As the DC lays a text out (a new layout of the DC's font), on the screen's and bitmaps' DCs only: a
   // printer's DC keeps its own ways.
-  if (!m_bKeepLayouts || line.empty() || line.find('\n') != wxString::npos || m_strFontKey.empty())
+  if (!m_bKeepLayouts || FrameTrickOff(FrameTrick::TextLayouts) || line.empty() ||
+      line.find('\n') != wxString::npos || m_strFontKey.empty())
     return nullptr;
   wxGraphicsContext* gc = m_dc.GetGraphicsContext();
   void* cr = gc ? gc->GetNativeContext() : nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "widgets/FrameTricks.h"
 #include "widgets/gui/ListRowPainter.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
 
@@ -16,7 +17,8 @@ constexpr int kMargin = 2;
 }  // namespace
 
 wxAuiToolBarArt* KeptButtonsToolBarArt::ForThisWx() {
-  if (ListRowPainter::ProvenHere()) return new KeptButtonsToolBarArt;
+  if (ListRowPainter::ProvenHere() && !FrameTrickOff(FrameTrick::ToolbarButtons))
+    return new KeptButtonsToolBarArt;
   return new wxAuiDefaultToolBarArt;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/gui/KeptHeaderRenderer.h"
 
+#include "widgets/FrameTricks.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int kMargin = 2;
 
 void KeptHeaderRenderer::Install() {
   static bool bInstalled = false;
-  if (bInstalled) return;
+  if (bInstalled || FrameTrickOff(FrameTrick::HeaderCells)) return;
   bInstalled = true;
   // wx gives back the renderer set before (none, normally): it stays alive, the new one draws through it.
   wxRendererNative& beneath = wxRendererNative::Get();

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "widgets/FrameTricks.h"
 #include "widgets/gui/gtk/GtkWindowParts.h"
 
 class ThemeKeptAttributes {
@@ -13,6 +14,10 @@ class ThemeKeptAttributes {
   /// The attributes kept, asked again of `ask` (the window's own way) when the theme has changed.
   template <class Ask>
   const wxVisualAttributes& Get(Ask&& ask) const {
+    if (FrameTrickOff(FrameTrick::ThemeAttributes)) {
+      m_attributes = std::forward<Ask>(ask)();
+      return m_attributes;
+    }
     const std::string& theme = gtk_parts::ThemeKey();
     if (theme != m_strTheme || !m_attributes.font.IsOk()) {
       m_attributes = std::forward<Ask>(ask)();

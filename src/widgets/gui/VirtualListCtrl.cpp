@@ -38,7 +38,7 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
                  wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
       m_text(std::move(text)),
       m_image(std::move(image)),
-      m_bOwnPaint(ListRowPainter::ProvenHere() && !FrameTrickOff("list-row-paint")) {
+      m_bOwnPaint(ListRowPainter::ProvenHere() && !FrameTrickOff(FrameTrick::ListRowPaint)) {
   // The headers' cells, drawn through GTK's style machinery with every paint, are laid from kept pictures.
   KeptHeaderRenderer::Install();
   m_rows = wx_private::ListRowsWindow(*this);
@@ -80,7 +80,7 @@ VirtualListCtrl::VirtualListCtrl(wxWindow* parent, wxWindowID id, TextOf text, I
 }
 
 void VirtualListCtrl::KeepLayoutInside() {
-  if (!m_bLayoutKeptInside && !FrameTrickOff("resizes-inside"))
+  if (!m_bLayoutKeptInside && !FrameTrickOff(FrameTrick::ResizesInside))
     m_bLayoutKeptInside = gtk_parts::KeepResizesInside(*this);
 }
 
@@ -162,13 +162,12 @@ long VirtualListCtrl::RowAtScreen(const wxPoint& screen, int& flags) const {
   const wxWindow* rows = m_rows ? m_rows : this;
   flags = 0;
   const long nRow = HitTest(rows->ScreenToClient(screen), flags);
-  // wx 3.2.2 tests for the icon in its size at the top of the row, but draws it at the row's middle: in
-  // rows taller than the icon (a large text size) a click on its lower part was a click on the text. The
-  // icon as drawn decides, placed as wx's private row geometry places it: only where the list paints its
-  // rows itself, on the wx and GTK that geometry was proven on (the row paint's gate); elsewhere wx's own
-  // test stands.
+  // wx's generic list tests for the icon in its size at the top of the row, but draws it at the row's
+  // middle: in rows taller than the icon (a large text size) a click on its lower part was a click on the
+  // text. The icon as drawn decides, placed where wx's report rows draw it (at the left of the first cell,
+  // in the middle of the row), as the list's own row paint draws it too.
   const wxImageList* images = GetImageList(wxIMAGE_LIST_SMALL);
-  const int icon = nRow >= 0 && images && GetColumnCount() > 0 && m_bOwnPaint ? m_image(nRow) : -1;
+  const int icon = nRow >= 0 && images && GetColumnCount() > 0 ? m_image(nRow) : -1;
   wxRect line;
   if (icon >= 0 && GetItemRect(nRow, line)) {
     int ix = 0, iy = 0;
