@@ -63,9 +63,13 @@ void PlaceCentred(wxTopLevelWindow& window, const wxSize& asked) {
 
 void ShowMainWindowFirstWith(std::function<void()> show) { MainWindowShow() = std::move(show); }
 
-void CentreOverOwner(wxTopLevelWindow& window) {
+void ShowHeldMainWindow() {
   wxWindow* main = wxTheApp->GetTopWindow();
-  if (main != nullptr && main != &window && !main->IsShown() && MainWindowShow()) MainWindowShow()();
+  if (main != nullptr && !main->IsShown() && MainWindowShow()) MainWindowShow()();
+}
+
+void CentreOverOwner(wxTopLevelWindow& window) {
+  if (wxTheApp->GetTopWindow() != &window) ShowHeldMainWindow();
   // The size the window was made with, without the frame the window manager has yet to give it.
   const wxSize asked = window.GetSize();
   PlaceCentred(window, asked);

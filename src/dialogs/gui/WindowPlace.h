@@ -17,6 +17,9 @@ void CentreOverOwner(wxTopLevelWindow& window);
 /// (a book read at start whose check opens an editor); an empty function once it has been shown.
 void ShowMainWindowFirstWith(std::function<void()> show);
 
+/// Shows the main window as ShowMainWindowFirstWith gave, where it is not shown yet.
+void ShowHeldMainWindow();
+
 /// Each time the window is mapped, puts it back where it was asked to be just before.
 void KeepPlaceWhenMapped(wxTopLevelWindow& window);
 

@@ -108,6 +108,25 @@ wxPageSetupDialogData& PageSetup() {
   return data;
 }
 
+/// While it lives, a message shows the main window first where it is held back (ShowMainWindowFirstWith).
+class MessagesOverMainWindow {
+ public:
+  MessagesOverMainWindow() {
+    m_boxes = platform::SetMessageHandler(nullptr);
+    if (!m_boxes) return;  // messages written to the error output need no window
+    platform::SetMessageHandler([this](std::string_view text, int buttons, int icon) {
+      ShowHeldMainWindow();
+      return m_boxes(text, buttons, icon);
+    });
+  }
+  ~MessagesOverMainWindow() { platform::SetMessageHandler(m_boxes); }
+  MessagesOverMainWindow(const MessagesOverMainWindow&) = delete;
+  MessagesOverMainWindow& operator=(const MessagesOverMainWindow&) = delete;
+
+ private:
+  platform::MessageHandler m_boxes;
+};
+
 }  // namespace
 
 wxPageSetupDialogData& CTavimorApp::PageSetupData() { return PageSetup(); }
@@ -146,9 +165,13 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   // The program's defaults and the books it opens are read as one action: a fault they meet (a data
   // folder that cannot be made) is told once at start.
   const platform::MessageScope startUp;
-  // An editor that a book's check opens while the books are read comes over the main window, shown first.
+  // An editor or a message that a book's check shows while the books are read comes over the main window,
+  // shown first.
   ShowMainWindowFirstWith([this] { m_mainFrame->ShowWithState(ReadWindowPlacement().showCmd); });
-  OpenStartingBooks(request);
+  {
+    const MessagesOverMainWindow overMainWindow;
+    OpenStartingBooks(request);
+  }
   ShowAndListen();
   return true;
 }
