@@ -108,6 +108,22 @@ wxPageSetupDialogData& PageSetup() {
   return data;
 }
 
+/// Whether the settings hold the list as wxFileHistory::Save writes it: each slot's file, or an empty
+/// text, and nothing else.
+bool HoldsRecentFiles(wxFileConfig& config, const wxFileHistory& history) {
+  const wxString group = wxString::FromUTF8(kRecentFilesGroup);
+  if (!config.HasGroup(group)) return false;
+  config.SetPath(group);
+  bool bSame = config.GetNumberOfEntries() == history.GetMaxFiles() && config.GetNumberOfGroups() == 0;
+  for (std::size_t i = 0; bSame && i < history.GetMaxFiles(); ++i) {
+    wxString held;
+    bSame = config.Read(wxString::Format(wxS("file%d"), static_cast<int>(i) + 1), &held) &&
+            held == (i < history.GetCount() ? history.GetHistoryFile(i) : wxString());
+  }
+  config.SetPath(wxS("/"));
+  return bSame;
+}
+
 /// While it lives, a message shows the main window first where it is held back (ShowMainWindowFirstWith).
 class MessagesOverMainWindow {
  public:
@@ -345,6 +361,8 @@ std::string CTavimorApp::LastUsedPath() const {
 void CTavimorApp::SaveRecentFiles() const {
   if (!m_docManager) return;
   wxFileConfig& config = platform::ProfileConfig();
+  // Written again (the group made anew, at the file's end) only when the list changed.
+  if (HoldsRecentFiles(config, FileHistory())) return;
   config.DeleteGroup(wxString::FromUTF8(kRecentFilesGroup));
   config.SetPath(wxString::FromUTF8(kRecentFilesGroup));
   FileHistory().Save(config);
