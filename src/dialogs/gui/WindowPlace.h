@@ -19,6 +19,10 @@ void ShowMainWindowFirstWith(std::function<void()> show);
 
 /// Shows the main window as ShowMainWindowFirstWith gave, where it is not shown yet.
 void ShowHeldMainWindow();
+/// As ShowHeldMainWindow, and waits (a second or two at most, taking only the windows' own events) until
+/// the window manager has framed it: a box shown next, which is placed once only, stands over it rather
+/// than under a main window mapped after it.
+void ShowHeldMainWindowFramed();
 
 /// Each time the window is mapped, puts it back where it was asked to be just before.
 void KeepPlaceWhenMapped(wxTopLevelWindow& window);

@@ -114,8 +114,9 @@ bool HoldsRecentFiles(wxFileConfig& config, const wxFileHistory& history) {
   const wxString group = wxString::FromUTF8(kRecentFilesGroup);
   if (!config.HasGroup(group)) return false;
   config.SetPath(group);
-  bool bSame = config.GetNumberOfEntries() == history.GetMaxFiles() && config.GetNumberOfGroups() == 0;
-  for (std::size_t i = 0; bSame && i < history.GetMaxFiles(); ++i) {
+  const std::size_t slots = static_cast<std::size_t>(history.GetMaxFiles());
+  bool bSame = config.GetNumberOfEntries() == slots && config.GetNumberOfGroups() == 0;
+  for (std::size_t i = 0; bSame && i < slots; ++i) {
     wxString held;
     bSame = config.Read(wxString::Format(wxS("file%d"), static_cast<int>(i) + 1), &held) &&
             held == (i < history.GetCount() ? history.GetHistoryFile(i) : wxString());
@@ -131,7 +132,7 @@ class MessagesOverMainWindow {
     m_boxes = platform::SetMessageHandler(nullptr);
     if (!m_boxes) return;  // messages written to the error output need no window
     platform::SetMessageHandler([this](std::string_view text, int buttons, int icon) {
-      ShowHeldMainWindow();
+      ShowHeldMainWindowFramed();
       return m_boxes(text, buttons, icon);
     });
   }
