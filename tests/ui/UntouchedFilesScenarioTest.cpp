@@ -154,12 +154,14 @@ TEST(UntouchedFiles, ASessionThatChangesNothingWritesNoFileOfTheDataFolderNorThe
       100s);
 }
 
-// Counts the times the file of the folder named name is written or replaced, from its making on.
+// Counts the times the file of the folder named name is replaced, from its making on: both the program's
+// writes and wx's own put a whole new file in its place (a rename into the folder; the file written is
+// closed after it, which is not counted again).
 class WritesOf {
  public:
   WritesOf(const std::string& folder, std::string name)
       : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(std::move(name)) {
-    if (m_fd >= 0) inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    if (m_fd >= 0) inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_TO);
   }
   ~WritesOf() {
     if (m_fd >= 0) close(m_fd);
@@ -244,6 +246,9 @@ TEST(UntouchedFiles, ActionsThatChangeNothingRewriteNoFileAndAQuitWritesTheSetti
         EXPECT_EQ(changed, std::vector<std::string>()) << "the parts list closed";
         before = users();
 
+        // What the parts list's close set going (the books' windows activated again) ends first.
+        std::this_thread::sleep_for(1s);
+        driver.Settle();
         WritesOf settings(home + "config/tavimor/", "tavimor.conf");
         ASSERT_TRUE(settings.Watching());
         Quit(driver);
