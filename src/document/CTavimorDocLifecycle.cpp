@@ -212,7 +212,8 @@ BOOL CTavimorDoc::OnOpenDocument(const std::string& strPathName) {
   m_knownFile.identity = file.Identity();
   m_knownFile.place = platform::PlaceOf(strPathName);
   m_strPathName = strPathName;
-  SetModifiedFlag(FALSE);
+  // Not unmarked here: AfterLoad did so before the book's check, and a value confirmed in an editor that
+  // the check opened is a change the user made.
   m_host.PathNameChanged(m_strPathName, m_strTitle);
   WriteTitleToProfile();
   return TRUE;

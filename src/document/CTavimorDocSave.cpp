@@ -76,14 +76,16 @@ std::string SaveQuestion(const std::string& path, const SavePathCheck& check, co
 
 BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   const platform::MessageScope oneBoxPerFault;
-  WriteSyuukeiFiles();  // under the title they were calculated for, before a new name replaces it
   const std::string strOldTitle = m_strTitle;
   const std::string strOldProfileTitle = platform::Profile::Get().GetString("init", "title", "NoName");
+  // The book takes the name of the file it is written to once it is written: a question answered with
+  // キャンセル leaves every file as it was, the settings included.
+  bool bNameTaken = false;
   const auto takeName = [&](const std::string& path) {
     m_strTitle = TitleFromPath(path);
     WriteTitleToProfile();
+    bNameTaken = true;
   };
-  takeName(strPathName);
   CArchive ar;
   // About the size of the book as it was read or last saved.
   std::string room = platform::RoomForFile(strPathName);
@@ -92,6 +94,7 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
   Serialize(ar);
   // Nothing saved: nothing is named after the new path.
   const auto keepOldName = [&] {
+    if (!bNameTaken) return;
     m_strTitle = strOldTitle;
     platform::Profile::Get().WriteString("init", "title", strOldProfileTitle);
     platform::Profile::Get().Flush();
@@ -150,7 +153,6 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
           return fail(named.place.leadsTo, platform::SaveFailureReason(ENOENT));
         if (!platform::IdentityOf(named.place.leadsTo)) return fail(named.place.leadsTo, kOpenedFileGoneText);
         path = named.place.leadsTo;
-        takeName(path);
         continue;
       }
     }
@@ -161,6 +163,10 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
     if (guard.bChanged) continue;
     return fail(path, platform::SaveFailureReason(errno));
   }
+  // The totals files with the book, under the title they were calculated for, before the new name
+  // replaces it.
+  WriteSyuukeiFiles();
+  takeName(path);
   m_knownFile = guard.written;
   m_strPathName = path;
   SetModifiedFlag(FALSE);

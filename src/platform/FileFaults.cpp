@@ -1,5 +1,7 @@
 #include "platform/FileFaults.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -32,6 +34,13 @@ WriteFaultHandler& ModeFaultSeam() {
   return handler;
 }
 
+WriteFaultHandler& FolderFaultSeam() {
+  static WriteFaultHandler handler;
+  return handler;
+}
+
+const char kFolderNotWrittenText[] = "次のフォルダにファイルを保存できませんでした。 ";
+
 }  // namespace
 
 WriteFaultHandler SetWriteFaultHandler(WriteFaultHandler handler) {
@@ -50,6 +59,20 @@ WriteFaultHandler SetModeFaultHandler(WriteFaultHandler handler) {
 int InjectedModeFault(const std::string& path) {
   const WriteFaultHandler& handler = ModeFaultSeam();
   return handler ? handler(path) : 0;
+}
+
+WriteFaultHandler SetFolderFaultHandler(WriteFaultHandler handler) {
+  return std::exchange(FolderFaultSeam(), std::move(handler));
+}
+
+int InjectedFolderFault(const std::string& folder) {
+  const WriteFaultHandler& handler = FolderFaultSeam();
+  return handler ? handler(folder) : 0;
+}
+
+int FolderRefusal(const std::string& folder) {
+  if (const int injected = InjectedFolderFault(folder); injected != 0) return injected;
+  return ::access(folder.c_str(), W_OK | X_OK) == 0 ? 0 : errno;
 }
 
 const char* FolderErrnoText(int err) { return err == ENOENT ? "(ENONT ==  errno)" : "(? ==  errno)"; }
@@ -96,8 +119,16 @@ std::string SaveFailureReason(int err) {
 void TellFileNotWritten(std::string_view failedText, const std::string& path) {
   const int err = errno;
   const bool full = err == ENOSPC || err == EDQUOT || err == EFBIG;
+  const std::string folder = FolderOf(path);
+  // A folder that refuses new files for the reason the write failed with fails every file of it alike.
+  if (!full && err != kSaveFileReadOnly && FolderRefusal(folder) == err) {
+    TellFault("refused " + folder + " " + std::to_string(err), std::string(kFolderNotWrittenText) + "\n" +
+                                                                   folder + "\n" + kCheckDestinationText +
+                                                                   "\n" + SaveFailureReason(err));
+    return;
+  }
   // A full disk fails every file of the folder alike: the first one tells it.
-  const std::string key = full ? "full " + FolderOf(path) : "save " + path;
+  const std::string key = full ? "full " + folder : "save " + path;
   TellFault(key, std::string(failedText) + "\n" + kCheckDestinationText + "\n" + SaveFailureReason(err));
 }
 

@@ -36,11 +36,21 @@ int InjectedWriteFault(const std::string& path);
 WriteFaultHandler SetModeFaultHandler(WriteFaultHandler handler);
 /// The errno a test makes setting the mode of path fail with, or 0.
 int InjectedModeFault(const std::string& path);
+/// Tests make a folder take no new files as a read-only or forbidden one would: while a handler is
+/// installed, every file written asks it with its folder ("/" at the end) and fails with the errno it
+/// returns (0: the folder takes it).
+WriteFaultHandler SetFolderFaultHandler(WriteFaultHandler handler);
+/// The errno a test makes a write into folder fail with, or 0.
+int InjectedFolderFault(const std::string& folder);
+/// Why folder ("/" at the end) takes no new files: the errno a write there fails with, or 0.
+int FolderRefusal(const std::string& folder);
 
 /// Why a write failed with err, in the user's words: a line that starts "原因：".
 std::string SaveFailureReason(int err);
 /// The one box of a file that could not be written: failedText, the check text and the reason of errno
-/// as the write left it, each on a line. A full disk is one fault for its folder, any other one per file.
+/// as the write left it, each on a line. A full disk is one fault for its folder, any other one per file;
+/// but a folder that takes no files is one fault for it and the cause, told by its name instead of the
+/// file's (the files of one action written there fail alike).
 void TellFileNotWritten(std::string_view failedText, const std::string& path);
 /// As TellFileNotWritten, but one fault for the folder and the cause whatever the file: a folder that
 /// takes no files fails every file of a run alike.

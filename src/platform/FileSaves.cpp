@@ -122,6 +122,11 @@ bool WriteFileAtomic(const std::string& linkOrPath, std::string_view bytes, Dura
   std::string tempName = folder + kSaveTempPrefix + "XXXXXX";
   std::vector<char> temp(tempName.begin(), tempName.end());
   temp.push_back('\0');
+  // A test's folder that takes no files refuses the temporary file, as a read-only one would.
+  if (const int refused = InjectedFolderFault(folder); refused != 0) {
+    errno = refused;
+    return false;
+  }
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
 

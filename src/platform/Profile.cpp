@@ -1,6 +1,9 @@
 #include "platform/Profile.h"
 
 #include <wx/fileconf.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
 
 #include "platform/Files.h"
 #include "platform/ProfileConfig.h"
@@ -27,13 +30,13 @@ struct Profile::Impl {
                wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH, wxConvUTF8) {
     // Values are taken as stored, like the registry's: "$HOME" in a folder stays as it is.
     config.SetExpandEnvVars(false);
+    // Written by Profile::Flush alone, which leaves a file that holds the same bytes as it is.
+    config.DisableAutoSave();
     g_config = &config;
   }
-  ~Impl() {
-    config.Flush();
-    g_config = nullptr;
-  }
+  ~Impl() { g_config = nullptr; }
   wxFileConfig config;
+  int nHeld = 0;
 };
 
 Profile& Profile::Get() {
@@ -49,7 +52,10 @@ void Profile::ResetForTest() { g_profile.reset(); }
 
 Profile::Profile(std::string path) : m_impl(std::make_unique<Impl>(path)), m_path(std::move(path)) {}
 
-Profile::~Profile() = default;
+Profile::~Profile() {
+  m_impl->nHeld = 0;
+  Flush();
+}
 
 std::string Profile::GetString(std::string_view section, std::string_view key, std::string_view def) const {
   wxString value;
@@ -81,7 +87,25 @@ void Profile::WriteInt(std::string_view section, std::string_view key, int value
   Flush();
 }
 
-void Profile::Flush() { m_impl->config.Flush(); }
+void Profile::Flush() {
+  if (m_impl->nHeld > 0) return;
+  wxMemoryOutputStream out;
+  if (!m_impl->config.Save(out, wxConvUTF8)) return;
+  std::string bytes(out.GetLength(), '\0');
+  out.CopyTo(bytes.data(), bytes.size());
+  // A value written back to what it was, or written again, leaves the file as it is: a file that syncs
+  // elsewhere is not sent again for nothing.
+  if (FileHoldsBytes(m_path, bytes) || (bytes.empty() && !FileExists(m_path))) return;
+  if (!WriteFileAtomic(m_path, bytes, Durability::durable))
+    wxLogError(_("can't commit changes to file '%s'"), wxString::FromUTF8(m_path));
+}
+
+Profile::HeldWrites::HeldWrites() { ++Get().m_impl->nHeld; }
+
+Profile::HeldWrites::~HeldWrites() {
+  Profile& profile = Get();
+  if (--profile.m_impl->nHeld == 0) profile.Flush();
+}
 
 std::string Profile::GetDataFolder() const {
   std::string stored = GetString("init", "datapath", "");

@@ -18,8 +18,18 @@ class Profile {
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   int GetInt(std::string_view section, std::string_view key, int def) const;
   void WriteInt(std::string_view section, std::string_view key, int value);
-  /// Writes the file now (writes also happen on destruction).
+  /// Writes the file now, where its bytes change (writes also happen on destruction).
   void Flush();
+
+  /// While one lives, the file is not written: the last one's end writes what the writes meanwhile changed,
+  /// once (a quit closes books and windows that each keep a value).
+  class HeldWrites {
+   public:
+    HeldWrites();
+    ~HeldWrites();
+    HeldWrites(const HeldWrites&) = delete;
+    HeldWrites& operator=(const HeldWrites&) = delete;
+  };
 
   /// The data folder: "init"/"datapath" or the program folder followed by "data/", with "/" added
   /// when the stored value lacks it.

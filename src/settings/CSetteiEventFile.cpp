@@ -10,9 +10,8 @@ const COleDateTime kDayZero(0.0);
 }  // namespace
 
 CSetteiEventFile::CSetteiEventFile() : CSetteiFileBase(kEventTexts, "MyEvent.dat") {
-  // Rebuilt from the entries before every editor: mostly the same bytes, and never worth a wait for the
-  // disk, since the next editor writes it anew.
-  m_bKeepSameFile = true;
+  // Rebuilt from the entries before every editor: never worth a wait for the disk, since the next editor
+  // writes it anew.
   m_bRebuildable = true;
 }
 

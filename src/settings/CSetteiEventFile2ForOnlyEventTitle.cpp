@@ -9,7 +9,6 @@ CSetteiEventFile2ForOnlyEventTitle::CSetteiEventFile2ForOnlyEventTitle()
     : CSetteiFileBase(kEvent2Texts, "MyEvent2.dat") {
   // Every recalculation writes it anew from the entries' titles.
   m_bRebuildable = true;
-  m_bKeepSameFile = true;
 }
 
 void CSetteiEventFile2ForOnlyEventTitle::Serialize(CArchive& ar) {

@@ -53,7 +53,9 @@ bool CSetteiFileBase::SaveSetteiFile() {
   m_nSerializeMode = 1;
   Serialize(ar);
   m_nSerializeMode = 0;
-  if (m_bKeepSameFile && platform::FileHoldsBytes(FilePath(), ar.Bytes())) return true;
+  // A file that already holds these bytes stays as it is: an OK or a close that changed nothing writes
+  // nothing (a file that syncs elsewhere is not sent again).
+  if (platform::FileHoldsBytes(FilePath(), ar.Bytes())) return true;
   const auto durability = m_bRebuildable ? platform::Durability::rebuildable : platform::Durability::durable;
   if (!platform::WriteFileAtomic(FilePath(), ar.Bytes(), durability)) {
     platform::TellSaveFailed(m_texts.saveWord, FilePath());

@@ -68,9 +68,6 @@ class CSetteiFileBase {
   /// Fills the default content of a store whose file does not exist yet (before it is saved).
   virtual void OnMissingFile() {}
 
-  /// A store the program rebuilds from the entries again and again: not written at all when the file
-  /// already holds the same bytes.
-  bool m_bKeepSameFile = false;
   /// A store the program rebuilds from other data on every change: written without waiting for the disk.
   bool m_bRebuildable = false;
 

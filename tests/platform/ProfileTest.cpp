@@ -85,6 +85,37 @@ TEST(Profile, OnlyAValueNotHeldWritesTheFileAgain) {
   EXPECT_NE(before, after);
 }
 
+// Values changed and changed back while held (a title while books are activated in turn) and a flush with
+// nothing changed: the file keeps its bytes and is not written. Writes held (a quit) reach the file once,
+// when the last hold ends.
+TEST(Profile, AFileWhoseBytesWouldNotChangeIsNotWrittenAndHeldWritesComeOnce) {
+  testenv::TempHome home;
+  Profile& profile = Profile::Get();
+  profile.WriteString("init", "title", "マイカー");
+  const auto old = fs::last_write_time(profile.Path()) - std::chrono::hours(1);
+  fs::last_write_time(profile.Path(), old);
+  {
+    const Profile::HeldWrites held;
+    profile.WriteString("init", "title", "二台目");
+    profile.WriteString("init", "title", "マイカー");
+  }
+  profile.Flush();
+  EXPECT_EQ(fs::last_write_time(profile.Path()), old) << "the same bytes were written again";
+
+  {
+    const Profile::HeldWrites held;
+    profile.WriteInt("Settings", "top", 25);
+    {
+      const Profile::HeldWrites inner;
+      profile.WriteString("init", "title", "二台目");
+    }
+    EXPECT_EQ(fs::last_write_time(profile.Path()), old) << "written while held";
+  }
+  const std::string after = testenv::ReadFile(profile.Path());
+  EXPECT_NE(after.find("top=25"), std::string::npos) << after;
+  EXPECT_NE(after.find("title=二台目"), std::string::npos) << after;
+}
+
 TEST(Profile, DataFolderDefaultsUnderTheProgramFolder) {
   testenv::TempHome home;
   EXPECT_EQ(Profile::Get().GetDataFolder(), home.Root() + "data/tavimor/data/");

@@ -1,10 +1,14 @@
 // What the program does ahead, while idle or for speed leaves the user's files alone: a session that
 // changes nothing (a read, the graph window opened and closed, the program quit) writes no file of the data
 // folder and not the book once the main window shows it, and shows no message; with the data folder
-// unwritable, nothing done ahead tells of it either.
+// unwritable, nothing done ahead tells of it either. What the user does without changing anything (OK on
+// the options, the parts list closed) rewrites no file, and a quit with two books writes the settings once
+// at most.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <wx/dialog.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -21,6 +25,7 @@
 #include "shell/gui/CTavimorApp.h"
 #include "shell/gui/CTavimorScrollView.h"
 #include "shell/gui/TavimorDocument.h"
+#include "ui/DesktopScale.h"
 #include "ui/ProgramRun.h"
 #include "ui/RunStart.h"
 #include "ui/ScreenTools.h"
@@ -145,6 +150,113 @@ TEST(UntouchedFiles, ASessionThatChangesNothingWritesNoFileOfTheDataFolderNorThe
           return IsTotalsFileOfTheSample(what.substr(0, what.find(' ')));
         });
         EXPECT_EQ(changed, std::vector<std::string>()) << "the quit wrote more than the book's totals";
+      },
+      100s);
+}
+
+// Counts the times the file of the folder named name is replaced, from its making on: both the program's
+// writes and wx's own put a whole new file in its place (a rename into the folder; the file written is
+// closed after it, which is not counted again).
+class WritesOf {
+ public:
+  WritesOf(const std::string& folder, std::string name)
+      : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), m_name(std::move(name)) {
+    if (m_fd >= 0) inotify_add_watch(m_fd, folder.c_str(), IN_MOVED_TO);
+  }
+  ~WritesOf() {
+    if (m_fd >= 0) close(m_fd);
+  }
+  WritesOf(const WritesOf&) = delete;
+  WritesOf& operator=(const WritesOf&) = delete;
+  bool Watching() const { return m_fd >= 0; }
+  int Count() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(m_fd, buffer, sizeof buffer)) > 0;) {
+      for (char* at = buffer; at < buffer + got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0 && m_name == event->name) ++m_count;
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return m_count;
+  }
+
+ private:
+  int m_fd;
+  std::string m_name;
+  int m_count = 0;
+};
+
+// Clicks the button of the dialog shown over the main window.
+void ClickInDialog(Driver& driver, int nButton) {
+  const ui::ScreenRect rect = driver.Query([nButton] {
+    for (wxWindow* top : wxTopLevelWindows)
+      if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsShown())
+        if (wxWindow* button = dialog->FindWindow(nButton)) return ui::ScreenRectOf(*button);
+    return ui::ScreenRect();
+  });
+  ASSERT_FALSE(rect.Empty()) << "no dialog with the button";
+  ui::Click(rect.x + rect.width / 2, rect.y + rect.height / 2);
+}
+
+// Closing a book writes its totals files; either book of the run.
+bool IsTotalsFile(const std::string& path) {
+  for (const char* book : {"sample", "other"})
+    for (const char* name : {"SyuukeiData1.dat", "SyuukeiData2.dat", "SyukeiData3Soukou.dat"})
+      if (std::filesystem::path(path).filename() == std::string(book) + name) return true;
+  return false;
+}
+
+TEST(UntouchedFiles, ActionsThatChangeNothingRewriteNoFileAndAQuitWritesTheSettingsOnce) {
+  const std::string home = ui::MakeRunHome();
+  ui::RunProgram(
+      home, {home + "sample.car", home + "other.car"},
+      [&](Driver& driver) {
+        ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - other"; }, 20s));
+        ui::ParkPointer();
+        driver.Settle();
+        std::this_thread::sleep_for(1s);
+        driver.Settle();
+        const auto users = [&] {
+          std::map<std::string, FileState> files;
+          for (const auto& [path, state] : FilesUnder({home}))
+            if (path.rfind(DataFolder(home), 0) == 0 || path.ends_with(".car")) files[path] = state;
+          return files;
+        };
+        std::map<std::string, FileState> before = users();
+        ASSERT_TRUE(before.count(DataFolder(home) + "TavimorHtml.dat")) << "no options file to keep";
+
+        ui::Keys("alt+t 0 i");  // ツール > オプション > 基本設定
+        ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "the options dialog did not open";
+        driver.Settle();
+        ClickInDialog(driver, wxID_OK);
+        ASSERT_TRUE(driver.WaitForNoOtherWindow()) << "OK did not close the options dialog";
+        driver.Settle();
+        EXPECT_EQ(Changed(before, users()), std::vector<std::string>()) << "the options dialog's OK";
+
+        ui::Keys("alt+t p");  // ツール > パーツリスト
+        ASSERT_FALSE(driver.WaitForOtherWindow().empty()) << "the parts list did not open";
+        driver.Settle();
+        ui::Keys("Escape");
+        ASSERT_TRUE(driver.WaitForNoOtherWindow()) << "the parts list stayed open";
+        driver.Settle();
+        // The parts file is made with its defaults the first time the list needs it.
+        std::vector<std::string> changed = Changed(before, users());
+        std::erase_if(changed, [](const std::string& what) { return what.ends_with("Parts.pdt made"); });
+        EXPECT_EQ(changed, std::vector<std::string>()) << "the parts list closed";
+        before = users();
+
+        // What the parts list's close set going (the books' windows activated again) ends first.
+        std::this_thread::sleep_for(1s);
+        driver.Settle();
+        WritesOf settings(home + "config/tavimor/", "tavimor.conf");
+        ASSERT_TRUE(settings.Watching());
+        Quit(driver);
+        EXPECT_LE(settings.Count(), 1) << "the quit wrote the settings more than once";
+        changed = Changed(before, users());
+        std::erase_if(changed,
+                      [](const std::string& what) { return IsTotalsFile(what.substr(0, what.find(' '))); });
+        EXPECT_EQ(changed, std::vector<std::string>()) << "the quit wrote more than the books' totals";
       },
       100s);
 }

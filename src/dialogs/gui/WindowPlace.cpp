@@ -2,9 +2,12 @@
 
 #include <wx/app.h>
 #include <wx/display.h>
+#include <wx/evtloop.h>
 #include <wx/mdi.h>
 #include <wx/sizer.h>
+#include <wx/time.h>
 #include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -66,6 +69,19 @@ void ShowMainWindowFirstWith(std::function<void()> show) { MainWindowShow() = st
 void ShowMainWindowFirst() {
   wxWindow* main = wxTheApp->GetTopWindow();
   if (main != nullptr && !main->IsShown() && MainWindowShow()) MainWindowShow()();
+}
+
+void ShowMainWindowFirstFramed() {
+  auto* main = dynamic_cast<wxTopLevelWindow*>(wxTheApp->GetTopWindow());
+  if (main == nullptr || main->IsShown() || !MainWindowShow()) return;
+  MainWindowShow()();
+  const wxEventLoopGuarantor loop;  // before the program's loop runs, one for the wait
+  wxRect framed;
+  const wxLongLong until = wxGetLocalTimeMillis() + 2000;
+  while (!gtk_parts::FramedRect(*main, framed) && wxGetLocalTimeMillis() < until) {
+    wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_UI);
+    wxMilliSleep(5);
+  }
 }
 
 void CentreOverOwner(wxTopLevelWindow& window) {

@@ -20,6 +20,10 @@ void ShowMainWindowFirstWith(std::function<void()> show);
 /// Shows the main window now where it is to be shown first (ShowMainWindowFirstWith) and is not yet: a
 /// window about to be made over it, transient for it, needs it shown.
 void ShowMainWindowFirst();
+/// As ShowMainWindowFirst, and waits (a second or two at most, taking only the windows' own events) until
+/// the window manager has framed it: a box shown next, which is placed once only, stands over it rather
+/// than under a main window mapped after it.
+void ShowMainWindowFirstFramed();
 
 /// Each time the window is mapped, puts it back where it was asked to be just before.
 void KeepPlaceWhenMapped(wxTopLevelWindow& window);

@@ -99,8 +99,7 @@ CMainFrame::CMainFrame(wxDocManager* manager)
   wxAcceleratorEntry accel(wxACCEL_NORMAL, WXK_F1, WxId(ID_HELP));
   SetAcceleratorTable(wxAcceleratorTable(1, &accel));
   SetDropTarget(new CarFileDropTarget);
-  // The base class closes the documents on close; this frame saves its bars first (bound later, runs
-  // first).
+  // The frame closes the documents itself, its bars saved first (bound later, runs first).
   Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   // The layout manager comes before the frame in its chain of handlers and keeps an MDI frame's size
   // events to itself: the size the window manager gives is seen through the manager's own handlers,
@@ -327,9 +326,18 @@ bool CMainFrame::Destroy() {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
+  // What the close keeps in the settings (the bars, the books' titles as they close, the window's place)
+  // is written once, as it ends.
+  const platform::Profile::HeldWrites oneWrite;
   // Written before the books are asked about: a cancelled close has still kept the layout.
   SaveBarState();
-  event.Skip();
+  // The base classes' close (the document frame's, then the window's own), run here while the writes
+  // are held.
+  if (wxDocManager* manager = GetDocumentManager(); manager && !manager->Clear(!event.CanVeto())) {
+    event.Veto();
+    return;
+  }
+  Destroy();
 }
 
 void CMainFrame::OnAppExit(wxCommandEvent&) { Close(); }

@@ -110,6 +110,42 @@ wxPageSetupDialogData& PageSetup() {
   return data;
 }
 
+/// Whether the settings hold the list as wxFileHistory::Save writes it: each slot's file, or an empty
+/// text, and nothing else.
+bool HoldsRecentFiles(wxFileConfig& config, const wxFileHistory& history) {
+  const wxString group = wxString::FromUTF8(kRecentFilesGroup);
+  if (!config.HasGroup(group)) return false;
+  config.SetPath(group);
+  const std::size_t slots = static_cast<std::size_t>(history.GetMaxFiles());
+  bool bSame = config.GetNumberOfEntries() == slots && config.GetNumberOfGroups() == 0;
+  for (std::size_t i = 0; bSame && i < slots; ++i) {
+    wxString held;
+    bSame = config.Read(wxString::Format(wxS("file%d"), static_cast<int>(i) + 1), &held) &&
+            held == (i < history.GetCount() ? history.GetHistoryFile(i) : wxString());
+  }
+  config.SetPath(wxS("/"));
+  return bSame;
+}
+
+/// While it lives, a message shows the main window first where it is held back (ShowMainWindowFirstWith).
+class MessagesOverMainWindow {
+ public:
+  MessagesOverMainWindow() {
+    m_boxes = platform::SetMessageHandler(nullptr);
+    if (!m_boxes) return;  // messages written to the error output need no window
+    platform::SetMessageHandler([this](std::string_view text, int buttons, int icon) {
+      ShowMainWindowFirstFramed();
+      return m_boxes(text, buttons, icon);
+    });
+  }
+  ~MessagesOverMainWindow() { platform::SetMessageHandler(m_boxes); }
+  MessagesOverMainWindow(const MessagesOverMainWindow&) = delete;
+  MessagesOverMainWindow& operator=(const MessagesOverMainWindow&) = delete;
+
+ private:
+  platform::MessageHandler m_boxes;
+};
+
 }  // namespace
 
 wxPageSetupDialogData& CTavimorApp::PageSetupData() { return PageSetup(); }
@@ -148,9 +184,13 @@ bool CTavimorApp::StartUp(const std::vector<std::string>& args) {
   // The program's defaults and the books it opens are read as one action: a fault they meet (a data
   // folder that cannot be made) is told once at start.
   const platform::MessageScope startUp;
-  // An editor that a book's check opens while the books are read comes over the main window, shown first.
+  // An editor or a message that a book's check shows while the books are read comes over the main window,
+  // shown first.
   ShowMainWindowFirstWith([this] { m_mainFrame->ShowWithState(ReadWindowPlacement().showCmd); });
-  OpenStartingBooks(request);
+  {
+    const MessagesOverMainWindow overMainWindow;
+    OpenStartingBooks(request);
+  }
   ShowAndListen();
   return true;
 }
@@ -326,6 +366,8 @@ std::string CTavimorApp::LastUsedPath() const {
 void CTavimorApp::SaveRecentFiles() const {
   if (!m_docManager) return;
   wxFileConfig& config = platform::ProfileConfig();
+  // Written again (the group made anew, at the file's end) only when the list changed.
+  if (HoldsRecentFiles(config, FileHistory())) return;
   config.DeleteGroup(wxString::FromUTF8(kRecentFilesGroup));
   config.SetPath(wxString::FromUTF8(kRecentFilesGroup));
   FileHistory().Save(config);

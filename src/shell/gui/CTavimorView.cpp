@@ -185,8 +185,9 @@ bool CTavimorView::OnClose(bool deleteWindow) { return CloseDocumentWindow(*this
 void CTavimorView::OnChangeFilename() { UpdateDocumentWindowCaption(*this, g_strListWindowText); }
 
 void CTavimorView::OnActivateView(bool activate, wxView*, wxView*) {
-  // Whatever window is in front names the car the totals files belong to.
-  if (TavimorDocument* document = Document()) document->Doc().WriteTitleToProfile();
+  // Whatever window is in front names the car the totals files belong to: the one activated, not one that
+  // goes behind (which named another car in between, the settings written twice for nothing).
   if (!activate) return;
+  if (TavimorDocument* document = Document()) document->Doc().WriteTitleToProfile();
   CTavimorApp::Get().ActiveViewChanged(*this);
 }
