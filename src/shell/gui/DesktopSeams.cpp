@@ -28,7 +28,8 @@ wxString ToWx(std::string_view text) { return wxString::FromUTF8(text.data(), te
 int ShowMessage(std::string_view text, int buttons, int icon) {
   long style = wxCENTRE;
   switch (buttons) {
-    case platform::MB_OKCANCEL: style |= wxOK | wxCANCEL; break;
+    case platform::MB_OKCANCEL:
+    case platform::MB_SAVEAS_CANCEL: style |= wxOK | wxCANCEL; break;
     case platform::MB_YESNO: style |= wxYES_NO; break;
     case platform::MB_YESNOCANCEL:
     case platform::MB_OVERWRITE_SAVEAS_CANCEL: style |= wxYES_NO | wxCANCEL; break;
@@ -67,7 +68,9 @@ int ShowMessage(std::string_view text, int buttons, int icon) {
   else
     dialog.SetYesNoCancelLabels(wxString::FromUTF8("はい(&Y)"), wxString::FromUTF8("いいえ(&N)"),
                                 wxString::FromUTF8("キャンセル"));
-  dialog.SetOKCancelLabels(wxS("OK"), wxString::FromUTF8("キャンセル"));
+  dialog.SetOKCancelLabels(
+      buttons == platform::MB_SAVEAS_CANCEL ? wxString::FromUTF8("名前を付けて保存(&A)") : wxS("OK"),
+      wxString::FromUTF8("キャンセル"));
   switch (dialog.ShowModal()) {
     case wxID_YES: return platform::IDYES;
     case wxID_NO: return platform::IDNO;
