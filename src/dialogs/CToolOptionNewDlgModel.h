@@ -3,6 +3,7 @@
 // the distance unit label.
 #include <string>
 
+#include "document/HeaderCounts.h"
 #include "platform/Types.h"
 
 struct ToolOptionValues;
@@ -11,7 +12,7 @@ class CToolOptionNewDlgModel {
  public:
   static constexpr double kSyouhizeirituMin = 0.1, kSyouhizeirituMax = 100.0;
   static constexpr int kSoukouKyoriMin = 1, kSoukouKyoriMax = 100;
-  static constexpr int kAlarmRowMin = 1, kAlarmRowMax = 10;
+  static constexpr int kAlarmRowMin = kAlarmListRowsMin, kAlarmRowMax = kAlarmListRowsMax;
 
   void FromValues(const ToolOptionValues& values);
   void ToValues(ToolOptionValues& values) const;

@@ -16,7 +16,6 @@ namespace {
 
 const char kSaveFailedText[] = "carファイルの保存に失敗しました。 ";
 const char kCheckDestinationText[] = "ファイルの保存先が有効であるか確認してください。 ";
-const char kOpenedFileGoneText[] = "原因：記録簿を開いたときのファイルがありません。";
 
 const char kChangedOnDiskText[] =
     "\nは、開いた後（または前回の保存の後）にほかのプログラムによって書き換えられています。\n\n"
@@ -39,16 +38,34 @@ const char kFolderToNoFileText[] = "別のフォルダの、ファイルのな�
 const char kFolderGoneText[] = "次のフォルダが移動または削除され、どのファイルも指さなくなっています。\n";
 const char kLinksStayText[] = "\nリンクは書き換えません。\n名前を付けて保存すると、別の名前で保存します。";
 
-// The folder a path names its last name in, as spelt ("./" for a bare name).
-std::string FolderAsSpelt(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-}
+// Neither the path nor the file read can take the book: what went of the file read, and the one way left.
+const char kFileReadGoneText[] = "\n\n記録簿を開いたときの次のファイルも、移動または削除されています。\n";
+const char kFolderReadGoneText[] =
+    "\n\n記録簿を開いたときのファイルがあった次のフォルダも、移動または削除されています。\n";
+const char kFileReadWasThereText[] = "\n\n記録簿を開いたときのファイルも、このフォルダにありました。";
+const char kOnlySaveAsText[] = "\n上書きできる場所がないため、名前を付けて保存してください。";
 
-// The question a case of the save asks, for the book saved through path and read from openedFrom: what
-// another program changed on the way and where the path leads now.
-std::string SaveQuestion(const std::string& path, const SavePathCheck& check, const std::string& openedFrom) {
+// The folder the file read lay in, by its real path.
+std::string FolderOf(const std::string& file) { return file.substr(0, file.rfind('/') + 1); }
+
+// The question a case of the save asks, for the book saved through path and read from known: what another
+// program changed on the way, where the path leads now, and where 上書きする saves, or that no place is left.
+std::string SaveQuestion(const std::string& path, const SavePathCheck& check,
+                         const platform::KnownFile& known) {
   const platform::PathPlace& now = check.now.place;
+  const std::string& openedFrom = known.place.leadsTo;
+  const std::string movedFolder =
+      check.what == SavePathCase::folderGone ? MovedFolder(path, check, known) : std::string();
+  // The end of a question whose 上書きする saves into the file read, when that cannot take the book either.
+  const auto orNowhere = [&](const std::string& savedWhereOpened) {
+    switch (check.fileRead) {
+      case FileReadNow::there: return savedWhereOpened;
+      case FileReadNow::gone: return kFileReadGoneText + openedFrom + kOnlySaveAsText;
+      case FileReadNow::folderGone: break;
+    }
+    if (movedFolder == FolderOf(openedFrom)) return kFileReadWasThereText + std::string(kOnlySaveAsText);
+    return kFolderReadGoneText + FolderOf(openedFrom) + kOnlySaveAsText;
+  };
   const std::string changed = path + kChangedByAnotherText;
   // A link into a folder that is not there names the file as its text spells it.
   const std::string& leadsTo = now.leadsTo.empty() ? now.linkedAs : now.leadsTo;
@@ -56,18 +73,17 @@ std::string SaveQuestion(const std::string& path, const SavePathCheck& check, co
     case SavePathCase::changedOnDisk: return path + kChangedOnDiskText;
     case SavePathCase::linkElsewhere: return changed + kLinkedElsewhereText + leadsTo + kLinkReplacedText;
     case SavePathCase::folderElsewhere:
-      return changed + kOtherFolderText + now.leadsTo + kSavedWhereOpenedText + openedFrom +
-             kOtherFileStaysText;
+      return changed + kOtherFolderText + now.leadsTo +
+             orNowhere(kSavedWhereOpenedText + openedFrom + kOtherFileStaysText);
     case SavePathCase::linkToNoFile:
-      return changed + kLinkToNoFileText + leadsTo + kSavedWhereOpenedText + openedFrom + kLinksStayText;
+      return changed + kLinkToNoFileText + leadsTo +
+             orNowhere(kSavedWhereOpenedText + openedFrom + kLinksStayText);
     case SavePathCase::folderToNoFile:
-      return changed + kFolderToNoFileText + now.leadsTo + kSavedWhereOpenedText + openedFrom +
-             kLinksStayText;
+      return changed + kFolderToNoFileText + now.leadsTo +
+             orNowhere(kSavedWhereOpenedText + openedFrom + kLinksStayText);
     case SavePathCase::folderGone:
-      // The path's own folder, or, when that is there, the one its link leads through.
-      return changed + kFolderGoneText +
-             FolderAsSpelt(now.nameFolder == platform::FolderId{} ? path : now.linkedAs) +
-             kSavedWhereOpenedText + openedFrom + kLinksStayText;
+      return changed + kFolderGoneText + movedFolder +
+             orNowhere(kSavedWhereOpenedText + openedFrom + kLinksStayText);
     default: return {};
   }
 }
@@ -134,10 +150,13 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
       case SavePathCase::linkToNoFile:
       case SavePathCase::folderToNoFile:
       case SavePathCase::folderGone: {
+        // Where neither the path nor the file read can take the book, 上書きする is not offered.
+        const bool bNowhere = SavesIntoFileRead(check.what) && check.fileRead != FileReadNow::there;
         const int answer =
-            platform::MessageBox(SaveQuestion(path, check, named.place.leadsTo),
-                                 platform::MB_OVERWRITE_SAVEAS_CANCEL, platform::MB_ICONWARNING);
-        if (answer == platform::IDNO) return saveAs();
+            platform::MessageBox(SaveQuestion(path, check, named),
+                                 bNowhere ? platform::MB_SAVEAS_CANCEL : platform::MB_OVERWRITE_SAVEAS_CANCEL,
+                                 platform::MB_ICONWARNING);
+        if (answer == (bNowhere ? platform::IDOK : platform::IDNO)) return saveAs();
         if (answer != platform::IDYES) {
           keepOldName();
           return FALSE;
@@ -148,10 +167,9 @@ BOOL CTavimorDoc::OnSaveDocument(const std::string& strPathName) {
         if (check.what == SavePathCase::changedOnDisk || check.what == SavePathCase::linkElsewhere) break;
         // The path leads elsewhere or nowhere: nothing there is the book's, so it goes to the file it was
         // read from, while that is still where it was (never into a folder put in its place), and is named
-        // by that file's path from then on. The links stay as they are.
-        if (!platform::IsStillThere(named.place))
-          return fail(named.place.leadsTo, platform::SaveFailureReason(ENOENT));
-        if (!platform::IdentityOf(named.place.leadsTo)) return fail(named.place.leadsTo, kOpenedFileGoneText);
+        // by that file's path from then on. The links stay as they are. The file read gone while asked:
+        // the path is looked at again, and the question says so.
+        if (!platform::IsStillThere(named.place) || !platform::IdentityOf(named.place.leadsTo)) continue;
         path = named.place.leadsTo;
         continue;
       }

@@ -8,6 +8,7 @@
 #include "document/CTavimorDoc.h"
 #include "document/DocHost.h"
 #include "document/DocWaitCursor.h"
+#include "document/HeaderCounts.h"
 #include "document/LogWalkAhead.h"
 #include "document/SyuukeiArchive.h"
 #include "document/SyuukeiClassRegistry.h"
@@ -177,8 +178,7 @@ void CTavimorDoc::SerializeObjects(CArchive& ar) {
 
 void CTavimorDoc::AfterLoad() {
   // Values only a damaged file can hold are brought into range rather than trusted by the windows.
-  if (m_wTabCurFocus >= kListTabCount) m_wTabCurFocus = 0;
-  if (m_nGraphTypeCurrent < 0 || m_nGraphTypeCurrent >= kGraphTypeCount) m_nGraphTypeCurrent = 0;
+  TakeHeaderCountsInRange(*this);
   if (m_bNenpiSyuukeiSyousai != 1) m_bNenpiSyuukeiSyousai = 0;
   SetModifiedFlag(FALSE);
   m_host.SelectListTab(m_wTabCurFocus);

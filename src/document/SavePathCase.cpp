@@ -1,8 +1,5 @@
 #include "document/SavePathCase.h"
 
-#include <filesystem>
-#include <system_error>
-
 namespace {
 
 // Whether the path's own name is the name the book's file had: a link there now was put in its place.
@@ -13,12 +10,15 @@ bool NamesTheBooksPlace(const std::string& path, const platform::KnownFile& know
          folder == known.place.folder;
 }
 
-// Whether the path spelt the way to the book's file without a link: its folders being replaced or gone
-// then leaves nothing of the book's elsewhere to ask about.
-bool WasPlain(const std::string& path, const platform::PathPlace& place) {
-  std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-  return !ec && !place.bLink && absolute.lexically_normal().string() == place.leadsTo;
+// The folder part of a path, as spelt ("./" for a bare name).
+std::string FolderPart(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+FileReadNow FileReadAsItIs(const platform::PathPlace& then) {
+  if (!platform::IsStillThere(then)) return FileReadNow::folderGone;
+  return platform::IdentityOf(then.leadsTo) ? FileReadNow::there : FileReadNow::gone;
 }
 
 }  // namespace
@@ -37,8 +37,9 @@ SavePathCheck CheckSavePath(const std::string& path, const platform::KnownFile& 
     check.what = fileOrNot(SavePathCase::changedOnDisk, SavePathCase::fileGone);
   } else if (now.bLink && NamesTheBooksPlace(path, known)) {
     check.what = SavePathCase::linkElsewhere;
-  } else if (!now.bLink && (WasPlain(path, then) || now.nameFolder == then.nameFolder)) {
-    // A file, or nothing, at the book's own path or where the link it was read through was.
+  } else if (!now.bLink && now.nameFolder == then.nameFolder) {
+    // A file, or nothing, where the link the book was read through was. A plain path's folder replaced or
+    // gone is no such place: it falls in the folder cases below, as a link's folder does.
     check.what = fileOrNot(SavePathCase::changedOnDisk, SavePathCase::fileGone);
   } else if (now.nameFolder == platform::FolderId{}) {
     check.what = SavePathCase::folderGone;
@@ -50,5 +51,24 @@ SavePathCheck CheckSavePath(const std::string& path, const platform::KnownFile& 
     // The path's own link spells what it did, or its folder is another one: a folder link leads elsewhere.
     check.what = fileOrNot(SavePathCase::folderElsewhere, SavePathCase::folderToNoFile);
   }
+  if (SavesIntoFileRead(check.what)) check.fileRead = FileReadAsItIs(then);
   return check;
+}
+
+bool SavesIntoFileRead(SavePathCase what) {
+  switch (what) {
+    case SavePathCase::folderElsewhere:
+    case SavePathCase::linkToNoFile:
+    case SavePathCase::folderToNoFile:
+    case SavePathCase::folderGone: return true;
+    default: return false;
+  }
+}
+
+std::string MovedFolder(const std::string& path, const SavePathCheck& check,
+                        const platform::KnownFile& known) {
+  if (check.now.place.nameFolder == platform::FolderId{})
+    return FolderPart(known.place.realName.empty() ? path : known.place.realName);
+  if (check.fileRead == FileReadNow::folderGone) return FolderPart(known.place.leadsTo);
+  return FolderPart(check.now.place.linkedAs);
 }

@@ -91,8 +91,7 @@ bool PathPlace::IsSamePlaceAs(const PathPlace& other) const {
 PathPlace PlaceOf(const std::string& path) {
   PathPlace place;
   place.bLink = IsSymbolicLink(path);
-  std::string ignored;
-  LocateName(path, ignored, place.nameFolder);
+  if (!LocateName(path, place.realName, place.nameFolder)) place.realName.clear();
   const std::string target = LinkTarget(path);
   place.linkedAs = target;
   if (!target.empty() && target.back() != '/' && !LocateName(target, place.leadsTo, place.folder))

@@ -103,6 +103,10 @@ struct PathPlace {
   /// The file the links of the path's own last name name, as their text spells it (the path itself when
   /// it is no link): tells a link aimed elsewhere from a folder beyond it aimed elsewhere. Not compared.
   std::string linkedAs;
+  /// The path's own last name in its folder's real path, that name not followed (leadsTo unless it is a
+  /// link); empty when that folder cannot be found. Names the folder a link lay in once it is gone. Not
+  /// compared.
+  std::string realName;
   bool operator==(const PathPlace& other) const {
     return leadsTo == other.leadsTo && folder == other.folder && nameFolder == other.nameFolder &&
            bLink == other.bLink;

@@ -111,7 +111,8 @@ int HarmlessAnswerOf(int buttons) {
   switch (buttons) {
     case MB_OKCANCEL:
     case MB_YESNOCANCEL:
-    case MB_OVERWRITE_SAVEAS_CANCEL: return IDCANCEL;
+    case MB_OVERWRITE_SAVEAS_CANCEL:
+    case MB_SAVEAS_CANCEL: return IDCANCEL;
     case MB_YESNO: return IDNO;
     default: return IDOK;
   }

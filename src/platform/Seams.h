@@ -26,12 +26,14 @@ void SetRandomForTest(std::function<int()> next);
 
 // ---- message boxes ----
 /// MB_OVERWRITE_SAVEAS_CANCEL: "上書きする" (IDYES), "名前を付けて保存" (IDNO) and "キャンセル" (IDCANCEL).
+/// MB_SAVEAS_CANCEL: "名前を付けて保存" (IDOK) and "キャンセル" (IDCANCEL).
 enum MessageButtons {
   MB_OK = 0,
   MB_OKCANCEL = 1,
   MB_YESNOCANCEL = 3,
   MB_YESNO = 4,
-  MB_OVERWRITE_SAVEAS_CANCEL = 0x100
+  MB_OVERWRITE_SAVEAS_CANCEL = 0x100,
+  MB_SAVEAS_CANCEL = 0x101
 };
 enum MessageIcon {
   MB_ICONNONE = 0,

@@ -18,6 +18,13 @@ struct HandDoc {
   std::uint16_t version = 1;
   std::uint16_t tabCurFocus = 0;
   int graphTypeCurrent = 0;
+  int alarmListRows = 5;
+  std::array<int, 4> tabSlot0{};  // the first tab's top rows and scroll places: alarm list, entry list
+  std::array<int, 3> browseLimits{100, 100, 100};  // driving graph, economy graph, table
+  int economyTotalsTab = 0;
+  int moneyLineTab = 0;
+  std::array<int, 2> moneyTotalsTabs{};  // kinds, totals
+  int drivingTotalsTab = 0;
   std::int32_t oldestLogStatus = 0;  // status of the oldest-entry date
   std::array<int, 3> reserved21{1, 1, 1};
   std::array<int, 4> reserved24{};
@@ -61,25 +68,26 @@ inline void RowsTo55(Bytes& b, const HandDoc& d = {}) {
   b.u16(d.tabCurFocus);
   b.i32(0).i32(0).i32(0).i32(0);  // the four alarm counts
   b.i32(0);                       // acknowledged alarms shown
-  b.i32(5);                       // alarm-list rows
+  b.i32(d.alarmListRows);         // alarm-list rows
   b.u16(2);                       // element type of the next maintenance entry
   b.i32(10);                      // default driving distance
-  for (int k = 0; k < 20; ++k) b.i32(0).i32(0).i32(0).i32(0);
+  for (int v : d.tabSlot0) b.i32(v);
+  for (int k = 1; k < 20; ++k) b.i32(0).i32(0).i32(0).i32(0);
   b.i32(16).i32(24);
   b.str("DefaultCarNameForBrawse").str("DefaultCarNameForMyWeb");
-  b.i32(100).i32(100).i32(1).i32(100);  // driving graph, economy graph, SVG, table
-  b.i32(0);                             // detailed fuel-economy totals
+  b.i32(d.browseLimits[0]).i32(d.browseLimits[1]).i32(1).i32(d.browseLimits[2]);  // SVG before the table
+  b.i32(0);  // detailed fuel-economy totals
   for (int v : d.reserved21) b.i32(v);
-  b.i32(0).i32(0);  // totals dirty, economy totals tab
+  b.i32(0).i32(d.economyTotalsTab);  // totals dirty, economy totals tab
   for (int v : d.reserved24) b.i32(v);
-  b.i32(0).i32(0).i32(0).i32(0);  // the two tool windows: switches, tab, state
+  b.i32(0).i32(0).i32(d.moneyLineTab).i32(0);  // the two tool windows: switches, tab, state
   for (int v : d.reserved29) b.i32(v);
   b.i32(0).i32(0).i32(d.reserved32).i32(1).i32(1).i32(0);  // home-page options with the reserved int
   Rect(b, {0, 0, 0, 0});                                   // money-line window
-  b.i32(0).i32(0);                                         // money totals tabs
+  b.i32(d.moneyTotalsTabs[0]).i32(d.moneyTotalsTabs[1]);   // money totals tabs
   Rect(b, d.rect39);
   Rect(b, d.rect40);
-  b.i32(0);  // driving totals tab
+  b.i32(d.drivingTotalsTab);  // driving totals tab
   Rect(b, d.rect42);
   Rect(b, {0, 0, 0, 0});
   Rect(b, {0, 0, 0, 0});

@@ -154,9 +154,9 @@ TEST_F(DocTest, ValuesOutOfRangeInAFileAreBroughtIntoRange) {
   testenv::WriteFile(Path("odd.car"), carfile::DocumentRows(d) + file.substr(rows.size()));
   auto doc = NewDoc();
   ASSERT_TRUE(doc->OnOpenDocument(Path("odd.car")));
-  EXPECT_EQ(doc->m_wTabCurFocus, 0);
+  EXPECT_EQ(doc->m_wTabCurFocus, 6);  // the nearest tab: the last
   EXPECT_EQ(doc->m_nGraphTypeCurrent, 0);
-  EXPECT_TRUE(host.Called("tab:0"));
+  EXPECT_TRUE(host.Called("tab:6"));
 }
 
 TEST_F(DocTest, FailedSaveKeepsTheOldFileTheTitleAndTheProfile) {

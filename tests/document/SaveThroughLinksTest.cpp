@@ -9,8 +9,10 @@
 //   a folder link aimed at another folder ... asked; 上書きする saves into the file read (before or beyond
 //                                             the book's own link), the folder link stays
 //   ... at a folder without the book's name . asked the same, the question saying no file is there
-//   a folder moved away or replaced ......... asked the same, naming the folder
-//   the file read or its folder gone too .... 上書きする saves nothing and says which is missing
+//   a folder moved away or replaced ......... asked the same, naming the folder (not a link in front of it),
+//                                             a plain path's folder as a link's
+//   the file read or its folder gone too .... one question that says which is missing and offers only
+//                                             名前を付けて保存
 // (a file changed at the place it was read from, or gone from it, is the changed-on-disk tests' own).
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -39,20 +41,17 @@ std::string LinkText(const std::string& path, const std::string& leadsTo) {
          "名前を付けて保存すると、両方の内容が残ります。";
 }
 
-// The question about a path that now leads to no file: what changed, then where the book is saved.
-std::string NoFileText(const std::string& path, const std::string& whatChanged,
-                       const std::string& openedFrom) {
-  return path + "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n" + whatChanged +
-         "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。\n" + openedFrom +
+// The questions about a path that now leads to another folder or to no file: what changed, then where the
+// book is saved (the links and the other file staying).
+std::string Changed(const std::string& path, const std::string& whatChanged) {
+  return path + "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n" + whatChanged;
+}
+std::string LinksStay(const std::string& openedFrom) {
+  return "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。\n" + openedFrom +
          "\nリンクは書き換えません。\n名前を付けて保存すると、別の名前で保存します。";
 }
-
-std::string OtherFolderText(const std::string& path, const std::string& leadsTo,
-                            const std::string& openedFrom) {
-  return path +
-         "\nは、開いた後（または前回の保存の後）にほかのプログラムによって、\n"
-         "別のフォルダの次のファイルを指すようにされています。\n" +
-         leadsTo + "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。\n" + openedFrom +
+std::string OtherFileStays(const std::string& openedFrom) {
+  return "\n\n上書きすると、記録簿を開いたときの次のファイルに保存します。\n" + openedFrom +
          "\n指す先のファイルはそのまま残ります。\n名前を付けて保存すると、両方の内容が残ります。";
 }
 
@@ -72,6 +71,15 @@ using SaveThroughLinksTest = LinkedBookTest;
 
 enum class Asked { nothing, link, otherFolder, linkToNoFile, folderToNoFile, folderGone };
 
+// Where the path cannot take the book and the file read cannot either: what the question says went of the
+// file read, and only 名前を付けて保存 is offered.
+enum class Nowhere {
+  no,               // the file read takes the book
+  fileGone,         // the file read gone from its folder
+  folderGone,       // the folder it lay in moved away or replaced
+  namedFolderGone,  // that folder is the one the question names as moved
+};
+
 struct Case {
   const char* what;
   // Builds the book (and another program's book) under base, the folder's real path ending in "/".
@@ -81,12 +89,15 @@ struct Case {
   std::function<void(const std::string& base)> act;  // what another program does
   bool bDuringTheSave;  // it does it between the check before the save and the replace
   Asked asked;
-  const char* leadsTo;    // with a question: the file the path leads to now, relative to base
-  const char* savedTo;    // after 上書きする: the file holding the book, relative to base ("": none)
-  const char* pathAfter;  // the book's path then, relative to base
+  const char* leadsTo;  // with a question: the file the path leads to now, relative to base
+  const char* savedTo;  // after 上書きする (名前を付けて保存 where only that is offered): the file holding
+                        // the book, relative to base
+  const char* pathAfter;                         // the book's path then, relative to base
   std::vector<const char*> stillLinks;           // links that are links still (their targets untouched)
   const char* openedFrom = "realcars/book.car";  // the file the book was read from, relative to base
   std::function<void(const std::string& base)> whileAsked = nullptr;  // what it does while asked
+  Nowhere nowhere = Nowhere::no;
+  Nowhere askedAgain = Nowhere::no;  // after 上書きする, asked again (whileAsked took the file read away)
 };
 
 TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALinkNowLeadsTo) {
@@ -214,9 +225,12 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
        false,
        Asked::otherFolder,
        "othercars/book.car",
-       "",
-       "cars/book.car",
-       {"cars"}},
+       "saved-as.car",
+       "saved-as.car",
+       {"cars"},
+       "realcars/book.car",
+       nullptr,
+       Nowhere::folderGone},
       {"its link leads through a folder link aimed at another folder",
        linkThroughCars,
        "book.car",
@@ -275,9 +289,12 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
        false,
        Asked::linkToNoFile,
        "missing.car",
-       "",
-       "book.car",
-       {"book.car"}},
+       "saved-as.car",
+       "saved-as.car",
+       {"book.car"},
+       "realcars/book.car",
+       nullptr,
+       Nowhere::fileGone},
       {"the folder holding its link moved away",
        linkInTop,
        "top/book.car",
@@ -317,9 +334,91 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
        false,
        Asked::otherFolder,
        "realcars/book.car",
-       "",
-       "book.car",
-       {"book.car"}},
+       "saved-as.car",
+       "saved-as.car",
+       {"book.car"},
+       "realcars/book.car",
+       nullptr,
+       Nowhere::folderGone},
+      {"the folder of its file, reached through a folder link, moved away",
+       folderLink("another book"),
+       "cars/book.car",
+       false,
+       [](const std::string& base) { fs::rename(base + "realcars", base + "moved"); },
+       false,
+       Asked::folderGone,
+       "realcars/",
+       "saved-as.car",
+       "saved-as.car",
+       {"cars"},
+       "realcars/book.car",
+       nullptr,
+       Nowhere::namedFolderGone},
+      {"a plain path's folder replaced by one holding another book",
+       folderLink("another book"),
+       "realcars/book.car",
+       false,
+       [](const std::string& base) {
+         fs::rename(base + "realcars", base + "oldcars");
+         fs::rename(base + "othercars", base + "realcars");
+       },
+       false,
+       Asked::otherFolder,
+       "realcars/book.car",
+       "saved-as.car",
+       "saved-as.car",
+       {},
+       "realcars/book.car",
+       nullptr,
+       Nowhere::folderGone},
+      {"a plain path's folder replaced by an empty one",
+       folderLink("another book"),
+       "realcars/book.car",
+       true,
+       [](const std::string& base) {
+         fs::rename(base + "realcars", base + "oldcars");
+         fs::create_directories(base + "realcars");
+       },
+       false,
+       Asked::folderToNoFile,
+       "realcars/book.car",
+       "saved-as.car",
+       "saved-as.car",
+       {},
+       "realcars/book.car",
+       nullptr,
+       Nowhere::folderGone},
+      {"a plain path's folder moved away",
+       folderLink("another book"),
+       "realcars/book.car",
+       false,
+       [](const std::string& base) { fs::rename(base + "realcars", base + "moved"); },
+       false,
+       Asked::folderGone,
+       "realcars/",
+       "saved-as.car",
+       "saved-as.car",
+       {},
+       "realcars/book.car",
+       nullptr,
+       Nowhere::namedFolderGone},
+      {"its folder link aimed at another folder, the folder it was read from moved away while asked",
+       folderLink("another book"),
+       "cars/book.car",
+       false,
+       reaimCars,
+       false,
+       Asked::otherFolder,
+       "othercars/book.car",
+       "saved-as.car",
+       "saved-as.car",
+       {"cars"},
+       "realcars/book.car",
+       [](const std::string& base) {
+         if (fs::exists(base + "realcars")) fs::rename(base + "realcars", base + "moved");
+       },
+       Nowhere::no,
+       Nowhere::folderGone},
       {"its file replaced by a link to a name with no file",
        [this](const std::string& base) { WriteBook(base + "book.car", "as read"); },
        "book.car",
@@ -352,9 +451,14 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
   const std::string home = fs::canonical(Path("")).string() + "/";
   int n = 0;
   for (const Case& c : cases) {
-    for (const int answer : {platform::IDYES, platform::IDCANCEL}) {
+    // Where the path cannot take the book and the file read cannot either, 名前を付けて保存 (IDOK) is all
+    // the question offers; it saves where the file dialog says.
+    const int save = c.nowhere == Nowhere::no ? platform::IDYES : platform::IDOK;
+    for (const int answer : {save, static_cast<int>(platform::IDCANCEL)}) {
       if (c.asked == Asked::nothing && answer == platform::IDCANCEL) continue;
-      SCOPED_TRACE(std::string(c.what) + (answer == platform::IDYES ? ", 上書きする" : ", キャンセル"));
+      SCOPED_TRACE(std::string(c.what) + (answer == platform::IDYES  ? ", 上書きする"
+                                          : answer == platform::IDOK ? ", 名前を付けて保存"
+                                                                     : ", キャンセル"));
       const std::string base = home + std::to_string(n++) + "/";
       fs::create_directories(base);
       c.make(base);
@@ -364,6 +468,7 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
       ASSERT_TRUE(doc->OnOpenDocument(opened));
       doc->m_strCarDescription = "saved";
       doc->SetModifiedFlag(TRUE);
+      host.saveNames = {base + "saved-as.car"};
 
       // Every file and where every link leads, as another program left them.
       std::vector<std::pair<std::string, std::string>> before;
@@ -389,42 +494,71 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
           return recorder(text, buttons, icon);
         });
       }
+      messages.buttons.clear();
       const BOOL saved = SaveAnswering(*doc, opened, answer, acted, c.bDuringTheSave,
                                        [](const std::string& path) { return path.ends_with("book.car"); });
       if (c.whileAsked) platform::SetMessageHandler(recorder);
 
       const std::string leadsTo = base + c.leadsTo;
       const std::string openedFrom = base + c.openedFrom;
+      // Where nothing can take the book, what went of the file read; 名前を付けて保存 the one way left.
+      const std::string onlySaveAs = "\n上書きできる場所がないため、名前を付けて保存してください。";
+      const auto question = [&](Nowhere nowhere) {
+        std::string tail;
+        switch (nowhere) {
+          case Nowhere::no: break;
+          case Nowhere::fileGone:
+            tail = "\n\n記録簿を開いたときの次のファイルも、移動または削除されています。\n" + openedFrom +
+                   onlySaveAs;
+            break;
+          case Nowhere::folderGone:
+            tail = "\n\n記録簿を開いたときのファイルがあった次のフォルダも、移動または削除されています。\n" +
+                   fs::path(openedFrom).parent_path().string() + "/" + onlySaveAs;
+            break;
+          case Nowhere::namedFolderGone:
+            tail = "\n\n記録簿を開いたときのファイルも、このフォルダにありました。" + onlySaveAs;
+            break;
+        }
+        const auto orNowhere = [&](const std::string& saved) { return tail.empty() ? saved : tail; };
+        switch (c.asked) {
+          case Asked::nothing: return std::string();
+          case Asked::link: return LinkText(opened, leadsTo);
+          case Asked::otherFolder:
+            return Changed(opened, "別のフォルダの次のファイルを指すようにされています。\n" + leadsTo) +
+                   orNowhere(OtherFileStays(openedFrom));
+          case Asked::linkToNoFile:
+            return Changed(opened, "ファイルのない次の名前を指すリンクにされています。\n" + leadsTo) +
+                   orNowhere(LinksStay(openedFrom));
+          case Asked::folderToNoFile:
+            return Changed(opened,
+                           "別のフォルダの、ファイルのない次の名前を指すようにされています。\n" + leadsTo) +
+                   orNowhere(LinksStay(openedFrom));
+          case Asked::folderGone:
+            return Changed(
+                       opened,
+                       "次のフォルダが移動または削除され、どのファイルも指さなくなっています。\n" + leadsTo) +
+                   orNowhere(LinksStay(openedFrom));
+        }
+        return std::string();
+      };
+      const auto offered = [](Nowhere nowhere) {
+        return nowhere == Nowhere::no ? platform::MB_OVERWRITE_SAVEAS_CANCEL : platform::MB_SAVEAS_CANCEL;
+      };
       std::vector<std::string> texts;
-      switch (c.asked) {
-        case Asked::nothing: break;
-        case Asked::link: texts.push_back(LinkText(opened, leadsTo)); break;
-        case Asked::otherFolder: texts.push_back(OtherFolderText(opened, leadsTo, openedFrom)); break;
-        case Asked::linkToNoFile:
-          texts.push_back(NoFileText(opened, "ファイルのない次の名前を指すリンクにされています。\n" + leadsTo,
-                                     openedFrom));
-          break;
-        case Asked::folderToNoFile:
-          texts.push_back(NoFileText(
-              opened, "別のフォルダの、ファイルのない次の名前を指すようにされています。\n" + leadsTo,
-              openedFrom));
-          break;
-        case Asked::folderGone:
-          texts.push_back(NoFileText(
-              opened, "次のフォルダが移動または削除され、どのファイルも指さなくなっています。\n" + leadsTo,
-              openedFrom));
-          break;
+      std::vector<int> buttons;
+      if (c.asked != Asked::nothing) {
+        texts.push_back(question(c.nowhere));
+        buttons.push_back(offered(c.nowhere));
       }
-      const bool bSaved = answer == platform::IDYES && *c.savedTo;
-      if (answer == platform::IDYES && !bSaved) {
-        // The file itself gone from its folder, or its folder gone (another one put in its place).
-        const bool bFileGone = fs::exists(fs::path(openedFrom).parent_path()) && !fs::exists(openedFrom);
-        texts.push_back("carファイルの保存に失敗しました。 \n" + openedFrom +
-                        "\nファイルの保存先が有効であるか確認してください。 \n" +
-                        (bFileGone ? "原因：記録簿を開いたときのファイルがありません。"
-                                   : "原因：保存先のフォルダがありません。"));
+      // The file read gone while the first question was up: 上書きする brings the question as it stands now
+      // (名前を付けて保存 then taken).
+      if (c.askedAgain != Nowhere::no && answer == platform::IDYES) {
+        texts.push_back(question(c.askedAgain));
+        buttons.push_back(offered(c.askedAgain));
       }
+      const bool bSaved = answer != platform::IDCANCEL;
       EXPECT_EQ(messages.texts, texts);
+      if (c.asked != Asked::nothing) EXPECT_EQ(messages.buttons, buttons);
       EXPECT_EQ(saved, bSaved ? TRUE : FALSE);
       EXPECT_EQ(doc->IsModified(), !bSaved);
       const std::string savedTo = base + c.savedTo;
@@ -450,7 +584,8 @@ TEST_F(SaveThroughLinksTest, ABookIsSavedIntoTheFileItWasReadFromNeverIntoOneALi
       EXPECT_EQ(Description(savedTo), "saved");
       EXPECT_FALSE(fs::is_symlink(savedTo));
       // Saved into the file it was read from, the book is named by that file's path.
-      const bool bSavedWhereRead = c.asked != Asked::nothing && c.asked != Asked::link;
+      const bool bSavedWhereRead =
+          c.asked != Asked::nothing && c.asked != Asked::link;  // or as the dialog said
       const std::string pathAfter = (bSavedWhereRead || !c.bRelative ? base : std::string()) + c.pathAfter;
       EXPECT_EQ(doc->GetPathName(), pathAfter);
       // Saved again, the file just written is not asked about.

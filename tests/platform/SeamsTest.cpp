@@ -157,6 +157,7 @@ TEST(MessageBox, TheHarmlessAnswerIsTheOneThatDoesNothing) {
       {platform::MB_YESNO, platform::IDNO},
       {platform::MB_YESNOCANCEL, platform::IDCANCEL},
       {platform::MB_OVERWRITE_SAVEAS_CANCEL, platform::IDCANCEL},
+      {platform::MB_SAVEAS_CANCEL, platform::IDCANCEL},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::HarmlessAnswerOf(c.buttons), c.answer) << c.buttons;
 }

@@ -9,8 +9,12 @@
 #include <wx/scrolwin.h>
 #include <wx/toplevel.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "shell/CommandIds.h"
@@ -281,6 +285,32 @@ TEST(Lists, NothingIsDrawnBetweenATabRowAndTheListHeader) {
     ExpectNothingBetweenTabsAndHeader(driver, ID_TOOL_CARLIST, "car-list");
     ExpectNothingBetweenTabsAndHeader(driver, ID_TOOL_SYUUKEI_SOUKOU, "driving-totals");
     ExpectNothingBetweenTabsAndHeader(driver, ID_TOOL_SYUUKEI_MONEY, "money-totals");
+  });
+}
+
+TEST(Lists, AnAlarmListRowCountBelowOneInTheBookShowsOneRow) {
+  const std::string home = ui::MakeRunHome();
+  // The sample with its alarm-list row count set to -3: the int after the version and the list tab (two
+  // words), the four alarm counts and the switch of acknowledged alarms, at bytes 24 to 27.
+  std::string book;
+  {
+    std::ifstream in(home + "sample.car", std::ios::binary);
+    book.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(book.size(), 28u);
+  book.replace(24, 4, std::string("\xfd\xff\xff\xff", 4));
+  std::ofstream(home + "odd.car", std::ios::binary) << book;
+  // The run fails on any complaint of GTK's (a list given a negative size among them).
+  ui::RunProgram(home, {home + "odd.car"}, [&](Driver& driver) {
+    ASSERT_TRUE(ui::WaitFor([&] { return driver.MainTitle() == "Tavimor - odd"; }, 10s));
+    ShowTab(driver, 0);
+    const auto shown = driver.Query([&driver] {
+      const VirtualListCtrl* alarms = ListOfActiveBook(driver, CTavimorView::kAlarmListId);
+      return std::make_pair(alarms ? alarms->GetItemCount() : -1, alarms ? alarms->GetCountPerPage() : -1);
+    });
+    ASSERT_GT(shown.first, 1) << "the sample's alarms are not listed";
+    EXPECT_EQ(shown.second, 1) << "the alarm list shows one row, the fewest the options allow";
+    ui::Screenshot("lists-alarm-rows-below-one");
   });
 }
 

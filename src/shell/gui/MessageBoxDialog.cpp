@@ -12,7 +12,8 @@ namespace {
 long StyleOf(int buttons, int icon) {
   long style = wxCENTRE;
   switch (buttons) {
-    case platform::MB_OKCANCEL: style |= wxOK | wxCANCEL; break;
+    case platform::MB_OKCANCEL:
+    case platform::MB_SAVEAS_CANCEL: style |= wxOK | wxCANCEL; break;
     case platform::MB_YESNO: style |= wxYES_NO; break;
     case platform::MB_YESNOCANCEL:
     case platform::MB_OVERWRITE_SAVEAS_CANCEL: style |= wxYES_NO | wxCANCEL; break;
@@ -64,7 +65,9 @@ MessageBoxDialog::MessageBoxDialog(wxWindow* owner, std::string_view text, int b
   else
     SetYesNoCancelLabels(wxString::FromUTF8("はい(&Y)"), wxString::FromUTF8("いいえ(&N)"),
                          wxString::FromUTF8("キャンセル"));
-  SetOKCancelLabels(wxS("OK"), wxString::FromUTF8("キャンセル"));
+  SetOKCancelLabels(
+      buttons == platform::MB_SAVEAS_CANCEL ? wxString::FromUTF8("名前を付けて保存(&A)") : wxS("OK"),
+      wxString::FromUTF8("キャンセル"));
 }
 
 int MessageBoxDialog::Ask() {
