@@ -39,8 +39,6 @@ WriteFaultHandler& FolderFaultSeam() {
   return handler;
 }
 
-const char kFolderNotWrittenText[] = "次のフォルダにファイルを保存できませんでした。 ";
-
 }  // namespace
 
 WriteFaultHandler SetWriteFaultHandler(WriteFaultHandler handler) {
@@ -120,15 +118,13 @@ void TellFileNotWritten(std::string_view failedText, const std::string& path) {
   const int err = errno;
   const bool full = err == ENOSPC || err == EDQUOT || err == EFBIG;
   const std::string folder = FolderOf(path);
-  // A folder that refuses new files for the reason the write failed with fails every file of it alike.
-  if (!full && err != kSaveFileReadOnly && FolderRefusal(folder) == err) {
-    TellFault("refused " + folder + " " + std::to_string(err), std::string(kFolderNotWrittenText) + "\n" +
-                                                                   folder + "\n" + kCheckDestinationText +
-                                                                   "\n" + SaveFailureReason(err));
-    return;
-  }
+  // A folder that refuses new files for the reason the write failed with fails every file of it alike:
+  // the first file's own message tells it, once for the folder and the cause.
+  const bool refused = !full && err != kSaveFileReadOnly && FolderRefusal(folder) == err;
   // A full disk fails every file of the folder alike: the first one tells it.
-  const std::string key = full ? "full " + folder : "save " + path;
+  const std::string key = full      ? "full " + folder
+                          : refused ? "refused " + folder + " " + std::to_string(err)
+                                    : "save " + path;
   TellFault(key, std::string(failedText) + "\n" + kCheckDestinationText + "\n" + SaveFailureReason(err));
 }
 

@@ -49,8 +49,8 @@ int FolderRefusal(const std::string& folder);
 std::string SaveFailureReason(int err);
 /// The one box of a file that could not be written: failedText, the check text and the reason of errno
 /// as the write left it, each on a line. A full disk is one fault for its folder, any other one per file;
-/// but a folder that takes no files is one fault for it and the cause, told by its name instead of the
-/// file's (the files of one action written there fail alike).
+/// and a folder that takes no files one for it and the cause (the files of one action written there fail
+/// alike: the first one tells it).
 void TellFileNotWritten(std::string_view failedText, const std::string& path);
 /// As TellFileNotWritten, but one fault for the folder and the cause whatever the file: a folder that
 /// takes no files fails every file of a run alike.
