@@ -37,6 +37,7 @@ struct Profile::Impl {
   ~Impl() { g_config = nullptr; }
   wxFileConfig config;
   int nHeld = 0;
+  bool bHeldDue = false;  // a write came while writes were held
 };
 
 Profile& Profile::Get() {
@@ -53,6 +54,9 @@ void Profile::ResetForTest() { g_profile.reset(); }
 Profile::Profile(std::string path) : m_impl(std::make_unique<Impl>(path)), m_path(std::move(path)) {}
 
 Profile::~Profile() {
+  // Only writes still held are written here: every other one reached the disk as it came (or told why
+  // not), and at the program's exit wx's own parts may be gone already.
+  if (!m_impl->bHeldDue) return;
   m_impl->nHeld = 0;
   Flush();
 }
@@ -88,7 +92,11 @@ void Profile::WriteInt(std::string_view section, std::string_view key, int value
 }
 
 void Profile::Flush() {
-  if (m_impl->nHeld > 0) return;
+  if (m_impl->nHeld > 0) {
+    m_impl->bHeldDue = true;
+    return;
+  }
+  m_impl->bHeldDue = false;
   wxMemoryOutputStream out;
   if (!m_impl->config.Save(out, wxConvUTF8)) return;
   std::string bytes(out.GetLength(), '\0');
