@@ -12,10 +12,10 @@ double XServer::ClientPixmapMiB(pid_t client) const {
 #ifdef TAVIMOR_HAVE_XRES
   int event = 0, error = 0;
   if (!XResQueryExtension(m_display, &event, &error)) return -1.0;
-  XResClientIdSpec spec{0, XRES_CLIENT_ID_PID_MASK};  // every client's process id
+  XResClientIdSpec every{0, XRES_CLIENT_ID_PID_MASK};  // every client's process id
   long count = 0;
   XResClientIdValue* ids = nullptr;
-  if (XResQueryClientIds(m_display, 1, &spec, &count, &ids) != Success) return -1.0;
+  if (XResQueryClientIds(m_display, 1, &every, &count, &ids) != Success) return -1.0;
   double bytes = 0.0;
   bool bFound = false;
   for (long i = 0; i < count; ++i) {

@@ -22,6 +22,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using ui::AnswerEachWithReturn;
 using ui::ComboOf;
 using ui::Driver;
 using ui::EditorWindow;
@@ -68,21 +69,6 @@ bool CalendarShown(Driver& driver) {
     wxComboCtrl* combo = ComboOf(Field(kDate, kDate));
     return combo && combo->IsPopupShown();
   });
-}
-
-// The messages that come, each answered with Return.
-std::vector<std::string> AnswerMessages(Driver& driver) {
-  std::vector<std::string> told;
-  for (int box = 0; box < 3; ++box) {
-    std::vector<std::string> shown;
-    if (!ui::WaitFor([&] { return !(shown = driver.Query([] { return MessagesShown(); })).empty(); }, 1500ms))
-      break;
-    told.push_back(shown.front());
-    ui::Keys("Return");
-    ui::WaitFor([&] { return driver.Query([] { return MessagesShown(); }).size() < shown.size(); }, 5s);
-    driver.Settle();
-  }
-  return told;
 }
 
 struct FieldState {
@@ -157,7 +143,7 @@ TEST(CalendarKeys, TheKeysPickTheDayHighlighted) {
               TypeDate(driver, kDate, "24/1/6");
               ui::Keys("Tab");
               driver.Settle();
-              EXPECT_EQ(AnswerMessages(driver), std::vector<std::string>{kFormatMessage});
+              EXPECT_EQ(AnswerEachWithReturn(driver), std::vector<std::string>{kFormatMessage});
               held = "24/1/6";
               break;
             case Held::emptied:
@@ -193,12 +179,7 @@ TEST(CalendarKeys, TheKeysPickTheDayHighlighted) {
             EXPECT_EQ(after.title, before.title);
           }
           ui::Keys("Escape");
-          for (int window = 0; window < 3 && !driver.OtherWindow().empty(); ++window) {
-            const std::string shown = driver.OtherWindow();
-            if (window > 0) ui::Keys("Escape");
-            ui::WaitFor([&] { return driver.OtherWindow() != shown; }, 5s);
-          }
-          ASSERT_TRUE(driver.WaitForNoOtherWindow());
+          ASSERT_TRUE(ui::EscapeToMainWindow(driver, 3, true));
         }
       },
       300s);

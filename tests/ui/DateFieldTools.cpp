@@ -68,4 +68,29 @@ void TypeDate(Driver& driver, const char* date, const std::string& text) {
   ADD_FAILURE() << "the date field did not take \"" << text << "\" from the keyboard";
 }
 
+std::vector<std::string> AnswerEachWithReturn(Driver& driver) {
+  using namespace std::chrono_literals;
+  std::vector<std::string> told;
+  for (int box = 0; box < 3; ++box) {
+    std::vector<std::string> shown;
+    if (!WaitFor([&] { return !(shown = driver.Query([] { return MessagesShown(); })).empty(); }, 1500ms))
+      break;
+    told.push_back(shown.front());
+    Keys("Return");
+    WaitFor([&] { return driver.Query([] { return MessagesShown(); }).size() < shown.size(); }, 5s);
+    driver.Settle();
+  }
+  return told;
+}
+
+bool EscapeToMainWindow(Driver& driver, int windows, bool pressed) {
+  using namespace std::chrono_literals;
+  for (int window = 0; window < windows && !driver.OtherWindow().empty(); ++window) {
+    const std::string shown = driver.OtherWindow();
+    if (window > 0 || !pressed) Keys("Escape");
+    WaitFor([&] { return driver.OtherWindow() != shown; }, 5s);
+  }
+  return driver.WaitForNoOtherWindow();
+}
+
 }  // namespace ui

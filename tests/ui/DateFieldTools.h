@@ -27,4 +27,10 @@ void FocusDate(Driver& driver, const char* date);
 /// until the field holds the whole text.
 void TypeDate(Driver& driver, const char* date, const std::string& text);
 
+/// The messages that come (three at most), each answered with Return as it shows.
+std::vector<std::string> AnswerEachWithReturn(Driver& driver);
+/// Esc until only the main window is left, for at most `windows` windows over it (`pressed`: the first
+/// Esc was pressed already); whether only the main window is left.
+bool EscapeToMainWindow(Driver& driver, int windows, bool pressed = false);
+
 }  // namespace ui

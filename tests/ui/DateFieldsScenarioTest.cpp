@@ -130,14 +130,7 @@ void Leave(Driver& driver, const Editor& editor) {
 }
 
 // Esc until only the main window is left (the money line stands over the driving editor).
-void Close(Driver& driver) {
-  for (int window = 0; window < 3 && !driver.OtherWindow().empty(); ++window) {
-    const std::string shown = driver.OtherWindow();
-    ui::Keys("Escape");
-    ui::WaitFor([&] { return driver.OtherWindow() != shown; }, 5s);
-  }
-  driver.WaitForNoOtherWindow();
-}
+void Close(Driver& driver) { ui::EscapeToMainWindow(driver, 3); }
 
 bool CalendarShown(Driver& driver, const Editor& editor) {
   return driver.Query([&] {

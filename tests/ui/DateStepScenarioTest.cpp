@@ -29,6 +29,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using ui::AnswerEachWithReturn;
 using ui::ComboOf;
 using ui::Driver;
 using ui::EditorWindow;
@@ -173,12 +174,7 @@ void RunRow(const Row& row, bool byReturn) {
             EXPECT_FALSE(DateShown(driver, row.date)) << "the second OK did not go on";
           }
         }
-        for (int window = 0; window < 3 && !driver.OtherWindow().empty(); ++window) {
-          const std::string shownWindow = driver.OtherWindow();
-          ui::Keys("Escape");
-          ui::WaitFor([&] { return driver.OtherWindow() != shownWindow; }, 5s);
-        }
-        ASSERT_TRUE(driver.WaitForNoOtherWindow());
+        ASSERT_TRUE(ui::EscapeToMainWindow(driver, 3));
         std::vector<std::string> expected = book;
         if (*row.stored) {
           expected[0] = "modified";
@@ -269,21 +265,6 @@ const Row kMoneyLine{
 TEST(DateSteps, MoneyLineByClick) { RunRow(kMoneyLine, false); }
 TEST(DateSteps, MoneyLineByReturn) { RunRow(kMoneyLine, true); }
 
-// The messages that come, each answered with Return as it shows.
-std::vector<std::string> AnswerMessages(Driver& driver) {
-  std::vector<std::string> told;
-  for (int box = 0; box < 3; ++box) {
-    std::vector<std::string> shown;
-    if (!ui::WaitFor([&] { return !(shown = driver.Query([] { return MessagesShown(); })).empty(); }, 1500ms))
-      break;
-    told.push_back(shown.front());
-    ui::Keys("Return");
-    ui::WaitFor([&] { return driver.Query([] { return MessagesShown(); }).size() < shown.size(); }, 5s);
-    driver.Settle();
-  }
-  return told;
-}
-
 // An arrival date before the departure, confirmed at once: the arrival date's step says so once, and OK
 // stops there; its own check of the same dates came second with Return.
 TEST(DateSteps, ArrivalBeforeDepartureIsToldOnce) {
@@ -297,7 +278,7 @@ TEST(DateSteps, ArrivalBeforeDepartureIsToldOnce) {
           driver.Settle();
           ui::TypeDate(driver, "1285", "2024/1/1");
           Confirm(driver, "1285", byReturn, wxID_OK);
-          EXPECT_EQ(AnswerMessages(driver),
+          EXPECT_EQ(AnswerEachWithReturn(driver),
                     std::vector<std::string>{"入庫日付が出庫日付より過去です。修正してください。"});
           EXPECT_TRUE(DateShown(driver, "1285")) << "the editor closed";
           EXPECT_EQ(FocusIn(driver, "1285"), "date");

@@ -233,12 +233,7 @@ void RunTable(
       ui::Keys("Escape");
       ASSERT_TRUE(ui::WaitFor(
           [&] { return driver.Query([&] { return EditorWindow(editor.date) == nullptr; }); }, 5s));
-      for (int window = 0; window < 2 && !driver.OtherWindow().empty(); ++window) {
-        const std::string shownWindow = driver.OtherWindow();
-        ui::Keys("Escape");
-        ui::WaitFor([&] { return driver.OtherWindow() != shownWindow; }, 5s);
-      }
-      ASSERT_TRUE(driver.WaitForNoOtherWindow());
+      ASSERT_TRUE(ui::EscapeToMainWindow(driver, 2));
       EXPECT_EQ(Book(driver), book) << "the book changed";
     }
 }
@@ -358,12 +353,7 @@ TEST(DateTable, ADateKeptForAButtonReleasedOffItIsTakenAtTheNextLeave) {
           });
           EXPECT_EQ(shown.text, own) << "the date's step did not run";
           ui::Keys("Escape");
-          for (int window = 0; window < 2 && !driver.OtherWindow().empty(); ++window) {
-            const std::string shownWindow = driver.OtherWindow();
-            if (window > 0) ui::Keys("Escape");
-            ui::WaitFor([&] { return driver.OtherWindow() != shownWindow; }, 5s);
-          }
-          ASSERT_TRUE(driver.WaitForNoOtherWindow());
+          ASSERT_TRUE(ui::EscapeToMainWindow(driver, 2, true));
         }
       },
       120s);
